@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ErrorChannel.h"
+#include "platform/files/Files.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/stage/NativeStage.h"
+
+namespace {
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// Without a display and without options the game still shows it runs: a few seconds headless.
+constexpr int64_t DEMO_FRAMES = 180;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::LaunchOptions options;
+    try {
+        options = app::LaunchOptions::parse(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvolo: %s\n%s", e.what(), app::LaunchOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", app::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    bool demo = false;
+    if (!options.headless && !hasDisplay()) {
+        options.headless = true;
+        demo = !options.frames && options.screenshot.empty();
+    }
+    if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
+    if (!options.dataDir.empty()) platform::Files::setStorageDirectory(options.dataDir);
+
+    platform::StageOptions stageOptions;
+    stageOptions.headless = options.headless;
+    stageOptions.width = options.width;
+    stageOptions.height = options.height;
+    stageOptions.arguments = options.positional;
+
+    try {
+        auto& stage = platform::NativeStage::create(stageOptions);
+        stage.setColor(0x1f7a3a);
+        int64_t frames = stage.run(options.frames ? *options.frames : -1);
+        int status = 0;
+        if (!options.screenshot.empty()) {
+            auto err = platform::ImageCodec::writePng(stage.renderToBitmap(), options.screenshot);
+            if (!err.empty()) {
+                std::fprintf(stderr, "tarvolo: %s\n", err.c_str());
+                status = 1;
+            }
+        }
+        if (options.headless) {
+            std::printf("tarvolo: %s run of %lld frames (%.2f s of game time) on a %dx%d stage%s\n",
+                        demo ? "no display found; headless demo" : "headless",
+                        static_cast<long long>(frames), stage.clock().millis() / 1000.0, stage.stageWidth(),
+                        stage.stageHeight(),
+                        options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
+        }
+        platform::NativeStage::destroy();
+        return status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvolo: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,74 @@
+#include "platform/files/Files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef TARVOLO_DEFAULT_ASSET_DIR
+#define TARVOLO_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+std::optional<fs::path> g_app, g_storage;
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+}  // namespace
+
+fs::path Files::applicationDirectory() {
+    if (g_app) return *g_app;
+    // The asset folder sits next to the executable in the build; fall back to the configured one.
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = exe.parent_path() / "assets";
+        if (fs::is_directory(beside, ec)) return beside;
+    }
+    return fs::path(TARVOLO_DEFAULT_ASSET_DIR);
+}
+
+fs::path Files::defaultStorageDirectory() {
+    std::string xdg = env("XDG_DATA_HOME");
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg) / "tarvolo";
+    std::string home = env("HOME");
+    if (!home.empty() && home != "/") return fs::path(home) / ".local" / "share" / "tarvolo";
+    return fs::current_path() / "tarvolo-data";
+}
+
+fs::path Files::storageDirectory() { return g_storage ? *g_storage : defaultStorageDirectory(); }
+
+fs::path Files::documentsDirectory() {
+    if (g_storage) return *g_storage / "documents";
+    std::string xdg = env("XDG_DOCUMENTS_DIR");
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return xdg;
+    std::string home = env("HOME");
+    if (!home.empty() && home != "/") return fs::path(home) / "Documents";
+    return storageDirectory() / "documents";
+}
+
+void Files::setStorageDirectory(const fs::path& dir) { g_storage = fs::absolute(dir); }
+void Files::setApplicationDirectory(const fs::path& dir) { g_app = fs::absolute(dir); }
+
+void Files::reset() {
+    g_app.reset();
+    g_storage.reset();
+}
+
+std::optional<std::string> Files::readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The three folders the game knows: the application folder (read-only assets), the storage folder
+// (profile and settings) and the documents folder (screenshots, shared images).
+class Files {
+public:
+    static std::filesystem::path applicationDirectory();
+    static std::filesystem::path storageDirectory();
+    static std::filesystem::path documentsDirectory();
+
+    // --data-dir; also moves the documents folder inside it so tests never touch the home folder.
+    static void setStorageDirectory(const std::filesystem::path& dir);
+    static void setApplicationDirectory(const std::filesystem::path& dir);
+    // Back to the defaults (tests).
+    static void reset();
+
+    // The storage folder from the environment alone: $XDG_DATA_HOME/tarvolo, else
+    // $HOME/.local/share/tarvolo, else ./tarvolo-data. Empty variables count as unset.
+    static std::filesystem::path defaultStorageDirectory();
+
+    static std::optional<std::string> readText(const std::filesystem::path& file);
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A bitmap of premultiplied ARGB pixels (0xAARRGGBB in host order, which is cairo's ARGB32 and
+// SDL's ARGB8888), rows from the top, no padding.
+class BitmapData {
+public:
+    BitmapData() = default;
+    BitmapData(int width, int height, uint32_t fill = 0);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return _width == 0 || _height == 0; }
+    uint32_t* pixels() { return _pixels.data(); }
+    const uint32_t* pixels() const { return _pixels.data(); }
+    uint32_t pixel(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
+    void setPixel(int x, int y, uint32_t argb) { _pixels[static_cast<size_t>(y) * _width + x] = argb; }
+
+    void fill(uint32_t argb);
+    void fillRect(PixelRect rect, uint32_t argb);
+    // Copies `rect` of `source` to (x, y) here, clipped to both bitmaps.
+    void copyRect(const BitmapData& source, PixelRect rect, int x, int y);
+    void dispose();
+
+    // Straight (not premultiplied) ARGB of one pixel.
+    uint32_t straightPixel(int x, int y) const;
+    static uint32_t premultiply(uint32_t straightArgb);
+    static uint32_t unpremultiply(uint32_t premultipliedArgb);
+
+private:
+    int _width = 0, _height = 0;
+    std::vector<uint32_t> _pixels;
+};
+
+}  // namespace platform

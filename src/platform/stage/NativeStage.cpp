@@ -1,0 +1,248 @@
+#include "platform/stage/NativeStage.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/Debug.h"
+#include "platform/core/ErrorChannel.h"
+
+namespace platform {
+
+namespace {
+NativeStage* g_stage = nullptr;
+}
+
+NativeStage& NativeStage::create(const StageOptions& options) {
+    if (g_stage) throw std::runtime_error("NativeStage cannot be created twice");
+    g_stage = new NativeStage(options);
+    return *g_stage;
+}
+
+NativeStage& NativeStage::instance() {
+    if (!g_stage) throw std::runtime_error("NativeStage does not exist yet");
+    return *g_stage;
+}
+
+bool NativeStage::exists() { return g_stage != nullptr; }
+
+void NativeStage::destroy() {
+    delete g_stage;
+    g_stage = nullptr;
+}
+
+NativeStage::NativeStage(const StageOptions& options)
+    : _options(options),
+      _clock(options.headless || options.virtualClock ? Clock::Mode::Virtual : Clock::Mode::Real),
+      _width(options.width),
+      _height(options.height) {
+    const char* localeEnv = nullptr;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) {
+            localeEnv = v;
+            break;
+        }
+    }
+    _capabilities = readCapabilities(localeEnv);
+    if (!options.render) return;
+
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Premultiplied blending needs a GL renderer; the software one cannot do it.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    _sdlVideo = true;
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width,
+                               _height, flags);
+    if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
+
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) _capabilities.dpi = ddpi;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        _capabilities.screenWidth = mode.w;
+        _capabilities.screenHeight = mode.h;
+    }
+}
+
+NativeStage::~NativeStage() {
+    _layers.clear();
+    _inputHooks.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Capabilities NativeStage::readCapabilities(const char* localeEnv) {
+    Capabilities caps;
+    std::string loc = localeEnv ? localeEnv : "";
+    auto cut = loc.find_first_of(".@");
+    if (cut != std::string::npos) loc = loc.substr(0, cut);
+    if (loc.size() >= 2 && loc != "C" && loc != "POSIX") {
+        caps.language = loc.substr(0, 2);
+        for (auto& c : caps.language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        caps.locale = loc;
+    }
+    return caps;
+}
+
+KeyboardEventData NativeStage::mapSdlKey(int sym, uint16_t mod) {
+    KeyboardEventData k;
+    k.shift = (mod & KMOD_SHIFT) != 0;
+    k.ctrl = (mod & KMOD_CTRL) != 0;
+    k.alt = (mod & KMOD_ALT) != 0;
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        k.keyCode = static_cast<uint32_t>('A' + (sym - SDLK_a));
+        k.charCode = static_cast<uint32_t>(k.shift ? k.keyCode : sym);
+    } else if (sym >= SDLK_0 && sym <= SDLK_9) {
+        k.keyCode = k.charCode = static_cast<uint32_t>(sym);
+    } else if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+        k.keyCode = 112 + static_cast<uint32_t>(sym - SDLK_F1);
+    } else {
+        switch (sym) {
+            case SDLK_ESCAPE:
+            case SDLK_BACKSPACE: k.keyCode = KEY_BACK; break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: k.keyCode = 13; k.charCode = 13; break;
+            case SDLK_SPACE: k.keyCode = 32; k.charCode = 32; break;
+            case SDLK_TAB: k.keyCode = 9; break;
+            case SDLK_LEFT: k.keyCode = 37; break;
+            case SDLK_UP: k.keyCode = 38; break;
+            case SDLK_RIGHT: k.keyCode = 39; break;
+            case SDLK_DOWN: k.keyCode = 40; break;
+            case SDLK_LSHIFT:
+            case SDLK_RSHIFT: k.keyCode = 16; break;
+            case SDLK_LCTRL:
+            case SDLK_RCTRL: k.keyCode = 17; break;
+            case SDLK_DELETE: k.keyCode = 46; break;
+            case SDLK_QUOTE: k.keyCode = 222; k.charCode = '\''; break;
+            case SDLK_MINUS: k.keyCode = 189; k.charCode = '-'; break;
+            case SDLK_EQUALS: k.keyCode = 187; k.charCode = '='; break;
+            case SDLK_COMMA: k.keyCode = 188; k.charCode = ','; break;
+            case SDLK_PERIOD: k.keyCode = 190; k.charCode = '.'; break;
+            case SDLK_SLASH: k.keyCode = 191; k.charCode = '/'; break;
+            default: k.keyCode = static_cast<uint32_t>(sym) & 0xffff; break;
+        }
+    }
+    return k;
+}
+
+void NativeStage::setActive(bool active) {
+    if (active == _active) return;
+    _active = active;
+    dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
+}
+
+void NativeStage::injectKey(const KeyboardEventData& key, bool down) {
+    dispatchEventWith(down ? KEY_DOWN : KEY_UP, key);
+}
+
+void NativeStage::pollInput() {
+    if (!_sdlVideo) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        for (auto& [id, hook] : std::map<int, std::function<void(const void*)>>(_inputHooks))
+            ErrorChannel::guard([&] { hook(&e); });
+        switch (e.type) {
+            case SDL_QUIT: _quit = true; break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                injectKey(mapSdlKey(e.key.keysym.sym, e.key.keysym.mod), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+                break;
+            default: break;
+        }
+    }
+}
+
+void NativeStage::drawLayers() {
+    if (!_renderer) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, (_color >> 16) & 0xff, (_color >> 8) & 0xff, _color & 0xff, 255);
+    SDL_RenderClear(_renderer);
+    // A copy: a layer may add or remove layers while it draws.
+    auto layers = _layers;
+    for (auto& [order, layer] : layers) ErrorChannel::guard([&] { layer.second(); });
+}
+
+bool NativeStage::step() {
+    _clock.beginFrame();
+    pollInput();
+    _timers.run(_clock.millis());
+    Event frame(ENTER_FRAME);
+    dispatchEvent(frame);
+    if (_renderer) {
+        drawLayers();
+        SDL_RenderPresent(_renderer);
+    }
+    return !_quit;
+}
+
+int64_t NativeStage::run(int64_t maxFrames) {
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(1000000000LL / Clock::FRAME_RATE);
+    auto next = clock::now();
+    int64_t frames = 0;
+    while (!_quit && (maxFrames < 0 || frames < maxFrames)) {
+        step();
+        ++frames;
+        if (!_options.headless) {
+            next += period;
+            auto now = clock::now();
+            if (next > now) std::this_thread::sleep_until(next);
+            else if (now - next > 4 * period) next = now;  // fell far behind: do not race to catch up
+        }
+    }
+    return frames;
+}
+
+int NativeStage::addRenderLayer(int order, std::function<void()> draw) {
+    int id = _nextLayerId++;
+    _layers.emplace(order, std::make_pair(id, std::move(draw)));
+    return id;
+}
+
+void NativeStage::removeRenderLayer(int id) {
+    for (auto it = _layers.begin(); it != _layers.end(); ++it)
+        if (it->second.first == id) {
+            _layers.erase(it);
+            return;
+        }
+}
+
+int NativeStage::addInputHook(std::function<void(const void*)> hook) {
+    int id = _nextHookId++;
+    _inputHooks.emplace(id, std::move(hook));
+    return id;
+}
+
+void NativeStage::removeInputHook(int id) { _inputHooks.erase(id); }
+
+BitmapData NativeStage::renderToBitmap() {
+    if (!_renderer) {
+        BitmapData plain(_width, _height, 0xff000000u | _color);
+        return plain;
+    }
+    drawLayers();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    BitmapData out(w, h);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels(), w * 4) != 0) {
+        Debug::trace(std::string("cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Timers.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/image/BitmapData.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+struct StageOptions {
+    bool headless = false;        // SDL's offscreen driver, virtual clock, no pacing
+    bool render = true;           // false: no window and no renderer at all (logic-only tests)
+    bool virtualClock = false;    // a virtual clock even with a window (headless always has one)
+    int width = 960;
+    int height = 640;
+    std::vector<std::string> arguments;  // the launch arguments the game sees
+    std::string title = "Tarvolo";
+};
+
+// The data of "keyDown" and "keyUp".
+struct KeyboardEventData {
+    uint32_t keyCode = 0;   // letters are their upper-case code (S is 83); Escape and Backspace are KEY_BACK
+    uint32_t charCode = 0;  // the character typed, 0 for none
+    bool shift = false, ctrl = false, alt = false;
+};
+
+struct Capabilities {
+    std::string os = "desktop";
+    std::string language = "en";   // two letters, from the environment's locale
+    std::string locale = "en_US";  // language_TERRITORY
+    double dpi = 326;              // 326 when the display cannot tell
+    int screenWidth = 960;
+    int screenHeight = 640;
+    std::string manufacturer = "desktop";
+};
+
+// The native stage of the stand-in runtime: the window (or the offscreen surface), the frame loop,
+// keyboard and focus events, device capabilities, the clock and the timers.
+// Each frame: input events, due timers, "enterFrame" (listeners by priority), then the render layers.
+class NativeStage : public EventDispatcher {
+public:
+    static constexpr uint32_t KEY_BACK = 0x01000016;
+    static constexpr const char* ENTER_FRAME = "enterFrame";
+    static constexpr const char* KEY_DOWN = "keyDown";
+    static constexpr const char* KEY_UP = "keyUp";
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+
+    // Throws std::runtime_error when a stage exists already or the video set-up fails.
+    static NativeStage& create(const StageOptions& options);
+    static NativeStage& instance();
+    static bool exists();
+    static void destroy();
+    ~NativeStage() override;
+
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    bool headless() const { return _options.headless; }
+    bool hasRenderer() const { return _renderer != nullptr; }
+    const StageOptions& options() const { return _options; }
+    const std::vector<std::string>& arguments() const { return _options.arguments; }
+    const Capabilities& capabilities() const { return _capabilities; }
+    Capabilities& mutableCapabilities() { return _capabilities; }
+
+    Clock& clock() { return _clock; }
+    Timers& timers() { return _timers; }
+    // Shorthands on the stage's clock.
+    int64_t getTimer() const { return _clock.millis(); }
+
+    // Background colour, 0xRRGGBB.
+    uint32_t color() const { return _color; }
+    void setColor(uint32_t rgb) { _color = rgb; }
+
+    bool active() const { return _active; }
+    // Focus change as the window reports it; raises "activate" or "deactivate" on a change.
+    void setActive(bool active);
+    // Raises a key event as the keyboard would.
+    void injectKey(const KeyboardEventData& key, bool down);
+
+    // One frame. Returns false once a quit was requested.
+    bool step();
+    // Frames until a quit or `maxFrames` (negative: no limit); paced to 60 a second with a window.
+    int64_t run(int64_t maxFrames);
+    void requestQuit() { _quit = true; }
+    bool quitRequested() const { return _quit; }
+
+    // Drawing is done by layers, lowest order first (GPU layer, then the native vector layer).
+    int addRenderLayer(int order, std::function<void()> draw);
+    void removeRenderLayer(int id);
+    // Draws the layers now and reads the back buffer (the stage colour alone when nothing draws).
+    BitmapData renderToBitmap();
+
+    // Every SDL event reaches these hooks first (platform layers: touch, text input). The argument
+    // is a const SDL_Event*.
+    int addInputHook(std::function<void(const void* sdlEvent)> hook);
+    void removeInputHook(int id);
+
+    // Platform layers only.
+    SDL_Window* sdlWindow() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+    static KeyboardEventData mapSdlKey(int sdlKeycode, uint16_t mod);
+    static Capabilities readCapabilities(const char* localeEnv);
+
+private:
+    explicit NativeStage(const StageOptions& options);
+    void pollInput();
+    void drawLayers();
+
+    StageOptions _options;
+    Capabilities _capabilities;
+    Clock _clock;
+    Timers _timers;
+    int _width, _height;
+    uint32_t _color = 0xffffff;
+    bool _active = true;
+    bool _quit = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _sdlVideo = false;
+    int _nextLayerId = 1;
+    std::multimap<int, std::pair<int, std::function<void()>>> _layers;
+    int _nextHookId = 1;
+    std::map<int, std::function<void(const void*)>> _inputHooks;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+// A named key-value store of JSON values, kept in memory and written only on flush().
+// A flush is atomic: temp file, fsync, rename over the file, fsync of the folder; the previous good
+// file is kept as "<name>.json.bak". Opening never overwrites a file it could not read: it is moved
+// aside as "<name>.json.corrupt-<n>" and the backup is tried.
+class LocalStore {
+public:
+    enum class OpenStatus {
+        Fresh,               // nothing stored yet
+        Loaded,              // the file was read
+        RecoveredFromBackup, // the file was unreadable (kept aside); the backup was read
+        Lost,                // the file and its backup were unreadable (both kept aside); starting empty
+    };
+    struct OpenResult {
+        std::unique_ptr<LocalStore> store;
+        OpenStatus status = OpenStatus::Fresh;
+        std::string message;  // what happened, for the trace; empty when Fresh or Loaded
+    };
+    struct FlushResult {
+        bool ok = true;
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+    // Test hook: called at each step of a flush; throwing there simulates a crash at that step.
+    enum class FlushStep { TempWritten, Renamed };
+    using FaultHook = std::function<void(FlushStep)>;
+
+    // Opens "<folder>/<name>.json"; the folder defaults to the storage folder.
+    static OpenResult open(const std::string& name);
+    static OpenResult open(const std::string& name, const std::filesystem::path& folder);
+
+    const std::string& name() const { return _name; }
+    const std::filesystem::path& file() const { return _file; }
+
+    bool has(const std::string& key) const { return _data.contains(key); }
+    // The value of `key`, or null when absent.
+    const nlohmann::json& get(const std::string& key) const;
+    void set(const std::string& key, nlohmann::json value);
+    bool remove(const std::string& key);
+    void clear();
+    const nlohmann::json& data() const { return _data; }
+    bool dirty() const { return _dirty; }
+
+    FlushResult flush();
+
+    static void setFaultHook(FaultHook hook);
+
+private:
+    LocalStore(std::string name, std::filesystem::path file, nlohmann::json data)
+        : _name(std::move(name)), _file(std::move(file)), _data(std::move(data)) {}
+
+    std::string _name;
+    std::filesystem::path _file;
+    nlohmann::json _data;
+    bool _dirty = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/image/ImageCodec.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+struct Run {
+    int status;
+    std::string out;
+};
+Run run(const std::string& args) {
+    std::string cmd = std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
+    Run r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) r.out += buf;
+    int rc = p ? pclose(p) : -1;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return r;
+}
+}  // namespace
+
+TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "shot.png";
+    auto r = run("--headless --frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string() +
+                 " 480 320");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("5 frames"), std::string::npos) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_FALSE(bmp.empty()) << err;
+    EXPECT_EQ(bmp.width(), 480);
+    EXPECT_EQ(bmp.height(), 320);
+    EXPECT_EQ(bmp.pixel(10, 10), 0xff1f7a3au);
+    EXPECT_EQ(bmp.pixel(479, 319), 0xff1f7a3au);
+}
+
+TEST(Executable, BadOptionsSayWhatIsWrong) {
+    for (const char* args : {"--frames", "--frames x", "--bogus", "10 20"}) {
+        auto r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
+    }
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/storage/LocalStore.h"
+#include "support/HeadlessApp.h"
+
+using platform::LocalStore;
+namespace fs = std::filesystem;
+
+namespace {
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+}  // namespace
+
+TEST(LocalStore, RoundTripAndBackup) {
+    testsupport::TempDir dir;
+    auto first = LocalStore::open("user", dir.path());
+    EXPECT_EQ(first.status, LocalStore::OpenStatus::Fresh);
+    first.store->set("user", {{"gp", 120}, {"name", "Reds"}});
+    ASSERT_TRUE(first.store->flush());
+    first.store->set("user", {{"gp", 130}});
+    ASSERT_TRUE(first.store->flush());
+
+    auto again = LocalStore::open("user", dir.path());
+    EXPECT_EQ(again.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_EQ(again.store->get("user")["gp"], 130);
+    EXPECT_TRUE(again.store->get("missing").is_null());
+    // The previous good copy is the backup.
+    std::ifstream in(dir.path() / "user.json.bak");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("120"), std::string::npos);
+}
+
+TEST(LocalStore, CrashBeforeRenameKeepsOldData) {
+    testsupport::TempDir dir;
+    auto s = LocalStore::open("user", dir.path());
+    s.store->set("k", 1);
+    ASSERT_TRUE(s.store->flush());
+    s.store->set("k", 2);
+    LocalStore::setFaultHook([](LocalStore::FlushStep step) {
+        if (step == LocalStore::FlushStep::TempWritten) throw std::runtime_error("power cut");
+    });
+    auto r = s.store->flush();
+    LocalStore::setFaultHook(nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("power cut"), std::string::npos);
+    EXPECT_TRUE(s.store->dirty());
+
+    auto reopened = LocalStore::open("user", dir.path());
+    EXPECT_EQ(reopened.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_EQ(reopened.store->get("k"), 1);
+    EXPECT_FALSE(fs::exists(dir.path() / "user.json.tmp"));
+}
+
+TEST(LocalStore, CorruptFileIsKeptAsideAndBackupRead) {
+    struct Case {
+        const char* name;
+        std::string mainText;
+        std::string backupText;  // empty: no backup
+        LocalStore::OpenStatus status;
+        nlohmann::json expected;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", "{\"k\": 2", "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
+        {"not an object", "[1,2]", "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
+        {"both bad", "garbage", "also garbage", LocalStore::OpenStatus::Lost, nullptr},
+        {"bad, no backup", "\x01\x02", "", LocalStore::OpenStatus::Lost, nullptr},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        writeFile(dir.path() / "user.json", c.mainText);
+        if (!c.backupText.empty()) writeFile(dir.path() / "user.json.bak", c.backupText);
+        auto r = LocalStore::open("user", dir.path());
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.store->get("k"), c.expected) << c.name;
+        EXPECT_FALSE(r.message.empty()) << c.name;
+        // The unreadable file is never overwritten: it waits under another name.
+        std::ifstream aside(dir.path() / "user.json.corrupt-1", std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(aside)), {});
+        EXPECT_EQ(kept, c.mainText) << c.name;
+    }
+}
+
+TEST(LocalStore, FailedFlushIsReported) {
+    if (::geteuid() == 0) {
+        // Root writes through permissions; a path under a regular file fails for everyone.
+        testsupport::TempDir dir;
+        writeFile(dir.path() / "blocker", "x");
+        auto s = LocalStore::open("user", dir.path() / "blocker");
+        s.store->set("k", 1);
+        auto r = s.store->flush();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        return;
+    }
+    testsupport::TempDir dir;
+    auto s = LocalStore::open("user", dir.path());
+    s.store->set("k", 1);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto r = s.store->flush();
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_FALSE(r.ok);
+}

@@ -1,0 +1,68 @@
+#include "support/HeadlessApp.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path();
+    std::random_device rd;
+    for (;;) {
+        auto p = base / ("tarvolo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                         std::to_string(rd() % 100000));
+        if (std::filesystem::create_directory(p)) {
+            _path = p;
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    // Tests may leave read-only folders behind; give write access back before removing.
+    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(_path, ec);
+}
+
+TraceCapture::TraceCapture() { platform::Debug::setSink(&TraceCapture::sink, this); }
+TraceCapture::~TraceCapture() { platform::Debug::setSink(nullptr, nullptr); }
+
+void TraceCapture::sink(std::string_view line, void* self) {
+    static_cast<TraceCapture*>(self)->_lines.emplace_back(line);
+}
+
+bool TraceCapture::contains(const std::string& part) const {
+    for (auto& l : _lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void HeadlessApp::start(bool render, int width, int height) {
+    _data = std::make_unique<TempDir>();
+    platform::Files::reset();
+    platform::Files::setStorageDirectory(_data->path());
+    platform::ErrorChannel::setHandler(nullptr);
+    platform::StageOptions o;
+    o.headless = true;
+    o.render = render;
+    o.width = width;
+    o.height = height;
+    platform::NativeStage::create(o);
+}
+
+void HeadlessApp::stop() {
+    platform::NativeStage::destroy();
+    platform::ErrorChannel::setHandler(nullptr);
+    platform::Files::reset();
+    _data.reset();
+}
+
+void HeadlessApp::frames(int n) {
+    for (int i = 0; i < n; ++i) stage().step();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/ErrorChannel.h"
+#include "platform/files/Files.h"
+#include "platform/stage/NativeStage.h"
+
+namespace testsupport {
+
+// A fresh temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Captures the debug trace while it lives.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(const std::string& part) const;
+
+private:
+    static void sink(std::string_view line, void* self);
+    std::vector<std::string> _lines;
+};
+
+// The game's objects without a window: a headless stage on the virtual clock, a fresh storage
+// folder, and the default error channel. `render` false skips the GL set-up for logic-only tests.
+class HeadlessApp : public ::testing::Test {
+protected:
+    void SetUp() override { start(true); }
+    void TearDown() override { stop(); }
+    void start(bool render, int width = 960, int height = 640);
+    void stop();
+    // Runs n frames.
+    void frames(int n);
+    platform::NativeStage& stage() { return platform::NativeStage::instance(); }
+    const std::filesystem::path& dataDir() const { return _data->path(); }
+
+private:
+    std::unique_ptr<TempDir> _data;
+};
+
+class LogicApp : public HeadlessApp {
+protected:
+    void SetUp() override { start(false); }
+};
+
+}  // namespace testsupport
