@@ -56,6 +56,10 @@ NativeStage::NativeStage(const StageOptions& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     _sdlVideo = true;
+    // Keep the GL driver loaded for the whole process: stages come and go in tests, and reloading
+    // Mesa each time is slow and hides its allocations from the leak checker.
+    static bool glPinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glPinned;
     Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width,
                                _height, flags);
