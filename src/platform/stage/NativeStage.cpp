@@ -153,8 +153,8 @@ void NativeStage::pollInput() {
     if (!_sdlVideo) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        for (auto& [id, hook] : std::map<int, std::function<void(const void*)>>(_inputHooks))
-            ErrorChannel::guard([&] { hook(&e); });
+        for (auto& entry : std::map<int, std::function<void(const void*)>>(_inputHooks))
+            ErrorChannel::guard([&] { entry.second(&e); });
         switch (e.type) {
             case SDL_QUIT: _quit = true; break;
             case SDL_KEYDOWN:
@@ -177,7 +177,7 @@ void NativeStage::drawLayers() {
     SDL_RenderClear(_renderer);
     // A copy: a layer may add or remove layers while it draws.
     auto layers = _layers;
-    for (auto& [order, layer] : layers) ErrorChannel::guard([&] { layer.second(); });
+    for (auto& entry : layers) ErrorChannel::guard([&] { entry.second.second(); });
 }
 
 bool NativeStage::step() {
