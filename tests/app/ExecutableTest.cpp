@@ -12,8 +12,9 @@ struct Run {
     int status;
     std::string out;
 };
+// `args` may start with "env ... BINARY #" to run the binary under another environment.
 Run run(const std::string& args) {
-    std::string cmd = std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
+    std::string cmd = args.rfind("env ", 0) == 0 ? args + " 2>&1" : std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
     Run r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];
@@ -38,6 +39,14 @@ TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
     EXPECT_EQ(bmp.height(), 320);
     EXPECT_EQ(bmp.pixel(10, 10), 0xff1f7a3au);
     EXPECT_EQ(bmp.pixel(479, 319), 0xff1f7a3au);
+}
+
+TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {
+    testsupport::TempDir dir;
+    auto r = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + dir.path().string() + " " +
+                 std::string(TARVOLO_BINARY) + " #");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("no display found; headless demo run of 180 frames"), std::string::npos) << r.out;
 }
 
 TEST(Executable, BadOptionsSayWhatIsWrong) {
