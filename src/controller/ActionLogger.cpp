@@ -20,9 +20,13 @@ ActionLogger& ActionLogger::instance() {
     return *g_instance;
 }
 
-bool ActionLogger::exists() { return g_instance != nullptr; }
+bool ActionLogger::exists() {
+    return g_instance != nullptr;
+}
 
-void ActionLogger::resetInstance() { g_instance.reset(); }
+void ActionLogger::resetInstance() {
+    g_instance.reset();
+}
 
 nlohmann::json ActionLogger::logEvent(const std::string& event, nlohmann::json params) {
     if (!params.is_null()) {
@@ -41,8 +45,12 @@ nlohmann::json ActionLogger::logEvent(const std::string& event, nlohmann::json p
 
 void ActionLogger::internalLogEvent(const std::string&, const nlohmann::json&) {}
 
-nlohmann::json ActionLogger::context() { return nlohmann::json::object(); }
+nlohmann::json ActionLogger::context() {
+    return nlohmann::json::object();
+}
 
-bool ActionLogger::isSecretParam(const std::string&) const { return false; }
+bool ActionLogger::isSecretParam(const std::string&) const {
+    return false;
+}
 
 }  // namespace controller

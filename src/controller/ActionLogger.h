@@ -8,7 +8,7 @@ namespace controller {
 // The one analytics logger: adds the player's context to every event and hands it to the subclass
 // that sends it.
 class ActionLogger {
-public:
+  public:
     virtual ~ActionLogger() = default;
 
     // Second call: std::logic_error("singleton cannot be initialized twice").
@@ -25,7 +25,7 @@ public:
     // Returns the parameters sent.
     nlohmann::json logEvent(const std::string& event, nlohmann::json params = nlohmann::json::object());
 
-protected:
+  protected:
     ActionLogger() = default;
     virtual void internalLogEvent(const std::string& event, const nlohmann::json& params);
     virtual nlohmann::json context();

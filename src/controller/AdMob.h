@@ -12,7 +12,7 @@ namespace controller {
 class AdMob : public platform::EventDispatcher {
     struct Lock {};
 
-public:
+  public:
     static constexpr const char* EXTENSION_ID = "com.nurwick.AdMob";
 
     // The extension the instance is made over; bind before the first getInstance().
@@ -31,7 +31,7 @@ public:
     bool isAdMobSupported() const;
     bool hasContext() const { return _context; }
 
-private:
+  private:
     IConversionTracker* _tracker = nullptr;
     bool _context = false;
 };

@@ -19,9 +19,13 @@ FlurryLogger::FlurryLogger(Ports ports, const std::string& appVersion) : _ports(
     _context = {{"gp", 0}, {"level", 0}, {"nb_game_played", ""}, {"chosen_team", ""}, {"user_id", _deviceId}};
 }
 
-void FlurryLogger::stopSession() { _ports.analytics->stopSession(); }
+void FlurryLogger::stopSession() {
+    _ports.analytics->stopSession();
+}
 
-void FlurryLogger::startSession() { _ports.analytics->startSession(); }
+void FlurryLogger::startSession() {
+    _ports.analytics->startSession();
+}
 
 nlohmann::json FlurryLogger::context() {
     // Before the profile exists the last known values stay.

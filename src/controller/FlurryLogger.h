@@ -10,7 +10,7 @@ namespace controller {
 
 // Sends the events to the platform's analytics service, the user known by the device id.
 class FlurryLogger : public ActionLogger {
-public:
+  public:
     static constexpr size_t MAX_PARAMS = 10;
 
     struct Ports {
@@ -27,13 +27,13 @@ public:
     void stopSession();
     void startSession();
 
-protected:
+  protected:
     // More than MAX_PARAMS parameters in all: std::invalid_argument("too much params"), nothing sent.
     void internalLogEvent(const std::string& event, const nlohmann::json& params) override;
     nlohmann::json context() override;
     bool isSecretParam(const std::string& name) const override { return name == "user_id"; }
 
-private:
+  private:
     Ports _ports;
     std::string _deviceId;
     nlohmann::json _context;

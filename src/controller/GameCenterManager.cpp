@@ -25,7 +25,9 @@ std::string numbered(const std::string& prefix, size_t n) {
 }
 }  // namespace
 
-void GameCenterManager::bind(Ports ports) { g_ports = std::move(ports); }
+void GameCenterManager::bind(Ports ports) {
+    g_ports = std::move(ports);
+}
 
 void GameCenterManager::reset() {
     g_ports = {};
@@ -36,7 +38,9 @@ void GameCenterManager::reset() {
     _isAuthenticated = false;
 }
 
-IProfile* GameCenterManager::profile() { return g_ports.profile ? g_ports.profile() : nullptr; }
+IProfile* GameCenterManager::profile() {
+    return g_ports.profile ? g_ports.profile() : nullptr;
+}
 
 std::optional<AchievementRecord> GameCenterManager::record(const std::string& id) {
     return g_ports.table ? g_ports.table->find(id) : std::nullopt;
@@ -45,24 +49,25 @@ std::optional<AchievementRecord> GameCenterManager::record(const std::string& id
 void GameCenterManager::init() {
     IGameServices* gs = g_ports.services;
     ServiceGuard::run("game services start", {
-        [gs] {
-            if (!gs) throw std::runtime_error("no game services");
-            gs->start();
-        },
-        [gs] {
-            gs->onceSignedIn([gs] {
-                if (_isAuthenticated || !gs->isAuthenticated()) return;
-                _isAuthenticated = true;
-                g_player = gs->localPlayer();
-                onInit();
-            });
-        },
-        [gs] {
-            if (!gs->isSupported()) return;
-            _isSupported = true;
-            gs->authenticateLocalPlayer();
-        },
-    });
+                                                 [gs] {
+                                                     if (!gs) throw std::runtime_error("no game services");
+                                                     gs->start();
+                                                 },
+                                                 [gs] {
+                                                     gs->onceSignedIn([gs] {
+                                                         if (_isAuthenticated || !gs->isAuthenticated())
+                                                             return;
+                                                         _isAuthenticated = true;
+                                                         g_player = gs->localPlayer();
+                                                         onInit();
+                                                     });
+                                                 },
+                                                 [gs] {
+                                                     if (!gs->isSupported()) return;
+                                                     _isSupported = true;
+                                                     gs->authenticateLocalPlayer();
+                                                 },
+                                             });
 }
 
 void GameCenterManager::onInit() {
@@ -102,34 +107,40 @@ void GameCenterManager::completeAnAchievement(const std::optional<AchievementRec
 
 void GameCenterManager::getAllAchievements(bool showAchievements) {
     IGameServices* gs = g_ports.services;
-    ServiceGuard::run("achievement list", {[gs, showAchievements] {
-                          if (!gs) throw std::runtime_error("no game services");
-                          gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
-                              g_achievements = list;
-                              platform::Debug::trace("achievements of " + (g_player ? g_player->alias : std::string("?")));
-                              for (const auto& a : list)
-                                  platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
-                              if (showAchievements)
-                                  ServiceGuard::run("achievements view", {[gs] { gs->showAchievementsView(); }});
-                          });
-                      }});
+    ServiceGuard::run(
+        "achievement list", {[gs, showAchievements] {
+            if (!gs) throw std::runtime_error("no game services");
+            gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
+                g_achievements = list;
+                platform::Debug::trace("achievements of " + (g_player ? g_player->alias : std::string("?")));
+                for (const auto& a : list)
+                    platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
+                if (showAchievements)
+                    ServiceGuard::run("achievements view", {[gs] { gs->showAchievementsView(); }});
+            });
+        }});
 }
 
-void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope, int rangeStart,
-                                       int rangeLength) {
+void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope,
+                                       int rangeStart, int rangeLength) {
     IGameServices* gs = g_ports.services;
     ServiceGuard::run("leaderboard", {
-        [=] {
-            if (!gs) throw std::runtime_error("no game services");
-            gs->requestLeaderboard(category, playerScope, timeScope, rangeStart, rangeLength);
-        },
-        [gs] { gs->showAchievementsView(); },
-    });
+                                         [=] {
+                                             if (!gs) throw std::runtime_error("no game services");
+                                             gs->requestLeaderboard(category, playerScope, timeScope,
+                                                                    rangeStart, rangeLength);
+                                         },
+                                         [gs] { gs->showAchievementsView(); },
+                                     });
 }
 
-const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() { return g_achievements; }
+const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() {
+    return g_achievements;
+}
 
-const std::optional<LocalPlayer>& GameCenterManager::localPlayer() { return g_player; }
+const std::optional<LocalPlayer>& GameCenterManager::localPlayer() {
+    return g_player;
+}
 
 void GameCenterManager::checkFamily(AchievementFamily family, const std::string& prefix, long long reached) {
     if (!g_ports.table) return;
@@ -140,7 +151,9 @@ void GameCenterManager::checkFamily(AchievementFamily family, const std::string&
     }
 }
 
-void GameCenterManager::checkWelcome() { completeAnAchievement(record("Progress_Visible_Welcome")); }
+void GameCenterManager::checkWelcome() {
+    completeAnAchievement(record("Progress_Visible_Welcome"));
+}
 
 void GameCenterManager::checkLevelPlayer() {
     IProfile* p = profile();
@@ -159,7 +172,8 @@ void GameCenterManager::checkWorldsUnlock() {
     IProfile* p = profile();
     if (!p || !g_ports.career) return;
     long long reached = static_cast<long long>(p->level()) - 1;
-    if (reached >= g_ports.career->storyWorldStartIndex(1)) completeAnAchievement(record("Progress_Visible_UnlockUSA"));
+    if (reached >= g_ports.career->storyWorldStartIndex(1))
+        completeAnAchievement(record("Progress_Visible_UnlockUSA"));
     if (reached >= g_ports.career->storyWorldStartIndex(2))
         completeAnAchievement(record("Progress_Visible_UnlockQatar"));
 }
@@ -173,7 +187,8 @@ void GameCenterManager::checkUnlockTournament() {
 
 void GameCenterManager::checkNumberOfGamePlayed() {
     if (IProfile* p = profile())
-        checkFamily(AchievementFamily::NumberOfGamePlayed, "Progress_Visible_NumberOfGamePlayed", p->gamePlayed());
+        checkFamily(AchievementFamily::NumberOfGamePlayed, "Progress_Visible_NumberOfGamePlayed",
+                    p->gamePlayed());
 }
 
 void GameCenterManager::checkNumberOfGameWon() {
@@ -197,16 +212,19 @@ void GameCenterManager::checkDiamondsInAGame(int value) {
 }
 
 void GameCenterManager::checkPlayersHired() {
-    if (IProfile* p = profile()) checkFamily(AchievementFamily::HireStar, "Manage_Visible_HireStar", p->playersHired());
+    if (IProfile* p = profile())
+        checkFamily(AchievementFamily::HireStar, "Manage_Visible_HireStar", p->playersHired());
 }
 
 void GameCenterManager::checkWallet(unsigned type) {
     IProfile* p = profile();
     if (!p) return;
     if (type == WALLET_COIN)
-        checkFamily(AchievementFamily::CumulativeNumberOfCoin, "Progress_Visible_CumulativeNumberOfCoins", p->gp());
+        checkFamily(AchievementFamily::CumulativeNumberOfCoin, "Progress_Visible_CumulativeNumberOfCoins",
+                    p->gp());
     else if (type == WALLET_CASH)
-        checkFamily(AchievementFamily::CumulativeNumberOfCash, "Progress_Visible_CumulativeNumberOfCash", p->pp());
+        checkFamily(AchievementFamily::CumulativeNumberOfCash, "Progress_Visible_CumulativeNumberOfCash",
+                    p->pp());
 }
 
 void GameCenterManager::checkWinTournament() {

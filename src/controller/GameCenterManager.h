@@ -13,7 +13,7 @@ namespace controller {
 // Static members only; start-up binds the services and calls init() on iOS alone, so elsewhere
 // every report is skipped.
 class GameCenterManager {
-public:
+  public:
     static constexpr unsigned WALLET_COIN = 0;
     static constexpr unsigned WALLET_CASH = 1;
 
@@ -57,7 +57,7 @@ public:
     static void checkWallet(unsigned type);
     static void checkWinTournament();
 
-private:
+  private:
     static IProfile* profile();
     static std::optional<AchievementRecord> record(const std::string& id);
     static void checkFamily(AchievementFamily family, const std::string& prefix, long long reached);

@@ -14,8 +14,12 @@ std::string PlatformFlags::osText() {
     return platform::NativeStage::instance().capabilities().os;
 }
 
-bool PlatformFlags::isIOS() { return manufacturer().find("iOS") != std::string::npos; }
+bool PlatformFlags::isIOS() {
+    return manufacturer().find("iOS") != std::string::npos;
+}
 
-bool PlatformFlags::isAndroid() { return manufacturer().find("Android") != std::string::npos; }
+bool PlatformFlags::isAndroid() {
+    return manufacturer().find("Android") != std::string::npos;
+}
 
 }  // namespace controller

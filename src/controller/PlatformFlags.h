@@ -6,7 +6,7 @@ namespace controller {
 // Which mobile system the services run on, read from the native stage's device maker text
 // (desktop when there is no stage).
 class PlatformFlags {
-public:
+  public:
     static bool isIOS();
     static bool isAndroid();
     static bool isMobile() { return isIOS() || isAndroid(); }

@@ -38,7 +38,9 @@ RatingManager::~RatingManager() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-RatingManager* RatingManager::instance() { return g_instance; }
+RatingManager* RatingManager::instance() {
+    return g_instance;
+}
 
 int64_t RatingManager::now() const {
     if (platform::NativeStage::exists()) return platform::NativeStage::instance().clock().wallMillis();
@@ -113,9 +115,13 @@ void RatingManager::gotoApplicationPage() {
     if (_ports.urls) _ports.urls->openUrl(link);
 }
 
-json RatingManager::ratingData() const { return _store ? _store->data() : json::object(); }
+json RatingManager::ratingData() const {
+    return _store ? _store->data() : json::object();
+}
 
-void RatingManager::storeCount() { _store->set("actions", _actions); }
+void RatingManager::storeCount() {
+    _store->set("actions", _actions);
+}
 
 void RatingManager::flush() {
     auto r = _store->flush();

@@ -16,7 +16,7 @@ namespace controller {
 // `firstActionsInterval`-th, never twice within `hoursInterval` hours, and never again once the
 // user has rated or refused. The schedule lives in the local store "rating", on the stage's clock.
 class RatingManager : public IRatingManager {
-public:
+  public:
     static constexpr double ACTIONS_INTERVAL = 8;
     static constexpr double FIRST_ACTIONS_INTERVAL = 5;
     static constexpr double HOURS_INTERVAL = 24;
@@ -46,7 +46,7 @@ public:
     // {"actions", "nextTimeStamp"} as stored.
     nlohmann::json ratingData() const;
 
-private:
+  private:
     int64_t now() const;
     void storeCount();
     void flush();

@@ -22,7 +22,9 @@ const ShareData::Message& messageOf(const ShareData& data) {
 }
 }  // namespace
 
-void SocialManager::bind(IShareService* service) { g_service = service; }
+void SocialManager::bind(IShareService* service) {
+    g_service = service;
+}
 
 void SocialManager::reset() {
     if (g_service && g_sheet) g_service->setNoticeListener(nullptr);
@@ -31,22 +33,26 @@ void SocialManager::reset() {
     g_sheet = false;
 }
 
-int SocialManager::systemCode() { return g_system; }
+int SocialManager::systemCode() {
+    return g_system;
+}
 
 void SocialManager::init() {
     if (PlatformFlags::isIOS()) {
         g_system = IOS;
         if (g_service && g_service->activitySheetSupported()) {
             g_sheet = true;
-            g_service->setNoticeListener([](const std::string& notice) { platform::Debug::trace("share sheet: " + notice); });
+            g_service->setNoticeListener(
+                [](const std::string& notice) { platform::Debug::trace("share sheet: " + notice); });
         }
     } else if (PlatformFlags::isAndroid()) {
         g_system = ANDROID;
     }
 }
 
-ShareData SocialManager::setDataToSend(std::optional<ShareData::Message> message, std::optional<std::string> title,
-                                       std::optional<std::string> link, std::optional<platform::BitmapData> img) {
+ShareData SocialManager::setDataToSend(std::optional<ShareData::Message> message,
+                                       std::optional<std::string> title, std::optional<std::string> link,
+                                       std::optional<platform::BitmapData> img) {
     return ShareData{std::move(message), std::move(title), std::move(link), std::move(img)};
 }
 
@@ -75,12 +81,14 @@ void SocialManager::openCenter(const ShareData& data) {
                               const std::string& text = messageOf(data).android;
                               auto file = platform::Files::storageDirectory() / SHARED_IMAGE;
                               std::filesystem::create_directories(file.parent_path());
-                              std::string error = platform::ImageCodec::writeJpeg(*data.image, file, SHARED_IMAGE_QUALITY);
+                              std::string error =
+                                  platform::ImageCodec::writeJpeg(*data.image, file, SHARED_IMAGE_QUALITY);
                               if (!error.empty()) throw std::runtime_error(error);
                               s->shareFile(title, text, file);
                           }});
     } else {
-        ServiceGuard::run("share text", {[&data, need, title] { need()->shareText(title, messageOf(data).android); }});
+        ServiceGuard::run("share text",
+                          {[&data, need, title] { need()->shareText(title, messageOf(data).android); }});
     }
 }
 
@@ -90,9 +98,10 @@ void SocialManager::sendMessageToSocial(const ShareData& data, bool toFacebook, 
     auto post = [&data, service](const char* to) {
         ServiceGuard::run(std::string("post to ") + to, {[&data, service, to] {
                               if (!service) throw std::runtime_error("no compose sheet on this device");
-                              service->postToService(to, messageOf(data).iOS,
-                                                     data.image && !data.image->empty() ? &*data.image : nullptr,
-                                                     data.link.value_or(""));
+                              service->postToService(
+                                  to, messageOf(data).iOS,
+                                  data.image && !data.image->empty() ? &*data.image : nullptr,
+                                  data.link.value_or(""));
                           }});
     };
     if (toFacebook) post(FACEBOOK);

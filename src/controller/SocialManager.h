@@ -21,7 +21,7 @@ struct ShareData {
 
 // Shares a message about the game through the platform's share sheets. Static members only.
 class SocialManager {
-public:
+  public:
     static constexpr int IOS = 0;
     static constexpr int ANDROID = 1;
     static constexpr const char* DEFAULT_ANDROID_TITLE = "Partage";
@@ -36,8 +36,9 @@ public:
 
     static void init();
     static int systemCode();
-    static ShareData setDataToSend(std::optional<ShareData::Message> message, std::optional<std::string> title,
-                                   std::optional<std::string> link, std::optional<platform::BitmapData> img);
+    static ShareData setDataToSend(std::optional<ShareData::Message> message,
+                                   std::optional<std::string> title, std::optional<std::string> link,
+                                   std::optional<platform::BitmapData> img);
     static void openCenter(const ShareData& data);
     static void sendMessageToSocial(const ShareData& data, bool toFacebook = true, bool toTwitter = true);
     static void openMail() {}

@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace {
 
 class Analytics : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         settings.set(controller::settings::ANALYTICS_IOS_KEY, "IOSKEY0123456789ABCD");
         settings.set(controller::settings::ANALYTICS_ANDROID_KEY, "ANDKEY0123456789ABCD");
@@ -30,7 +30,8 @@ protected:
     void TearDown() override { ActionLogger::resetInstance(); }
 
     ActionLogger& build() {
-        FlurryLogger::Ports ports{&analytics, &deviceId, &settings, [this] { return profileLoaded ? &profile : nullptr; }};
+        FlurryLogger::Ports ports{&analytics, &deviceId, &settings,
+                                  [this] { return profileLoaded ? &profile : nullptr; }};
         ActionLogger::build(std::make_unique<FlurryLogger>(ports, "1.4.2"));
         return ActionLogger::instance();
     }
@@ -83,7 +84,8 @@ TEST_F(Analytics, ContextIsAddedOverTheCallersParameters) {
 
     // Read afresh at every event; a caller's "gp" gives way to the profile's.
     profile.gpValue = 50;
-    log.logEvent("end_story_game", {{"result", 1}, {"score", "2-1"}, {"visitor_team_name", "Lions"}, {"gp", -1}});
+    log.logEvent("end_story_game",
+                 {{"result", 1}, {"score", "2-1"}, {"visitor_team_name", "Lions"}, {"gp", -1}});
     json expected = CONTEXT;
     expected["gp"] = 50;
     expected["result"] = 1;

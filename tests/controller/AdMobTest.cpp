@@ -11,7 +11,7 @@ using ::testing::IsEmpty;
 
 namespace {
 class ConversionTracking : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         AdMob::reset();
         LogicApp::TearDown();

@@ -16,7 +16,7 @@ using namespace controller;
 
 namespace {
 class DesktopServices : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         ActionLogger::resetInstance();
         GameCenterManager::reset();
@@ -68,8 +68,8 @@ TEST_F(DesktopServices, NoGameServicesNoSharesNoExtension) {
     DesktopShareService share;
     SocialManager::bind(&share);
     SocialManager::init();
-    EXPECT_NO_THROW(SocialManager::openCenter(
-        SocialManager::setDataToSend(ShareData::Message{"a", "b"}, std::nullopt, std::nullopt, std::nullopt)));
+    EXPECT_NO_THROW(SocialManager::openCenter(SocialManager::setDataToSend(
+        ShareData::Message{"a", "b"}, std::nullopt, std::nullopt, std::nullopt)));
 
     DesktopConversionTracker tracker;
     EXPECT_FALSE(tracker.createContext("com.nurwick.AdMob", nullptr));

@@ -16,10 +16,11 @@ using Ids = std::vector<std::string>;
 namespace {
 
 class Achievements : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameCenterManager::reset();
-        GameCenterManager::bind({&services, &table, &career, [this] { return profileLoaded ? &profile : nullptr; }});
+        GameCenterManager::bind(
+            {&services, &table, &career, [this] { return profileLoaded ? &profile : nullptr; }});
     }
     void TearDown() override { GameCenterManager::reset(); }
 
@@ -60,17 +61,18 @@ TEST_F(Achievements, SignInRunsEveryCheckInOrder) {
     EXPECT_TRUE(GameCenterManager::_isAuthenticated);
     ASSERT_TRUE(GameCenterManager::localPlayer());
     EXPECT_EQ(GameCenterManager::localPlayer()->alias, "Kim");
-    EXPECT_THAT(reported(), ElementsAreArray(Ids{
-                                "Progress_Visible_Welcome",
-                                // level check, with the worlds and the tournament
-                                "Progress_Visible_ReachLevel_01", "Progress_Visible_UnlockUSA",
-                                "Progress_Visible_UnlockQatar", "Progress_Visible_Tournament",
-                                "Progress_Visible_NumberOfDiamonds_01", "Progress_Visible_NumberOfGamePlayed_01",
-                                "Progress_Visible_NumberOfGamePlayed_02", "Progress_Visible_NumberOfGameWon_01",
-                                "Progress_Visible_NumberOfGoals_01", "Manage_Visible_HireStar_01",
-                                "Progress_Visible_Tournament", "Progress_Visible_CumulativeNumberOfCoins_01",
-                                "Progress_Visible_CumulativeNumberOfCash_01", "Progress_Visible_WinWCWithTeams_01",
-                                "Progress_Visible_UnlockUSA", "Progress_Visible_UnlockQatar"}));
+    EXPECT_THAT(reported(),
+                ElementsAreArray(
+                    Ids{"Progress_Visible_Welcome",
+                        // level check, with the worlds and the tournament
+                        "Progress_Visible_ReachLevel_01", "Progress_Visible_UnlockUSA",
+                        "Progress_Visible_UnlockQatar", "Progress_Visible_Tournament",
+                        "Progress_Visible_NumberOfDiamonds_01", "Progress_Visible_NumberOfGamePlayed_01",
+                        "Progress_Visible_NumberOfGamePlayed_02", "Progress_Visible_NumberOfGameWon_01",
+                        "Progress_Visible_NumberOfGoals_01", "Manage_Visible_HireStar_01",
+                        "Progress_Visible_Tournament", "Progress_Visible_CumulativeNumberOfCoins_01",
+                        "Progress_Visible_CumulativeNumberOfCash_01", "Progress_Visible_WinWCWithTeams_01",
+                        "Progress_Visible_UnlockUSA", "Progress_Visible_UnlockQatar"}));
     EXPECT_EQ(services.reports[0].second, 5);
     EXPECT_EQ(services.reports[1].second, 10);
 }
@@ -84,33 +86,63 @@ TEST_F(Achievements, ChecksReportEveryEntryReached) {
         Ids expected;
     };
     const Case cases[] = {
-        {"level 1 reports the welcome only", [&] { profile.levelValue = 1; profile.gpValue = 9999999; },
-         [] { GameCenterManager::checkLevelPlayer(); }, {"Progress_Visible_Welcome"}},
-        {"level 5 opens the tournament", [&] { profile.levelValue = 5; }, [] { GameCenterManager::checkLevelPlayer(); },
+        {"level 1 reports the welcome only",
+         [&] {
+             profile.levelValue = 1;
+             profile.gpValue = 9999999;
+         },
+         [] { GameCenterManager::checkLevelPlayer(); },
+         {"Progress_Visible_Welcome"}},
+        {"level 5 opens the tournament",
+         [&] { profile.levelValue = 5; },
+         [] { GameCenterManager::checkLevelPlayer(); },
          {"Progress_Visible_Tournament"}},
-        {"level 11 opens the second world", [&] { profile.levelValue = 11; },
-         [] { GameCenterManager::checkWorldsUnlock(); }, {"Progress_Visible_UnlockUSA"}},
-        {"level 10 opens nothing yet", [&] { profile.levelValue = 10; }, [] { GameCenterManager::checkWorldsUnlock(); },
+        {"level 11 opens the second world",
+         [&] { profile.levelValue = 11; },
+         [] { GameCenterManager::checkWorldsUnlock(); },
+         {"Progress_Visible_UnlockUSA"}},
+        {"level 10 opens nothing yet",
+         [&] { profile.levelValue = 10; },
+         [] { GameCenterManager::checkWorldsUnlock(); },
          {}},
-        {"120 goals", [&] { profile.goalsValue = 120; }, [] { GameCenterManager::checkNumberOfGoals(); },
+        {"120 goals",
+         [&] { profile.goalsValue = 120; },
+         [] { GameCenterManager::checkNumberOfGoals(); },
          {"Progress_Visible_NumberOfGoals_01", "Progress_Visible_NumberOfGoals_02"}},
-        {"90 objectives met", [&] { career.objectivesMet = 90; }, [] { GameCenterManager::checkNumberOfDiamond(); },
+        {"90 objectives met",
+         [&] { career.objectivesMet = 90; },
+         [] { GameCenterManager::checkNumberOfDiamond(); },
          {"Progress_Visible_NumberOfDiamonds_01", "Progress_Visible_NumberOfDiamonds_02",
           "Progress_Visible_NumberOfDiamonds_03"}},
-        {"1000 matches", [&] { profile.played = 1000; }, [] { GameCenterManager::checkNumberOfGamePlayed(); },
+        {"1000 matches",
+         [&] { profile.played = 1000; },
+         [] { GameCenterManager::checkNumberOfGamePlayed(); },
          {"Progress_Visible_NumberOfGamePlayed_01", "Progress_Visible_NumberOfGamePlayed_02",
           "Progress_Visible_NumberOfGamePlayed_03", "Progress_Visible_NumberOfGamePlayed_04"}},
-        {"49 wins", [&] { profile.won = 49; }, [] { GameCenterManager::checkNumberOfGameWon(); },
+        {"49 wins",
+         [&] { profile.won = 49; },
+         [] { GameCenterManager::checkNumberOfGameWon(); },
          {"Progress_Visible_NumberOfGameWon_01"}},
-        {"12 hired", [&] { profile.hired = 12; }, [] { GameCenterManager::checkPlayersHired(); },
+        {"12 hired",
+         [&] { profile.hired = 12; },
+         [] { GameCenterManager::checkPlayersHired(); },
          {"Manage_Visible_HireStar_01", "Manage_Visible_HireStar_02", "Manage_Visible_HireStar_03"}},
-        {"coins", [&] { profile.gpValue = 500000; }, [] { GameCenterManager::checkWallet(0); },
+        {"coins",
+         [&] { profile.gpValue = 500000; },
+         [] { GameCenterManager::checkWallet(0); },
          {"Progress_Visible_CumulativeNumberOfCoins_01", "Progress_Visible_CumulativeNumberOfCoins_02"}},
-        {"cash", [&] { profile.ppValue = 10000; }, [] { GameCenterManager::checkWallet(1); },
+        {"cash",
+         [&] { profile.ppValue = 10000; },
+         [] { GameCenterManager::checkWallet(1); },
          {"Progress_Visible_CumulativeNumberOfCash_01", "Progress_Visible_CumulativeNumberOfCash_02",
           "Progress_Visible_CumulativeNumberOfCash_03", "Progress_Visible_CumulativeNumberOfCash_04"}},
-        {"an unknown wallet", [&] { profile.ppValue = 10000; }, [] { GameCenterManager::checkWallet(2); }, {}},
-        {"3 objectives in one match", [] {}, [] { GameCenterManager::checkDiamondsInAGame(3); },
+        {"an unknown wallet",
+         [&] { profile.ppValue = 10000; },
+         [] { GameCenterManager::checkWallet(2); },
+         {}},
+        {"3 objectives in one match",
+         [] {},
+         [] { GameCenterManager::checkDiamondsInAGame(3); },
          {"Progress_Visible_DiamondsInAGame_01"}},
         {"2 objectives in one match", [] {}, [] { GameCenterManager::checkDiamondsInAGame(2); }, {}},
     };
@@ -139,10 +171,12 @@ TEST_F(Achievements, WorldCupWins) {
     const Case cases[] = {
         {"no cup", {0, 0, 0}, {}},
         {"one cup", {0, 1, 0}, {"Progress_Visible_WinWCWithTeams_01"}},
-        {"ten cups with one team", {10},
+        {"ten cups with one team",
+         {10},
          {"Progress_Visible_WinWCWithTeams_01", "Progress_Visible_Win10WCWithOneTeam"}},
         {"one cup with each of ten teams", std::vector<int>(10, 1), {"Progress_Visible_WinWCWithTeams_01"}},
-        {"a cup with each of 16 teams", std::vector<int>(16, 1),
+        {"a cup with each of 16 teams",
+         std::vector<int>(16, 1),
          {"Progress_Visible_WinWCWithTeams_01", "Progress_Visible_WinWCWithTeams_02"}},
         {"15 teams with a cup", std::vector<int>(15, 2), {"Progress_Visible_WinWCWithTeams_01"}},
     };

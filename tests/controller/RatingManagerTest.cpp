@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t HOUR = 3600000;
 
 class Rating : public testsupport::LogicApp {
-protected:
+  protected:
     void SetUp() override {
         LogicApp::SetUp();
         settings.set(controller::settings::IOS_APP_PAGE_URL, "https://apps.example/app/id{id}");
@@ -128,7 +128,8 @@ TEST_F(Rating, StorePageForEachSystem) {
 
 TEST_F(Rating, AFailedWriteIsTracedAndTheCountKept) {
     at(24 * HOUR + 1);
-    platform::LocalStore::setFaultHook([](platform::LocalStore::FlushStep) { throw std::runtime_error("no space"); });
+    platform::LocalStore::setFaultHook(
+        [](platform::LocalStore::FlushStep) { throw std::runtime_error("no space"); });
     testsupport::TraceCapture trace;
     EXPECT_TRUE(manager->incrementActions());
     platform::LocalStore::setFaultHook(nullptr);

@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 namespace {
 
 class Sharing : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         SocialManager::reset();
         LogicApp::TearDown();
@@ -84,11 +84,12 @@ TEST_F(Sharing, IOSSheets) {
     SocialManager::openCenter(data(std::nullopt, false));
     SocialManager::sendMessageToSocial(data(std::nullopt, false));
     SocialManager::sendMessageToSocial(data(std::nullopt, true), false, true);
-    EXPECT_THAT(share.calls, ElementsAre("activity [ios text|https://game.example|image]",
-                                         "activity [ios text|https://game.example|none]",
-                                         "post com.apple.social.facebook [ios text|none|https://game.example]",
-                                         "post com.apple.social.twitter [ios text|none|https://game.example]",
-                                         "post com.apple.social.twitter [ios text|image|https://game.example]"));
+    EXPECT_THAT(share.calls,
+                ElementsAre("activity [ios text|https://game.example|image]",
+                            "activity [ios text|https://game.example|none]",
+                            "post com.apple.social.facebook [ios text|none|https://game.example]",
+                            "post com.apple.social.twitter [ios text|none|https://game.example]",
+                            "post com.apple.social.twitter [ios text|image|https://game.example]"));
     testsupport::TraceCapture trace;
     share.notices("share completed");
     EXPECT_TRUE(trace.contains("share completed"));

@@ -15,8 +15,9 @@ namespace {
 
 // A small saved record: coins and a team name, listening to its own events.
 class Wallet : public MobileCachable {
-public:
-    explicit Wallet(CacheSerizalizer* s, std::string key = "user") : MobileCachable(this, s), _key(std::move(key)) {
+  public:
+    explicit Wallet(CacheSerizalizer* s, std::string key = "user")
+        : MobileCachable(this, s), _key(std::move(key)) {
         for (const char* e : {INIT_EVENT, CHANGE_EVENT, CLEAR_EVENT, SAVE_FAILED_EVENT})
             addEventListener(e, [this](platform::Event& ev) { events.push_back(ev.type()); });
         start();
@@ -39,7 +40,7 @@ public:
     std::vector<std::string> events;
     std::vector<json> seen;
 
-private:
+  private:
     std::string _key;
 };
 
@@ -50,7 +51,7 @@ json readFile(const std::filesystem::path& p) {
 }
 
 class SaveData : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         platform::LocalStore::setFaultHook(nullptr);
         MobileClientCache::resetInstance();
@@ -117,10 +118,11 @@ TEST_F(SaveData, FailedWriteIsReportedKeptAndRetriedAtTheNextSave) {
     w.events.clear();
     int failures = 0;
     std::string error;
-    MobileClientCache::instance().addEventListener(CacheSerizalizer::SAVE_FAILED_EVENT, [&](platform::Event& e) {
-        ++failures;
-        error = *e.dataAs<std::string>();
-    });
+    MobileClientCache::instance().addEventListener(CacheSerizalizer::SAVE_FAILED_EVENT,
+                                                   [&](platform::Event& e) {
+                                                       ++failures;
+                                                       error = *e.dataAs<std::string>();
+                                                   });
     {
         testsupport::TraceCapture trace;
         failFlushes();
@@ -228,9 +230,12 @@ TEST_F(SaveData, MisuseIsRefused) {
 
     CacheSerizalizer base;
     Keyed stranger;
-    EXPECT_EQ(message([&] { base.saveCache(&stranger); }), "can't save cache, it doesn't belongs to serizalizer");
-    EXPECT_EQ(message([&] { base.loadCache(&stranger); }), "can't load cache, it doesn't belongs to serizalizer");
-    EXPECT_EQ(message([&] { base.clearCache(&stranger); }), "can't clear cache, it doesn't belongs to serizalizer");
+    EXPECT_EQ(message([&] { base.saveCache(&stranger); }),
+              "can't save cache, it doesn't belongs to serizalizer");
+    EXPECT_EQ(message([&] { base.loadCache(&stranger); }),
+              "can't load cache, it doesn't belongs to serizalizer");
+    EXPECT_EQ(message([&] { base.clearCache(&stranger); }),
+              "can't clear cache, it doesn't belongs to serizalizer");
     base.registerCache(&stranger);
     base.registerCache(&stranger);
     EXPECT_EQ(base.cacheCount(), 0u);
@@ -241,9 +246,7 @@ TEST_F(SaveData, MisuseIsRefused) {
 }
 
 TEST_F(SaveData, UnreadableStoreIsTracedAndKeptAside) {
-    {
-        std::ofstream(storeFile()) << "{not json";
-    }
+    { std::ofstream(storeFile()) << "{not json"; }
     testsupport::TraceCapture trace;
     Wallet w(&MobileClientCache::instance());
     EXPECT_EQ(w.gp, 100);

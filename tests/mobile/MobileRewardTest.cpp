@@ -39,8 +39,14 @@ TEST(MobileReward, ValuesItAcceptsAndHowTheyRead) {
 }
 
 TEST(MobileReward, WrongValuesAreRefused) {
-    const json bad[] = {12.5, nullptr, true, json::array({1}), json{{"min", 5}}, json{{"max", 5}},
-                        json{{"min", "a"}, {"max", 9}}, 3000000000LL};
+    const json bad[] = {12.5,
+                        nullptr,
+                        true,
+                        json::array({1}),
+                        json{{"min", 5}},
+                        json{{"max", 5}},
+                        json{{"min", "a"}, {"max", 9}},
+                        3000000000LL};
     for (const auto& v : bad) {
         try {
             MobileReward r("gp", v);
@@ -57,7 +63,8 @@ TEST(MobileReward, RangeDrawRoundsHalfUpWithEndsHalfAsLikely) {
         double r;
         int32_t amount;
     };
-    const Case cases[] = {{0.0, 10}, {0.0499, 10}, {0.05, 11}, {0.5, 15}, {0.9499, 19}, {0.95, 20}, {0.9999, 20}};
+    const Case cases[] = {{0.0, 10},    {0.0499, 10}, {0.05, 11},  {0.5, 15},
+                          {0.9499, 19}, {0.95, 20},   {0.9999, 20}};
     for (const auto& c : cases) {
         FixedRandom fixed(c.r);
         EXPECT_EQ(MobileReward("pp", json{{"min", 10}, {"max", 20}}).value(), c.amount) << c.r;

@@ -6,7 +6,9 @@ namespace controller {
 
 using platform::Debug;
 
-void DesktopAnalyticsService::setAppVersion(const std::string& version) { Debug::trace("analytics: version " + version); }
+void DesktopAnalyticsService::setAppVersion(const std::string& version) {
+    Debug::trace("analytics: version " + version);
+}
 void DesktopAnalyticsService::setIOSAPIKey(const std::string& key) {
     Debug::trace(std::string("analytics: iOS key ") + (key.empty() ? "missing" : "set"));
 }
@@ -16,8 +18,12 @@ void DesktopAnalyticsService::setAndroidAPIKey(const std::string& key) {
 void DesktopAnalyticsService::setUserId(const std::string& id) {
     Debug::trace("analytics: user " + (Debug::isReleaseBuild() ? std::string("set") : id));
 }
-void DesktopAnalyticsService::startSession() { Debug::trace("analytics: session started"); }
-void DesktopAnalyticsService::stopSession() { Debug::trace("analytics: session stopped"); }
+void DesktopAnalyticsService::startSession() {
+    Debug::trace("analytics: session started");
+}
+void DesktopAnalyticsService::stopSession() {
+    Debug::trace("analytics: session stopped");
+}
 void DesktopAnalyticsService::setSendEventsOnPause(bool send) {
     Debug::trace(std::string("analytics: send events on pause ") + (send ? "on" : "off"));
 }

@@ -6,7 +6,7 @@ namespace controller {
 // No analytics on the desktop: one trace line per call; keys never shown, the user id only in
 // development builds.
 class DesktopAnalyticsService : public IAnalyticsService {
-public:
+  public:
     void setAppVersion(const std::string& version) override;
     void setIOSAPIKey(const std::string& key) override;
     void setAndroidAPIKey(const std::string& key) override;

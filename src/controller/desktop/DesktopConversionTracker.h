@@ -5,7 +5,7 @@ namespace controller {
 
 // The desktop has no native extensions: no context is ever made.
 class DesktopConversionTracker : public IConversionTracker {
-public:
+  public:
     bool createContext(const std::string& extensionId, StatusListener) override;
     void call(const std::string& function, const std::vector<std::string>& args) override;
 };

@@ -5,7 +5,7 @@ namespace controller {
 
 // The desktop has no game services: not supported, never signed in, requests never answered.
 class DesktopGameServices : public IGameServices {
-public:
+  public:
     void start() override;
     bool isSupported() const override { return false; }
     void authenticateLocalPlayer() override;

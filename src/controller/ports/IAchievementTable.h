@@ -33,7 +33,7 @@ enum class AchievementFamily {
 };
 
 class IAchievementTable {
-public:
+  public:
     virtual ~IAchievementTable() = default;
     // Number of rows of a group.
     virtual size_t familySize(AchievementFamily family) const = 0;

@@ -5,7 +5,7 @@
 namespace controller {
 
 class IAnalyticsService {
-public:
+  public:
     virtual ~IAnalyticsService() = default;
     virtual void setAppVersion(const std::string& version) = 0;
     virtual void setIOSAPIKey(const std::string& key) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class IDeviceIdService {
-public:
+  public:
     virtual ~IDeviceIdService() = default;
     virtual std::string deviceId(const std::string& salt) = 0;
 };

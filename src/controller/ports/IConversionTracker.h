@@ -7,7 +7,7 @@ namespace controller {
 
 // The native extension behind advert conversion tracking.
 class IConversionTracker {
-public:
+  public:
     using StatusListener = std::function<void(const std::string& code, const std::string& level)>;
     virtual ~IConversionTracker() = default;
     // Makes the extension's context; false when it cannot be made.

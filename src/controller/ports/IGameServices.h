@@ -18,7 +18,7 @@ struct AchievementProgress {
 
 // The platform's game services (sign-in, achievements, leaderboards).
 class IGameServices {
-public:
+  public:
     virtual ~IGameServices() = default;
     virtual void start() = 0;
     virtual bool isSupported() const = 0;
@@ -30,8 +30,8 @@ public:
     virtual void reportAchievement(const std::string& id, int value, bool showBanner) = 0;
     // `loaded` is called once, when the list arrives.
     virtual void requestAchievements(std::function<void(const std::vector<AchievementProgress>&)> loaded) = 0;
-    virtual void requestLeaderboard(const std::string& category, int playerScope, int timeScope, int rangeStart,
-                                    int rangeLength) = 0;
+    virtual void requestLeaderboard(const std::string& category, int playerScope, int timeScope,
+                                    int rangeStart, int rangeLength) = 0;
     virtual void showAchievementsView() = 0;
 };
 

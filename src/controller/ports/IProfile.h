@@ -7,7 +7,7 @@ namespace controller {
 
 // What the platform-service managers read of the player profile, and the one thing they change.
 class IProfile {
-public:
+  public:
     virtual ~IProfile() = default;
     virtual int gp() const = 0;
     virtual int pp() const = 0;
@@ -33,7 +33,7 @@ using ProfileSource = std::function<IProfile*()>;
 
 // Career figures that come from the content tables rather than the profile.
 class ICareerInfo {
-public:
+  public:
     virtual ~ICareerInfo() = default;
     // Objectives met over the four story worlds.
     virtual int storyObjectivesMet() const = 0;

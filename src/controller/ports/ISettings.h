@@ -7,14 +7,14 @@ namespace controller {
 
 // Build settings by name (keys, ids, links). The values never go to a release trace.
 class ISettings {
-public:
+  public:
     virtual ~ISettings() = default;
     virtual std::optional<std::string> get(const std::string& key) const = 0;
 };
 
 // Settings from a plain map: tests, and the desktop build before real settings are bound.
 class MapSettings : public ISettings {
-public:
+  public:
     MapSettings() = default;
     explicit MapSettings(std::map<std::string, std::string> values) : _values(std::move(values)) {}
     std::optional<std::string> get(const std::string& key) const override {
@@ -24,13 +24,13 @@ public:
     }
     void set(const std::string& key, std::string value) { _values[key] = std::move(value); }
 
-private:
+  private:
     std::map<std::string, std::string> _values;
 };
 
 // The names the platform-service managers look up.
 namespace settings {
-inline constexpr const char* ANALYTICS_IOS_KEY = "analytics.ios_api_key";          // 20 upper-case letters and digits
+inline constexpr const char* ANALYTICS_IOS_KEY = "analytics.ios_api_key";  // 20 upper-case letters and digits
 inline constexpr const char* ANALYTICS_ANDROID_KEY = "analytics.android_api_key";  // same form
 inline constexpr const char* DEVICE_ID_SALT = "analytics.device_id_salt";
 inline constexpr const char* CONVERSION_ID = "admob.conversion_id";        // 10 digits

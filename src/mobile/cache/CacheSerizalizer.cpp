@@ -10,9 +10,13 @@ CacheSerizalizer::~CacheSerizalizer() {
     for (MobileCachable* c : _caches.values()) c->detachSerializer(this);
 }
 
-void CacheSerizalizer::registerCache(MobileCachable* cache) { _caches.push(cache); }
+void CacheSerizalizer::registerCache(MobileCachable* cache) {
+    _caches.push(cache);
+}
 
-void CacheSerizalizer::unregisterCache(MobileCachable* cache) { _caches.remove(cache); }
+void CacheSerizalizer::unregisterCache(MobileCachable* cache) {
+    _caches.remove(cache);
+}
 
 void CacheSerizalizer::saveCache(MobileCachable* cache) {
     if (!_caches.has(cache)) throw std::logic_error("can't save cache, it doesn't belongs to serizalizer");

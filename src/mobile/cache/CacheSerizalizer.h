@@ -10,7 +10,7 @@ class MobileCachable;
 
 // Base of the back ends that keep saved records. Records relay its events.
 class CacheSerizalizer : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* SAVED_EVENT = "saved_event";
     static constexpr const char* LOADED_EVENT = "loaded_event";
     static constexpr const char* CLEARED_EVENT = "cleared_event";
@@ -33,7 +33,7 @@ public:
     virtual void loadCache(MobileCachable* cache);
     virtual void clearCache(MobileCachable* cache);
 
-private:
+  private:
     kw::Set<MobileCachable*> _caches;
     size_t _cacheCount = 0;
 };

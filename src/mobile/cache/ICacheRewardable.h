@@ -5,7 +5,7 @@ namespace mobile {
 
 // A saved record that can take rewards.
 class ICacheRewardable {
-public:
+  public:
     virtual ~ICacheRewardable() = default;
     // True when this record took the reward.
     virtual bool doReward(const MobileReward& reward) = 0;

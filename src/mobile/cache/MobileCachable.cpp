@@ -12,8 +12,10 @@ MobileCachable::MobileCachable(MobileCachable* self, CacheSerizalizer* serialize
     if (!_serializer) return;
     platform::ListenerOptions mine;
     mine.owner = this;
-    _serializer->addEventListener(CacheSerizalizer::LOADED_EVENT, [this](platform::Event&) { raise(INIT_EVENT); }, mine);
-    _serializer->addEventListener(CacheSerizalizer::SAVED_EVENT, [this](platform::Event&) { raise(CHANGE_EVENT); }, mine);
+    _serializer->addEventListener(
+        CacheSerizalizer::LOADED_EVENT, [this](platform::Event&) { raise(INIT_EVENT); }, mine);
+    _serializer->addEventListener(
+        CacheSerizalizer::SAVED_EVENT, [this](platform::Event&) { raise(CHANGE_EVENT); }, mine);
     _serializer->addEventListener(
         CacheSerizalizer::SAVE_FAILED_EVENT,
         [this](platform::Event& e) { dispatchEventWith(SAVE_FAILED_EVENT, e.data()); }, mine);
@@ -38,10 +40,18 @@ MobileCachable::~MobileCachable() {
     }
 }
 
-void MobileCachable::init() { throw std::logic_error("init must be overriden"); }
-std::string MobileCachable::key() const { throw std::logic_error("get key must be overriden"); }
-void MobileCachable::fromObject(const nlohmann::json&) { throw std::logic_error("fromObject must be overriden"); }
-nlohmann::json MobileCachable::toObject() const { throw std::logic_error("toObject must be overriden"); }
+void MobileCachable::init() {
+    throw std::logic_error("init must be overriden");
+}
+std::string MobileCachable::key() const {
+    throw std::logic_error("get key must be overriden");
+}
+void MobileCachable::fromObject(const nlohmann::json&) {
+    throw std::logic_error("fromObject must be overriden");
+}
+nlohmann::json MobileCachable::toObject() const {
+    throw std::logic_error("toObject must be overriden");
+}
 
 void MobileCachable::start() {
     init();
@@ -77,6 +87,8 @@ void MobileCachable::detachSerializer(CacheSerizalizer* s) {
     if (_serializer == s) _serializer = nullptr;
 }
 
-void MobileCachable::raise(const char* type) { dispatchEventWith(type); }
+void MobileCachable::raise(const char* type) {
+    dispatchEventWith(type);
+}
 
 }  // namespace mobile

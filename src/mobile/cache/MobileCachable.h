@@ -14,7 +14,7 @@ class CacheSerizalizer;
 // Virtual calls do not reach a subclass from a base constructor, so a subclass calls start() as
 // the last step of its own constructor: that sets the defaults and loads the stored object.
 class MobileCachable : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* INIT_EVENT = "init";
     static constexpr const char* CHANGE_EVENT = "change";
     static constexpr const char* CLEAR_EVENT = "clear";
@@ -37,10 +37,10 @@ public:
 
     CacheSerizalizer* serializer() const { return _serializer; }
 
-protected:
+  protected:
     void start();
 
-private:
+  private:
     friend class CacheSerizalizer;
     void loadStep();
     void detachSerializer(CacheSerizalizer* s);

@@ -33,9 +33,13 @@ MobileClientCache& MobileClientCache::instance() {
     return *g_instance;
 }
 
-bool MobileClientCache::exists() { return g_instance != nullptr; }
+bool MobileClientCache::exists() {
+    return g_instance != nullptr;
+}
 
-void MobileClientCache::resetInstance() { g_instance.reset(); }
+void MobileClientCache::resetInstance() {
+    g_instance.reset();
+}
 
 MobileClientCache::MobileClientCache(Lock) {}
 
@@ -48,7 +52,8 @@ void MobileClientCache::load() {
 bool MobileClientCache::save() {
     auto result = _store->flush();
     if (result.ok) return true;
-    platform::Debug::trace("save data: write failed (" + result.error + "); kept in memory, retried at the next save");
+    platform::Debug::trace("save data: write failed (" + result.error +
+                           "); kept in memory, retried at the next save");
     dispatchEventWith(SAVE_FAILED_EVENT, result.error);
     return false;
 }
@@ -67,7 +72,9 @@ json MobileClientCache::getInfo(const std::string& key) {
     return v;
 }
 
-const json& MobileClientCache::cache() const { return _store->data(); }
+const json& MobileClientCache::cache() const {
+    return _store->data();
+}
 
 void MobileClientCache::saveCache(MobileCachable* cache) {
     _store->set(cache->key(), cache->toObject());

@@ -12,7 +12,7 @@ namespace mobile {
 class MobileClientCache : public CacheSerizalizer {
     struct Lock {};
 
-public:
+  public:
     static constexpr const char* STORE_NAME = "user";
 
     // Made on first use; opens the store from the storage folder.
@@ -39,7 +39,7 @@ public:
     void loadCache(MobileCachable* cache) override;
     void clearCache(MobileCachable* cache) override;
 
-private:
+  private:
     std::unique_ptr<platform::LocalStore> _store;
 };
 

@@ -20,7 +20,9 @@ double drawUniform() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-[[noreturn]] void wrongType() { throw std::invalid_argument("wrong type for value"); }
+[[noreturn]] void wrongType() {
+    throw std::invalid_argument("wrong type for value");
+}
 
 // A whole number that fits an int32, from an integer or an integral floating value.
 bool asInt32(const json& v, int32_t& out) {
@@ -70,7 +72,9 @@ int32_t textToInt(const std::string& text) {
 }
 }  // namespace
 
-void MobileReward::setRandomSource(std::function<double()> uniform01) { g_random = std::move(uniform01); }
+void MobileReward::setRandomSource(std::function<double()> uniform01) {
+    g_random = std::move(uniform01);
+}
 
 MobileReward::MobileReward(std::string type, const json& value) : _type(std::move(type)) {
     int32_t amount = 0;

@@ -10,7 +10,7 @@ namespace mobile {
 // A reward of one currency: a fixed amount, an amount kept as text, or a {min, max} range drawn
 // once here. Which types do anything is up to the record that takes it.
 class MobileReward {
-public:
+  public:
     static constexpr const char* TYPE_GP = "gp";
     static constexpr const char* TYPE_HP = "hp";
 
@@ -28,7 +28,7 @@ public:
     // Source of the uniform draw in [0, 1) used for ranges; nullptr restores the default generator.
     static void setRandomSource(std::function<double()> uniform01);
 
-private:
+  private:
     std::string _type;
     std::variant<int32_t, std::string> _value;
 };

@@ -9,24 +9,27 @@ namespace fakes {
 
 // The game's achievement table, group by group.
 class AchievementTableFake : public controller::IAchievementTable {
-public:
+  public:
     using F = controller::AchievementFamily;
     AchievementTableFake() {
         add(F::Messages, {{"Progress_Visible_Welcome", 5, 1}});
         numbered(F::NumberOfGoals, "Progress_Visible_NumberOfGoals", {5, 5, 5, 5}, {10, 100, 1000, 10000});
-        numbered(F::NumberOfGamePlayed, "Progress_Visible_NumberOfGamePlayed", {5, 10, 20, 30}, {1, 10, 100, 1000});
+        numbered(F::NumberOfGamePlayed, "Progress_Visible_NumberOfGamePlayed", {5, 10, 20, 30},
+                 {1, 10, 100, 1000});
         numbered(F::NumberOfGameWon, "Progress_Visible_NumberOfGameWon", {5, 10, 20, 30}, {10, 50, 100, 500});
         numbered(F::CumulativeNumberOfCash, "Progress_Visible_CumulativeNumberOfCash", {5, 10, 10, 10},
                  {100, 500, 1000, 10000});
         numbered(F::CumulativeNumberOfCoin, "Progress_Visible_CumulativeNumberOfCoins", {5, 10, 10, 10},
                  {150000, 500000, 800000, 2000000});
         numbered(F::NumberOfDiamonds, "Progress_Visible_NumberOfDiamonds", {10, 10, 10}, {20, 50, 90});
-        add(F::WinTheWorldCup, {{"Progress_Visible_WinWCWithTeams_01", 10, 1}, {"Progress_Visible_WinWCWithTeams_02", 10, 16}});
+        add(F::WinTheWorldCup,
+            {{"Progress_Visible_WinWCWithTeams_01", 10, 1}, {"Progress_Visible_WinWCWithTeams_02", 10, 16}});
         add(F::WinTheWorldCupXTimes, {{"Progress_Visible_Win10WCWithOneTeam", 10, 10}});
         add(F::ReachLevel, {{"Progress_Visible_ReachLevel_01", 10, 30}});
         add(F::DiamondsInAGame, {{"Progress_Visible_DiamondsInAGame_01", 10, 3}});
         numbered(F::HireStar, "Manage_Visible_HireStar", {10, 10, 10, 10}, {1, 5, 12, 20});
-        add(F::WorldsUnlock, {{"Progress_Visible_UnlockUSA", 10, 1}, {"Progress_Visible_UnlockQatar", 10, 1}});
+        add(F::WorldsUnlock,
+            {{"Progress_Visible_UnlockUSA", 10, 1}, {"Progress_Visible_UnlockQatar", 10, 1}});
         add(F::ModeUnlock, {{"Progress_Visible_Tournament", 10, 5}});
         add(F::MultiplayerWin, {{"Progress_Visible_WinMultiplayer", 10, 10}});
         add(F::CrossPlatformGames, {{"Social_Visible_PlayCrossPlatform", 10, 10}});
@@ -43,7 +46,7 @@ public:
     }
     size_t rows() const { return _rows.size(); }
 
-private:
+  private:
     void add(F family, std::vector<controller::AchievementRecord> rows) {
         _sizes[family] = rows.size();
         for (auto& r : rows) _rows[r.name] = r;

@@ -59,13 +59,14 @@ struct RecordingGameServices : controller::IGameServices, CallLog {
         if (throwOnReport) throw std::runtime_error("report refused");
         reports.emplace_back(id, value);
     }
-    void requestAchievements(std::function<void(const std::vector<controller::AchievementProgress>&)> l) override {
+    void requestAchievements(
+        std::function<void(const std::vector<controller::AchievementProgress>&)> l) override {
         note("request achievements");
         listLoaded = std::move(l);
     }
     void requestLeaderboard(const std::string& c, int a, int b, int d, int e) override {
-        note("leaderboard " + c + " " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(d) + " " +
-             std::to_string(e));
+        note("leaderboard " + c + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+             std::to_string(d) + " " + std::to_string(e));
     }
     void showAchievementsView() override { note("show view"); }
 
@@ -87,15 +88,19 @@ struct RecordingShare : controller::IShareService, CallLog {
     std::function<void(const std::string&)> notices;
     bool activitySheetSupported() const override { return sheet; }
     void setNoticeListener(std::function<void(const std::string&)> l) override { notices = std::move(l); }
-    void shareActivity(const std::string& text, const std::string& link, const platform::BitmapData* image) override {
+    void shareActivity(const std::string& text, const std::string& link,
+                       const platform::BitmapData* image) override {
         note("activity [" + text + "|" + link + "|" + (image ? "image" : "none") + "]");
     }
     void postToService(const std::string& service, const std::string& text, const platform::BitmapData* image,
                        const std::string& link) override {
         note("post " + service + " [" + text + "|" + (image ? "image" : "none") + "|" + link + "]");
     }
-    void shareText(const std::string& title, const std::string& text) override { note("text " + title + " [" + text + "]"); }
-    void shareFile(const std::string& title, const std::string& text, const std::filesystem::path& file) override {
+    void shareText(const std::string& title, const std::string& text) override {
+        note("text " + title + " [" + text + "]");
+    }
+    void shareFile(const std::string& title, const std::string& text,
+                   const std::filesystem::path& file) override {
         note("file " + title + " " + file.filename().string() + " [" + text + "]");
         sharedFile = file;
     }
