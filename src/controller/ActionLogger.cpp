@@ -1,0 +1,56 @@
+#include "controller/ActionLogger.h"
+
+#include <stdexcept>
+
+#include "platform/core/Debug.h"
+
+namespace controller {
+
+namespace {
+std::unique_ptr<ActionLogger> g_instance;
+}
+
+void ActionLogger::build(std::unique_ptr<ActionLogger> inst) {
+    if (g_instance) throw std::logic_error("singleton cannot be initialized twice");
+    g_instance = std::move(inst);
+}
+
+ActionLogger& ActionLogger::instance() {
+    if (!g_instance) throw std::logic_error("singleton not initialized, call ActionLogger::build");
+    return *g_instance;
+}
+
+bool ActionLogger::exists() {
+    return g_instance != nullptr;
+}
+
+void ActionLogger::resetInstance() {
+    g_instance.reset();
+}
+
+nlohmann::json ActionLogger::logEvent(const std::string& event, nlohmann::json params) {
+    if (!params.is_null()) {
+        if (!params.is_object()) throw std::invalid_argument("event parameters must be an object");
+        nlohmann::json ctx = context();
+        for (auto& [name, value] : ctx.items()) params[name] = value;
+    }
+    nlohmann::json shown = params;
+    if (platform::Debug::isReleaseBuild() && shown.is_object())
+        for (auto& [name, value] : shown.items())
+            if (isSecretParam(name)) value = "<hidden>";
+    platform::Debug::trace("analytics event " + event + " " + shown.dump());
+    internalLogEvent(event, params);
+    return params;
+}
+
+void ActionLogger::internalLogEvent(const std::string&, const nlohmann::json&) {}
+
+nlohmann::json ActionLogger::context() {
+    return nlohmann::json::object();
+}
+
+bool ActionLogger::isSecretParam(const std::string&) const {
+    return false;
+}
+
+}  // namespace controller

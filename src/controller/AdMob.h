@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "controller/ports/IConversionTracker.h"
+#include "controller/ports/ISettings.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace controller {
+
+// Advert conversion tracking through the maker's native extension, on iOS only.
+class AdMob : public platform::EventDispatcher {
+    struct Lock {};
+
+  public:
+    static constexpr const char* EXTENSION_ID = "com.nurwick.AdMob";
+
+    // The extension the instance is made over; bind before the first getInstance().
+    static void bind(IConversionTracker* tracker);
+    static AdMob& getInstance();
+    // Tests: drops the instance and the binding.
+    static void reset();
+
+    explicit AdMob(Lock);
+
+    // Calls the extension's "initAdMob" when supported and its context exists; otherwise nothing.
+    void init(const std::string& conversionId, const std::string& label, const std::string& value);
+    // init with the build's conversion id and label and the value "0".
+    void start(const ISettings& settings);
+    // The device maker text contains "iOS".
+    bool isAdMobSupported() const;
+    bool hasContext() const { return _context; }
+
+  private:
+    IConversionTracker* _tracker = nullptr;
+    bool _context = false;
+};
+
+}  // namespace controller

@@ -1,0 +1,51 @@
+#include "controller/FlurryLogger.h"
+
+#include <stdexcept>
+
+namespace controller {
+
+FlurryLogger::FlurryLogger(Ports ports, const std::string& appVersion) : _ports(std::move(ports)) {
+    if (!_ports.analytics || !_ports.deviceId || !_ports.settings)
+        throw std::invalid_argument("FlurryLogger needs its analytics, device-id and settings services");
+    auto setting = [this](const char* key) { return _ports.settings->get(key).value_or(""); };
+    IAnalyticsService& analytics = *_ports.analytics;
+    analytics.setAppVersion(appVersion);
+    analytics.setIOSAPIKey(setting(settings::ANALYTICS_IOS_KEY));
+    analytics.setAndroidAPIKey(setting(settings::ANALYTICS_ANDROID_KEY));
+    _deviceId = _ports.deviceId->deviceId(setting(settings::DEVICE_ID_SALT));
+    analytics.setUserId(_deviceId);
+    analytics.startSession();
+    analytics.setSendEventsOnPause(true);
+    _context = {{"gp", 0}, {"level", 0}, {"nb_game_played", ""}, {"chosen_team", ""}, {"user_id", _deviceId}};
+}
+
+void FlurryLogger::stopSession() {
+    _ports.analytics->stopSession();
+}
+
+void FlurryLogger::startSession() {
+    _ports.analytics->startSession();
+}
+
+nlohmann::json FlurryLogger::context() {
+    // Before the profile exists the last known values stay.
+    if (IProfile* p = _ports.profile ? _ports.profile() : nullptr) {
+        _context["gp"] = p->gp();
+        _context["level"] = p->level();
+        _context["nb_game_played"] = "quick:" + std::to_string(p->quickGamePlayed()) +
+                                     ", story:" + std::to_string(p->storyGamePlayed()) +
+                                     ",multi:" + std::to_string(p->multiGamePlayed()) +
+                                     ",world_cup:" + std::to_string(p->worldCupGamePlayed());
+        _context["chosen_team"] = p->teamName();
+    }
+    _context["user_id"] = _deviceId;
+    return _context;
+}
+
+void FlurryLogger::internalLogEvent(const std::string& event, const nlohmann::json& params) {
+    nlohmann::json sent = params.is_object() ? params : nlohmann::json::object();
+    if (sent.size() > MAX_PARAMS) throw std::invalid_argument("too much params");
+    _ports.analytics->logEvent(event, sent);
+}
+
+}  // namespace controller

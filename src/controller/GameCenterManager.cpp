@@ -1,0 +1,241 @@
+#include "controller/GameCenterManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "controller/ServiceGuard.h"
+#include "platform/core/Debug.h"
+
+namespace controller {
+
+bool GameCenterManager::_isSupported = false;
+bool GameCenterManager::_isAuthenticated = false;
+
+namespace {
+GameCenterManager::Ports g_ports;
+std::optional<LocalPlayer> g_player;
+std::optional<std::vector<AchievementProgress>> g_achievements;
+bool g_initPending = false;
+
+std::string numbered(const std::string& prefix, size_t n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02zu", n);
+    return prefix + "_" + digits;
+}
+}  // namespace
+
+void GameCenterManager::bind(Ports ports) {
+    g_ports = std::move(ports);
+}
+
+void GameCenterManager::reset() {
+    g_ports = {};
+    g_player.reset();
+    g_achievements.reset();
+    g_initPending = false;
+    _isSupported = false;
+    _isAuthenticated = false;
+}
+
+IProfile* GameCenterManager::profile() {
+    return g_ports.profile ? g_ports.profile() : nullptr;
+}
+
+std::optional<AchievementRecord> GameCenterManager::record(const std::string& id) {
+    return g_ports.table ? g_ports.table->find(id) : std::nullopt;
+}
+
+void GameCenterManager::init() {
+    IGameServices* gs = g_ports.services;
+    ServiceGuard::run("game services start", {
+                                                 [gs] {
+                                                     if (!gs) throw std::runtime_error("no game services");
+                                                     gs->start();
+                                                 },
+                                                 [gs] {
+                                                     gs->onceSignedIn([gs] {
+                                                         if (_isAuthenticated || !gs->isAuthenticated())
+                                                             return;
+                                                         _isAuthenticated = true;
+                                                         g_player = gs->localPlayer();
+                                                         onInit();
+                                                     });
+                                                 },
+                                                 [gs] {
+                                                     if (!gs->isSupported()) return;
+                                                     _isSupported = true;
+                                                     gs->authenticateLocalPlayer();
+                                                 },
+                                             });
+}
+
+void GameCenterManager::onInit() {
+    // The sign-in can come before the profile is loaded; the checks then wait for it.
+    if (!profile()) {
+        g_initPending = true;
+        return;
+    }
+    g_initPending = false;
+    checkWelcome();
+    checkLevelPlayer();
+    checkNumberOfDiamond();
+    checkNumberOfGamePlayed();
+    checkNumberOfGameWon();
+    checkNumberOfGoals();
+    checkPlayersHired();
+    checkUnlockTournament();
+    checkWallet(WALLET_COIN);
+    checkWallet(WALLET_CASH);
+    checkWinTournament();
+    checkWorldsUnlock();
+}
+
+void GameCenterManager::profileReady() {
+    if (g_initPending) onInit();
+}
+
+void GameCenterManager::completeAnAchievement(const std::optional<AchievementRecord>& obj, bool showNotif) {
+    if (!_isSupported || !_isAuthenticated || !obj || obj->name.empty()) return;
+    IGameServices* gs = g_ports.services;
+    AchievementRecord r = *obj;
+    ServiceGuard::run("achievement report " + r.name, {[gs, r, showNotif] {
+                          if (!gs) throw std::runtime_error("no game services");
+                          gs->reportAchievement(r.name, r.value, showNotif);
+                      }});
+}
+
+void GameCenterManager::getAllAchievements(bool showAchievements) {
+    IGameServices* gs = g_ports.services;
+    ServiceGuard::run(
+        "achievement list", {[gs, showAchievements] {
+            if (!gs) throw std::runtime_error("no game services");
+            gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
+                g_achievements = list;
+                platform::Debug::trace("achievements of " + (g_player ? g_player->alias : std::string("?")));
+                for (const auto& a : list)
+                    platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
+                if (showAchievements)
+                    ServiceGuard::run("achievements view", {[gs] { gs->showAchievementsView(); }});
+            });
+        }});
+}
+
+void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope,
+                                       int rangeStart, int rangeLength) {
+    IGameServices* gs = g_ports.services;
+    ServiceGuard::run("leaderboard", {
+                                         [=] {
+                                             if (!gs) throw std::runtime_error("no game services");
+                                             gs->requestLeaderboard(category, playerScope, timeScope,
+                                                                    rangeStart, rangeLength);
+                                         },
+                                         [gs] { gs->showAchievementsView(); },
+                                     });
+}
+
+const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() {
+    return g_achievements;
+}
+
+const std::optional<LocalPlayer>& GameCenterManager::localPlayer() {
+    return g_player;
+}
+
+void GameCenterManager::checkFamily(AchievementFamily family, const std::string& prefix, long long reached) {
+    if (!g_ports.table) return;
+    size_t n = g_ports.table->familySize(family);
+    for (size_t i = 1; i <= n; ++i) {
+        auto r = record(numbered(prefix, i));
+        if (r && r->condition <= reached) completeAnAchievement(r);
+    }
+}
+
+void GameCenterManager::checkWelcome() {
+    completeAnAchievement(record("Progress_Visible_Welcome"));
+}
+
+void GameCenterManager::checkLevelPlayer() {
+    IProfile* p = profile();
+    if (!p) return;
+    if (p->level() == 1) {
+        checkWelcome();
+        return;
+    }
+    auto r = record("Progress_Visible_ReachLevel_01");
+    if (r && static_cast<long long>(p->level()) >= r->condition) completeAnAchievement(r);
+    checkWorldsUnlock();
+    checkUnlockTournament();
+}
+
+void GameCenterManager::checkWorldsUnlock() {
+    IProfile* p = profile();
+    if (!p || !g_ports.career) return;
+    long long reached = static_cast<long long>(p->level()) - 1;
+    if (reached >= g_ports.career->storyWorldStartIndex(1))
+        completeAnAchievement(record("Progress_Visible_UnlockUSA"));
+    if (reached >= g_ports.career->storyWorldStartIndex(2))
+        completeAnAchievement(record("Progress_Visible_UnlockQatar"));
+}
+
+void GameCenterManager::checkUnlockTournament() {
+    IProfile* p = profile();
+    if (!p) return;
+    auto r = record("Progress_Visible_Tournament");
+    if (r && static_cast<long long>(p->level()) >= r->condition) completeAnAchievement(r);
+}
+
+void GameCenterManager::checkNumberOfGamePlayed() {
+    if (IProfile* p = profile())
+        checkFamily(AchievementFamily::NumberOfGamePlayed, "Progress_Visible_NumberOfGamePlayed",
+                    p->gamePlayed());
+}
+
+void GameCenterManager::checkNumberOfGameWon() {
+    if (IProfile* p = profile())
+        checkFamily(AchievementFamily::NumberOfGameWon, "Progress_Visible_NumberOfGameWon", p->gameWon());
+}
+
+void GameCenterManager::checkNumberOfGoals() {
+    if (IProfile* p = profile())
+        checkFamily(AchievementFamily::NumberOfGoals, "Progress_Visible_NumberOfGoals", p->goals());
+}
+
+void GameCenterManager::checkNumberOfDiamond() {
+    if (profile() && g_ports.career)
+        checkFamily(AchievementFamily::NumberOfDiamonds, "Progress_Visible_NumberOfDiamonds",
+                    g_ports.career->storyObjectivesMet());
+}
+
+void GameCenterManager::checkDiamondsInAGame(int value) {
+    checkFamily(AchievementFamily::DiamondsInAGame, "Progress_Visible_DiamondsInAGame", value);
+}
+
+void GameCenterManager::checkPlayersHired() {
+    if (IProfile* p = profile())
+        checkFamily(AchievementFamily::HireStar, "Manage_Visible_HireStar", p->playersHired());
+}
+
+void GameCenterManager::checkWallet(unsigned type) {
+    IProfile* p = profile();
+    if (!p) return;
+    if (type == WALLET_COIN)
+        checkFamily(AchievementFamily::CumulativeNumberOfCoin, "Progress_Visible_CumulativeNumberOfCoins",
+                    p->gp());
+    else if (type == WALLET_CASH)
+        checkFamily(AchievementFamily::CumulativeNumberOfCash, "Progress_Visible_CumulativeNumberOfCash",
+                    p->pp());
+}
+
+void GameCenterManager::checkWinTournament() {
+    IProfile* p = profile();
+    if (!p) return;
+    auto trophies = p->worldCupTrophies();
+    long long teamsWithACup = std::count_if(trophies.begin(), trophies.end(), [](int t) { return t >= 1; });
+    long long mostCupsOneTeam = trophies.empty() ? 0 : *std::max_element(trophies.begin(), trophies.end());
+    checkFamily(AchievementFamily::WinTheWorldCup, "Progress_Visible_WinWCWithTeams", teamsWithACup);
+    auto r = record("Progress_Visible_Win10WCWithOneTeam");
+    if (r && mostCupsOneTeam >= r->condition) completeAnAchievement(r);
+}
+
+}  // namespace controller

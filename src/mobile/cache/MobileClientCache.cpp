@@ -1,0 +1,94 @@
+#include "mobile/cache/MobileClientCache.h"
+
+#include <cmath>
+
+#include "mobile/cache/MobileCachable.h"
+#include "platform/core/Debug.h"
+
+using nlohmann::json;
+
+namespace mobile {
+
+namespace {
+std::unique_ptr<MobileClientCache> g_instance;
+
+bool isEmptyish(const json& v) {
+    if (v.is_null()) return true;
+    if (v.is_boolean()) return !v.get<bool>();
+    if (v.is_number_integer()) return v.get<int64_t>() == 0;
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        return d == 0 || std::isnan(d);
+    }
+    if (v.is_string()) return v.get<std::string>().empty();
+    return false;
+}
+}  // namespace
+
+MobileClientCache& MobileClientCache::instance() {
+    if (!g_instance) {
+        g_instance = std::make_unique<MobileClientCache>(Lock{});
+        g_instance->load();
+    }
+    return *g_instance;
+}
+
+bool MobileClientCache::exists() {
+    return g_instance != nullptr;
+}
+
+void MobileClientCache::resetInstance() {
+    g_instance.reset();
+}
+
+MobileClientCache::MobileClientCache(Lock) {}
+
+void MobileClientCache::load() {
+    auto opened = platform::LocalStore::open(STORE_NAME);
+    if (!opened.message.empty()) platform::Debug::trace("save data: " + opened.message);
+    _store = std::move(opened.store);
+}
+
+bool MobileClientCache::save() {
+    auto result = _store->flush();
+    if (result.ok) return true;
+    platform::Debug::trace("save data: write failed (" + result.error +
+                           "); kept in memory, retried at the next save");
+    dispatchEventWith(SAVE_FAILED_EVENT, result.error);
+    return false;
+}
+
+void MobileClientCache::setInfo(const std::string& key, json o, bool directSave) {
+    _store->set(key, std::move(o));
+    if (directSave) save();
+}
+
+json MobileClientCache::getInfo(const std::string& key) {
+    const json& v = _store->get(key);
+    if (isEmptyish(v)) {
+        _store->set(key, json::object());
+        return json::object();
+    }
+    return v;
+}
+
+const json& MobileClientCache::cache() const {
+    return _store->data();
+}
+
+void MobileClientCache::saveCache(MobileCachable* cache) {
+    _store->set(cache->key(), cache->toObject());
+    if (save()) dispatchEventWith(SAVED_EVENT);
+}
+
+void MobileClientCache::loadCache(MobileCachable* cache) {
+    cache->fromObject(getInfo(cache->key()));
+    dispatchEventWith(LOADED_EVENT);
+}
+
+void MobileClientCache::clearCache(MobileCachable* cache) {
+    setInfo(cache->key(), json::object(), true);
+    dispatchEventWith(CLEARED_EVENT, cache);
+}
+
+}  // namespace mobile
