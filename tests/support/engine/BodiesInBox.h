@@ -13,7 +13,7 @@
 #include "physic/collision/Circle.h"
 #include "physic/collision/CollisionChecker.h"
 #include "physic/collision/ICollisionCallback.h"
-#include "support/engine/FrameDriver.h"
+#include "FrameDriver.h"  // same folder: benchmarks include this without the tests path
 
 namespace enginetest {
 

@@ -5,7 +5,7 @@
 
 #include "model/GameSession.h"
 #include "model/GameStats.h"
-#include "support/engine/FrameDriver.h"
+#include "FrameDriver.h"
 
 namespace enginetest {
 
