@@ -20,4 +20,12 @@ inline uint32_t truncateToUint32(double v) {
     return static_cast<uint32_t>(v);
 }
 
+// Doubles beyond the float range become infinities of their sign instead of an undefined cast.
+inline float toFloat32(double v) {
+    constexpr double LIMIT = std::numeric_limits<float>::max();
+    if (v > LIMIT) return std::numeric_limits<float>::infinity();
+    if (v < -LIMIT) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
 }  // namespace math

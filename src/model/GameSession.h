@@ -135,6 +135,11 @@ public:
         return delegateTimeout([obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); },
                                delay);
     }
+    template <class T, class... Params, class... Args>
+    static int delegateTimeout(const T* obj, void (T::*func)(Params...) const, double delay, Args&&... args) {
+        return delegateTimeout([obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); },
+                               delay);
+    }
     // Throws std::runtime_error when no session has made a clock.
     static int delegateTimeout(std::function<void()> fn, double delay);
     static void cancelTimeout(int id);

@@ -121,10 +121,10 @@ void WorldObject::recordPhysic(ByteBuffer& bytes) {
     IViewClip* clip = viewMc();
     bytes.writeInt(math::truncateToInt32(_body->x));
     bytes.writeInt(math::truncateToInt32(_body->y));
-    bytes.writeFloat(static_cast<float>(_angle));
-    bytes.writeFloat(static_cast<float>(_view->scaleX()));
+    bytes.writeFloat(math::toFloat32(_angle));
+    bytes.writeFloat(math::toFloat32(_view->scaleX()));
     bytes.writeInt(clip ? clip->currentFrame() : 0);
-    bytes.writeFloat(static_cast<float>(_currentForce.Length()));
+    bytes.writeFloat(math::toFloat32(_currentForce.Length()));
 }
 
 void WorldObject::updatePhysic(ByteBuffer& bytes, uint32_t) {

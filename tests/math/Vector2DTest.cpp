@@ -150,4 +150,7 @@ TEST(Truncate, GuardsNaNAndRange) {
     EXPECT_EQ(math::truncateToUint32(-5), 0u);
     EXPECT_EQ(math::truncateToUint32(NaN), 0u);
     EXPECT_EQ(math::truncateToUint32(60000.9), 60000u);
+    EXPECT_EQ(math::toFloat32(1e300), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(math::toFloat32(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(math::toFloat32(NaN)));
 }
