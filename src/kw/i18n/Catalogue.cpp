@@ -8,9 +8,10 @@
 namespace kw {
 
 namespace {
+// Never destroyed at exit: the two singletons refer to each other while they go.
 std::unique_ptr<Catalogue>& slot() {
-    static std::unique_ptr<Catalogue> s;
-    return s;
+    static auto* s = new std::unique_ptr<Catalogue>();
+    return *s;
 }
 }  // namespace
 

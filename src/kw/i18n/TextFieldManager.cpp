@@ -13,9 +13,10 @@ TextFieldManager*& live() {
     static TextFieldManager* p = nullptr;
     return p;
 }
+// Never destroyed at exit: the two singletons refer to each other while they go.
 std::unique_ptr<TextFieldManager>& slot() {
-    static std::unique_ptr<TextFieldManager> s;
-    return s;
+    static auto* s = new std::unique_ptr<TextFieldManager>();
+    return *s;
 }
 }  // namespace
 
