@@ -21,6 +21,19 @@ namespace app {
 Main* Main::m_sprite = nullptr;
 
 Main::Main(platform::NativeStage& stage, const StartupPieces& pieces) : _stage(stage), _pieces(pieces) {
+    try {
+        start();
+    } catch (...) {
+        // A failed start leaves nothing behind that points at this object.
+        _stage.removeListenersOf(this);
+        if (_invokeTimer) _stage.timers().clear(_invokeTimer);
+        if (m_sprite == this) m_sprite = nullptr;
+        throw;
+    }
+}
+
+void Main::start() {
+    auto& stage = _stage;
     // The native stage draws unscaled from the top left and delivers touch points as they are.
     Game::initClass(stage.capabilities().dpi);
     kw::System::initFrom(stage.capabilities());

@@ -43,6 +43,7 @@ public:
     const Viewport& viewport() const { return _viewport; }
 
 private:
+    void start();
     void initEnterFrame();
     void on3dReady();
 

@@ -213,6 +213,7 @@ TEST_F(StartupFixture, ConfigurationFaultEndsTheStartBeforeTheErrorsManager) {
             EXPECT_EQ(e.ErrorLog(), "kw::ConfigError : " + c.message);
         }
         EXPECT_FALSE(kw::ErrorsManager::isInitialized());
+        EXPECT_EQ(app::Main::m_sprite, nullptr);
         frames(15);
         EXPECT_FALSE(rec->has("frameworkStart"));
         EXPECT_FALSE(rec->has("install 1"));

@@ -63,6 +63,12 @@ platform::BitmapData ErrorPanel::paint() const {
     fill(minusBox(), BUTTON_UP);
     fill(plusBox(), BUTTON_UP);
     fill(closeBox(), BUTTON_UP);
+    // Until the text layer draws the captions, plain marks tell the buttons apart.
+    const Box minus = minusBox(), plus = plusBox(), close = closeBox();
+    fill({minus.x + 7, minus.y + 13, 16, 4}, BUTTON_TEXT);
+    fill({plus.x + 7, plus.y + 13, 16, 4}, BUTTON_TEXT);
+    fill({plus.x + 13, plus.y + 7, 4, 16}, BUTTON_TEXT);
+    fill({close.x + 30, close.y + 23, 40, 4}, BUTTON_TEXT);
     return out;
 }
 
