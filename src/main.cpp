@@ -8,6 +8,7 @@
 #include "app/DesktopStartup.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MobileConfig.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "platform/core/Debug.h"
@@ -49,6 +50,14 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
     if (!options.dataDir.empty()) platform::Files::setStorageDirectory(options.dataDir);
+
+    // A faulty configuration ends the start before any window work; Main reads it again in its turn.
+    try {
+        app::MobileConfig::initInstance();
+    } catch (const kw::BaseError& e) {
+        std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
+        return 1;
+    }
 
     platform::StageOptions stageOptions;
     stageOptions.headless = options.headless;
