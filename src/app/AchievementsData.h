@@ -7,7 +7,7 @@ namespace app {
 
 // The achievement table: id -> {name at the game services, value sent with the report, threshold}.
 class AchievementsData {
-public:
+  public:
     struct Achievement {
         std::string name;
         int value;

@@ -5,13 +5,13 @@ namespace app {
 
 // Until the content tables are merged: remembers that the start-up asked for them.
 class DesktopContent : public IGameContent {
-public:
+  public:
     void initGameData() override { _gameData = true; }
     void initPlayerAssets() override { _playerAssets = true; }
     bool gameData() const { return _gameData; }
     bool playerAssets() const { return _playerAssets; }
 
-private:
+  private:
     bool _gameData = false, _playerAssets = false;
 };
 

@@ -11,7 +11,9 @@ void DesktopErrorPanelView::show(kw::ErrorPanel& panel) {
     platform::Debug::trace("error panel: " + panel.text());
 }
 
-void DesktopErrorPanelView::changed(kw::ErrorPanel& panel) { _picture = panel.paint(); }
+void DesktopErrorPanelView::changed(kw::ErrorPanel& panel) {
+    _picture = panel.paint();
+}
 
 void DesktopErrorPanelView::hide() {
     _shown = false;

@@ -9,7 +9,7 @@ namespace app {
 // Until the native vector layer is merged the panel cannot be put on screen: this view keeps the
 // painted panel (rectangles only) and writes its text to the developer trace.
 class DesktopErrorPanelView : public kw::IErrorPanelView {
-public:
+  public:
     void show(kw::ErrorPanel& panel) override;
     void changed(kw::ErrorPanel& panel) override;
     void hide() override;
@@ -17,7 +17,7 @@ public:
     bool shown() const { return _shown; }
     const platform::BitmapData& picture() const { return _picture; }
 
-private:
+  private:
     bool _shown = false;
     platform::BitmapData _picture;
 };

@@ -12,7 +12,7 @@ namespace app {
 // Until the GPU framework is merged: "starting" it makes the root on the next frame, as a real
 // GPU context would arrive between frames, and the rest is remembered or traced.
 class DesktopFramework : public IDisplayFramework {
-public:
+  public:
     explicit DesktopFramework(platform::NativeStage& stage) : _stage(stage) {}
     ~DesktopFramework() override;
     void setHandleLostContext(bool handle) override { _handleLostContext = handle; }
@@ -28,7 +28,7 @@ public:
     bool handleLostContext() const { return _handleLostContext; }
     bool rootVisible() const { return _rootVisible; }
 
-private:
+  private:
     platform::NativeStage& _stage;
     Viewport _viewport;
     bool _started = false, _handleLostContext = false, _blendNone = false, _screenRoot = false,

@@ -6,13 +6,20 @@ namespace app {
 
 using platform::Debug;
 
-void DesktopServices::initSocial() { Debug::trace("services: no share sheets on desktop"); }
-void DesktopServices::initGameServices(ProfileGate&) { Debug::trace("services: no game services on desktop"); }
-void DesktopServices::initAdConversion(const std::string& conversionId, const std::string&, const std::string&) {
+void DesktopServices::initSocial() {
+    Debug::trace("services: no share sheets on desktop");
+}
+void DesktopServices::initGameServices(ProfileGate&) {
+    Debug::trace("services: no game services on desktop");
+}
+void DesktopServices::initAdConversion(const std::string& conversionId, const std::string&,
+                                       const std::string&) {
     Debug::trace(std::string("services: advert conversion tracking ") +
                  (conversionId.empty() ? "has no conversion id in this build" : "set up"));
 }
-void DesktopServices::reportInstall(const std::string&) { Debug::trace("services: install report skipped on desktop"); }
+void DesktopServices::reportInstall(const std::string&) {
+    Debug::trace("services: install report skipped on desktop");
+}
 void DesktopServices::buildAnalytics() {
     _analytics = true;
     Debug::trace("services: analytics session started");

@@ -6,10 +6,11 @@ namespace app {
 // The desktop has no share sheets, game services, adverts or analytics: each call writes a line
 // to the developer trace, never a key.
 class DesktopServices : public IPlatformServices {
-public:
+  public:
     void initSocial() override;
     void initGameServices(ProfileGate& profile) override;
-    void initAdConversion(const std::string& conversionId, const std::string& label, const std::string& value) override;
+    void initAdConversion(const std::string& conversionId, const std::string& label,
+                          const std::string& value) override;
     void reportInstall(const std::string& appId) override;
     void buildAnalytics() override;
     void startAnalyticsSession() override;
@@ -18,7 +19,7 @@ public:
     void setAdvertKeys(const std::string& appId, const std::string& signature) override;
     bool analyticsRunning() const { return _analytics; }
 
-private:
+  private:
     bool _analytics = false;
 };
 

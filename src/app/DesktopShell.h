@@ -12,13 +12,13 @@ namespace app {
 // The desktop window is opened at the launch size, so the bounds are only checked; S writes the
 // frame as a PNG into the documents folder.
 class DesktopShell : public IDesktopShell {
-public:
+  public:
     explicit DesktopShell(platform::NativeStage& stage) : _stage(stage) {}
     void setWindowBounds(int x, int y, int width, int height) override;
     void saveScreenshot() override;
     const std::filesystem::path& lastScreenshot() const { return _last; }
 
-private:
+  private:
     platform::NativeStage& _stage;
     int _count = 0;
     std::filesystem::path _last;

@@ -5,7 +5,7 @@ namespace app {
 
 // Keeps the mute state until the sound manager takes over.
 class DesktopSound : public ISoundControl {
-public:
+  public:
     void build() override { _built = true; }
     void muteSound() override { _muted = true; }
     void unMuteSound() override { _muted = false; }
@@ -14,7 +14,7 @@ public:
     bool muted() const { return _muted; }
     bool volumeTweening() const { return _volumeTweening; }
 
-private:
+  private:
     bool _built = false, _muted = false, _volumeTweening = false;
 };
 

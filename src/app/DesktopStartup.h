@@ -14,9 +14,8 @@ namespace app {
 
 // The desktop build's pieces for the start-up, owned together.
 class DesktopStartup {
-public:
-    explicit DesktopStartup(platform::NativeStage& stage)
-        : framework(stage), mainMenu(stage), shell(stage) {}
+  public:
+    explicit DesktopStartup(platform::NativeStage& stage) : framework(stage), mainMenu(stage), shell(stage) {}
 
     StartupPieces pieces() {
         return {&services, &sound, &framework, &mainMenu, &shell, &content, &profile, &settings, &errorPanel};

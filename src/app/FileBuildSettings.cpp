@@ -4,7 +4,8 @@
 
 namespace app {
 
-FileBuildSettings::FileBuildSettings() : FileBuildSettings(platform::Files::applicationDirectory() / FILE_NAME) {}
+FileBuildSettings::FileBuildSettings()
+    : FileBuildSettings(platform::Files::applicationDirectory() / FILE_NAME) {}
 
 FileBuildSettings::FileBuildSettings(const std::filesystem::path& file) {
     if (auto text = platform::Files::readText(file)) {

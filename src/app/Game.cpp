@@ -26,14 +26,20 @@ bool g_ready = false;
 IDisplayFramework* g_framework = nullptr;
 }  // namespace
 
-void Game::initClass(double dpi) { DPI_SCALE = REF_DPI / (dpi > 0 ? dpi : REF_DPI); }
+void Game::initClass(double dpi) {
+    DPI_SCALE = REF_DPI / (dpi > 0 ? dpi : REF_DPI);
+}
 
 double Game::uiScaleFor(int w, int h) {
     return kw::KwMath::min(static_cast<double>(w) / WIDTH, static_cast<double>(h) / HEIGHT);
 }
 
-double Game::uiScale() { return g_uiScale; }
-const std::string& Game::skinDefaultCharset() { return g_skinCharset; }
+double Game::uiScale() {
+    return g_uiScale;
+}
+const std::string& Game::skinDefaultCharset() {
+    return g_skinCharset;
+}
 
 std::string Game::localeFor(const std::string& language) {
     if (language == "fr") return "fr_FR";
@@ -55,7 +61,9 @@ Game::~Game() {
     if (g_framework == _pieces.framework) g_framework = nullptr;
 }
 
-void Game::prepare() { _pieces.framework->initScreenRoot(); }
+void Game::prepare() {
+    _pieces.framework->initScreenRoot();
+}
 
 void Game::build() {
     _pieces.profile->load();
@@ -68,8 +76,10 @@ void Game::build() {
 
     setupLanguage();
 
-    if (_pieces.profile->audio() == "mute") _pieces.sound->muteSound();
-    else _pieces.sound->unMuteSound();
+    if (_pieces.profile->audio() == "mute")
+        _pieces.sound->muteSound();
+    else
+        _pieces.sound->unMuteSound();
     _pieces.sound->enableVolumeTweening();
     _built = true;
 }
@@ -81,8 +91,10 @@ void Game::setupLanguage() {
 
     auto& manager = kw::TextFieldManager::instance();
     platform::ListenerOptions options{-2, this};
-    manager.addEventListener(kw::TextFieldManager::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
-    manager.addEventListener(kw::TextFieldManager::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
+    manager.addEventListener(
+        kw::TextFieldManager::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
+    manager.addEventListener(
+        kw::TextFieldManager::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
     _stream = std::make_unique<kw::CatalogueStream>();
     manager.init(&stage, _locale, "", false, "vek", _stream.get());
     _stream->openAsync(file, stage.timers());

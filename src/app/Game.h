@@ -16,7 +16,7 @@ class ProfileGate;
 // The root of the GPU display tree: once it exists it installs the screen root, loads the profile,
 // fixes the UI scale, chooses the language and reads its catalogue, then shows the main menu.
 class Game {
-public:
+  public:
     static constexpr int WIDTH = 960;
     static constexpr int HEIGHT = 640;
     static constexpr double REF_DPI = 326;
@@ -53,7 +53,7 @@ public:
     bool catalogueDone() const { return _catalogueDone; }
     static void resetForTests();
 
-private:
+  private:
     void setupLanguage();
     void onLocale();
 

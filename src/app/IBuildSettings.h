@@ -5,7 +5,7 @@ namespace app {
 
 // Values fixed when the game is built (advert, analytics and store keys). They are never traced.
 class IBuildSettings {
-public:
+  public:
     static constexpr const char* ADVERT_CONVERSION_ID = "advert.conversionId";
     static constexpr const char* ADVERT_CONVERSION_LABEL = "advert.conversionLabel";
     static constexpr const char* ADVERT_ANDROID_APP_ID = "advert.android.appId";

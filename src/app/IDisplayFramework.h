@@ -9,7 +9,7 @@ struct Viewport {
 
 // The GPU display framework as the start-up drives it.
 class IDisplayFramework {
-public:
+  public:
     virtual ~IDisplayFramework() = default;
     // The framework rebuilds its GPU resources after a lost context.
     virtual void setHandleLostContext(bool handle) = 0;

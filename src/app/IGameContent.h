@@ -4,7 +4,7 @@ namespace app {
 
 // The built-in content tables the start-up fills.
 class IGameContent {
-public:
+  public:
     virtual ~IGameContent() = default;
     // The rosters, giving every player record its id.
     virtual void initGameData() = 0;

@@ -9,7 +9,7 @@ class ProfileGate;
 // the social network's install report, analytics, the rating prompt and the advert network.
 // Every call is guarded by its implementation: a failing service never stops the start.
 class IPlatformServices {
-public:
+  public:
     virtual ~IPlatformServices() = default;
     virtual void initSocial() = 0;
     // Signs the local player in; the achievement checks that follow a sign-in go through `profile`,

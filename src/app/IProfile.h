@@ -5,7 +5,7 @@ namespace app {
 
 // The player profile as the start-up sees it.
 class IProfile {
-public:
+  public:
     virtual ~IProfile() = default;
     // Loads (or creates), saves back and migrates the stored profile.
     virtual void load() = 0;

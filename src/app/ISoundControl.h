@@ -4,7 +4,7 @@ namespace app {
 
 // What the start-up asks of the sound manager.
 class ISoundControl {
-public:
+  public:
     virtual ~ISoundControl() = default;
     // Builds the sound manager, with no table of sound constants.
     virtual void build() = 0;

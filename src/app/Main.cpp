@@ -5,8 +5,8 @@
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
-#include "app/ISoundControl.h"
 #include "app/IProfile.h"
+#include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
 #include "kw/System.h"
 #include "kw/Time.h"
@@ -61,8 +61,11 @@ void Main::start() {
     _pieces.services->buildAnalytics();
 
     kw::ErrorsManager::initialize(std::make_unique<kw::MobileErrorsManager>(
-        [] { return MobileConfig::exists() && MobileConfig::instance().showErrorsPanel(); }, _pieces.errorPanel,
-        [&stage] { return std::pair<int, int>{stage.stageWidth(), stage.stageHeight()}; }));
+        [] { return MobileConfig::exists() && MobileConfig::instance().showErrorsPanel(); },
+        _pieces.errorPanel,
+        [&stage] {
+            return std::pair<int, int>{stage.stageWidth(), stage.stageHeight()};
+        }));
     kw::ErrorsManager::instance().trapAllErrors();
 
     _pieces.services->initRating(settings.value(IBuildSettings::STORE_APP_ID), 5, 1);
@@ -77,10 +80,12 @@ void Main::start() {
     _pieces.sound->build();
     _pieces.content->initPlayerAssets();
 
-    stage.addEventListener(platform::NativeStage::DEACTIVATE, [this](platform::Event&) { onBackground(); },
-                           platform::ListenerOptions{0, this});
-    stage.addEventListener(platform::NativeStage::ACTIVATE, [this](platform::Event&) { onForeground(); },
-                           platform::ListenerOptions{0, this});
+    stage.addEventListener(
+        platform::NativeStage::DEACTIVATE, [this](platform::Event&) { onBackground(); },
+        platform::ListenerOptions{0, this});
+    stage.addEventListener(
+        platform::NativeStage::ACTIVATE, [this](platform::Event&) { onForeground(); },
+        platform::ListenerOptions{0, this});
 
     if (!kw::System::isMobile()) {
         // The launch arrives as an event before the first frame.
@@ -96,9 +101,9 @@ void Main::start() {
             platform::ListenerOptions{0, this});
     }
 
-    _frameListener = stage.addEventListener(platform::NativeStage::ENTER_FRAME,
-                                            [this](platform::Event&) { initEnterFrame(); },
-                                            platform::ListenerOptions{0, this});
+    _frameListener = stage.addEventListener(
+        platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { initEnterFrame(); },
+        platform::ListenerOptions{0, this});
 }
 
 Main::~Main() {
@@ -114,8 +119,10 @@ void Main::onBackground() {
 }
 
 void Main::onForeground() {
-    if (_pieces.profile->loaded() && _pieces.profile->audio() == "mute") _pieces.sound->muteSound();
-    else _pieces.sound->unMuteSound();
+    if (_pieces.profile->loaded() && _pieces.profile->audio() == "mute")
+        _pieces.sound->muteSound();
+    else
+        _pieces.sound->unMuteSound();
     _pieces.services->startAnalyticsSession();
 }
 
@@ -146,13 +153,14 @@ void Main::initEnterFrame() {
     _starting = true;
     _pieces.framework->start(_viewport, [this] {
         // The profile stamps times, so the root is never built before the clock runs.
-        if (_starting) _rootPending = true;
-        else on3dReady();
+        if (_starting)
+            _rootPending = true;
+        else
+            on3dReady();
     });
     if (MobileConfig::instance().showAdminPanel())
-        _pieces.framework->showStats(
-            kw::KwMath::min(_viewport.width / static_cast<double>(Game::WIDTH),
-                            _viewport.height / static_cast<double>(Game::HEIGHT)));
+        _pieces.framework->showStats(kw::KwMath::min(_viewport.width / static_cast<double>(Game::WIDTH),
+                                                     _viewport.height / static_cast<double>(Game::HEIGHT)));
     kw::Time::init(_stage);
     _starting = false;
     if (_rootPending) {

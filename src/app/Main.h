@@ -19,7 +19,7 @@ namespace app {
 // The application's root on the native stage. The constructor runs the synchronous start-up;
 // native frames then start the GPU framework with Game as its root.
 class Main {
-public:
+  public:
     // Throws the configuration's error (kw::ConfigError, or the reader's error) when
     // "mobile.config" is faulty: the start ends there, before the errors manager exists.
     Main(platform::NativeStage& stage, const StartupPieces& pieces);
@@ -42,7 +42,7 @@ public:
     ProfileGate& profileGate() { return _profileGate; }
     const Viewport& viewport() const { return _viewport; }
 
-private:
+  private:
     void start();
     void initEnterFrame();
     void on3dReady();

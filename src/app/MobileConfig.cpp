@@ -1,6 +1,5 @@
 #include "app/MobileConfig.h"
 
-
 #include "app/MobileFileConfigSource.h"
 #include "kw/path/BasePath.h"
 #include "kw/utils/StringUtils.h"
@@ -33,8 +32,12 @@ MobileConfig& MobileConfig::instance() {
     return *slot();
 }
 
-bool MobileConfig::exists() { return slot() != nullptr; }
-void MobileConfig::resetForTests() { slot().reset(); }
+bool MobileConfig::exists() {
+    return slot() != nullptr;
+}
+void MobileConfig::resetForTests() {
+    slot().reset();
+}
 
 void MobileConfig::updateConfig() {
     if (inited()) throwConfigError("init() already called");
@@ -63,6 +66,8 @@ nlohmann::json MobileConfig::jsonConfig() const {
     return out;
 }
 
-int32_t MobileConfig::toInt(const std::string& text) { return kw::toInt32(text); }
+int32_t MobileConfig::toInt(const std::string& text) {
+    return kw::toInt32(text);
+}
 
 }  // namespace app

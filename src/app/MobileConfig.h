@@ -11,7 +11,7 @@ namespace app {
 
 // The game's configuration, read once at start from "mobile.config".
 class MobileConfig : public kw::BaseConfig {
-public:
+  public:
     // Builds and installs a new configuration read from the file; throws kw::ConfigError (or the
     // reader's error) when the file is faulty, leaving no instance installed.
     static MobileConfig& initInstance();
@@ -40,10 +40,10 @@ public:
     // The whole-number reading of a text: a fraction is dropped, a text that is no number gives 0.
     static int32_t toInt(const std::string& text);
 
-protected:
+  protected:
     void readConfig(const kw::IConfigSource& source) override;
 
-private:
+  private:
     MobileConfig() = default;
     std::unique_ptr<kw::IConfigSource> _ownSource;
     const kw::IConfigSource* _source = nullptr;

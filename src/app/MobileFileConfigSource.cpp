@@ -17,7 +17,9 @@ MobileFileConfigSource::MobileFileConfigSource() {
     parse(*text);
 }
 
-MobileFileConfigSource::MobileFileConfigSource(FromText, const std::string& text) { parse(text); }
+MobileFileConfigSource::MobileFileConfigSource(FromText, const std::string& text) {
+    parse(text);
+}
 
 MobileFileConfigSource MobileFileConfigSource::fromText(const std::string& text) {
     return MobileFileConfigSource(FromText{}, text);
@@ -25,7 +27,8 @@ MobileFileConfigSource MobileFileConfigSource::fromText(const std::string& text)
 
 void MobileFileConfigSource::parse(const std::string& text) {
     auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) throw kw::ConfigError(std::string("syntax error in config file '") + FILE_PATH + "'");
+    if (parsed.is_discarded())
+        throw kw::ConfigError(std::string("syntax error in config file '") + FILE_PATH + "'");
     if (!parsed.is_object())
         throw kw::ConfigError(std::string("config file '") + FILE_PATH + "' does not hold a JSON object");
     _object = std::move(parsed);
@@ -74,9 +77,12 @@ uint32_t MobileFileConfigSource::getUnsigned(const std::string& name) const {
     for (; i < s.size(); ++i) {
         int d;
         char c = s[i];
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) d = std::tolower(c) - 'a' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c)))
+            d = std::tolower(c) - 'a' + 10;
+        else
+            break;
         digits = true;
         if (!tooBig) value = value * base + d;
         if (value > 0xFFFFFFFFull) tooBig = true;

@@ -10,7 +10,7 @@ namespace app {
 // The configuration source over "mobile.config" in the application folder: one JSON object whose
 // values are all read as text first (3 and "3" read the same).
 class MobileFileConfigSource : public kw::IConfigSource {
-public:
+  public:
     static constexpr const char* FILE_PATH = "mobile.config";
 
     // Reads the file from the application folder. A file that cannot be read or is no JSON
@@ -26,7 +26,7 @@ public:
     nlohmann::json getJsonObject(const std::string& name) const override;
     std::vector<std::string> getAllKeys() const override;
 
-private:
+  private:
     struct FromText {};
     MobileFileConfigSource(FromText, const std::string& text);
     void parse(const std::string& text);

@@ -8,7 +8,7 @@ namespace app {
 // Reads the saved sound switch from the profile entry "user" of the local store "user". It writes
 // nothing: saving and migrating belong to the profile itself.
 class StoredProfile : public IProfile {
-public:
+  public:
     static constexpr const char* STORE = "user";
     static constexpr const char* ENTRY = "user";
 
@@ -16,7 +16,7 @@ public:
     bool loaded() const override { return _loaded; }
     std::string audio() const override { return _audio; }
 
-private:
+  private:
     bool _loaded = false;
     std::string _audio = "loud";
 };

@@ -4,7 +4,7 @@ namespace kw {
 
 // Objects that release what they hold on request. Disposal completes inside dispose().
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual bool dispose() = 0;
     virtual bool disposing() const { return false; }

@@ -47,16 +47,36 @@ void System::ensure() {
                                              : platform::Capabilities{});
 }
 
-void System::resetForTests() { flags() = Flags{}; }
+void System::resetForTests() {
+    flags() = Flags{};
+}
 
-bool System::debugger() { return ensure(), flags().debugger; }
-const std::string& System::bits() { return ensure(), flags().bits; }
-const std::string& System::cpu() { return ensure(), flags().cpu; }
-const std::string& System::os() { return ensure(), flags().os; }
-const std::string& System::version() { return ensure(), flags().version; }
-System::Client System::client() { return ensure(), Client{flags().os, flags().version}; }
-bool System::isIOS() { return ensure(), flags().ios; }
-bool System::isAndroid() { return ensure(), flags().android; }
-bool System::isMobile() { return isIOS() || isAndroid(); }
+bool System::debugger() {
+    return ensure(), flags().debugger;
+}
+const std::string& System::bits() {
+    return ensure(), flags().bits;
+}
+const std::string& System::cpu() {
+    return ensure(), flags().cpu;
+}
+const std::string& System::os() {
+    return ensure(), flags().os;
+}
+const std::string& System::version() {
+    return ensure(), flags().version;
+}
+System::Client System::client() {
+    return ensure(), Client{flags().os, flags().version};
+}
+bool System::isIOS() {
+    return ensure(), flags().ios;
+}
+bool System::isAndroid() {
+    return ensure(), flags().android;
+}
+bool System::isMobile() {
+    return isIOS() || isAndroid();
+}
 
 }  // namespace kw

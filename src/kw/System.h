@@ -7,7 +7,7 @@ namespace kw {
 
 // What the running platform is, decided once from the runtime's capability report.
 class System {
-public:
+  public:
     struct Client {
         std::string os, version;
     };
@@ -27,7 +27,7 @@ public:
     static void initFrom(const platform::Capabilities& caps);
     static void resetForTests();
 
-private:
+  private:
     static void ensure();
 };
 

@@ -27,27 +27,39 @@ State& state() {
     static State s;
     return s;
 }
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
-double Time::universal() { return state().universal; }
-int64_t Time::relative() { return state().relative; }
-bool Time::inited() { return static_cast<bool>(state().timer); }
+double Time::universal() {
+    return state().universal;
+}
+int64_t Time::relative() {
+    return state().relative;
+}
+bool Time::inited() {
+    return static_cast<bool>(state().timer);
+}
 
 void Time::init(platform::NativeStage& stage) {
     init(
         stage, [&stage] { return stage.clock().millisNow(); },
-        [&stage] { return stage.clock().wallMillis() + (stage.clock().millisNow() - stage.clock().millis()); });
+        [&stage] {
+            return stage.clock().wallMillis() + (stage.clock().millisNow() - stage.clock().millis());
+        });
 }
 
-void Time::init(platform::EventDispatcher& frames, std::function<int64_t()> timerMs, std::function<int64_t()> wallMs) {
+void Time::init(platform::EventDispatcher& frames, std::function<int64_t()> timerMs,
+                std::function<int64_t()> wallMs) {
     auto& s = state();
     if (s.frames && s.listener) s.frames->removeEventListener(s.listener);
     s.timer = std::move(timerMs);
     s.frames = &frames;
     // Early in the frame, so every frame handler reads this frame's time.
-    s.listener = frames.addEventListener(platform::NativeStage::ENTER_FRAME, [](platform::Event&) { update(); },
-                                         platform::ListenerOptions{1000000, &state()});
+    s.listener = frames.addEventListener(
+        platform::NativeStage::ENTER_FRAME, [](platform::Event&) { update(); },
+        platform::ListenerOptions{1000000, &state()});
     s.relative = s.timer();
     int64_t timerSecs = floorDiv(s.relative, 1000);
     int64_t wallSecs = floorDiv(wallMs(), 1000);

@@ -14,7 +14,7 @@ namespace kw {
 // The wall clock in whole seconds, advanced on native frames from the runtime's monotonic timer:
 // a change of the device's date after init has no effect until the next start.
 class Time {
-public:
+  public:
     static const std::array<const char*, 12> monthLabels;
 
     // Seconds since 1970 as of the latest frame; NaN before init.
@@ -31,7 +31,7 @@ public:
     static bool inited();
     static void resetForTests();
 
-private:
+  private:
     static void update();
 };
 

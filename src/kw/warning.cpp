@@ -6,7 +6,7 @@ namespace {
 // Delivers every warning last of all its listeners, by throwing it where the dispatch catches:
 // the uncaught-error channel.
 class WarningManager : public platform::EventDispatcher {
-public:
+  public:
     WarningManager() {
         addEventListener(
             warning::warningEventType(),
@@ -27,7 +27,9 @@ const std::string& warning::name() const {
     return n;
 }
 
-std::string warning::eventText() const { return std::string("[ ") + NAME + ": " + what() + " ]\n"; }
+std::string warning::eventText() const {
+    return std::string("[ ") + NAME + ": " + what() + " ]\n";
+}
 
 platform::EventDispatcher& warning::warningManagerInstance() {
     static WarningManager manager;

@@ -9,7 +9,7 @@ namespace kw {
 // A non-fatal error: constructing one reports it through the uncaught-error channel, and the code
 // that raised it carries on with its next statement.
 class warning : public std::runtime_error {
-public:
+  public:
     static constexpr const char* NAME = "WARNING";
 
     explicit warning(const std::string& message);

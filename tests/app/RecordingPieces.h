@@ -34,9 +34,8 @@ struct RecordingPieces {
     void note(const std::string& what) {
         log.push_back(what);
         if (!frameOf.count(what))
-            frameOf[what] = platform::NativeStage::exists()
-                                ? platform::NativeStage::instance().clock().frameCount()
-                                : -1;
+            frameOf[what] =
+                platform::NativeStage::exists() ? platform::NativeStage::instance().clock().frameCount() : -1;
     }
     bool has(const std::string& what) const {
         for (auto& l : log)
@@ -58,7 +57,8 @@ struct RecordingPieces {
             gate = &g;
             r->note("gameServices");
         }
-        void initAdConversion(const std::string& id, const std::string& label, const std::string& value) override {
+        void initAdConversion(const std::string& id, const std::string& label,
+                              const std::string& value) override {
             r->note("adConversion " + id + " " + label + " " + value);
         }
         void reportInstall(const std::string& appId) override { r->note("install " + appId); }
@@ -95,13 +95,14 @@ struct RecordingPieces {
         app::Viewport viewport;
         bool autoRoot = true;
         bool screenRoot = false;
-        void setHandleLostContext(bool h) override { r->note(std::string("lostContext ") + (h ? "on" : "off")); }
+        void setHandleLostContext(bool h) override {
+            r->note(std::string("lostContext ") + (h ? "on" : "off"));
+        }
         void start(const app::Viewport& v, std::function<void()> created) override {
             viewport = v;
             rootCreated = std::move(created);
             r->note("frameworkStart");
-            if (autoRoot)
-                platform::NativeStage::instance().timers().setTimeout(0, [this] { deliverRoot(); });
+            if (autoRoot) platform::NativeStage::instance().timers().setTimeout(0, [this] { deliverRoot(); });
         }
         void deliverRoot() {
             if (rootCreated) {
@@ -123,7 +124,9 @@ struct RecordingPieces {
 
     struct Menu : app::IMainMenu {
         RecordingPieces* r = nullptr;
-        void display(bool fromStart) override { r->note(std::string("mainMenu ") + (fromStart ? "fromStart" : "")); }
+        void display(bool fromStart) override {
+            r->note(std::string("mainMenu ") + (fromStart ? "fromStart" : ""));
+        }
     } mainMenu;
 
     struct Shell : app::IDesktopShell {

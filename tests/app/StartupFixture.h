@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingPieces.h"
 #include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/Main.h"
@@ -16,14 +17,13 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "support/HeadlessApp.h"
-#include "RecordingPieces.h"
 
 namespace testsupport {
 
 // A headless stage (no GL) with the given launch arguments, an application folder of the test's
 // own, and every process-wide piece of the start-up reset before and after.
 class StartupFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr const char* SHIPPED_CONFIG =
         R"({"appId": "104729365018432", "revision": "1488", "version": 3, "showAdminPanel": "false", "multiplayer": "false"})";
 
@@ -53,11 +53,10 @@ protected:
         platform::ErrorChannel::setHandler(nullptr);
     }
 
-    void writeConfig(const std::string& text) {
-        std::ofstream(_appDir.path() / "mobile.config") << text;
-    }
+    void writeConfig(const std::string& text) { std::ofstream(_appDir.path() / "mobile.config") << text; }
     // Compiles a catalogue for `locale` into the application folder.
-    void writeCatalogue(const std::string& locale, const std::vector<std::pair<std::string, std::string>>& entries) {
+    void writeCatalogue(const std::string& locale,
+                        const std::vector<std::pair<std::string, std::string>>& entries) {
         auto dir = _appDir.path() / locale / "LC_MESSAGES";
         std::filesystem::create_directories(dir);
         auto po = _appDir.path() / (locale + ".po");
@@ -69,7 +68,8 @@ protected:
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
 
-    platform::NativeStage& startStage(std::vector<std::string> arguments = {}, int width = 960, int height = 640) {
+    platform::NativeStage& startStage(std::vector<std::string> arguments = {}, int width = 960,
+                                      int height = 640) {
         platform::StageOptions o;
         o.headless = true;
         o.render = false;

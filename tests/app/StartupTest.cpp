@@ -25,14 +25,14 @@ TEST_F(StartupFixture, DesktopStartRunsInOrderAndWaitsForTheCatalogue) {
     startMain();
     // The synchronous part, in order; the desktop has no share sheets, game services or advert keys.
     EXPECT_EQ(rec->log, (std::vector<std::string>{
-                           "lostContext on",
-                           "adConversion <advert.conversionId> <advert.conversionLabel> 0",
-                           "install 104729365018432",
-                           "analytics",
-                           "rating <store.appId> 5 1",
-                           "soundBuild",
-                           "playerAssets",
-                       }));
+                            "lostContext on",
+                            "adConversion <advert.conversionId> <advert.conversionLabel> 0",
+                            "install 104729365018432",
+                            "analytics",
+                            "rating <store.appId> 5 1",
+                            "soundBuild",
+                            "playerAssets",
+                        }));
     EXPECT_TRUE(kw::ErrorsManager::isInitialized());
     EXPECT_EQ(app::AchievementsData::achievementsDictionnary().size(), 41u);
     EXPECT_TRUE(std::isnan(kw::Time::universal()));
@@ -50,11 +50,11 @@ TEST_F(StartupFixture, DesktopStartRunsInOrderAndWaitsForTheCatalogue) {
     EXPECT_FALSE(rec->has("mainMenu fromStart")) << "the menu waits for the catalogue";
     frames(1);  // the catalogue read (missing here: "ioError")
     EXPECT_EQ(until(rec->log, "rootVisible on"),
-              (std::vector<std::string>{"lostContext on", "adConversion <advert.conversionId> <advert.conversionLabel> 0",
-                                        "install 104729365018432", "analytics", "rating <store.appId> 5 1",
-                                        "soundBuild", "playerAssets", "frameworkStart", "gameData", "blendNone",
-                                        "screenRoot", "profileLoad", "unmute", "volumeTweening",
-                                        "mainMenu fromStart", "rootVisible on"}));
+              (std::vector<std::string>{
+                  "lostContext on", "adConversion <advert.conversionId> <advert.conversionLabel> 0",
+                  "install 104729365018432", "analytics", "rating <store.appId> 5 1", "soundBuild",
+                  "playerAssets", "frameworkStart", "gameData", "blendNone", "screenRoot", "profileLoad",
+                  "unmute", "volumeTweening", "mainMenu fromStart", "rootVisible on"}));
     EXPECT_EQ(app::Game::skinDefaultCharset(), " .ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-");
     frames(5);
     EXPECT_EQ(std::count(rec->log.begin(), rec->log.end(), "frameworkStart"), 1);
@@ -109,10 +109,11 @@ TEST_F(StartupFixture, MobilePlatformsBringUpTheirServices) {
         stage.mutableCapabilities().screenHeight = 1536;
         startMain();
         ASSERT_GE(rec->log.size(), c.expected.size());
-        EXPECT_EQ(std::vector<std::string>(rec->log.begin(), rec->log.begin() + c.expected.size()), c.expected);
+        EXPECT_EQ(std::vector<std::string>(rec->log.begin(), rec->log.begin() + c.expected.size()),
+                  c.expected);
         bool android = c.maker.find("Android") != std::string::npos;
         EXPECT_TRUE(rec->has(android ? "advertKeys <advert.android.appId> <advert.android.signature>"
-                                    : "advertKeys <advert.ios.appId> <advert.ios.signature>"));
+                                     : "advertKeys <advert.ios.appId> <advert.ios.signature>"));
         // No launch handler and no key handler on a device: the two arguments change nothing.
         platform::KeyboardEventData s;
         s.keyCode = 83;
@@ -232,7 +233,8 @@ TEST_F(StartupFixture, UncaughtErrorsAfterStartReachThePanelWhenSwitchedOn) {
         int after = 0;
         stage.addEventListener(platform::NativeStage::ENTER_FRAME,
                                [](platform::Event&) { throw std::runtime_error("boom"); });
-        stage.addEventListener(platform::NativeStage::ENTER_FRAME, [&](platform::Event&) { ++after; }, -5);
+        stage.addEventListener(
+            platform::NativeStage::ENTER_FRAME, [&](platform::Event&) { ++after; }, -5);
         frames(4);
         EXPECT_EQ(after, 4) << "play goes on";
         EXPECT_EQ(rec->panel.shows, on ? 4 : 0);
@@ -286,8 +288,8 @@ TEST(GameTables, UiScaleAndLocale) {
         int w, h;
         double scale;
     };
-    for (auto c : std::vector<Scale>{{1024, 768, 1.0667}, {960, 640, 1}, {2048, 1536, 2.1333}, {480, 320, 0.5},
-                                     {1136, 640, 1}})
+    for (auto c : std::vector<Scale>{
+             {1024, 768, 1.0667}, {960, 640, 1}, {2048, 1536, 2.1333}, {480, 320, 0.5}, {1136, 640, 1}})
         EXPECT_NEAR(app::Game::uiScaleFor(c.w, c.h), c.scale, 1e-4) << c.w << "x" << c.h;
 
     const std::vector<std::pair<std::string, std::string>> locales = {

@@ -101,16 +101,19 @@ TEST(ConfigSource, TextsJsonAndIds) {
     EXPECT_EQ(src.getString("absent", false), std::nullopt);
     EXPECT_EQ(errorOf([&] { src.getString("absent"); }), "missing config file 'absent'");
     EXPECT_EQ(src.getJsonObject("j")["a"][1], 2);
-    EXPECT_EQ(errorOf([&] { src.getJsonObject("bad"); }).rfind("malformed JSON in config file 'bad'. Details:", 0), 0u);
+    EXPECT_EQ(
+        errorOf([&] { src.getJsonObject("bad"); }).rfind("malformed JSON in config file 'bad'. Details:", 0),
+        0u);
     EXPECT_EQ(src.getFacebookIds("ids"), (std::vector<std::string>{"123", "456", "789"}));
-    EXPECT_EQ(errorOf([&] { src.getFacebookIds("badIds"); }), "malformed facebook id: 'abc' in file config badIds");
+    EXPECT_EQ(errorOf([&] { src.getFacebookIds("badIds"); }),
+              "malformed facebook id: 'abc' in file config badIds");
     EXPECT_EQ(src.getAllKeys().size(), 9u);
     EXPECT_THROW(MobileFileConfigSource::fromText("{nope"), kw::ConfigError);
     EXPECT_THROW(MobileFileConfigSource::fromText("[1, 2]"), kw::ConfigError);
 }
 
 class Config : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app::MobileConfig::resetForTests();
         platform::Files::setApplicationDirectory(_dir.path());
@@ -141,8 +144,8 @@ TEST_F(Config, ShippedFileGivesItsValues) {
 }
 
 TEST_F(Config, VersionReadings) {
-    const std::vector<std::pair<std::string, int32_t>> cases = {
-        {R"("3")", 3}, {"3", 3}, {R"("3.9")", 3}, {R"("abc")", 0}, {"-2", -2}, {R"(" 4 ")", 4}};
+    const std::vector<std::pair<std::string, int32_t>> cases = {{R"("3")", 3},   {"3", 3},   {R"("3.9")", 3},
+                                                                {R"("abc")", 0}, {"-2", -2}, {R"(" 4 ")", 4}};
     for (auto& [v, expected] : cases) {
         write(R"({"appId": "1", "revision": "1", "version": )" + v + "}");
         EXPECT_EQ(app::MobileConfig::initInstance().version(), expected) << v;
@@ -153,7 +156,8 @@ TEST_F(Config, FaultsStopAtTheFirstBadKey) {
     write(R"({"appId": "1", "version": "3", "showAdminPanel": "yes"})");
     EXPECT_EQ(errorOf([] { app::MobileConfig::initInstance(); }), "missing config file 'revision'");
     EXPECT_FALSE(app::MobileConfig::exists());
-    write(R"({"appId": "1", "version": "3", "revision": "2", "showAdminPanel": " true ", "multiplayer": "TRUE"})");
+    write(
+        R"({"appId": "1", "version": "3", "revision": "2", "showAdminPanel": " true ", "multiplayer": "TRUE"})");
     auto& c = app::MobileConfig::initInstance();
     EXPECT_TRUE(c.showAdminPanel());
     EXPECT_FALSE(c.multiplayer()) << "a malformed optional switch is off";

@@ -21,13 +21,16 @@ struct View : kw::IErrorPanelView {
 };
 
 class Errors : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { kw::ErrorsManager::uninstall(); }
     void TearDown() override { kw::ErrorsManager::uninstall(); }
     kw::MobileErrorsManager& install(bool panelOn, int w = 960, int h = 640) {
         _panelOn = panelOn;
-        kw::ErrorsManager::initialize(std::make_unique<kw::MobileErrorsManager>(
-            [this] { return _panelOn; }, &view, [w, h] { return std::pair<int, int>{w, h}; }));
+        kw::ErrorsManager::initialize(
+            std::make_unique<kw::MobileErrorsManager>([this] { return _panelOn; }, &view,
+                                                      [w, h] {
+                                                          return std::pair<int, int>{w, h};
+                                                      }));
         kw::ErrorsManager::instance().trapAllErrors();
         return kw::MobileErrorsManager::instance();
     }
@@ -217,7 +220,8 @@ TEST_F(Errors, BaseManagerShowsThroughItsDisplayerAndLogsToTheServer) {
     kw::BaseError early("before the UI");
     EXPECT_THROW(m.handleError(early), kw::BaseError);
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].first.rfind("kw::BaseError : before the UI - intended to display error before UI was ready\n", 0),
+    EXPECT_EQ(logged[0].first.rfind(
+                  "kw::BaseError : before the UI - intended to display error before UI was ready\n", 0),
               0u);
     EXPECT_FALSE(early.doLog());
 

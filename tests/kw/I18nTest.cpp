@@ -11,7 +11,7 @@
 namespace {
 
 class I18n : public testsupport::LogicApp {
-protected:
+  protected:
     void SetUp() override {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
@@ -31,9 +31,12 @@ protected:
         out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
         for (auto& [id, text] : entries) out << "msgid \"" << id << "\"\nmsgstr \"" << text << "\"\n\n";
         out.close();
-        ASSERT_EQ(std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'").c_str()), 0);
+        ASSERT_EQ(
+            std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'").c_str()), 0);
     }
-    std::filesystem::path mo(const std::string& locale) { return _dir.path() / locale / "LC_MESSAGES" / "vek.mo"; }
+    std::filesystem::path mo(const std::string& locale) {
+        return _dir.path() / locale / "LC_MESSAGES" / "vek.mo";
+    }
 
     struct Events {
         std::vector<std::string> seen;
@@ -47,7 +50,9 @@ protected:
 };
 
 TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
-    compile("fr_FR", {{"Play", "Jouer"}, {"win by %1 goal%2", "gagner de %1 but%2"}, {"%{price} %{unit}", "%{unit} : %{price}"}});
+    compile("fr_FR", {{"Play", "Jouer"},
+                      {"win by %1 goal%2", "gagner de %1 but%2"},
+                      {"%{price} %{unit}", "%{unit} : %{price}"}});
     EXPECT_EQ(kw::_("Play"), "Play") << "before any catalogue";
     Events ev;
     ev.listen();
@@ -62,7 +67,8 @@ TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
     EXPECT_EQ(kw::_("Play"), "Jouer");
     EXPECT_EQ(kw::_("Quit"), "Quit") << "an id without an entry";
     EXPECT_EQ(kw::K_("win by %1 goal%2", 2, "s"), "gagner de 2 buts");
-    EXPECT_EQ(kw::K_("%{price} %{unit}", kw::FormatArg::named({{"price", 10}, {"unit", "coins"}})), "coins : 10");
+    EXPECT_EQ(kw::K_("%{price} %{unit}", kw::FormatArg::named({{"price", 10}, {"unit", "coins"}})),
+              "coins : 10");
     EXPECT_STREQ(kw::N_("Play"), "Play");
 }
 

@@ -18,9 +18,9 @@ TEST(BuiltInGraphics, ArrangeTable) {
     };
     // A 100 x 50 object in 960 x 640 with offsets 10 and 20.
     const std::vector<Case> cases = {
-        {"top_left", 10, 20},      {"top_center", 440, 20},      {"top_right", 870, 20},
-        {"center_left", 10, 315},  {"center", 440, 315},         {"center_right", 870, 315},
-        {"bottom_left", 10, 610},  {"bottom_center", 440, 610},  {"bottom_right", 870, 610},
+        {"top_left", 10, 20},     {"top_center", 440, 20},     {"top_right", 870, 20},
+        {"center_left", 10, 315}, {"center", 440, 315},        {"center_right", 870, 315},
+        {"bottom_left", 10, 610}, {"bottom_center", 440, 610}, {"bottom_right", 870, 610},
         {"middle", 1, 2},  // unknown: stays
     };
     for (const auto& c : cases) {

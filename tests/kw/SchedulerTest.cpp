@@ -23,7 +23,8 @@ struct Task : kw::ITask {
     std::string name;
     int64_t cost;
     int slices;
-    Task(World& world, std::string n, int64_t c, int s = 0) : w(world), name(std::move(n)), cost(c), slices(s) {}
+    Task(World& world, std::string n, int64_t c, int s = 0)
+        : w(world), name(std::move(n)), cost(c), slices(s) {}
     void perform() override {
         w.log.push_back(name);
         w.now += cost;

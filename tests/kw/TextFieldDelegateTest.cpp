@@ -58,7 +58,8 @@ TEST(TextFieldDelegate, SingleLineShrinksToFitAndMovesByItsAlignment) {
         double y;
     };
     // 30 characters at 20 are 300 wide in a 200 field: ceil(20 * 196 / 300) = 14.
-    for (const auto& c : std::vector<Case>{{"top", 102.1}, {"center", 104.2}, {"bottom", 106.3}, {"no", 100}}) {
+    for (const auto& c :
+         std::vector<Case>{{"top", 102.1}, {"center", 104.2}, {"bottom", 106.3}, {"no", 100}}) {
         FakeField f;
         kw::TextFieldDelegate d(f, c.align);
         d.setText(std::string(30, 'x'), false);
@@ -134,18 +135,19 @@ TEST(TextFieldDelegate, CarriageReturnsForceSizeAndRefit) {
 }
 
 class FieldTranslation : public testsupport::LogicApp {
-protected:
+  protected:
     void SetUp() override {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
         kw::Catalogue::resetForTests();
         auto dir = _dir.path() / "fr_FR" / "LC_MESSAGES";
         std::filesystem::create_directories(dir);
-        std::ofstream(_dir.path() / "fr.po") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                                 "msgid \"close\"\nmsgstr \"fermer\"\n\n"
-                                                 "msgid \"%1 goals\"\nmsgstr \"%1 buts\"\n";
-        ASSERT_EQ(std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" + (_dir.path() / "fr.po").string() +
-                               "'")
+        std::ofstream(_dir.path() / "fr.po")
+            << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+               "msgid \"close\"\nmsgstr \"fermer\"\n\n"
+               "msgid \"%1 goals\"\nmsgstr \"%1 buts\"\n";
+        ASSERT_EQ(std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" +
+                               (_dir.path() / "fr.po").string() + "'")
                                   .c_str()),
                   0);
     }

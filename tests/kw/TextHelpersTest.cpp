@@ -66,21 +66,32 @@ TEST(Kwprintf, CustomArgumentsJoinEveryCall) {
 
 TEST(TextHelpers, TrimAndGroupedNumbers) {
     const std::vector<std::pair<std::string, std::string>> trims = {
-        {"  a b  ", "a b"}, {"\t a b \t", "a b"}, {"a \n", "a \n"}, {"\n a", "\n a"}, {"", ""}, {" \t ", ""},
+        {"  a b  ", "a b"},
+        {"\t a b \t", "a b"},
+        {"a \n", "a \n"},
+        {"\n a", "\n a"},
+        {"", ""},
+        {" \t ", ""},
         {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},
     };
     for (auto& [in, out] : trims) EXPECT_EQ(kw::trim(in), out) << "[" << in << "]";
 
     const std::vector<std::pair<int32_t, std::string>> numbers = {
-        {0, "0"},         {999, "999"},         {1000, "1 000"},         {1234567, "1 234 567"},
-        {-999, "-999"},   {-1234, "-1 234"},    {2147483647, "2 147 483 647"}, {INT_MIN, "-2 147 483 648"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1 000"},
+        {1234567, "1 234 567"},
+        {-999, "-999"},
+        {-1234, "-1 234"},
+        {2147483647, "2 147 483 647"},
+        {INT_MIN, "-2 147 483 648"},
         {100000, "100 000"},
     };
     for (auto& [n, text] : numbers) EXPECT_EQ(kw::addCommaToNum(n), text) << n;
 
     const std::vector<std::pair<std::string, int32_t>> ints = {
-        {"3", 3}, {" 3 ", 3}, {"3.9", 3}, {"-3.9", -3}, {"abc", 0}, {"12abc", 0}, {"", 0}, {"0x10", 16},
-        {"4294967297", 1}, {"1e3", 1000},
+        {"3", 3},     {" 3 ", 3}, {"3.9", 3},   {"-3.9", -3},      {"abc", 0},
+        {"12abc", 0}, {"", 0},    {"0x10", 16}, {"4294967297", 1}, {"1e3", 1000},
     };
     for (auto& [s, v] : ints) EXPECT_EQ(kw::toInt32(s), v) << s;
 }

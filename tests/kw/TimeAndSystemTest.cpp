@@ -11,7 +11,7 @@
 namespace {
 
 class TimeClock : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { kw::Time::resetForTests(); }
     void TearDown() override { kw::Time::resetForTests(); }
     void frameAt(int64_t ms) {
@@ -29,7 +29,8 @@ TEST_F(TimeClock, WholeSecondsFromTheMonotonicTimer) {
     EXPECT_TRUE(std::isnan(kw::Time::universal()));
     timer = 1999;
     wall = T * 1000 + 900;
-    kw::Time::init(frames, [this] { return timer; }, [this] { return wall; });
+    kw::Time::init(
+        frames, [this] { return timer; }, [this] { return wall; });
     EXPECT_EQ(kw::Time::universal(), T);
     frameAt(2000);
     EXPECT_EQ(kw::Time::universal(), T + 1);
@@ -42,7 +43,8 @@ TEST_F(TimeClock, WholeSecondsFromTheMonotonicTimer) {
 }
 
 TEST_F(TimeClock, ServerTimestampAndLongUptime) {
-    kw::Time::init(frames, [this] { return timer; }, [] { return T * 1000; });
+    kw::Time::init(
+        frames, [this] { return timer; }, [] { return T * 1000; });
     const double S = 2000000000;
     timer = 10400;
     kw::Time::updateServerTs(S);

@@ -38,7 +38,8 @@ platform::BitmapData TgaCodec::decode(const std::vector<uint8_t>& bytes, std::st
     size_t p = 18;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x, p += 4) {
-            uint32_t argb = bytes[p] | (bytes[p + 1] << 8) | (bytes[p + 2] << 16) | (static_cast<uint32_t>(bytes[p + 3]) << 24);
+            uint32_t argb = bytes[p] | (bytes[p + 1] << 8) | (bytes[p + 2] << 16) |
+                            (static_cast<uint32_t>(bytes[p + 3]) << 24);
             out.setPixel(x, y, platform::BitmapData::premultiply(argb));
         }
     return out;

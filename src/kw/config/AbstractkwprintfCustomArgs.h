@@ -8,7 +8,7 @@ namespace kw {
 // A process-wide set of named values that kwprintf adds to every call. Only a subclass that
 // unlocks the constructor can be made, and only one can be built.
 class AbstractkwprintfCustomArgs {
-public:
+  public:
     virtual ~AbstractkwprintfCustomArgs() = default;
 
     static AbstractkwprintfCustomArgs* instance();
@@ -18,7 +18,7 @@ public:
 
     const FormatArg& locales() const { return _locales; }
 
-protected:
+  protected:
     // Throws std::logic_error "AbstractkwprintfCustomArgs is a singleton" while `locked`.
     explicit AbstractkwprintfCustomArgs(bool locked = true);
     FormatArg _locales = FormatArg::named({});

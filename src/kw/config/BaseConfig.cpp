@@ -26,16 +26,20 @@ void BaseConfig::overridingInit(const IConfigSource& source) {
 }
 
 void BaseConfig::readConfig(const IConfigSource&) {
-    throw std::logic_error("readConfig() is an abstract method and should be implemented in concrete subclasses");
+    throw std::logic_error(
+        "readConfig() is an abstract method and should be implemented in concrete subclasses");
 }
 
 void BaseConfig::checkInit(bool allowAccessInInit) const {
     if (!_inited)
-        throwConfigError("tried to access a property of config, but its init() method has not been called yet");
+        throwConfigError(
+            "tried to access a property of config, but its init() method has not been called yet");
     if (_inInit && !allowAccessInInit)
         throwConfigError("tried to access a property of config while in the call to its init() method");
 }
 
-void BaseConfig::throwConfigError(const std::string& msg) const { throw ConfigError(msg); }
+void BaseConfig::throwConfigError(const std::string& msg) const {
+    throw ConfigError(msg);
+}
 
 }  // namespace kw

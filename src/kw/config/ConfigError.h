@@ -7,7 +7,7 @@ namespace kw {
 
 // Every configuration fault. Its user text is the translated "failed to load map".
 class ConfigError : public BaseError {
-public:
+  public:
     explicit ConfigError(const std::string& message);
 };
 

@@ -9,7 +9,7 @@ namespace kw {
 
 // Typed readers over a store of named values. Faults throw ConfigError.
 class IConfigSource {
-public:
+  public:
     virtual ~IConfigSource() = default;
     virtual bool getBoolean(const std::string& name, bool mandatory = true) const = 0;
     virtual uint32_t getUnsigned(const std::string& name) const = 0;

@@ -16,11 +16,14 @@ BaseError::BaseError(std::string errorLog, std::string userMessage, bool showDPa
       _showReloadButton(showReloadButton),
       _doLog(doLog) {}
 
-std::string BaseError::name() const { return demangledName(typeid(*this)); }
+std::string BaseError::name() const {
+    return demangledName(typeid(*this));
+}
 
 std::string demangledName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                             std::free);
     return status == 0 && n ? std::string(n.get()) : std::string(type.name());
 }
 

@@ -7,7 +7,7 @@ namespace kw {
 // The game's own faults: a log text, a text for the user, and whether to show, offer a reload
 // and log it.
 class BaseError : public std::exception {
-public:
+  public:
     explicit BaseError(std::string errorLog, std::string userMessage = "", bool showDPanel = true,
                        bool showReloadButton = true, bool doLog = true);
 
@@ -23,7 +23,7 @@ public:
     bool doLog() const { return _doLog; }
     void logged() { _doLog = false; }
 
-private:
+  private:
     std::string _message;
     std::string _userMessage;
     bool _showDPanel, _showReloadButton, _doLog;

@@ -21,10 +21,16 @@ ErrorPanel::ErrorPanel(std::string text, int stageWidth, int stageHeight, LineCo
     _maxScrollV = std::max(1, _numLines - visibleLines() + 1);
 }
 
-int ErrorPanel::visibleLines() const { return std::max(1, static_cast<int>((TEXT_HEIGHT - 4) / LINE_HEIGHT)); }
+int ErrorPanel::visibleLines() const {
+    return std::max(1, static_cast<int>((TEXT_HEIGHT - 4) / LINE_HEIGHT));
+}
 
-void ErrorPanel::scrollUp() { _scrollV = std::max(1, _scrollV - 1); }
-void ErrorPanel::scrollDown() { _scrollV = std::min(_maxScrollV, _scrollV + 1); }
+void ErrorPanel::scrollUp() {
+    _scrollV = std::max(1, _scrollV - 1);
+}
+void ErrorPanel::scrollDown() {
+    _scrollV = std::min(_maxScrollV, _scrollV + 1);
+}
 
 ErrorPanel::Box ErrorPanel::onStage(const Box& b) const {
     return {_groupX + b.x * _scale, _groupY + b.y * _scale, b.width * _scale, b.height * _scale};
@@ -56,7 +62,8 @@ platform::BitmapData ErrorPanel::paint() const {
     auto fill = [&](const Box& groupBox, uint32_t rgb) {
         Box b = onStage(groupBox);
         int x0 = static_cast<int>(std::round(b.x)), y0 = static_cast<int>(std::round(b.y));
-        int x1 = static_cast<int>(std::round(b.x + b.width)), y1 = static_cast<int>(std::round(b.y + b.height));
+        int x1 = static_cast<int>(std::round(b.x + b.width)),
+            y1 = static_cast<int>(std::round(b.y + b.height));
         out.fillRect({x0, y0, x1 - x0, y1 - y0}, 0xFF000000u | rgb);
     };
     fill(textBox(), TEXT_BG);

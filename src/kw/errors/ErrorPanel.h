@@ -10,7 +10,7 @@ namespace kw {
 // at a time, and "close", over a half-white backdrop covering the stage. This class holds what the
 // panel shows and how it answers presses; a view puts it on screen.
 class ErrorPanel {
-public:
+  public:
     struct Box {
         double x = 0, y = 0, width = 0, height = 0;
         bool contains(double px, double py) const {
@@ -70,7 +70,7 @@ public:
 
     static int estimateLines(const std::string& text, double width, int fontSize, bool bold);
 
-private:
+  private:
     std::string _text;
     int _stageWidth, _stageHeight;
     double _scale = 1, _groupX = 0, _groupY = 0;

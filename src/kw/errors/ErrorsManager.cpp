@@ -31,7 +31,8 @@ std::string eventText(const platform::Event& e) {
 ErrorsManager::~ErrorsManager() = default;
 
 ErrorsManager& ErrorsManager::instance() {
-    if (!slot()) throw std::logic_error("set conctrete class instance first by using ErrorsManager::initialize()");
+    if (!slot())
+        throw std::logic_error("set conctrete class instance first by using ErrorsManager::initialize()");
     return *slot();
 }
 
@@ -39,7 +40,9 @@ void ErrorsManager::initialize(std::unique_ptr<ErrorsManager> manager) {
     if (!slot()) slot() = std::move(manager);
 }
 
-bool ErrorsManager::isInitialized() { return slot() != nullptr; }
+bool ErrorsManager::isInitialized() {
+    return slot() != nullptr;
+}
 
 void ErrorsManager::uninstall() {
     if (slot()) platform::ErrorChannel::setHandler(nullptr);
@@ -47,7 +50,9 @@ void ErrorsManager::uninstall() {
     serverLog() = nullptr;
 }
 
-void ErrorsManager::setServerLog(ServerLog log) { serverLog() = std::move(log); }
+void ErrorsManager::setServerLog(ServerLog log) {
+    serverLog() = std::move(log);
+}
 
 void ErrorsManager::logToServer(const std::string& text, bool isWarning) {
     if (!serverLog()) throw std::logic_error("set conctrete class instance first");
@@ -115,8 +120,10 @@ void ErrorsManager::catchErrror(std::exception_ptr error) {
 void ErrorsManager::handleError(BaseError& error, bool serverLogOn, bool throws, bool isWarning) {
     bool early = false;
     if (!isWarning && error.showDPanel()) {
-        if (_displayer) _displayer->DisplayError(error);
-        else early = true;
+        if (_displayer)
+            _displayer->DisplayError(error);
+        else
+            early = true;
     }
     if (serverLogOn && error.doLog()) {
         std::string text = error.ErrorLog();

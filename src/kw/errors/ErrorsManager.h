@@ -14,7 +14,7 @@ class IErrorDisplayer;
 // Receives every error that no code caught. The base holds the web build's handling (an error
 // popup on the hosting page, the server's error log); the game installs MobileErrorsManager.
 class ErrorsManager : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* I_FOUND_AN_ERROR_EVENT = "IFoundAnError";
     // Where the web build logs errors: (text, isWarning). Unset in this build, so logging fails
     // as the missing gateway client does, and the failure is swallowed.
@@ -35,14 +35,15 @@ public:
     virtual void displayJsErrorPopup();
     // Sends the uncaught errors of the application's channel to catchErrror.
     virtual void trapAllErrors();
-    virtual void handleError(BaseError& error, bool serverLog = true, bool throws = true, bool isWarning = false);
+    virtual void handleError(BaseError& error, bool serverLog = true, bool throws = true,
+                             bool isWarning = false);
 
     // The text shown for any thrown value (errors, unhandled error events, other values).
     static std::string describeThrown(std::exception_ptr error);
 
     JsErrorPopup jsDisplayErrorTriggerClass;
 
-protected:
+  protected:
     virtual void catchErrror(std::exception_ptr error);
     static void logToServer(const std::string& text, bool isWarning);
     IErrorDisplayer* _displayer = nullptr;

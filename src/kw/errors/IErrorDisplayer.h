@@ -6,7 +6,7 @@ class BaseError;
 
 // How the base manager shows an error to the user.
 class IErrorDisplayer {
-public:
+  public:
     virtual ~IErrorDisplayer() = default;
     virtual void DisplayError(const BaseError& error) = 0;
 };

@@ -6,7 +6,7 @@ class ErrorPanel;
 
 // Puts the error panel on screen above everything else, and takes it off.
 class IErrorPanelView {
-public:
+  public:
     virtual ~IErrorPanelView() = default;
     virtual void show(ErrorPanel& panel) = 0;
     // The panel scrolled.

@@ -17,11 +17,17 @@ MobileErrorsManager& MobileErrorsManager::instance() {
     return *m;
 }
 
-std::string MobileErrorsManager::closeLabel() { return _("close"); }
+std::string MobileErrorsManager::closeLabel() {
+    return _("close");
+}
 
-void MobileErrorsManager::catchErrror(std::exception_ptr error) { displayError(describeThrown(error)); }
+void MobileErrorsManager::catchErrror(std::exception_ptr error) {
+    displayError(describeThrown(error));
+}
 
-void MobileErrorsManager::handleError(BaseError& error, bool, bool, bool) { displayError(error.message()); }
+void MobileErrorsManager::handleError(BaseError& error, bool, bool, bool) {
+    displayError(error.message());
+}
 
 void MobileErrorsManager::displayError(const std::string& errorStr) {
     if (!_showErrorsPanel || !_showErrorsPanel()) return;

@@ -12,7 +12,7 @@ namespace kw {
 // The game's manager: every uncaught error goes to the on-screen panel when the panel is switched
 // on, and is otherwise dropped without trace. It never throws and never logs.
 class MobileErrorsManager : public ErrorsManager {
-public:
+  public:
     // `showErrorsPanel` is read at each error (the configuration's switch); `view` may be null.
     MobileErrorsManager(std::function<bool()> showErrorsPanel, IErrorPanelView* view,
                         std::function<std::pair<int, int>()> stageSize);
@@ -20,7 +20,8 @@ public:
     // Throws std::logic_error "ErrorsManager.instance is not a MobileErrorsManager".
     static MobileErrorsManager& instance();
 
-    void handleError(BaseError& error, bool serverLog = true, bool throws = true, bool isWarning = false) override;
+    void handleError(BaseError& error, bool serverLog = true, bool throws = true,
+                     bool isWarning = false) override;
     void displayError(const std::string& errorStr);
     void hideError();
 
@@ -33,10 +34,10 @@ public:
     // Where the panel's texts come from.
     static std::string closeLabel();
 
-protected:
+  protected:
     void catchErrror(std::exception_ptr error) override;
 
-private:
+  private:
     std::function<bool()> _showErrorsPanel;
     IErrorPanelView* _view;
     std::function<std::pair<int, int>()> _stageSize;

@@ -20,7 +20,9 @@ Catalogue& Catalogue::instance() {
     return *slot();
 }
 
-void Catalogue::resetForTests() { slot().reset(); }
+void Catalogue::resetForTests() {
+    slot().reset();
+}
 
 void Catalogue::choose(const std::string& domain, const std::string& path, const std::string& locale) {
     _domain = domain;

@@ -13,7 +13,7 @@ class CatalogueStream;
 // The one message catalogue of the process. Until a catalogue has been read, and for ids it
 // lacks, a text translates to itself.
 class Catalogue : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* IO_ERROR = "ioError";
 
@@ -34,7 +34,7 @@ public:
     const std::string& locale() const { return _locale; }
     const std::string& lastError() const { return _error; }
 
-private:
+  private:
     void fail(const std::string& why);
     std::string _domain, _path, _locale, _error;
     std::optional<platform::MoCatalog> _catalogue;

@@ -10,7 +10,7 @@ namespace kw {
 // A file opened for reading in the background: "complete" (the bytes as a std::string) or
 // "ioError" (the reason) arrives on a later frame, never inside openAsync.
 class CatalogueStream : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* IO_ERROR = "ioError";
 
@@ -21,7 +21,7 @@ public:
     void readNow(const std::filesystem::path& file);
     const std::filesystem::path& file() const { return _file; }
 
-private:
+  private:
     std::filesystem::path _file;
     platform::Timers* _timers = nullptr;
     platform::TimerId _timer = 0;

@@ -8,10 +8,14 @@
 namespace kw {
 
 // The translation of a message id (the id itself when the catalogue has none).
-inline std::string _(std::string_view id) { return Catalogue::instance().translate(id); }
+inline std::string _(std::string_view id) {
+    return Catalogue::instance().translate(id);
+}
 
 // Marks a message id for extraction; translated later where it is shown.
-constexpr const char* N_(const char* id) { return id; }
+constexpr const char* N_(const char* id) {
+    return id;
+}
 
 // Translates, then fills the placeholders.
 template <class... A>

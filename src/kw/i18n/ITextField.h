@@ -6,7 +6,7 @@ namespace kw {
 // A native text field as the translation and fitting code needs it. Sizes of the laid-out text are
 // in the field's own units; width, height and y are as displayed (scale included).
 class ITextField {
-public:
+  public:
     virtual ~ITextField() = default;
     virtual std::string name() const = 0;
     virtual std::string text() const = 0;

@@ -12,7 +12,8 @@ TextFieldDelegate::TextFieldDelegate(ITextField& field, std::string verticalAlig
     if (_originalSize == 0) platform::Debug::trace("text field " + field.name() + " has a font size of 0");
 }
 
-void TextFieldDelegate::setText(std::optional<std::string> text, bool localized, int maxNumLines, bool verticalFit) {
+void TextFieldDelegate::setText(std::optional<std::string> text, bool localized, int maxNumLines,
+                                bool verticalFit) {
     ITextField& f = _textField;
     const bool single = !f.multiline();
     const double before = single ? f.firstLineHeight() : 0;
@@ -30,8 +31,10 @@ void TextFieldDelegate::setText(std::optional<std::string> text, bool localized,
         size = _originalSize;
         f.applyFontSize(size);
     }
-    if (next) f.setText(*next);
-    else f.setHtmlText(f.htmlText());
+    if (next)
+        f.setText(*next);
+    else
+        f.setHtmlText(f.htmlText());
 
     if (!single) {
         auto contentHeight = [&] {
@@ -64,8 +67,12 @@ void TextFieldDelegate::setText(std::optional<std::string> text, bool localized,
     }
 }
 
-void TextFieldDelegate::translate() { setText(_textField.text()); }
+void TextFieldDelegate::translate() {
+    setText(_textField.text());
+}
 
-void TextFieldDelegate::forceSize(int size) { _textField.applyFontSize(size); }
+void TextFieldDelegate::forceSize(int size) {
+    _textField.applyFontSize(size);
+}
 
 }  // namespace kw

@@ -10,7 +10,7 @@ namespace kw {
 
 // Translates one native text field and shrinks its text until it fits.
 class TextFieldDelegate {
-public:
+  public:
     static constexpr const char* ALIGN_TOP = "top";
     static constexpr const char* ALIGN_CENTER = "center";
     static constexpr const char* ALIGN_BOTTOM = "bottom";
@@ -20,8 +20,8 @@ public:
     explicit TextFieldDelegate(ITextField& field, std::string verticalAlign = ALIGN_TOP);
 
     // nullopt keeps the field's text and markup and fits it again.
-    void setText(std::optional<std::string> text = std::nullopt, bool localized = true, int maxNumLines = INT_MAX,
-                 bool verticalFit = false);
+    void setText(std::optional<std::string> text = std::nullopt, bool localized = true,
+                 int maxNumLines = INT_MAX, bool verticalFit = false);
     std::string text() const { return _textField.text(); }
     ITextField& textField() const { return _textField; }
     template <class... A>
@@ -34,7 +34,7 @@ public:
     const std::string& verticalAlign() const { return _verticalAlign; }
     void setVerticalAlign(const std::string& align) { _verticalAlign = align; }
 
-private:
+  private:
     ITextField& _textField;
     int _originalSize;
     std::string _verticalAlign;

@@ -35,22 +35,29 @@ TextFieldManager& TextFieldManager::instance() {
     return *slot();
 }
 
-void TextFieldManager::resetForTests() { slot().reset(); }
+void TextFieldManager::resetForTests() {
+    slot().reset();
+}
 
-void TextFieldManager::init(platform::NativeStage* stage, const std::string& locale, const std::string& localesPath,
-                            bool loadDefaultLocale, const std::string& domainName, CatalogueStream* inputStream) {
+void TextFieldManager::init(platform::NativeStage* stage, const std::string& locale,
+                            const std::string& localesPath, bool loadDefaultLocale,
+                            const std::string& domainName, CatalogueStream* inputStream) {
     if ((!locale.empty() && locale != DEFAULT_LOCALE) || loadDefaultLocale) {
         _pending = true;
         auto& reader = Catalogue::instance();
         reader.choose(domainName, localesPath, locale);
         reader.removeListenersOf(this);
-        reader.addEventListener(Catalogue::COMPLETE, [this](platform::Event&) { relay(COMPLETE); },
-                                platform::ListenerOptions{0, this});
-        reader.addEventListener(Catalogue::IO_ERROR, [this](platform::Event&) { relay(IO_ERROR); },
-                                platform::ListenerOptions{0, this});
+        reader.addEventListener(
+            Catalogue::COMPLETE, [this](platform::Event&) { relay(COMPLETE); },
+            platform::ListenerOptions{0, this});
+        reader.addEventListener(
+            Catalogue::IO_ERROR, [this](platform::Event&) { relay(IO_ERROR); },
+            platform::ListenerOptions{0, this});
         _stage = stage;
-        if (inputStream) reader.readFromStream(*inputStream);
-        else reader.load();
+        if (inputStream)
+            reader.readFromStream(*inputStream);
+        else
+            reader.load();
         return;
     }
     _pending = false;
@@ -91,7 +98,9 @@ void TextFieldManager::fitText(ITextField& field) {
     dispatchEventWith(TRANSLATED, &d);
 }
 
-void TextFieldManager::forceSize(ITextField& field, int size) { getDelegate(field).forceSize(size); }
+void TextFieldManager::forceSize(ITextField& field, int size) {
+    getDelegate(field).forceSize(size);
+}
 
 void TextFieldManager::translate(ITextField& field) {
     auto& d = getDelegate(field);

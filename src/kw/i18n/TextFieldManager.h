@@ -19,7 +19,7 @@ class CatalogueStream;
 // and fits the native text fields that join the stage. "added" and "translated" carry the
 // TextFieldDelegate* concerned.
 class TextFieldManager : public platform::EventDispatcher {
-public:
+  public:
     static constexpr const char* DEFAULT_LOCALE = "en_US";
     static constexpr const char* STATIC_TEXTFIELD_PREFIX = "stf";
     static constexpr const char* COMPLETE = "complete";
@@ -35,9 +35,9 @@ public:
 
     // Attach "complete" and "ioError" listeners first: without a catalogue to read, "complete"
     // is dispatched inside this call.
-    void init(platform::NativeStage* stage, const std::string& locale = "", const std::string& localesPath = "",
-              bool loadDefaultLocale = false, const std::string& domainName = "qorlt",
-              CatalogueStream* inputStream = nullptr);
+    void init(platform::NativeStage* stage, const std::string& locale = "",
+              const std::string& localesPath = "", bool loadDefaultLocale = false,
+              const std::string& domainName = "qorlt", CatalogueStream* inputStream = nullptr);
 
     bool pending() const { return _pending; }
     bool ready() const { return !_pending; }
@@ -61,7 +61,7 @@ public:
     // Links underlined and in #3B5998.
     static void decorateHyperLinks(ITextField& field, const std::string& text);
 
-private:
+  private:
     std::map<ITextField*, std::unique_ptr<TextFieldDelegate>> _delegates;
     void relay(const char* type);
     platform::NativeStage* _stage = nullptr;

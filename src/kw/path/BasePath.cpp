@@ -9,8 +9,12 @@ std::string& base() {
 }
 }  // namespace
 
-const std::string& BasePath::basePath() { return base(); }
-void BasePath::setBasePath(const std::string& path) { base() = path; }
+const std::string& BasePath::basePath() {
+    return base();
+}
+void BasePath::setBasePath(const std::string& path) {
+    base() = path;
+}
 
 void BasePath::setPathFromAddress(const std::string& address) {
     auto slash = address.rfind('/');

@@ -5,7 +5,7 @@ namespace kw {
 
 // A unit of work the scheduler runs in one go.
 class ITask {
-public:
+  public:
     virtual ~ITask() = default;
     virtual void perform() = 0;
     // A rank the task reports; the scheduler never reads it.

@@ -10,11 +10,15 @@ Scheduler::Scheduler(std::function<bool()> busy, std::function<int64_t()> clockM
     if (!_clock) _clock = [] { return platform::NativeStage::instance().clock().millisNow(); };
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
 void Scheduler::add(std::unique_ptr<ITask> task) {
-    if (_count < _tasks.size()) _tasks[_count] = std::move(task);
-    else _tasks.push_back(std::move(task));
+    if (_count < _tasks.size())
+        _tasks[_count] = std::move(task);
+    else
+        _tasks.push_back(std::move(task));
     ++_count;
 }
 
@@ -32,7 +36,9 @@ void Scheduler::performTask(uint32_t maxDuration) {
     }
 }
 
-double Scheduler::progress() const { return _count == 0 ? 1.0 : static_cast<double>(_cursor) / _count; }
+double Scheduler::progress() const {
+    return _count == 0 ? 1.0 : static_cast<double>(_cursor) / _count;
+}
 
 void Scheduler::clear() {
     for (size_t i = _count; i-- > 0;) {

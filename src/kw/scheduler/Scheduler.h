@@ -12,7 +12,7 @@ namespace kw {
 // scene's art never blocks a frame for long. An unfinished sliced drawing of the texture cache
 // comes before any further task.
 class Scheduler {
-public:
+  public:
     // `busy` answers whether a sliced drawing is unfinished (each read draws one more slice);
     // `clockMs` is the millisecond clock. Defaults: never busy, the stage's clock read now.
     explicit Scheduler(std::function<bool()> busy = {}, std::function<int64_t()> clockMs = {});
@@ -28,7 +28,7 @@ public:
     uint32_t cursor() const { return _cursor; }
     uint32_t count() const { return _count; }
 
-private:
+  private:
     std::function<bool()> _busy;
     std::function<int64_t()> _clock;
     std::vector<std::unique_ptr<ITask>> _tasks;

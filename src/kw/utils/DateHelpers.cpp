@@ -15,11 +15,16 @@ std::string DateHelpers::timestampToString(int32_t ts, int32_t divideBy, uint32_
     auto seconds = unit(secs % 60, true);
 
     std::string out;
-    if (hours) out += *hours + " : ";
-    else if (minUnitDisplay >= HOUR_UNIT_DISPLAY) out += "0 : ";
-    if (minutes) out += *minutes + " : ";
-    else if (hours) out += "00 : ";
-    else if (minUnitDisplay >= MIN_UNIT_DISPLAY) out += "0 : ";
+    if (hours)
+        out += *hours + " : ";
+    else if (minUnitDisplay >= HOUR_UNIT_DISPLAY)
+        out += "0 : ";
+    if (minutes)
+        out += *minutes + " : ";
+    else if (hours)
+        out += "00 : ";
+    else if (minUnitDisplay >= MIN_UNIT_DISPLAY)
+        out += "0 : ";
     out += seconds ? *seconds : "00";
     return out;
 }

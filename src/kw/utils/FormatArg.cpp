@@ -39,11 +39,16 @@ std::string numberToString(double v) {
 
 std::string FormatArg::toString() const {
     switch (_kind) {
-        case Kind::Null: return "null";
-        case Kind::Text: return _text;
-        case Kind::Integer: return std::to_string(_int);
-        case Kind::Real: return numberToString(_real);
-        case Kind::Boolean: return _int ? "true" : "false";
+        case Kind::Null:
+            return "null";
+        case Kind::Text:
+            return _text;
+        case Kind::Integer:
+            return std::to_string(_int);
+        case Kind::Real:
+            return numberToString(_real);
+        case Kind::Boolean:
+            return _int ? "true" : "false";
         case Kind::List: {
             std::string s;
             for (size_t i = 0; i < _items.size(); ++i) {
@@ -52,7 +57,8 @@ std::string FormatArg::toString() const {
             }
             return s;
         }
-        case Kind::Named: return "[object Object]";
+        case Kind::Named:
+            return "[object Object]";
     }
     return "";
 }

@@ -10,7 +10,7 @@ namespace kw {
 // One value handed to kwprintf: null, text, number, true/false, a list of values, or a set of
 // named values (an object whose members fill "%{name}" placeholders).
 class FormatArg {
-public:
+  public:
     enum class Kind { Null, Text, Integer, Real, Boolean, List, Named };
 
     FormatArg() = default;
@@ -41,7 +41,7 @@ public:
     // "true"/"false", "null"; lists joined by commas; named values as "[object Object]".
     std::string toString() const;
 
-private:
+  private:
     Kind _kind = Kind::Null;
     std::string _text;
     int64_t _int = 0;

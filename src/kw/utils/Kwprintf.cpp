@@ -28,8 +28,12 @@ std::string kwprintfArgs(std::string_view format, const std::vector<FormatArg>& 
             case FormatArg::Kind::List:
                 for (const auto& item : v.items()) positional.push_back(item);
                 break;
-            case FormatArg::Kind::Named: text = namedPattern().replace(text, v); break;
-            default: positional.push_back(v); break;
+            case FormatArg::Kind::Named:
+                text = namedPattern().replace(text, v);
+                break;
+            default:
+                positional.push_back(v);
+                break;
         }
     }
     if (positional.empty()) return text;

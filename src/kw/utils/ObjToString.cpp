@@ -3,7 +3,8 @@
 namespace kw {
 
 std::string objToString(const FormatArg& value, const std::string& desc, const std::string& indent) {
-    std::string out = indent + desc + (value.kind() == FormatArg::Kind::List ? "Array" : value.toString()) + "\n";
+    std::string out =
+        indent + desc + (value.kind() == FormatArg::Kind::List ? "Array" : value.toString()) + "\n";
     const std::string inner = "    " + indent;
     if (value.kind() == FormatArg::Kind::List) {
         for (size_t i = 0; i < value.items().size(); ++i)

@@ -7,9 +7,9 @@ namespace kw {
 
 ReplaceRegExp::ReplaceRegExp(const std::string& pattern) : _pattern(pattern) {}
 
-std::string ReplaceRegExp::replace(const std::string& text,
-                                   const std::function<std::optional<std::string>(const std::string&)>& values,
-                                   const std::function<std::string()>& dump) const {
+std::string ReplaceRegExp::replace(
+    const std::string& text, const std::function<std::optional<std::string>(const std::string&)>& values,
+    const std::function<std::string()>& dump) const {
     std::string out;
     auto last = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), _pattern), end; it != end; ++it) {

@@ -11,7 +11,7 @@ namespace kw {
 // Replaces every match of a pattern, left to right in one pass, by the value named by the match's
 // first captured group.
 class ReplaceRegExp {
-public:
+  public:
     explicit ReplaceRegExp(const std::string& pattern);
 
     // `values` answers the text for a group, or nullopt when it has none: the match then reads
@@ -22,7 +22,7 @@ public:
     // Over a set of named values.
     std::string replace(const std::string& text, const FormatArg& named) const;
 
-private:
+  private:
     std::regex _pattern;
 };
 

@@ -24,24 +24,35 @@ void BuiltInGraphics::arrange(IPlaceable* object, double refWidth, double refHei
     double left = offsetX, middle = offsetX + (refWidth - w) / 2, right = offsetX + refWidth - w;
     double top = offsetY, centre = offsetY + (refHeight - h) / 2, bottom = offsetY + refHeight - h;
     double x, y;
-    if (align == ALIGN_TOP_LEFT) x = left, y = top;
-    else if (align == ALIGN_TOP_CENTER) x = middle, y = top;
-    else if (align == ALIGN_TOP_RIGHT) x = right, y = top;
-    else if (align == ALIGN_CENTER_LEFT) x = left, y = centre;
-    else if (align == ALIGN_CENTER) x = middle, y = centre;
-    else if (align == ALIGN_CENTER_RIGHT) x = right, y = centre;
-    else if (align == ALIGN_BOTTOM_LEFT) x = left, y = bottom;
-    else if (align == ALIGN_BOTTOM_CENTER) x = middle, y = bottom;
-    else if (align == ALIGN_BOTTOM_RIGHT) x = right, y = bottom;
-    else return;
+    if (align == ALIGN_TOP_LEFT)
+        x = left, y = top;
+    else if (align == ALIGN_TOP_CENTER)
+        x = middle, y = top;
+    else if (align == ALIGN_TOP_RIGHT)
+        x = right, y = top;
+    else if (align == ALIGN_CENTER_LEFT)
+        x = left, y = centre;
+    else if (align == ALIGN_CENTER)
+        x = middle, y = centre;
+    else if (align == ALIGN_CENTER_RIGHT)
+        x = right, y = centre;
+    else if (align == ALIGN_BOTTOM_LEFT)
+        x = left, y = bottom;
+    else if (align == ALIGN_BOTTOM_CENTER)
+        x = middle, y = bottom;
+    else if (align == ALIGN_BOTTOM_RIGHT)
+        x = right, y = bottom;
+    else
+        return;
     object->setX(std::trunc(x));
     object->setY(std::trunc(y));
 }
 
-void BuiltInGraphics::arrangeToStage(IPlaceable* object, const std::string& align, double offsetX, double offsetY,
-                                     double objectWidth, double objectHeight) {
+void BuiltInGraphics::arrangeToStage(IPlaceable* object, const std::string& align, double offsetX,
+                                     double offsetY, double objectWidth, double objectHeight) {
     auto& stage = platform::NativeStage::instance();
-    arrange(object, stage.stageWidth(), stage.stageHeight(), align, objectWidth, objectHeight, offsetX, offsetY);
+    arrange(object, stage.stageWidth(), stage.stageHeight(), align, objectWidth, objectHeight, offsetX,
+            offsetY);
 }
 
 void BuiltInGraphics::arrangeGraphic(IPlaceable* object, const IPlaceable& ref, const std::string& align) {

@@ -9,7 +9,7 @@ namespace kw {
 
 // Placement of panels: nine alignments inside a reference size, and rows, columns and grids.
 class BuiltInGraphics {
-public:
+  public:
     static constexpr const char* ORDER_HORIZONTAL = "horizontal";
     static constexpr const char* ORDER_VERTICAL = "vertical";
     static constexpr const char* ALIGN_TOP_LEFT = "top_left";
@@ -24,13 +24,16 @@ public:
 
     // Positions are truncated towards zero. A null object throws std::invalid_argument
     // "can't arrange object, missing properties (x, y, width or height)"; an unknown align moves nothing.
-    static void arrange(IPlaceable* object, double refWidth, double refHeight, const std::string& align = ALIGN_CENTER,
-                        double objectWidth = NAN, double objectHeight = NAN, double offsetX = 0, double offsetY = 0);
+    static void arrange(IPlaceable* object, double refWidth, double refHeight,
+                        const std::string& align = ALIGN_CENTER, double objectWidth = NAN,
+                        double objectHeight = NAN, double offsetX = 0, double offsetY = 0);
     // Against the native stage's size; the offsets come before the sizes here.
-    static void arrangeToStage(IPlaceable* object, const std::string& align = ALIGN_CENTER, double offsetX = 0,
-                               double offsetY = 0, double objectWidth = NAN, double objectHeight = NAN);
+    static void arrangeToStage(IPlaceable* object, const std::string& align = ALIGN_CENTER,
+                               double offsetX = 0, double offsetY = 0, double objectWidth = NAN,
+                               double objectHeight = NAN);
     // Against another object's size, without offsets.
-    static void arrangeGraphic(IPlaceable* object, const IPlaceable& ref, const std::string& align = ALIGN_CENTER);
+    static void arrangeGraphic(IPlaceable* object, const IPlaceable& ref,
+                               const std::string& align = ALIGN_CENTER);
 
     // With `centerElements` every object sits flush right and bottom in a cell of the largest
     // size; without, they follow each other. A null object throws std::invalid_argument

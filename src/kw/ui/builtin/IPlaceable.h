@@ -4,7 +4,7 @@ namespace kw {
 
 // Anything with a position and a size in its parent's coordinates (GPU and native display objects).
 class IPlaceable {
-public:
+  public:
     virtual ~IPlaceable() = default;
     virtual double x() const = 0;
     virtual double y() const = 0;
@@ -17,7 +17,7 @@ public:
 // Adapts any object with public x, y, width and height members.
 template <class T>
 class PlaceableRef : public IPlaceable {
-public:
+  public:
     explicit PlaceableRef(T& object) : _o(object) {}
     double x() const override { return _o.x; }
     double y() const override { return _o.y; }
@@ -26,7 +26,7 @@ public:
     void setX(double v) override { _o.x = v; }
     void setY(double v) override { _o.y = v; }
 
-private:
+  private:
     T& _o;
 };
 
