@@ -1,10 +1,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DesktopStartup.h"
 #include "app/LaunchOptions.h"
+#include "app/Main.h"
+#include "app/MobileConfig.h"
+#include "kw/errors/BaseError.h"
+#include "kw/errors/ErrorsManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
@@ -45,6 +51,14 @@ int main(int argc, char** argv) {
     if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
     if (!options.dataDir.empty()) platform::Files::setStorageDirectory(options.dataDir);
 
+    // A faulty configuration ends the start before any window work; Main reads it again in its turn.
+    try {
+        app::MobileConfig::initInstance();
+    } catch (const kw::BaseError& e) {
+        std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
+        return 1;
+    }
+
     platform::StageOptions stageOptions;
     stageOptions.headless = options.headless;
     stageOptions.width = options.width;
@@ -54,6 +68,17 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
+        auto pieces = std::make_unique<app::DesktopStartup>(stage);
+        std::unique_ptr<app::Main> root;
+        try {
+            root = std::make_unique<app::Main>(stage, pieces->pieces());
+        } catch (const kw::BaseError& e) {
+            // No errors manager exists yet: the start ends here, before the first frame.
+            std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
+            pieces.reset();
+            platform::NativeStage::destroy();
+            return 1;
+        }
         int64_t frames = stage.run(options.frames ? *options.frames : -1);
         int status = 0;
         if (!options.screenshot.empty()) {
@@ -70,6 +95,9 @@ int main(int argc, char** argv) {
                         stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
+        root.reset();
+        kw::ErrorsManager::uninstall();
+        pieces.reset();
         platform::NativeStage::destroy();
         return status;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/image/ImageCodec.h"
@@ -55,4 +56,33 @@ TEST(Executable, BadOptionsSayWhatIsWrong) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
     }
+}
+
+TEST(Executable, StartsUpToTheMainMenu) {
+    testsupport::TempDir dir;
+    auto r = run("--headless --frames 8 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* step : {"display framework started over 960x640", "time initialized", "Localisation loaded",
+                             "main menu shown at start"})
+        EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
+}
+
+TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
+    // A copy of the game beside an application folder whose configuration lacks a key.
+    testsupport::TempDir dir;
+    auto exe = dir.path() / "tarvolo";
+    std::filesystem::copy_file(TARVOLO_BINARY, exe);
+    std::filesystem::create_directories(dir.path() / "assets");
+    FILE* f = std::fopen((dir.path() / "assets" / "mobile.config").c_str(), "w");
+    std::fputs(R"({"appId": "1", "version": 3})", f);
+    std::fclose(f);
+    std::string cmd = exe.string() + " --headless --frames 5 --data-dir " + dir.path().string() + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    int rc = p ? pclose(p) : -1;
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << out;
+    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing config file 'revision'"), std::string::npos) << out;
+    EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
 }

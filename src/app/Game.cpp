@@ -1,0 +1,128 @@
+#include "app/Game.h"
+
+#include <sstream>
+
+#include "app/IGameContent.h"
+#include "app/IMainMenu.h"
+#include "app/IProfile.h"
+#include "app/ISoundControl.h"
+#include "app/ProfileGate.h"
+#include "kw/i18n/CatalogueStream.h"
+#include "kw/i18n/TextFieldManager.h"
+#include "kw/utils/KwMath.h"
+#include "platform/core/Debug.h"
+#include "platform/files/Files.h"
+#include "platform/stage/NativeStage.h"
+
+namespace app {
+
+double Game::DPI_SCALE = 1;
+int Game::debugShapeCount = 0;
+
+namespace {
+double g_uiScale = 1;
+std::string g_skinCharset;
+bool g_ready = false;
+IDisplayFramework* g_framework = nullptr;
+}  // namespace
+
+void Game::initClass(double dpi) {
+    DPI_SCALE = REF_DPI / (dpi > 0 ? dpi : REF_DPI);
+}
+
+double Game::uiScaleFor(int w, int h) {
+    return kw::KwMath::min(static_cast<double>(w) / WIDTH, static_cast<double>(h) / HEIGHT);
+}
+
+double Game::uiScale() {
+    return g_uiScale;
+}
+const std::string& Game::skinDefaultCharset() {
+    return g_skinCharset;
+}
+
+std::string Game::localeFor(const std::string& language) {
+    if (language == "fr") return "fr_FR";
+    if (language == "es") return "es_ES";
+    if (language == "de") return "de_DE";
+    if (language == "it") return "it_IT";
+    if (language == "pt") return "pt_PT";
+    return "en_EN";
+}
+
+Game::Game(const StartupPieces& pieces, const Viewport& viewport, ProfileGate* profileGate)
+    : _pieces(pieces), _viewport(viewport), _gate(profileGate) {
+    g_framework = pieces.framework;
+    _pieces.content->initGameData();
+}
+
+Game::~Game() {
+    kw::TextFieldManager::instance().removeListenersOf(this);
+    if (g_framework == _pieces.framework) g_framework = nullptr;
+}
+
+void Game::prepare() {
+    _pieces.framework->initScreenRoot();
+}
+
+void Game::build() {
+    _pieces.profile->load();
+    if (_gate) _gate->open();
+
+    g_uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    std::ostringstream trace;
+    trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << g_uiScale;
+    platform::Debug::trace(trace.str());
+
+    setupLanguage();
+
+    if (_pieces.profile->audio() == "mute")
+        _pieces.sound->muteSound();
+    else
+        _pieces.sound->unMuteSound();
+    _pieces.sound->enableVolumeTweening();
+    _built = true;
+}
+
+void Game::setupLanguage() {
+    auto& stage = platform::NativeStage::instance();
+    _locale = localeFor(stage.capabilities().language);
+    auto file = platform::Files::applicationDirectory() / _locale / "LC_MESSAGES" / "vek.mo";
+
+    auto& manager = kw::TextFieldManager::instance();
+    platform::ListenerOptions options{-2, this};
+    manager.addEventListener(
+        kw::TextFieldManager::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
+    manager.addEventListener(
+        kw::TextFieldManager::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
+    _stream = std::make_unique<kw::CatalogueStream>();
+    manager.init(&stage, _locale, "", false, "vek", _stream.get());
+    _stream->openAsync(file, stage.timers());
+}
+
+void Game::onLocale() {
+    if (_catalogueDone) return;
+    _catalogueDone = true;
+    kw::TextFieldManager::instance().removeListenersOf(this);
+    platform::Debug::trace("Localisation loaded");
+    g_skinCharset = SKIN_DEFAULT_CHARSET;
+    _pieces.mainMenu->display(true);
+    _pieces.framework->setRootVisible(true);
+}
+
+void Game::onReady() {
+    if (g_ready) return;
+    g_ready = true;
+    if (g_framework) g_framework->removeNativeChildrenExceptButtons();
+}
+
+void Game::resetForTests() {
+    DPI_SCALE = 1;
+    debugShapeCount = 0;
+    g_uiScale = 1;
+    g_skinCharset.clear();
+    g_ready = false;
+    g_framework = nullptr;
+}
+
+}  // namespace app

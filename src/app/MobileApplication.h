@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// The application descriptor.
+struct MobileApplication {
+    static std::string versionNumber() { return "1.0.0"; }
+    static std::string id() { return "com.tarvolo.game"; }
+    static std::string name() { return "Tarvolo"; }
+};
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "kw/i18n/Catalogue.h"
+
+#include <memory>
+
+#include "kw/i18n/CatalogueStream.h"
+#include "platform/core/Debug.h"
+
+namespace kw {
+
+namespace {
+// Never destroyed at exit: the two singletons refer to each other while they go.
+std::unique_ptr<Catalogue>& slot() {
+    static auto* s = new std::unique_ptr<Catalogue>();
+    return *s;
+}
+}  // namespace
+
+Catalogue& Catalogue::instance() {
+    if (!slot()) slot() = std::make_unique<Catalogue>();
+    return *slot();
+}
+
+void Catalogue::resetForTests() {
+    slot().reset();
+}
+
+void Catalogue::choose(const std::string& domain, const std::string& path, const std::string& locale) {
+    _domain = domain;
+    _path = path;
+    _locale = locale;
+}
+
+void Catalogue::readFromStream(CatalogueStream& stream) {
+    stream.addEventListener(
+        CatalogueStream::COMPLETE,
+        [this](platform::Event& e) {
+            const auto* bytes = e.dataAs<std::string>();
+            readBytes(bytes ? std::string_view(*bytes) : std::string_view());
+        },
+        platform::ListenerOptions{0, this, true});
+    stream.addEventListener(
+        CatalogueStream::IO_ERROR,
+        [this](platform::Event& e) {
+            const auto* why = e.dataAs<std::string>();
+            fail(why ? *why : "cannot read the catalogue");
+        },
+        platform::ListenerOptions{0, this, true});
+}
+
+void Catalogue::load() {
+    std::filesystem::path file = std::filesystem::path(_path) / _locale / "LC_MESSAGES" / (_domain + ".mo");
+    std::string error;
+    auto cat = platform::MoCatalog::load(file, &error);
+    if (!cat) return fail(error);
+    _catalogue = std::move(cat);
+    dispatchEventWith(COMPLETE);
+}
+
+void Catalogue::readBytes(std::string_view bytes) {
+    std::string error;
+    auto cat = platform::MoCatalog::parse(bytes, &error);
+    if (!cat) return fail(error);
+    _catalogue = std::move(cat);
+    dispatchEventWith(COMPLETE);
+}
+
+void Catalogue::fail(const std::string& why) {
+    _error = why;
+    platform::Debug::trace("catalogue " + _locale + " not read: " + why);
+    dispatchEventWith(IO_ERROR, why);
+}
+
+std::string Catalogue::translate(std::string_view id) const {
+    if (!_catalogue) return std::string(id);
+    return _catalogue->translate(id);
+}
+
+}  // namespace kw

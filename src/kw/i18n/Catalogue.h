@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/i18n/MoCatalog.h"
+
+namespace kw {
+
+class CatalogueStream;
+
+// The one message catalogue of the process. Until a catalogue has been read, and for ids it
+// lacks, a text translates to itself.
+class Catalogue : public platform::EventDispatcher {
+  public:
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* IO_ERROR = "ioError";
+
+    static Catalogue& instance();
+    static void resetForTests();
+
+    // Names the catalogue: <path>/<locale>/LC_MESSAGES/<domain>.mo
+    void choose(const std::string& domain, const std::string& path, const std::string& locale);
+    // Reads from a stream the caller opens after this call.
+    void readFromStream(CatalogueStream& stream);
+    // Reads the chosen file now.
+    void load();
+    // Takes a catalogue from its bytes; "complete" or "ioError" follows.
+    void readBytes(std::string_view bytes);
+
+    std::string translate(std::string_view id) const;
+    bool loaded() const { return _catalogue.has_value(); }
+    const std::string& locale() const { return _locale; }
+    const std::string& lastError() const { return _error; }
+
+  private:
+    void fail(const std::string& why);
+    std::string _domain, _path, _locale, _error;
+    std::optional<platform::MoCatalog> _catalogue;
+};
+
+}  // namespace kw

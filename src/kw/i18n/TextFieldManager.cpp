@@ -1,0 +1,136 @@
+#include "kw/i18n/TextFieldManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "kw/i18n/Catalogue.h"
+#include "kw/i18n/CatalogueStream.h"
+
+namespace kw {
+
+namespace {
+TextFieldManager*& live() {
+    static TextFieldManager* p = nullptr;
+    return p;
+}
+// Never destroyed at exit: the two singletons refer to each other while they go.
+std::unique_ptr<TextFieldManager>& slot() {
+    static auto* s = new std::unique_ptr<TextFieldManager>();
+    return *s;
+}
+}  // namespace
+
+TextFieldManager::TextFieldManager() {
+    if (live()) throw std::logic_error("singleton already instantiated");
+    live() = this;
+}
+
+TextFieldManager::~TextFieldManager() {
+    Catalogue::instance().removeListenersOf(this);
+    if (live() == this) live() = nullptr;
+}
+
+TextFieldManager& TextFieldManager::instance() {
+    if (!slot()) slot() = std::make_unique<TextFieldManager>();
+    return *slot();
+}
+
+void TextFieldManager::resetForTests() {
+    slot().reset();
+}
+
+void TextFieldManager::init(platform::NativeStage* stage, const std::string& locale,
+                            const std::string& localesPath, bool loadDefaultLocale,
+                            const std::string& domainName, CatalogueStream* inputStream) {
+    if ((!locale.empty() && locale != DEFAULT_LOCALE) || loadDefaultLocale) {
+        _pending = true;
+        auto& reader = Catalogue::instance();
+        reader.choose(domainName, localesPath, locale);
+        reader.removeListenersOf(this);
+        reader.addEventListener(
+            Catalogue::COMPLETE, [this](platform::Event&) { relay(COMPLETE); },
+            platform::ListenerOptions{0, this});
+        reader.addEventListener(
+            Catalogue::IO_ERROR, [this](platform::Event&) { relay(IO_ERROR); },
+            platform::ListenerOptions{0, this});
+        _stage = stage;
+        if (inputStream)
+            reader.readFromStream(*inputStream);
+        else
+            reader.load();
+        return;
+    }
+    _pending = false;
+    dispatchEventWith(COMPLETE);
+}
+
+void TextFieldManager::relay(const char* type) {
+    _pending = false;
+    if (std::string(type) == IO_ERROR) {
+        _stage = nullptr;
+    } else {
+        for (auto& [field, delegate] : _delegates) delegate->translate();
+    }
+    dispatchEventWith(type);
+}
+
+TextFieldDelegate& TextFieldManager::getDelegate(ITextField& field) {
+    auto it = _delegates.find(&field);
+    if (it != _delegates.end()) return *it->second;
+    auto delegate = std::make_unique<TextFieldDelegate>(field);
+    dispatchEventWith(ADDED, delegate.get());
+    return *(_delegates[&field] = std::move(delegate));
+}
+
+void TextFieldManager::setVerticalAlign(ITextField& field, const std::string& align) {
+    getDelegate(field).setVerticalAlign(align);
+}
+
+void TextFieldManager::setText(ITextField& field, const std::string& text, bool autoTranslate) {
+    auto& d = getDelegate(field);
+    d.setText(text, autoTranslate);
+    dispatchEventWith(TRANSLATED, &d);
+}
+
+void TextFieldManager::fitText(ITextField& field) {
+    auto& d = getDelegate(field);
+    d.setText(std::nullopt, false);
+    dispatchEventWith(TRANSLATED, &d);
+}
+
+void TextFieldManager::forceSize(ITextField& field, int size) {
+    getDelegate(field).forceSize(size);
+}
+
+void TextFieldManager::translate(ITextField& field) {
+    auto& d = getDelegate(field);
+    d.translate();
+    dispatchEventWith(TRANSLATED, &d);
+}
+
+void TextFieldManager::fieldAdded(ITextField& field, bool captionOfButton) {
+    if (!_stage) return;
+    if (field.name().rfind(STATIC_TEXTFIELD_PREFIX, 0) != 0 && !captionOfButton) return;
+    auto& d = getDelegate(field);
+    if (_pending) return;
+    d.translate();
+    dispatchEventWith(TRANSLATED, &d);
+}
+
+void TextFieldManager::decorateHyperLinks(ITextField& field, const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "<a") == 0) {
+            out += "<u><font color='#3B5998'><a";
+            i += 2;
+        } else if (text.compare(i, 4, "</a>") == 0) {
+            out += "</a></font></u>";
+            i += 4;
+        } else {
+            out += text[i++];
+        }
+    }
+    field.setHtmlText(out);
+}
+
+}  // namespace kw

@@ -1,0 +1,54 @@
+#include "kw/scheduler/Scheduler.h"
+
+#include "platform/stage/NativeStage.h"
+
+namespace kw {
+
+Scheduler::Scheduler(std::function<bool()> busy, std::function<int64_t()> clockMs)
+    : _busy(std::move(busy)), _clock(std::move(clockMs)) {
+    if (!_busy) _busy = [] { return false; };
+    if (!_clock) _clock = [] { return platform::NativeStage::instance().clock().millisNow(); };
+}
+
+Scheduler::~Scheduler() {
+    clear();
+}
+
+void Scheduler::add(std::unique_ptr<ITask> task) {
+    if (_count < _tasks.size())
+        _tasks[_count] = std::move(task);
+    else
+        _tasks.push_back(std::move(task));
+    ++_count;
+}
+
+void Scheduler::performTask(uint32_t maxDuration) {
+    const int64_t t0 = _clock();
+    auto overBudget = [&] { return _clock() - t0 > static_cast<int64_t>(maxDuration); };
+    while (_busy()) {
+        if (overBudget()) return;
+    }
+    while (_cursor < _count) {
+        ITask* task = _tasks[_cursor++].get();
+        if (!task) continue;
+        task->perform();
+        if (_busy() || overBudget()) return;
+    }
+}
+
+double Scheduler::progress() const {
+    return _count == 0 ? 1.0 : static_cast<double>(_cursor) / _count;
+}
+
+void Scheduler::clear() {
+    for (size_t i = _count; i-- > 0;) {
+        if (i < _tasks.size() && _tasks[i]) {
+            _tasks[i]->dispose();
+            _tasks[i].reset();
+        }
+    }
+    _cursor = 0;
+    _count = 0;
+}
+
+}  // namespace kw

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kw/scheduler/ITask.h"
+
+namespace kw {
+
+// A queue of tasks run a little at a time within a budget of milliseconds per poll, so loading a
+// scene's art never blocks a frame for long. An unfinished sliced drawing of the texture cache
+// comes before any further task.
+class Scheduler {
+  public:
+    // `busy` answers whether a sliced drawing is unfinished (each read draws one more slice);
+    // `clockMs` is the millisecond clock. Defaults: never busy, the stage's clock read now.
+    explicit Scheduler(std::function<bool()> busy = {}, std::function<int64_t()> clockMs = {});
+    ~Scheduler();
+
+    void add(std::unique_ptr<ITask> task);
+    void performTask(uint32_t maxDuration = 0);
+    // Tasks started over tasks added; 1 for an empty queue.
+    double progress() const;
+    // Disposes every task, last added first, performed or not.
+    void clear();
+
+    uint32_t cursor() const { return _cursor; }
+    uint32_t count() const { return _count; }
+
+  private:
+    std::function<bool()> _busy;
+    std::function<int64_t()> _clock;
+    std::vector<std::unique_ptr<ITask>> _tasks;
+    uint32_t _cursor = 0;
+    uint32_t _count = 0;
+};
+
+}  // namespace kw

@@ -1,0 +1,107 @@
+#include "kw/ui/builtin/BuiltInGraphics.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/stage/NativeStage.h"
+
+namespace kw {
+
+namespace {
+void checkArrange(const IPlaceable* o) {
+    if (!o) throw std::invalid_argument("can't arrange object, missing properties (x, y, width or height)");
+}
+void checkGroup(const IPlaceable* o) {
+    if (!o) throw std::invalid_argument("can't group object, missing properties (x, y, width or height)");
+}
+}  // namespace
+
+void BuiltInGraphics::arrange(IPlaceable* object, double refWidth, double refHeight, const std::string& align,
+                              double objectWidth, double objectHeight, double offsetX, double offsetY) {
+    checkArrange(object);
+    double w = std::isnan(objectWidth) ? object->width() : objectWidth;
+    double h = std::isnan(objectHeight) ? object->height() : objectHeight;
+    double left = offsetX, middle = offsetX + (refWidth - w) / 2, right = offsetX + refWidth - w;
+    double top = offsetY, centre = offsetY + (refHeight - h) / 2, bottom = offsetY + refHeight - h;
+    double x, y;
+    if (align == ALIGN_TOP_LEFT)
+        x = left, y = top;
+    else if (align == ALIGN_TOP_CENTER)
+        x = middle, y = top;
+    else if (align == ALIGN_TOP_RIGHT)
+        x = right, y = top;
+    else if (align == ALIGN_CENTER_LEFT)
+        x = left, y = centre;
+    else if (align == ALIGN_CENTER)
+        x = middle, y = centre;
+    else if (align == ALIGN_CENTER_RIGHT)
+        x = right, y = centre;
+    else if (align == ALIGN_BOTTOM_LEFT)
+        x = left, y = bottom;
+    else if (align == ALIGN_BOTTOM_CENTER)
+        x = middle, y = bottom;
+    else if (align == ALIGN_BOTTOM_RIGHT)
+        x = right, y = bottom;
+    else
+        return;
+    object->setX(std::trunc(x));
+    object->setY(std::trunc(y));
+}
+
+void BuiltInGraphics::arrangeToStage(IPlaceable* object, const std::string& align, double offsetX,
+                                     double offsetY, double objectWidth, double objectHeight) {
+    auto& stage = platform::NativeStage::instance();
+    arrange(object, stage.stageWidth(), stage.stageHeight(), align, objectWidth, objectHeight, offsetX,
+            offsetY);
+}
+
+void BuiltInGraphics::arrangeGraphic(IPlaceable* object, const IPlaceable& ref, const std::string& align) {
+    arrange(object, ref.width(), ref.height(), align);
+}
+
+void BuiltInGraphics::group(const std::vector<IPlaceable*>& objects, const std::string& order, double spacing,
+                            int elementsPerLine, double offsetX, double offsetY, bool centerElements,
+                            double otherSpacing) {
+    if (otherSpacing == -1) otherSpacing = spacing;
+    const bool horizontal = order == ORDER_HORIZONTAL;
+    double cellW = 0, cellH = 0;
+    if (centerElements) {
+        for (auto* o : objects) {
+            checkGroup(o);
+            cellW = std::max(cellW, o->width());
+            cellH = std::max(cellH, o->height());
+        }
+    }
+    double along = horizontal ? offsetX : offsetY;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        IPlaceable* o = objects[i];
+        checkGroup(o);
+        if (!centerElements) {
+            if (horizontal) {
+                o->setX(along);
+                o->setY(offsetY);
+                along += o->width() + spacing;
+            } else {
+                o->setX(offsetX);
+                o->setY(along);
+                along += o->height() + spacing;
+            }
+            continue;
+        }
+        int n = static_cast<int>(i);
+        int column, line;
+        if (horizontal) {
+            column = elementsPerLine > 0 ? n % elementsPerLine : n;
+            line = elementsPerLine > 0 ? n / elementsPerLine : 0;
+            o->setX(offsetX + column * (cellW + spacing) + (cellW - o->width()));
+            o->setY(offsetY + line * (cellH + otherSpacing) + (cellH - o->height()));
+        } else {
+            column = elementsPerLine > 0 ? n / elementsPerLine : 0;
+            line = elementsPerLine > 0 ? n % elementsPerLine : n;
+            o->setX(offsetX + column * (cellW + otherSpacing) + (cellW - o->width()));
+            o->setY(offsetY + line * (cellH + spacing) + (cellH - o->height()));
+        }
+    }
+}
+
+}  // namespace kw

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "kw/i18n/CatalogueStream.h"
+#include "kw/i18n/I18n.h"
+#include "kw/i18n/TextFieldManager.h"
+#include "kw/locales/Errors.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+class I18n : public testsupport::LogicApp {
+  protected:
+    void SetUp() override {
+        LogicApp::SetUp();
+        kw::TextFieldManager::resetForTests();
+        kw::Catalogue::resetForTests();
+    }
+    void TearDown() override {
+        kw::TextFieldManager::resetForTests();
+        kw::Catalogue::resetForTests();
+        LogicApp::TearDown();
+    }
+    // <dir>/<locale>/LC_MESSAGES/vek.mo from (id, translation) pairs.
+    void compile(const std::string& locale, const std::vector<std::pair<std::string, std::string>>& entries) {
+        auto dir = _dir.path() / locale / "LC_MESSAGES";
+        std::filesystem::create_directories(dir);
+        auto po = _dir.path() / "in.po";
+        std::ofstream out(po);
+        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+        for (auto& [id, text] : entries) out << "msgid \"" << id << "\"\nmsgstr \"" << text << "\"\n\n";
+        out.close();
+        ASSERT_EQ(
+            std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'").c_str()), 0);
+    }
+    std::filesystem::path mo(const std::string& locale) {
+        return _dir.path() / locale / "LC_MESSAGES" / "vek.mo";
+    }
+
+    struct Events {
+        std::vector<std::string> seen;
+        void listen() {
+            auto& m = kw::TextFieldManager::instance();
+            for (const char* t : {kw::TextFieldManager::COMPLETE, kw::TextFieldManager::IO_ERROR})
+                m.addEventListener(t, [this, t](platform::Event&) { seen.push_back(t); });
+        }
+    };
+    testsupport::TempDir _dir;
+};
+
+TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
+    compile("fr_FR", {{"Play", "Jouer"},
+                      {"win by %1 goal%2", "gagner de %1 but%2"},
+                      {"%{price} %{unit}", "%{unit} : %{price}"}});
+    EXPECT_EQ(kw::_("Play"), "Play") << "before any catalogue";
+    Events ev;
+    ev.listen();
+    kw::CatalogueStream stream;
+    kw::TextFieldManager::instance().init(&stage(), "fr_FR", "", false, "vek", &stream);
+    stream.openAsync(mo("fr_FR"), stage().timers());
+    EXPECT_TRUE(ev.seen.empty()) << "the read arrives between frames";
+    EXPECT_TRUE(kw::TextFieldManager::instance().pending());
+    frames(1);
+    EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"});
+    EXPECT_TRUE(kw::TextFieldManager::instance().ready());
+    EXPECT_EQ(kw::_("Play"), "Jouer");
+    EXPECT_EQ(kw::_("Quit"), "Quit") << "an id without an entry";
+    EXPECT_EQ(kw::K_("win by %1 goal%2", 2, "s"), "gagner de 2 buts");
+    EXPECT_EQ(kw::K_("%{price} %{unit}", kw::FormatArg::named({{"price", 10}, {"unit", "coins"}})),
+              "coins : 10");
+    EXPECT_STREQ(kw::N_("Play"), "Play");
+}
+
+TEST_F(I18n, MissingOrBrokenCataloguesReportIoErrorAndGiveIdsBack) {
+    std::filesystem::create_directories(_dir.path() / "de_DE" / "LC_MESSAGES");
+    std::ofstream(mo("de_DE")) << "garbage";
+    for (const char* locale : {"es_ES", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        kw::TextFieldManager::resetForTests();
+        kw::Catalogue::resetForTests();
+        Events ev;
+        ev.listen();
+        kw::CatalogueStream stream;
+        kw::TextFieldManager::instance().init(&stage(), locale, "", false, "vek", &stream);
+        stream.openAsync(mo(locale), stage().timers());
+        frames(1);
+        EXPECT_EQ(ev.seen, std::vector<std::string>{"ioError"});
+        EXPECT_TRUE(kw::TextFieldManager::instance().ready());
+        EXPECT_EQ(kw::TextFieldManager::instance().stage(), nullptr) << "the stage is no longer watched";
+        EXPECT_EQ(kw::_("Play"), "Play");
+    }
+}
+
+TEST_F(I18n, DefaultLocaleOrNoneCompletesInsideInit) {
+    for (const char* locale : {"en_US", ""}) {
+        kw::TextFieldManager::resetForTests();
+        Events ev;
+        ev.listen();
+        kw::TextFieldManager::instance().init(&stage(), locale);
+        EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"}) << locale;
+        EXPECT_FALSE(kw::Catalogue::instance().loaded());
+    }
+    // English is read like every other language, and so is the default when asked for.
+    compile("en_US", {{"Play", "Play!"}});
+    kw::TextFieldManager::resetForTests();
+    Events ev;
+    ev.listen();
+    kw::TextFieldManager::instance().init(&stage(), "en_US", _dir.path().string(), true, "vek");
+    EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"});
+    EXPECT_EQ(kw::_("Play"), "Play!");
+}
+
+TEST_F(I18n, ManagerIsASingleton) {
+    kw::TextFieldManager::instance();
+    EXPECT_THROW(kw::TextFieldManager(), std::logic_error);
+}
+
+TEST_F(I18n, ErrorTextsAreTranslatedAndFilled) {
+    compile("it_IT", {{"failed to load map", "mappa non caricata"}});
+    kw::Catalogue::instance().choose("vek", _dir.path().string(), "it_IT");
+    kw::Catalogue::instance().load();
+    EXPECT_EQ(kw::Errors::getError("jsonUserError"), "mappa non caricata");
+    EXPECT_EQ(kw::Errors::getError("corruptedFileLogError", {"atlas.tga", 12, "IOError"}),
+              "  atlas.tga file is corrupted. File size : 12. Base error type: IOError");
+    EXPECT_EQ(kw::Errors::getError("timeoutLogError", {"x"}), " x");
+    EXPECT_EQ(kw::Errors::getError("jsonLogError"), "Wrong JSON format: missing ");
+    EXPECT_FALSE(kw::Errors::getError("noSuchKey").has_value());
+}
+
+}  // namespace
