@@ -172,24 +172,70 @@ VNode* VShape::hitTest(Point local) {
     return nullptr;
 }
 
+namespace {
+// Gradients are rendered on their own over the item's whole pixel box and then used as a plain
+// source: the rasteriser's gradient stepping depends on the clip, and bands must match.
+cairo_surface_t* gradientPlate(const Paint& paint, const Matrix& toDevice, const Rect& box) {
+    int w = static_cast<int>(box.width), h = static_cast<int>(box.height);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    vrender::setMatrix(cr, Matrix::translation(-box.x, -box.y) * toDevice);
+    vrender::setSource(cr, paint);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
+void setPaint(cairo_t* cr, const Paint& paint, const Matrix& toDevice, const Rect& pixelBox,
+              cairo_surface_t** plate) {
+    if (paint.kind == Paint::Kind::Solid || paint.stops.empty() || pixelBox.isEmpty()) {
+        vrender::setMatrix(cr, toDevice);
+        vrender::setSource(cr, paint);
+        return;
+    }
+    *plate = gradientPlate(paint, toDevice, pixelBox);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, *plate, pixelBox.x, pixelBox.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+}
+
+Rect pixelBoxOf(const ShapeItem& it, const Matrix& toDevice) {
+    VShape probe;
+    probe.addItem(it);
+    Rect b = probe.contentBoundsIn(toDevice).inflated(1);
+    double l = std::floor(b.x), t = std::floor(b.y);
+    return {l, t, std::ceil(b.right()) - l, std::ceil(b.bottom()) - t};
+}
+}  // namespace
+
 void VShape::renderContent(VRenderState& rs, const Matrix& toDevice) const {
     cairo_t* cr = rs.cr;
     cairo_save(cr);
-    vrender::setMatrix(cr, toDevice);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     for (const auto& it : _items) {
         if (it.path.empty()) continue;
+        bool gradient = (it.fill && it.fill->kind != Paint::Kind::Solid) ||
+                        (it.stroke && it.stroke->paint.kind != Paint::Kind::Solid);
+        Rect box = gradient ? pixelBoxOf(it, toDevice) : Rect{};
         cairo_new_path(cr);
+        vrender::setMatrix(cr, toDevice);
         vrender::appendPath(cr, it.path);
         if (it.fill) {
+            cairo_surface_t* plate = nullptr;
             cairo_set_fill_rule(cr, it.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-            vrender::setSource(cr, *it.fill);
+            setPaint(cr, *it.fill, toDevice, box, &plate);
             cairo_fill_preserve(cr);
+            if (plate) cairo_surface_destroy(plate);
         }
         if (it.stroke) {
+            cairo_surface_t* plate = nullptr;
+            vrender::setMatrix(cr, toDevice);
             applyStroke(cr, *it.stroke);
-            vrender::setSource(cr, it.stroke->paint);
+            setPaint(cr, it.stroke->paint, toDevice, box, &plate);
+            // Stroke width is read in the user space current at the stroke.
+            vrender::setMatrix(cr, toDevice);
             cairo_stroke_preserve(cr);
+            if (plate) cairo_surface_destroy(plate);
         }
         cairo_new_path(cr);
     }
