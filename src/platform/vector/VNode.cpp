@@ -14,9 +14,10 @@ constexpr double DEG = 180.0 / M_PI;
 
 std::string VNode::nextInstanceName() { return "instance" + std::to_string(++g_instanceCounter); }
 
-VNode::VNode(VKind kind) : _kind(kind), _name(nextInstanceName()) { changed(); }
+// Creating or deleting a detached node changes nothing on screen; containers count their changes.
+VNode::VNode(VKind kind) : _kind(kind), _name(nextInstanceName()) {}
 
-VNode::~VNode() { changed(); }
+VNode::~VNode() = default;
 
 void VNode::setX(double v) { _x = v, changed(); }
 void VNode::setY(double v) { _y = v, changed(); }
