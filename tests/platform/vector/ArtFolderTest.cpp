@@ -19,6 +19,9 @@ std::filesystem::path artDir() { return std::filesystem::path(TARVOLO_SOURCE_DIR
 
 TEST_F(ArtFolder, EverySymbolStaysInsideTheSupportedSubset) {
     int files = 0;
+    // Contact sheet of small symbols for the preview.
+    BitmapData contact(1400, 900, 0xffd0d8e0);
+    int cx = 0, cy = 0, rowH = 0;
     for (auto& e : std::filesystem::recursive_directory_iterator(artDir())) {
         if (e.path().extension() != ".svg") continue;
         ++files;
@@ -35,15 +38,22 @@ TEST_F(ArtFolder, EverySymbolStaysInsideTheSupportedSubset) {
             auto* clip = dynamic_cast<VClip*>(n.get());
             int frames = clip ? clip->totalFrames() : 1;
             int w = static_cast<int>(std::ceil(b.width)) + 4, h = static_cast<int>(std::ceil(b.height)) + 4;
-            BitmapData sheet(w * std::min(frames, 12), h, 0xffd0d8e0);
-            for (int f = 1; f <= std::min(frames, 12); ++f) {
+            int cols = std::min(frames, 10), rows = (frames + 9) / 10;
+            BitmapData sheet(w * cols, h * rows, 0xffd0d8e0);
+            for (int f = 1; f <= frames; ++f) {
                 if (clip) clip->gotoAndStopNested(f);
-                n->drawInto(sheet, Matrix::translation(2 - b.x + (f - 1) * w, 2 - b.y));
+                n->drawInto(sheet, Matrix::translation(2 - b.x + ((f - 1) % 10) * w, 2 - b.y + ((f - 1) / 10) * h));
             }
             vectortest::preview(sheet, e.path().stem().string());
+            if (sheet.width() <= 1400 && sheet.height() <= 300) {
+                if (cx + sheet.width() > 1400) cx = 0, cy += rowH + 6, rowH = 0;
+                contact.copyRect(sheet, {0, 0, sheet.width(), sheet.height()}, cx, cy);
+                cx += sheet.width() + 6, rowH = std::max(rowH, sheet.height());
+            }
         }
     }
     EXPECT_GT(files, 0);
+    vectortest::preview(contact, "_contact");
 }
 
 TEST_F(ArtFolder, TheCommonSymbolsExist) {
@@ -98,5 +108,17 @@ TEST_F(ArtFolder, ThePlayerBodyHasItsLabelsAndParts) {
         places.insert({std::lround(c->x() * 10), std::lround(c->y() * 10)});
     }
     EXPECT_GT(places.size(), 3u);
+    if (std::getenv("TARVOLO_ART_PREVIEW")) {
+        // Every pose at twice its size, tinted like a red kit with blue shorts.
+        body->getChildByName("_shirt")->setColorTransform(ColorTransform::tint(1.9, 0.4, 0.4, 0, 0, 0));
+        body->getChildByName("_short")->setColorTransform(ColorTransform::tint(0.3, 0.5, 1.6, 0, 0, 0));
+        BitmapData sheet(10 * 130, 4 * 130, 0xff3fbf4f);
+        for (int f = 1; f <= body->totalFrames(); ++f) {
+            body->gotoAndStopNested(f);
+            body->drawInto(sheet, Matrix::translation(65 + ((f - 1) % 10) * 130, 65 + ((f - 1) / 10) * 130) *
+                                      Matrix::scaling(1.4, 1.4));
+        }
+        vectortest::preview(sheet, "_player");
+    }
     SymbolLibrary::setArtDirectory({});
 }
