@@ -39,10 +39,14 @@ NativeLayer& NativeLayer::instance() {
     return *s;
 }
 
-NativeLayer::NativeLayer() : _root(std::make_unique<VContainer>()) { _root->setName("root1"); }
+NativeLayer::NativeLayer() : _root(std::make_unique<VContainer>()) {
+    _root->setName("root1");
+    VNode::setStageRoot(_root.get());
+}
 
 NativeLayer::~NativeLayer() {
     _dying = true;
+    if (VNode::stageRoot() == _root.get()) VNode::setStageRoot(nullptr);
     if (_attached && NativeStage::exists()) {
         auto& st = NativeStage::instance();
         st.removeInputHook(_hookId);
@@ -69,6 +73,7 @@ void NativeLayer::stageGone() {
     _pixels = {};
     _root = std::make_unique<VContainer>();
     _root->setName("root1");
+    VNode::setStageRoot(_root.get());
     _focus = nullptr;
     _over = _pressedButton = nullptr;
     _pressed = nullptr;
@@ -105,13 +110,13 @@ void NativeLayer::draw() {
         _pixels = BitmapData(w, h);
         _drawnRevision = 0;
     }
-    if (_drawnRevision != VNode::revision()) {
+    if (_drawnRevision != _root->treeRevision()) {
         _pixels.fill(0);
         // Stage units to output pixels (a high-density window has more pixels than units).
         Matrix m = Matrix::scaling(double(w) / st.stageWidth(), double(h) / st.stageHeight()) * _root->matrix();
         _root->drawInto(_pixels, m, nullptr, nullptr, true);
         SDL_UpdateTexture(tex, nullptr, _pixels.pixels(), w * 4);
-        _drawnRevision = VNode::revision();
+        _drawnRevision = _root->treeRevision();
         ++_redraws;
     }
     SDL_RenderCopy(r, tex, nullptr, nullptr);

@@ -6,14 +6,25 @@ namespace platform {
 
 VButton::VButton(std::unique_ptr<VNode> up, std::unique_ptr<VNode> over, std::unique_ptr<VNode> down,
                  std::unique_ptr<VNode> hit)
-    : VNode(VKind::Button), _up(std::move(up)), _over(std::move(over)), _down(std::move(down)), _hit(std::move(hit)) {}
+    : VNode(VKind::Button) {
+    setUpState(std::move(up));
+    setOverState(std::move(over));
+    setDownState(std::move(down));
+    setHitTestState(std::move(hit));
+}
 
 VButton::~VButton() = default;
 
-void VButton::setUpState(std::unique_ptr<VNode> n) { _up = std::move(n), changed(); }
-void VButton::setOverState(std::unique_ptr<VNode> n) { _over = std::move(n), changed(); }
-void VButton::setDownState(std::unique_ptr<VNode> n) { _down = std::move(n), changed(); }
-void VButton::setHitTestState(std::unique_ptr<VNode> n) { _hit = std::move(n), changed(); }
+void VButton::adoptState(std::unique_ptr<VNode>& slot, std::unique_ptr<VNode> n) {
+    if (n) n->_stateOwner = this;
+    slot = std::move(n);
+    changed();
+}
+
+void VButton::setUpState(std::unique_ptr<VNode> n) { adoptState(_up, std::move(n)); }
+void VButton::setOverState(std::unique_ptr<VNode> n) { adoptState(_over, std::move(n)); }
+void VButton::setDownState(std::unique_ptr<VNode> n) { adoptState(_down, std::move(n)); }
+void VButton::setHitTestState(std::unique_ptr<VNode> n) { adoptState(_hit, std::move(n)); }
 
 void VButton::setState(State s) {
     if (s == _state) return;

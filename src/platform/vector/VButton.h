@@ -35,6 +35,7 @@ public:
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
 private:
+    void adoptState(std::unique_ptr<VNode>& slot, std::unique_ptr<VNode> n);
     std::unique_ptr<VNode> _up, _over, _down, _hit;
     State _state = State::Up;
     bool _enabled = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vector/VButton.h"
 #include "platform/vector/VRender.h"
 
 namespace platform {
@@ -59,18 +60,22 @@ VNode* VContainer::addChildAt(std::unique_ptr<VNode> child, int index) {
 }
 
 void VContainer::announceAdded(VNode* child) {
-    // Only the native layer's tree counts as the stage: its root is marked by having no parent and
-    // being the layer's root, which the layer checks through this event's listeners.
+    if (!stageRoot() || child->root() != stageRoot()) return;
+    // Depth first, parents before children, button states included.
     Event e(ADDED_TO_STAGE);
     std::vector<VNode*> stack{child};
     while (!stack.empty()) {
         VNode* n = stack.back();
         stack.pop_back();
         n->dispatchEvent(e);
-        if (n->isContainer())
-            for (auto it = static_cast<VContainer*>(n)->_children.rbegin();
-                 it != static_cast<VContainer*>(n)->_children.rend(); ++it)
-                stack.push_back(*it);
+        std::vector<VNode*> kids;
+        if (n->isContainer()) kids = static_cast<VContainer*>(n)->_children;
+        if (n->kind() == VKind::Button) {
+            auto* b = static_cast<VButton*>(n);
+            for (VNode* s : {b->upState(), b->overState(), b->downState()})
+                if (s) kids.push_back(s);
+        }
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
 }
 

@@ -19,6 +19,13 @@ VNode::VNode(VKind kind) : _kind(kind), _name(nextInstanceName()) {}
 
 VNode::~VNode() = default;
 
+void VNode::changed() {
+    ++s_revision;
+    for (VNode* n = this; n; n = n->displayParent()) n->_treeRevision = s_revision;
+}
+
+VNode* VNode::displayParent() const { return _parent ? static_cast<VNode*>(_parent) : _stateOwner; }
+
 void VNode::setX(double v) { _x = v, changed(); }
 void VNode::setY(double v) { _y = v, changed(); }
 void VNode::setScaleX(double v) { _scaleX = v, changed(); }
@@ -70,13 +77,13 @@ int VNode::childIndex() const { return _parent ? _parent->getChildIndex(this) : 
 
 const VNode* VNode::root() const {
     const VNode* n = this;
-    while (n->_parent) n = n->_parent;
+    while (n->displayParent()) n = n->displayParent();
     return n;
 }
 
 Matrix VNode::concatenatedMatrix() const {
     Matrix m = matrix();
-    for (const VNode* p = _parent; p; p = p->_parent) m = p->matrix() * m;
+    for (const VNode* p = displayParent(); p; p = p->displayParent()) m = p->matrix() * m;
     return m;
 }
 
@@ -104,7 +111,7 @@ VNode* VNode::hitTest(Point local) {
 
 void VNode::dispatchEvent(Event& event) {
     std::vector<VNode*> chain;
-    for (VNode* p = _parent; p; p = p->_parent) chain.push_back(p);
+    for (VNode* p = displayParent(); p; p = p->displayParent()) chain.push_back(p);
     event.setTarget(this);
     event.resetPropagation();
     for (auto it = chain.rbegin(); it != chain.rend() && !event.propagationStopped(); ++it) {

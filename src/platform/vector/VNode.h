@@ -64,6 +64,8 @@ public:
     void setMouseEnabled(bool v) { _mouseEnabled = v; }
 
     VContainer* parent() const { return _parent; }
+    // The parent, or for the content of a button state, the button.
+    VNode* displayParent() const;
     // Position among the parent's displayed children, or -1.
     int childIndex() const;
     const VNode* root() const;
@@ -97,9 +99,14 @@ public:
     // Capture through the ancestors, the target, then bubbling when the event bubbles.
     void dispatchEvent(Event& event) override;
 
-    // Rises on every change of any node; the native layer redraws when it moved.
+    // Rises on every change of any node.
     static uint64_t revision() { return s_revision; }
-    static void touch() { ++s_revision; }
+    // The revision of the last change in this node's subtree; the native layer redraws when its
+    // root's moved.
+    uint64_t treeRevision() const { return _treeRevision; }
+    // The native layer's root: only nodes joining its tree hear "addedToStage".
+    static void setStageRoot(const VNode* root) { s_stageRoot = root; }
+    static const VNode* stageRoot() { return s_stageRoot; }
     // Unnamed nodes are called "instance<N>" with a counter shared by the whole run.
     static std::string nextInstanceName();
 
@@ -108,7 +115,7 @@ public:
 
 protected:
     explicit VNode(VKind kind);
-    void changed() { ++s_revision; }
+    void changed();
 
 private:
     friend class VContainer;
@@ -123,8 +130,12 @@ private:
     std::vector<Filter> _filters;
     VContainer* _parent = nullptr;
     bool _timelineMember = false;
+    VNode* _stateOwner = nullptr;
+    uint64_t _treeRevision = 0;
     friend class VClip;
+    friend class VButton;
     static inline uint64_t s_revision = 1;
+    static inline const VNode* s_stageRoot = nullptr;
 };
 
 }  // namespace platform

@@ -133,3 +133,41 @@ TEST_F(NativeLayerOnStage, AFreshStageStartsAFreshLayer) {
     EXPECT_FALSE(InputGate::gpuTouchesBlocked());
     frames(1);
 }
+
+TEST_F(NativeLayerOnStage, JoiningTheStageIsHeardInTheCapturePhase) {
+    auto& layer = NativeLayer::instance();
+    std::vector<std::string> joined;
+    ListenerOptions capture;
+    capture.useCapture = true;
+    layer.root().addEventListener(VNode::ADDED_TO_STAGE, [&](Event& e) {
+        joined.push_back(static_cast<VNode*>(e.target())->name());
+    }, capture);
+    // A detached panel is not on the stage yet.
+    auto panel = std::make_unique<VContainer>();
+    panel->setName("panel");
+    auto caption = std::make_unique<VTextField>();
+    caption->setName("caption");
+    auto state = std::make_unique<VContainer>();
+    state->addChild(std::move(caption));
+    auto button = std::make_unique<VButton>(std::move(state));
+    button->setName("button");
+    panel->addChild(std::move(button));
+    EXPECT_TRUE(joined.empty());
+    layer.root().addChild(std::move(panel));
+    ASSERT_EQ(joined.size(), 4u);
+    EXPECT_EQ(joined[0], "panel");
+    EXPECT_EQ(joined[1], "button");
+    EXPECT_EQ(joined[3], "caption");
+}
+
+TEST_F(NativeLayerOnStage, ChangesOffTheStageDoNotRedrawIt) {
+    auto& layer = NativeLayer::instance();
+    layer.root().addChild(box(0xff0000, 10, 10));
+    frames(1);
+    int before = layer.redrawCount();
+    VShape elsewhere;
+    elsewhere.drawRect(0, 0, 5, 5);
+    elsewhere.setX(30);
+    frames(2);
+    EXPECT_EQ(layer.redrawCount(), before);
+}
