@@ -128,7 +128,8 @@ TEST_F(NativeLayerOnStage, AFreshStageStartsAFreshLayer) {
     NativeLayer::instance().root().addChild(box(0xff0000, 10, 10));
     NativeLayer::instance().setPanelUp(true);
     stop();
-    start(true);
+    // The next stage without GL: bringing the driver up twice in one process is not what this is about.
+    start(false);
     EXPECT_EQ(NativeLayer::instance().root().numChildren(), 0);
     EXPECT_FALSE(InputGate::gpuTouchesBlocked());
     frames(1);
