@@ -313,7 +313,7 @@ public:
         Style style;
         applyStyle(root, style);
         auto clip = std::make_unique<VClip>();
-        buildContainerContent(root, *clip, style, true);
+        buildContainerContent(root, *clip, style);
         return clip;
     }
 
@@ -578,8 +578,7 @@ private:
         probe.addItem(geo);
         Rect bbox = probe.contentBoundsIn({});
         item.evenOdd = style.fillRule == "evenodd";
-        if (name != "line" && name != "polyline") item.fill = paintOf(style.fill, style.fillOpacity, bbox);
-        else if (name == "polyline") item.fill = paintOf(style.fill, style.fillOpacity, bbox);
+        if (name != "line") item.fill = paintOf(style.fill, style.fillOpacity, bbox);
         if (auto sp = paintOf(style.stroke, style.strokeOpacity, bbox); sp && style.strokeWidth > 0) {
             Stroke s;
             s.paint = *sp;
@@ -684,7 +683,7 @@ private:
         std::string kind = n.attribute("data-kind").value();
         if (kind == "button") {
             auto b = std::make_unique<VButton>();
-            common(*&n, *b);
+            common(n, *b);
             for (pugi::xml_node c : n.children("g")) {
                 std::string st = c.attribute("data-state").value();
                 Style cs = style;
@@ -701,7 +700,7 @@ private:
         if (hasFrames(n)) {
             auto clip = std::make_unique<VClip>();
             common(n, *clip);
-            buildContainerContent(n, *clip, style, false, depth);
+            buildContainerContent(n, *clip, style, depth);
             return clip;
         }
         auto g = std::make_unique<VContainer>();
@@ -714,8 +713,7 @@ private:
     }
 
     // The children of a clip element: frame groups, and anything else shown on every frame.
-    void buildContainerContent(pugi::xml_node n, VClip& clip, const Style& style, bool isRoot, int depth = 0) {
-        (void)isRoot;
+    void buildContainerContent(pugi::xml_node n, VClip& clip, const Style& style, int depth = 0) {
         struct Key {
             int frame;
             pugi::xml_node group;
@@ -751,7 +749,6 @@ private:
         std::map<std::string, VNode*> persistent;
         std::map<std::string, VClip*> persistentClips;
 
-        size_t order = 0;
         auto placeStatic = [&](pugi::xml_node c) {
             Style cs = style;
             if (auto node = build(c, cs, depth + 1)) {
@@ -819,7 +816,6 @@ private:
                 VNode* raw = clip.placeOnFrame(from, std::move(node), m);
                 for (int f = from + 1; f <= to; ++f) clip.placeAgain(f, raw, m);
                 if (shared) persistent[id] = raw;
-                ++order;
             }
         }
         clip.gotoAndStop(1);
