@@ -7,7 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/text/VTextField.h"
 #include "platform/vector/SvgLoader.h"
-#include "platform/vector/VContainer.h"
+#include "platform/vector/VClip.h"
 #include "platform/vector/VShape.h"
 
 namespace platform {
@@ -115,14 +115,15 @@ std::vector<std::string> SymbolLibrary::check(const std::string& svgText) {
 }
 
 std::unique_ptr<VNode> SymbolLibrary::missingSymbol(const std::string& name) {
-    auto box = std::make_unique<VContainer>();
+    // A one-frame clip like any art symbol, so callers that expect a clip carry on.
+    auto box = std::make_unique<VClip>();
     box->setName(name);
     auto shape = std::make_unique<VShape>();
     shape->lineStyle(2, 0x000000);
     shape->beginFill(0xff00ff);
     shape->drawRect(0, 0, 120, 60);
     shape->endFill();
-    box->addChild(std::move(shape));
+    box->placeOnFrame(1, std::move(shape), {});
     auto label = std::make_unique<VTextField>();
     TextFormat f;
     f.size = 12;
@@ -135,8 +136,7 @@ std::unique_ptr<VNode> SymbolLibrary::missingSymbol(const std::string& name) {
     label->setWordWrap(true);
     label->setMultiline(true);
     label->setText(name);
-    label->setY(4);
-    box->addChild(std::move(label));
+    box->placeOnFrame(1, std::move(label), Matrix::translation(0, 4));
     return box;
 }
 

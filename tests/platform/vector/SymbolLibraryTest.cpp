@@ -28,6 +28,7 @@ TEST_F(Symbols, UnknownNamesDrawAMagentaBoxAndWarn) {
     n->drawInto(bmp);
     EXPECT_EQ(bmp.straightPixel(6, 50), 0xffff00ffu);
     EXPECT_GE(n->width(), 100);
+    EXPECT_NE(SymbolLibrary::createAs<VClip>("noSuchSymbol"), nullptr);
 }
 
 TEST_F(Symbols, FilesAnywhereUnderTheArtFolderAndCodePanels) {
