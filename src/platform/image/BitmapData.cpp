@@ -38,6 +38,20 @@ void BitmapData::dispose() {
     _width = _height = 0;
 }
 
+PixelRect BitmapData::opaqueBounds() const {
+    int l = _width, t = _height, r = -1, b = -1;
+    for (int y = 0; y < _height; ++y) {
+        const uint32_t* row = &_pixels[static_cast<size_t>(y) * _width];
+        for (int x = 0; x < _width; ++x)
+            if (row[x] >> 24) {
+                l = std::min(l, x), r = std::max(r, x);
+                t = std::min(t, y), b = std::max(b, y);
+            }
+    }
+    if (r < 0) return {};
+    return {l, t, r - l + 1, b - t + 1};
+}
+
 uint32_t BitmapData::premultiply(uint32_t c) {
     uint32_t a = c >> 24;
     auto ch = [a](uint32_t v) { return (v * a + 127) / 255; };

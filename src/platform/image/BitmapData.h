@@ -29,6 +29,8 @@ public:
     // Copies `rect` of `source` to (x, y) here, clipped to both bitmaps.
     void copyRect(const BitmapData& source, PixelRect rect, int x, int y);
     void dispose();
+    // The smallest rectangle holding every pixel whose alpha is not 0 (empty when none).
+    PixelRect opaqueBounds() const;
 
     // Straight (not premultiplied) ARGB of one pixel.
     uint32_t straightPixel(int x, int y) const;

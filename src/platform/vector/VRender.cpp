@@ -1,0 +1,225 @@
+#include "platform/vector/VRender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform::vrender {
+
+namespace {
+
+// Box radius of one blur pass for a runtime blur amount.
+int boxRadius(double blur) { return std::max(0, static_cast<int>(std::lround(blur / 2))); }
+
+void blurRows(std::vector<uint32_t>& a, int w, int h, int r) {
+    if (r <= 0) return;
+    std::vector<uint32_t> out(a.size());
+    const uint32_t n = static_cast<uint32_t>(2 * r + 1);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = &a[static_cast<size_t>(y) * w];
+        uint32_t sum = 0;
+        for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < w) ? row[i] : 0;
+        for (int x = 0; x < w; ++x) {
+            out[static_cast<size_t>(y) * w + x] = (sum + n / 2) / n;
+            int add = x + r + 1, sub = x - r;
+            if (add < w) sum += row[add];
+            if (sub >= 0) sum -= row[sub];
+        }
+    }
+    a.swap(out);
+}
+
+void blurColumns(std::vector<uint32_t>& a, int w, int h, int r) {
+    if (r <= 0) return;
+    std::vector<uint32_t> out(a.size());
+    const uint32_t n = static_cast<uint32_t>(2 * r + 1);
+    for (int x = 0; x < w; ++x) {
+        uint32_t sum = 0;
+        for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < h) ? a[static_cast<size_t>(i) * w + x] : 0;
+        for (int y = 0; y < h; ++y) {
+            out[static_cast<size_t>(y) * w + x] = (sum + n / 2) / n;
+            int add = y + r + 1, sub = y - r;
+            if (add < h) sum += a[static_cast<size_t>(add) * w + x];
+            if (sub >= 0) sum -= a[static_cast<size_t>(sub) * w + x];
+        }
+    }
+    a.swap(out);
+}
+
+cairo_extend_t extendOf(Paint::Spread s) {
+    switch (s) {
+        case Paint::Spread::Reflect: return CAIRO_EXTEND_REFLECT;
+        case Paint::Spread::Repeat: return CAIRO_EXTEND_REPEAT;
+        default: return CAIRO_EXTEND_PAD;
+    }
+}
+
+void addStop(cairo_pattern_t* p, const GradientStop& s) {
+    uint32_t c = s.color;
+    cairo_pattern_add_color_stop_rgba(p, s.offset, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                                      (c & 0xff) / 255.0, ((c >> 24) & 0xff) / 255.0);
+}
+
+bool invertible(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::fabs(det) > 1e-12;
+}
+
+}  // namespace
+
+cairo_surface_t* surfaceFor(BitmapData& bitmap) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels()),
+                                               CAIRO_FORMAT_ARGB32, bitmap.width(), bitmap.height(),
+                                               bitmap.width() * 4);
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+void appendPath(cairo_t* cr, const Path& path) {
+    for (const auto& c : path.commands) {
+        switch (c.op) {
+            case PathCommand::Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
+            case PathCommand::Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+            case PathCommand::Op::Cubic:
+                cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+                break;
+            case PathCommand::Op::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void setSource(cairo_t* cr, const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid || paint.stops.empty()) {
+        uint32_t c = paint.kind == Paint::Kind::Solid ? paint.color : 0;
+        cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0,
+                              ((c >> 24) & 0xff) / 255.0);
+        return;
+    }
+    cairo_pattern_t* p = paint.kind == Paint::Kind::Linear
+                             ? cairo_pattern_create_linear(paint.x1, paint.y1, paint.x2, paint.y2)
+                             : cairo_pattern_create_radial(paint.fx, paint.fy, 0, paint.cx, paint.cy, paint.r);
+    for (const auto& s : paint.stops) addStop(p, s);
+    cairo_pattern_set_extend(p, extendOf(paint.spread));
+    if (invertible(paint.gradientMatrix)) {
+        Matrix inv = paint.gradientMatrix.inverted();
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+        cairo_pattern_set_matrix(p, &cm);
+    }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+int filterMargin(const std::vector<Filter>& filters) {
+    int m = 0;
+    for (const auto& f : filters) {
+        int q = std::max(1, f.quality);
+        int r = std::max(boxRadius(f.blurX), boxRadius(f.blurY)) * q;
+        int d = f.kind == Filter::Kind::DropShadow ? static_cast<int>(std::ceil(std::fabs(f.distance))) : 0;
+        m += r + d + 1;
+    }
+    return m;
+}
+
+void applyFilter(uint32_t* px, int w, int h, const Filter& f) {
+    if (w <= 0 || h <= 0) return;
+    std::vector<uint32_t> a(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < a.size(); ++i) a[i] = px[i] >> 24;
+    int q = std::max(1, f.quality);
+    int rx = boxRadius(f.blurX), ry = boxRadius(f.blurY);
+    for (int i = 0; i < q; ++i) {
+        blurRows(a, w, h, rx);
+        blurColumns(a, w, h, ry);
+    }
+    int dx = 0, dy = 0;
+    if (f.kind == Filter::Kind::DropShadow) {
+        double ang = f.angle * M_PI / 180.0;
+        dx = static_cast<int>(std::lround(std::cos(ang) * f.distance));
+        dy = static_cast<int>(std::lround(std::sin(ang) * f.distance));
+    }
+    const uint32_t cr = (f.color >> 16) & 0xff, cg = (f.color >> 8) & 0xff, cb = f.color & 0xff;
+    const double k = std::clamp(f.alpha, 0.0, 1.0) * std::max(0.0, f.strength);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = x - dx, sy = y - dy;
+            uint32_t sa = (sx >= 0 && sx < w && sy >= 0 && sy < h) ? a[static_cast<size_t>(sy) * w + sx] : 0;
+            uint32_t shA = static_cast<uint32_t>(std::min(255.0, std::floor(sa * k + 0.5)));
+            if (shA == 0) continue;
+            uint32_t& d = px[static_cast<size_t>(y) * w + x];
+            uint32_t inv = 255 - (d >> 24);
+            auto mix = [&](uint32_t src, uint32_t shadowChannel) {
+                uint32_t sh = (shadowChannel * shA + 127) / 255;  // premultiplied shadow
+                return std::min<uint32_t>(255, src + (sh * inv + 127) / 255);
+            };
+            uint32_t na = mix(d >> 24, 255), nr = mix((d >> 16) & 0xff, cr), ng = mix((d >> 8) & 0xff, cg),
+                     nb = mix(d & 0xff, cb);
+            d = (na << 24) | (nr << 16) | (ng << 8) | nb;
+        }
+}
+
+void applyColorTransform(uint32_t* px, int w, int h, const ColorTransform& ct) {
+    size_t n = static_cast<size_t>(w) * h;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = px[i];
+        if (p == 0 && ct.alphaOffset <= 0) continue;
+        px[i] = BitmapData::premultiply(ct.applyStraight(BitmapData::unpremultiply(p)));
+    }
+}
+
+void renderNode(const VNode& node, VRenderState& rs, const Matrix& parentToDevice, bool asRoot,
+                const ColorTransform* rootTransform) {
+    if (!asRoot && !node.visible()) return;
+    Matrix m = asRoot ? parentToDevice : parentToDevice * node.matrix();
+    if (!invertible(m)) return;
+    ColorTransform own;
+    if (asRoot) {
+        if (rootTransform) own = *rootTransform;
+    } else {
+        own = node.colorTransform();
+        own.alphaMultiplier *= node.alpha();
+    }
+    if (own.alphaMultiplier <= 0 && own.alphaOffset <= 0) return;
+    const auto& filters = node.filters();
+    if (filters.empty() && own.isIdentity()) {
+        node.renderContent(rs, m);
+        return;
+    }
+    // Isolated drawing: the content alone on a scratch surface big enough for the filters to see
+    // every pixel they need inside the clip, then filters and tint, then onto the target.
+    int margin = filterMargin(filters);
+    Rect content = node.contentBoundsIn(m).inflated(2);
+    if (content.isEmpty()) return;
+    Rect clip{static_cast<double>(rs.clipX), static_cast<double>(rs.clipY), static_cast<double>(rs.clipW),
+              static_cast<double>(rs.clipH)};
+    Rect need = clip.inflated(margin).intersected(content.inflated(margin));
+    if (need.isEmpty()) return;
+    int nx = static_cast<int>(std::floor(need.x)), ny = static_cast<int>(std::floor(need.y));
+    int nw = static_cast<int>(std::ceil(need.right())) - nx, nh = static_cast<int>(std::ceil(need.bottom())) - ny;
+    if (nw <= 0 || nh <= 0) return;
+    BitmapData scratch(nw, nh);
+    cairo_surface_t* s = surfaceFor(scratch);
+    cairo_t* cr = cairo_create(s);
+    VRenderState sub;
+    sub.cr = cr;
+    sub.clipX = 0, sub.clipY = 0, sub.clipW = nw, sub.clipH = nh;
+    sub.smoothing = rs.smoothing;
+    node.renderContent(sub, Matrix::translation(-nx, -ny) * m);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    for (const auto& f : filters) applyFilter(scratch.pixels(), nw, nh, f);
+    if (!own.isIdentity()) applyColorTransform(scratch.pixels(), nw, nh, own);
+    cairo_surface_mark_dirty(s);
+    cairo_save(rs.cr);
+    cairo_identity_matrix(rs.cr);
+    cairo_set_source_surface(rs.cr, s, nx, ny);
+    cairo_paint(rs.cr);
+    cairo_restore(rs.cr);
+    cairo_surface_destroy(s);
+}
+
+}  // namespace platform::vrender
