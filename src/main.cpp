@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "model/ContentReport.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s", app::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    if (options.listContent) {
+        model::ContentReport::write(std::cout);
         return 0;
     }
     bool demo = false;
