@@ -102,7 +102,9 @@ void mission(std::ostream& out, const std::string& label, const Mission& m) {
 void team(std::ostream& out, const std::string& label, const UserTeamData& t) {
     out << "  " << pad(label, 10) << pad("\"" + t.name() + "\"", 22) << pad(t.formationId(), 22);
     for (const auto& id : t.playerIds()) out << id << " ";
-    out << " shirt " << fmt("#%06X", t.homeShirtColor().valueOf()) << "  badge "
+    char shirt[16];
+    std::snprintf(shirt, sizeof shirt, "#%06X", static_cast<unsigned>(t.homeShirtColor().valueOf()));
+    out << " shirt " << shirt << "  badge "
         << (t.badgeClass() ? t.badgeClass()->key : "-") << "  stars " << fmt("%.2f", t.teamStars()) << "\n";
 }
 
