@@ -55,6 +55,8 @@ UserTeamData::UserTeamData(std::string name, std::string formationId, const std:
         }
         _playerIds.push_back(id);
         _players.push_back(record->clone());
+        // A table built before the rosters had their ids still names its players right.
+        if (_players.back()->id().empty()) _players.back()->setId(id);
     }
 }
 
@@ -170,6 +172,12 @@ std::unique_ptr<UserTeamData> UserTeamData::fromObject(const nlohmann::json& o, 
                                                l.colors[3], l.colors[4], l.colors[5], l.badge);
     team->applyCustomPlayers(l.customPlayers, report);
     return team;
+}
+
+PayloadReport UserTeamData::checkPayload(const nlohmann::json& o) {
+    PayloadReport report;
+    fromObject(o, &report);
+    return report;
 }
 
 void UserTeamData::writeInto(nlohmann::ordered_json& o) const {

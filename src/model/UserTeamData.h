@@ -7,11 +7,10 @@
 
 #include "model/Badge.h"
 #include "model/BasePlayerData.h"
+#include "model/PayloadReport.h"
 #include "model/TeamColor.h"
 
 namespace model {
-
-class PayloadReport;
 
 // One football team: identity, formation, ordered players (keeper, starters in formation order,
 // bench), six kit colours and badge. Its key-value form is the profile's team and the
@@ -33,6 +32,9 @@ public:
     // reported; unknown ids are skipped with their saved values either way. Never throws; gives
     // nullptr only for a payload that is not an object.
     static std::unique_ptr<UserTeamData> fromObject(const nlohmann::json& o, PayloadReport* report = nullptr);
+    // Everything fromObject would report about a payload from outside; callers refuse a team
+    // from another device unless the report is clean.
+    static PayloadReport checkPayload(const nlohmann::json& o);
     virtual nlohmann::ordered_json toObject() const;
     virtual std::unique_ptr<UserTeamData> clone() const;
 

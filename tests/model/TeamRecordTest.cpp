@@ -139,6 +139,8 @@ TEST_F(TeamRecords, PayloadChecksReportAndNeverThrow) {
     model::PayloadReport clean;
     UserTeamData::fromObject(good, &clean);
     EXPECT_TRUE(clean.clean());
+    EXPECT_TRUE(UserTeamData::checkPayload(good).clean());
+    EXPECT_FALSE(UserTeamData::checkPayload(json{{"badge_class", "nope"}}).clean());
 
     // Random junk in every slot: reported, never a crash.
     testsupport::TraceCapture quiet;
