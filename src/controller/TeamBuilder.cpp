@@ -11,7 +11,8 @@ namespace controller {
 model::UserTeamData* TeamBuilder::generateAITeam(int /*playersCount*/, int level) const {
     const auto& rows = model::TeamData::levelToTeam();
     const model::IContentProfile* user = model::ContentLinks::user();
-    const model::Badge* badge = user && user->team() ? user->team()->badgeClass() : model::TeamData::defaultBadge();
+    const model::Badge* badge =
+        user && user->team() ? user->team()->badgeClass() : model::TeamData::defaultBadge();
     int k = -1;
     for (size_t i = 0; i < rows.size(); ++i)
         if (badge && badge->sameAs(rows[i]->badgeClass())) {
@@ -21,9 +22,9 @@ model::UserTeamData* TeamBuilder::generateAITeam(int /*playersCount*/, int level
     int row = level - 1;
     if (k < 0) {
         // A badge no level team wears: play the level's own row rather than fail.
-        platform::Debug::trace("TeamBuilder: the user's badge " + (badge ? badge->key : std::string("(none)")) +
-                               " is in no level team; level " + std::to_string(level) + " plays row " +
-                               std::to_string(row));
+        platform::Debug::trace("TeamBuilder: the user's badge " +
+                               (badge ? badge->key : std::string("(none)")) + " is in no level team; level " +
+                               std::to_string(level) + " plays row " + std::to_string(row));
     } else if (level - 1 >= k) {
         row = level;
     }

@@ -9,7 +9,7 @@ namespace controller {
 
 // Picks the computer's team. Answers the table's own rows; match screens clone them.
 class TeamBuilder {
-public:
+  public:
     // The opponent of story level 1..40; the user never meets the team whose badge it wears.
     // nullptr for a level the table cannot serve. `playersCount` is not used.
     model::UserTeamData* generateAITeam(int playersCount, int level) const;

@@ -26,7 +26,9 @@ int drawVowelIndex() {
     return std::uniform_int_distribution<int>(0, 5)(gen);
 }
 const std::string VOWELS = "aeiouy";
-bool isVowel(char c) { return VOWELS.find(c) != std::string::npos; }
+bool isVowel(char c) {
+    return VOWELS.find(c) != std::string::npos;
+}
 char otherVowel(char replaced) {
     for (;;) {
         int i = drawVowelIndex();
@@ -40,10 +42,11 @@ std::string capitalised(std::string s) {
 }
 }  // namespace
 
-BasePlayerData::BasePlayerData(std::string firstName, std::string name, double height, double speed, int price,
-                               unsigned role, ArtRef playerClass, ArtRef bodyClass, ArtRef portraitClass,
-                               ArtRef headClass, std::string headName, unsigned colorBody, int contractsCount,
-                               int unlockLevel, int unlockPosX, int unlockPosY)
+BasePlayerData::BasePlayerData(std::string firstName, std::string name, double height, double speed,
+                               int price, unsigned role, ArtRef playerClass, ArtRef bodyClass,
+                               ArtRef portraitClass, ArtRef headClass, std::string headName,
+                               unsigned colorBody, int contractsCount, int unlockLevel, int unlockPosX,
+                               int unlockPosY)
     : _firstName(std::move(firstName)),
       _name(std::move(name)),
       _height(height),
@@ -82,7 +85,9 @@ bool BasePlayerData::locked() const {
     return true;
 }
 
-bool BasePlayerData::robotic() const { return GameData::isRobot(*this); }
+bool BasePlayerData::robotic() const {
+    return GameData::isRobot(*this);
+}
 
 nlohmann::ordered_json BasePlayerData::toObject() const {
     nlohmann::ordered_json o;
@@ -96,7 +101,8 @@ nlohmann::ordered_json BasePlayerData::toObject() const {
     return o;
 }
 
-std::optional<double> BasePlayerData::readNumber(const nlohmann::json& o, const char* key, PayloadReport* report) {
+std::optional<double> BasePlayerData::readNumber(const nlohmann::json& o, const char* key,
+                                                 PayloadReport* report) {
     auto it = o.find(key);
     if (it == o.end()) return std::nullopt;
     double v = 0;
@@ -128,7 +134,8 @@ bool BasePlayerData::statInRange(double stat) {
 
 bool BasePlayerData::valueAcceptable(const std::string& key, double value) const {
     if (key == "role") return value >= 0 && value <= 15 && value == std::floor(value);
-    if (key == "price" || key == "contractsCount") return value >= 0 && value <= 1e9 && value == std::floor(value);
+    if (key == "price" || key == "contractsCount")
+        return value >= 0 && value <= 1e9 && value == std::floor(value);
     return true;
 }
 
@@ -148,17 +155,22 @@ void BasePlayerData::fromObject(const nlohmann::json& o, PayloadReport* report) 
         return;
     }
     if (auto it = o.find("firstName"); it != o.end()) {
-        if (it->is_string()) _firstName = it->get<std::string>();
-        else if (report) report->add("\"firstName\" is not a text");
+        if (it->is_string())
+            _firstName = it->get<std::string>();
+        else if (report)
+            report->add("\"firstName\" is not a text");
     }
     if (auto v = readChecked(o, "price", report); v && fitsInt(*v)) _price = static_cast<int>(*v);
     if (auto it = o.find("name"); it != o.end()) {
-        if (it->is_string()) _name = it->get<std::string>();
-        else if (report) report->add("\"name\" is not a text");
+        if (it->is_string())
+            _name = it->get<std::string>();
+        else if (report)
+            report->add("\"name\" is not a text");
     }
     if (auto v = readChecked(o, "height", report)) _height = *v;
     if (auto v = readChecked(o, "speed", report)) _speed = *v;
-    if (auto v = readChecked(o, "role", report); v && fitsInt(*v) && *v >= 0 && !isKeeper()) _role = static_cast<unsigned>(*v);
+    if (auto v = readChecked(o, "role", report); v && fitsInt(*v) && *v >= 0 && !isKeeper())
+        _role = static_cast<unsigned>(*v);
     if (auto v = readChecked(o, "contractsCount", report); v && fitsInt(*v))
         _contractsCount = static_cast<int>(*v);
 }
@@ -190,7 +202,8 @@ std::unique_ptr<BasePlayerData> BasePlayerData::clone() const {
 
 std::string BasePlayerData::makeFakeName(const std::string& n) const {
     std::string s = n;
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::vector<size_t> at;
     for (size_t i = 0; i < s.size(); ++i)
         if (isVowel(s[i])) at.push_back(i);
@@ -210,7 +223,9 @@ std::string BasePlayerData::makeFakeName(const std::string& n) const {
     return capitalised(s);
 }
 
-void BasePlayerData::setFakeNameRandom(std::function<int()> draw) { fakeDraw() = std::move(draw); }
+void BasePlayerData::setFakeNameRandom(std::function<int()> draw) {
+    fakeDraw() = std::move(draw);
+}
 
 double BasePlayerData::statToSkill(double min, double max, double t, bool invert) {
     return invert ? min + (max - min) * (1 - t) : min + (max - min) * t;

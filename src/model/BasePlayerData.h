@@ -20,7 +20,7 @@ struct UnlockPoint {
 // Identity, art and the values every footballer has. Table stats are turned into physical values
 // by the subclasses' constructors; records keep only the physical values.
 class BasePlayerData {
-public:
+  public:
     static constexpr unsigned ROLE_FORWARD = 1;
     static constexpr unsigned ROLE_DEFENDER = 2;
     static constexpr unsigned ROLE_MIDFIELDER = 4;
@@ -29,9 +29,10 @@ public:
     // Table stats outside 0..10 are legal; loaders accept values down to this stat.
     static constexpr double LOWEST_TABLE_STAT = -3;
 
-    BasePlayerData(std::string firstName, std::string name, double height, double speed, int price, unsigned role,
-                   ArtRef playerClass, ArtRef bodyClass, ArtRef portraitClass, ArtRef headClass, std::string headName,
-                   unsigned colorBody, int contractsCount, int unlockLevel, int unlockPosX = 0, int unlockPosY = 0);
+    BasePlayerData(std::string firstName, std::string name, double height, double speed, int price,
+                   unsigned role, ArtRef playerClass, ArtRef bodyClass, ArtRef portraitClass,
+                   ArtRef headClass, std::string headName, unsigned colorBody, int contractsCount,
+                   int unlockLevel, int unlockPosX = 0, int unlockPosY = 0);
     virtual ~BasePlayerData() = default;
 
     const std::string& firstName() const { return _firstName; }
@@ -78,7 +79,7 @@ public:
     static double statToSkill(double min, double max, double t, bool invert = false);
     static double getStat(double value, double max, double min, bool invert = false);
 
-protected:
+  protected:
     // Reads a numeric key; nullopt when absent or unusable (reported when a report is given).
     static std::optional<double> readNumber(const nlohmann::json& o, const char* key, PayloadReport* report);
     // Whether a loaded value of a stat-mapped field is acceptable.
@@ -93,7 +94,7 @@ protected:
     const std::string& storedName() const { return _name; }
     void setSpeedValue(double speed) { _speed = speed; }
 
-private:
+  private:
     std::string _firstName;
     mutable std::string _name;
     double _height;

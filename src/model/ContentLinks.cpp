@@ -13,8 +13,12 @@ std::function<std::string(const std::string&)>& translatorSlot() {
 }
 }  // namespace
 
-IContentProfile* ContentLinks::user() { return userSlot(); }
-void ContentLinks::setUser(IContentProfile* user) { userSlot() = user; }
+IContentProfile* ContentLinks::user() {
+    return userSlot();
+}
+void ContentLinks::setUser(IContentProfile* user) {
+    userSlot() = user;
+}
 
 std::string ContentLinks::translate(const std::string& id) {
     auto& t = translatorSlot();

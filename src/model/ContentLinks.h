@@ -9,8 +9,8 @@ class UserTeamData;
 
 // The best results of one level or step that objectives read.
 struct ObjectiveStats {
-    int goalsTotal = 0;   // most goals scored in a won match
-    int goals = 0;        // best winning margin
+    int goalsTotal = 0;  // most goals scored in a won match
+    int goals = 0;       // best winning margin
     bool win = false;
     double possession = 0;
     int perfectGoalsTotal = 0;
@@ -22,7 +22,7 @@ struct ObjectiveStats {
 // What the content records need of the player profile. The profile implements it and registers
 // itself; until then there is no user and records answer as for a new game.
 class IContentProfile {
-public:
+  public:
     virtual ~IContentProfile() = default;
     virtual unsigned level() const = 0;
     virtual bool useFakePlayerName() const = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class ContentLinks {
-public:
+  public:
     static IContentProfile* user();
     static void setUser(IContentProfile* user);
 

@@ -33,7 +33,9 @@ std::string roleText(unsigned role) {
     return r.empty() ? "-" : r;
 }
 
-std::string stat(double fraction) { return fmt("%5.1f", fraction * 10); }
+std::string stat(double fraction) {
+    return fmt("%5.1f", fraction * 10);
+}
 
 void player(std::ostream& out, const BasePlayerData& p) {
     std::string who = p.firstName().empty() ? p.name() : p.firstName() + " " + p.name();
@@ -72,7 +74,9 @@ void prices(std::ostream& out, const char* title, const GameData::Prices& p) {
 std::string ruleText(const std::optional<nlohmann::json>& rule) {
     if (!rule) return "";
     const auto& r = *rule;
-    auto num = [](const nlohmann::json& j) { return j.is_number() ? fmt("%g", j.get<double>()) : std::string("?"); };
+    auto num = [](const nlohmann::json& j) {
+        return j.is_number() ? fmt("%g", j.get<double>()) : std::string("?");
+    };
     std::string s = "  rule: win";
     const auto& w = r["win"];
     if (w["goals"]["total"] != 999) s += " goals>=" + num(w["goals"]["total"]);
@@ -104,8 +108,8 @@ void team(std::ostream& out, const std::string& label, const UserTeamData& t) {
     for (const auto& id : t.playerIds()) out << id << " ";
     char shirt[16];
     std::snprintf(shirt, sizeof shirt, "#%06X", static_cast<unsigned>(t.homeShirtColor().valueOf()));
-    out << " shirt " << shirt << "  badge "
-        << (t.badgeClass() ? t.badgeClass()->key : "-") << "  stars " << fmt("%.2f", t.teamStars()) << "\n";
+    out << " shirt " << shirt << "  badge " << (t.badgeClass() ? t.badgeClass()->key : "-") << "  stars "
+        << fmt("%.2f", t.teamStars()) << "\n";
 }
 
 void pitch(std::ostream& out, const std::string& label, const FieldData& f) {
@@ -183,7 +187,7 @@ void ContentReport::write(std::ostream& out) {
         out << "  " << w->worldId << " " << pad(w->label, 10) << "steps " << w->startIndex + 1 << "-"
             << w->endIndex + 1 << "  played at level " << w->minimumLevel << "  reward "
             << (w->elementsUnlocked.worldCupTeam ? "team " + w->elementsUnlocked.worldCupTeam->id()
-                                                  : std::to_string(w->elementsUnlocked.gold) + " gold")
+                                                 : std::to_string(w->elementsUnlocked.gold) + " gold")
             << "\n";
 
     out << "\n== Pitches\n";

@@ -8,7 +8,7 @@ namespace model {
 
 // The pitch of every story level and special step.
 class FieldsGameData {
-public:
+  public:
     static const std::vector<FieldData>& fieldDatas();
     // Empty until build().
     static const std::vector<FieldData>& specialFieldDatas();

@@ -8,7 +8,7 @@ namespace model {
 // The roles of the formations' positions, as far as team records need them; the match engine
 // holds the formations themselves.
 class FormationRoles {
-public:
+  public:
     // One role bit per position in team order (index i is played by team index i + 1); none for
     // an unknown formation id.
     static std::optional<std::vector<unsigned>> positions(const std::string& formationId);

@@ -18,7 +18,7 @@ class WorldAltern;
 // The built-in career content: constants, rewards, prices, the club rosters, the hiring catalogue,
 // the player id scheme and the mission tables. Everything is static and built on first use.
 class GameData {
-public:
+  public:
     static constexpr int MAX_LEVEL = 40;
     static constexpr int MAX_TUTO_LEVEL = 6;
     static constexpr int MAX_SPECIAL_LEVEL = 20;

@@ -8,15 +8,27 @@ namespace model {
 
 using K = KeeperValues;
 
-double K::diveForceFromStat(double t) { return BasePlayerData::statToSkill(MIN_DIVE_FORCE, MAX_DIVE_FORCE, t); }
-double K::speedForceFromStat(double t) { return BasePlayerData::statToSkill(MIN_MOVE_FORCE, MAX_MOVE_FORCE, t); }
+double K::diveForceFromStat(double t) {
+    return BasePlayerData::statToSkill(MIN_DIVE_FORCE, MAX_DIVE_FORCE, t);
+}
+double K::speedForceFromStat(double t) {
+    return BasePlayerData::statToSkill(MIN_MOVE_FORCE, MAX_MOVE_FORCE, t);
+}
 int K::reactionFromStat(double t) {
     return static_cast<int>(std::trunc(BasePlayerData::statToSkill(MIN_REACTION, MAX_REACTION, t, true)));
 }
-double K::getDiveForceStat(double v) { return BasePlayerData::getStat(v, MAX_DIVE_FORCE, MIN_DIVE_FORCE); }
-double K::getMoveStat(double v) { return BasePlayerData::getStat(v, MAX_MOVE_FORCE, MIN_MOVE_FORCE); }
-double K::getReactionStat(double v) { return BasePlayerData::getStat(v, MAX_REACTION, MIN_REACTION, true); }
-double K::getSpeedStat(double d, double m) { return (getDiveForceStat(d) + getMoveStat(m)) / 2; }
+double K::getDiveForceStat(double v) {
+    return BasePlayerData::getStat(v, MAX_DIVE_FORCE, MIN_DIVE_FORCE);
+}
+double K::getMoveStat(double v) {
+    return BasePlayerData::getStat(v, MAX_MOVE_FORCE, MIN_MOVE_FORCE);
+}
+double K::getReactionStat(double v) {
+    return BasePlayerData::getStat(v, MAX_REACTION, MIN_REACTION, true);
+}
+double K::getSpeedStat(double d, double m) {
+    return (getDiveForceStat(d) + getMoveStat(m)) / 2;
+}
 
 bool K::acceptable(const std::string& key, double v) {
     auto stat = [](double s) { return BasePlayerData::LOWEST_TABLE_STAT / 10 - 1e-6 <= s && s <= 1 + 1e-6; };
@@ -28,12 +40,12 @@ bool K::acceptable(const std::string& key, double v) {
 
 KeeperData::KeeperData(std::string firstName, std::string name, double diveForceStat, double moveForceStat,
                        double height, double diveReactionStat, int price, int contractsCount, int unlockLevel,
-                       ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX, int unlockPosY,
-                       unsigned colorBody, ArtRef headClass, std::string headName)
-    : BasePlayerData(std::move(firstName), std::move(name), height, K::speedForceFromStat(moveForceStat / 10), price,
-                     ROLE_KEEPER, std::move(playerClass), std::move(bodyClass), std::move(portraitClass),
-                     std::move(headClass), std::move(headName), colorBody, contractsCount, unlockLevel, unlockPosX,
-                     unlockPosY) {
+                       ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX,
+                       int unlockPosY, unsigned colorBody, ArtRef headClass, std::string headName)
+    : BasePlayerData(std::move(firstName), std::move(name), height, K::speedForceFromStat(moveForceStat / 10),
+                     price, ROLE_KEEPER, std::move(playerClass), std::move(bodyClass),
+                     std::move(portraitClass), std::move(headClass), std::move(headName), colorBody,
+                     contractsCount, unlockLevel, unlockPosX, unlockPosY) {
     _v.diveForce = K::diveForceFromStat(diveForceStat / 10);
     _v.diveReaction = K::reactionFromStat(diveReactionStat / 10);
 }
@@ -43,7 +55,9 @@ void KeeperData::setSpeed(double stat) {
     setSpeedValue(K::speedForceFromStat(stat));
 }
 
-void KeeperData::setDiveReaction(double stat) { _v.diveReaction = K::reactionFromStat(stat); }
+void KeeperData::setDiveReaction(double stat) {
+    _v.diveReaction = K::reactionFromStat(stat);
+}
 
 nlohmann::ordered_json KeeperData::toObject() const {
     auto o = BasePlayerData::toObject();
@@ -56,7 +70,8 @@ bool KeeperData::valueAcceptable(const std::string& key, double value) const {
     return BasePlayerData::valueAcceptable(key, value) && K::acceptable(key, value);
 }
 
-void KeeperData::readValues(const nlohmann::json& o, KeeperValues& v, PayloadReport* report, const std::string& who) {
+void KeeperData::readValues(const nlohmann::json& o, KeeperValues& v, PayloadReport* report,
+                            const std::string& who) {
     auto get = [&](const char* key) -> std::optional<double> {
         auto n = readNumber(o, key, report);
         if (n && report && !K::acceptable(key, *n)) {
@@ -75,8 +90,12 @@ void KeeperData::fromObject(const nlohmann::json& o, PayloadReport* report) {
     readValues(o, _v, report, id().empty() ? storedName() : id());
 }
 
-std::unique_ptr<BasePlayerData> KeeperData::clone() const { return std::make_unique<KeeperData>(*this); }
+std::unique_ptr<BasePlayerData> KeeperData::clone() const {
+    return std::make_unique<KeeperData>(*this);
+}
 
-std::unique_ptr<KeeperData> KeeperData::filter() const { return std::make_unique<KeeperData>(*this); }
+std::unique_ptr<KeeperData> KeeperData::filter() const {
+    return std::make_unique<KeeperData>(*this);
+}
 
 }  // namespace model

@@ -26,11 +26,11 @@ struct KeeperValues {
 };
 
 class KeeperData : public BasePlayerData {
-public:
-    KeeperData(std::string firstName, std::string name, double diveForceStat, double moveForceStat, double height,
-               double diveReactionStat, int price, int contractsCount, int unlockLevel, ArtRef playerClass,
-               ArtRef portraitClass, ArtRef bodyClass, int unlockPosX, int unlockPosY, unsigned colorBody,
-               ArtRef headClass = {}, std::string headName = {});
+  public:
+    KeeperData(std::string firstName, std::string name, double diveForceStat, double moveForceStat,
+               double height, double diveReactionStat, int price, int contractsCount, int unlockLevel,
+               ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX, int unlockPosY,
+               unsigned colorBody, ArtRef headClass = {}, std::string headName = {});
 
     static double diveForceFromStat(double t) { return KeeperValues::diveForceFromStat(t); }
     static double speedForceFromStat(double t) { return KeeperValues::speedForceFromStat(t); }
@@ -54,12 +54,13 @@ public:
     std::unique_ptr<BasePlayerData> clone() const override;
     std::unique_ptr<KeeperData> filter() const;
 
-    static void readValues(const nlohmann::json& o, KeeperValues& v, PayloadReport* report, const std::string& who);
+    static void readValues(const nlohmann::json& o, KeeperValues& v, PayloadReport* report,
+                           const std::string& who);
 
-protected:
+  protected:
     bool valueAcceptable(const std::string& key, double value) const override;
 
-private:
+  private:
     KeeperValues _v;
 };
 

@@ -9,7 +9,8 @@ const std::vector<Map>& MapsData::maps() {
         {{"us1"}, {{220, 480}, {409, 409}, {245, 240}, {625, 145}, {703, 400}}},
         {{"us2", "us2Unlocked"}, {{40, 300}, {590, 214}, {270, 384}, {490, 514}, {840, 390}}},
         {{"qt1"}, {{225, 220}, {220, 480}, {340, 300}, {723, 250}, {970, 165}}},
-        {{"qt2", "qt2Unlocked", "qt2Unlocked2"}, {{-150, 354}, {110, 474}, {310, 214}, {640, 300}, {1220, 330}}},
+        {{"qt2", "qt2Unlocked", "qt2Unlocked2"},
+         {{-150, 354}, {110, 474}, {310, 214}, {640, 300}, {1220, 330}}},
         {{"zombie1"}, {{210, 169}, {155, 409}, {485, 394}, {685, 165}, {753, 510}}},
         {{"zombie2", "zombie2Unlocked"}, {{270, 495}, {430, 354}, {290, 224}, {610, 214}, {815, 435}}}};
     return m;
@@ -30,12 +31,14 @@ const std::vector<MapPoint>& MapsData::asteroidsPosition() {
 }
 
 const Map* MapsData::getMapAt(int index) {
-    return index >= 0 && static_cast<size_t>(index) < maps().size() ? &maps()[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < maps().size() ? &maps()[static_cast<size_t>(index)]
+                                                                    : nullptr;
 }
 
 const Map* MapsData::getMapAlternAt(int index) {
-    return index >= 0 && static_cast<size_t>(index) < mapsAltern().size() ? &mapsAltern()[static_cast<size_t>(index)]
-                                                                          : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < mapsAltern().size()
+               ? &mapsAltern()[static_cast<size_t>(index)]
+               : nullptr;
 }
 
 ArtRef MapsData::asteroidsAsset(int index) {
@@ -43,6 +46,8 @@ ArtRef MapsData::asteroidsAsset(int index) {
     return "asteroid_robot" + std::to_string(index);
 }
 
-ArtRef MapsData::russiaField(int n) { return "russiaField" + std::to_string(n); }
+ArtRef MapsData::russiaField(int n) {
+    return "russiaField" + std::to_string(n);
+}
 
 }  // namespace model

@@ -15,7 +15,7 @@ struct Map {
 
 // The career's map art: the story and robot-world pages, the asteroids and the pitch icons.
 class MapsData {
-public:
+  public:
     static const std::vector<Map>& maps();
     static const std::vector<Map>& mapsAltern();
     static const std::vector<MapPoint>& asteroidsPosition();

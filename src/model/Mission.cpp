@@ -4,7 +4,8 @@
 
 namespace model {
 
-Mission::Mission(std::vector<std::unique_ptr<IObjective>> achievments, std::optional<nlohmann::json> specialRule)
+Mission::Mission(std::vector<std::unique_ptr<IObjective>> achievments,
+                 std::optional<nlohmann::json> specialRule)
     : _achievments(std::move(achievments)), _specialRule(std::move(specialRule)) {
     if (_achievments.size() > 3) throw std::invalid_argument("must have 3 achievments max");
     _stored.assign(_achievments.size(), false);

@@ -11,7 +11,7 @@ namespace model {
 
 // The objectives of one level or step, and the special rule it is played under.
 class Mission {
-public:
+  public:
     // Throws std::invalid_argument "must have 3 achievments max" for more than three.
     explicit Mission(std::vector<std::unique_ptr<IObjective>> achievments,
                      std::optional<nlohmann::json> specialRule = std::nullopt);
@@ -26,7 +26,7 @@ public:
     void saveSuccessses();
     std::vector<bool> objectivesJustCompleted();
 
-private:
+  private:
     bool allMet() const;
     std::vector<std::unique_ptr<IObjective>> _achievments;
     std::vector<bool> _stored;

@@ -25,7 +25,9 @@ void PlayerAssetsData::init() {
     heads() = std::move(m);
 }
 
-const std::optional<std::map<std::string, ArtRef>>& PlayerAssetsData::tournament_heads() { return heads(); }
+const std::optional<std::map<std::string, ArtRef>>& PlayerAssetsData::tournament_heads() {
+    return heads();
+}
 
 ArtRef PlayerAssetsData::tournamentHead(const std::string& lowerInitials) {
     if (!heads()) return {};
@@ -40,11 +42,11 @@ const std::vector<ArtRef>& PlayerAssetsData::genericPlayers() {
 }
 
 const std::vector<ArtRef>& PlayerAssetsData::namedPlayers() {
-    static const std::vector<ArtRef> v{
-        "player_plenaz", "player_talvo",  "player_qeltor", "player_marovi", "player_sordup",
-        "player_vathri", "player_kolbemi", "player_fostel", "player_druvel", "player_omrack",
-        "player_pentaw", "player_yarlik", "player_bimrek", "player_wimbo",  "player_ezrund",
-        "player_hobrant", "player_tiskel", "player_ruvonn", "player_gelprik", "player_nuskav"};
+    static const std::vector<ArtRef> v{"player_plenaz", "player_talvo",  "player_qeltor",  "player_marovi",
+                                       "player_sordup", "player_vathri", "player_kolbemi", "player_fostel",
+                                       "player_druvel", "player_omrack", "player_pentaw",  "player_yarlik",
+                                       "player_bimrek", "player_wimbo",  "player_ezrund",  "player_hobrant",
+                                       "player_tiskel", "player_ruvonn", "player_gelprik", "player_nuskav"};
     return v;
 }
 
@@ -56,7 +58,8 @@ const std::vector<ArtRef>& PlayerAssetsData::robots() {
 const std::vector<ArtRef>& PlayerAssetsData::zombies() {
     static const std::vector<ArtRef> v = [] {
         std::vector<ArtRef> z;
-        for (int i = 1; i <= 12; ++i) z.push_back(std::string(i < 10 ? "zombie0" : "zombie") + std::to_string(i));
+        for (int i = 1; i <= 12; ++i)
+            z.push_back(std::string(i < 10 ? "zombie0" : "zombie") + std::to_string(i));
         return z;
     }();
     return v;
@@ -74,7 +77,8 @@ const std::vector<ArtRef>& PlayerAssetsData::tournamentHeadPictures() {
 bool PlayerAssetsData::exists(const ArtRef& name) {
     static const std::string suffix = "_portrait";
     ArtRef base = name;
-    bool portrait = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    bool portrait =
+        name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     if (portrait) base = name.substr(0, name.size() - suffix.size());
     if (inList(genericPlayers(), base) || inList(namedPlayers(), base) || inList(robots(), base) ||
         inList(zombies(), base))
@@ -82,6 +86,8 @@ bool PlayerAssetsData::exists(const ArtRef& name) {
     return !portrait && inList(tournamentHeadPictures(), base);
 }
 
-void PlayerAssetsData::resetForTests() { heads().reset(); }
+void PlayerAssetsData::resetForTests() {
+    heads().reset();
+}
 
 }  // namespace model

@@ -11,7 +11,7 @@ using ArtRef = std::string;
 
 // The pictures that player records name, and the world-cup team heads by team code.
 class PlayerAssetsData {
-public:
+  public:
     // Fills `tournament_heads`; runs once at start.
     static void init();
     // Lower-case initials → head picture; none until init() has run.

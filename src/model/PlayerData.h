@@ -54,13 +54,14 @@ struct FieldPlayerValues {
 };
 
 class PlayerData : public BasePlayerData {
-public:
-    PlayerData(std::string firstName, std::string name, double height, double strengthStat, double runForceStat,
-               double runForceOwnedStat, double tackleShootStat, double tackleForceStat, double controlBallStat,
-               double shootForceStat, double shootZForce, double reactionTimeStat, unsigned role, int price,
-               int contractsCount, double stamina, double refill, double tackleProba, double passProba,
-               double shootProba, int pressingTimeout, ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass,
-               ArtRef headClass, std::string headName, unsigned colorBody, int unlockLevel, int unlockPosX = 0,
+  public:
+    PlayerData(std::string firstName, std::string name, double height, double strengthStat,
+               double runForceStat, double runForceOwnedStat, double tackleShootStat, double tackleForceStat,
+               double controlBallStat, double shootForceStat, double shootZForce, double reactionTimeStat,
+               unsigned role, int price, int contractsCount, double stamina, double refill,
+               double tackleProba, double passProba, double shootProba, int pressingTimeout,
+               ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, ArtRef headClass,
+               std::string headName, unsigned colorBody, int unlockLevel, int unlockPosX = 0,
                int unlockPosY = 0);
 
     static double runForceFromStat(double t) { return FieldPlayerValues::runForceFromStat(t); }
@@ -68,7 +69,9 @@ public:
     static double controlCoefFromStat(double t) { return FieldPlayerValues::controlCoefFromStat(t); }
     static int reactionTimeFromStat(double t) { return FieldPlayerValues::reactionTimeFromStat(t); }
     static double strengthFromStat(double t) { return FieldPlayerValues::strengthFromStat(t); }
-    static double tackleShootForceFromStat(double t) { return FieldPlayerValues::tackleShootForceFromStat(t); }
+    static double tackleShootForceFromStat(double t) {
+        return FieldPlayerValues::tackleShootForceFromStat(t);
+    }
     static double tackleForceFromStat(double t) { return FieldPlayerValues::tackleForceFromStat(t); }
     static double getRunStat(double v) { return FieldPlayerValues::getRunStat(v); }
     static double getShootStat(double v) { return FieldPlayerValues::getShootStat(v); }
@@ -113,10 +116,10 @@ public:
     static void readValues(const nlohmann::json& o, FieldPlayerValues& v, PayloadReport* report,
                            const std::string& who);
 
-protected:
+  protected:
     bool valueAcceptable(const std::string& key, double value) const override;
 
-private:
+  private:
     FieldPlayerValues _v;
 };
 

@@ -58,7 +58,8 @@ ColorTransform TeamColor::toColorTransform() const {
 
 double TeamColor::getSpecific(uint32_t value, std::string_view need) {
     std::string n(need);
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(n.begin(), n.end(), n.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (n == "redm" || n == "greenm" || n == "bluem") return 1;
     if (n == "redo") return static_cast<double>((value >> 16) & 255) - 127;
     if (n == "greeno") return static_cast<double>((value >> 8) & 255) - 127;
@@ -71,16 +72,24 @@ TeamColor TeamColor::fromPacked(uint32_t value) {
                      getSpecific(value, "redO"), getSpecific(value, "greenO"), getSpecific(value, "blueO"));
 }
 
-int TeamColor::red() const { return channel(redM, redO, 255); }
-int TeamColor::green() const { return channel(greenM, greenO, 255); }
-int TeamColor::blue() const { return channel(blueM, blueO, 255); }
+int TeamColor::red() const {
+    return channel(redM, redO, 255);
+}
+int TeamColor::green() const {
+    return channel(greenM, greenO, 255);
+}
+int TeamColor::blue() const {
+    return channel(blueM, blueO, 255);
+}
 
 uint32_t TeamColor::valueOf() const {
-    return static_cast<uint32_t>(red()) * 65536u + static_cast<uint32_t>(green()) * 256u + static_cast<uint32_t>(blue());
+    return static_cast<uint32_t>(red()) * 65536u + static_cast<uint32_t>(green()) * 256u +
+           static_cast<uint32_t>(blue());
 }
 
 bool TeamColor::same(const TeamColor& other) const {
-    int d = std::abs(red() - other.red()) + std::abs(green() - other.green()) + std::abs(blue() - other.blue());
+    int d =
+        std::abs(red() - other.red()) + std::abs(green() - other.green()) + std::abs(blue() - other.blue());
     return d < 320;
 }
 

@@ -10,7 +10,7 @@ namespace model {
 
 // One kit colour: a colour transform applied to mid-grey kit art.
 class TeamColor {
-public:
+  public:
     double redM = 1, greenM = 1, blueM = 1;
     double redO = 0, greenO = 0, blueO = 0;
 

@@ -12,7 +12,7 @@ namespace model {
 // The built-in teams: the badges, the training team, the 41 story opponents and the 20 robot-world
 // opponents. Built on first use (after the rosters have their ids) and never changed.
 class TeamData {
-public:
+  public:
     // Every badge image once; `defaultBadge` is the panther badge of the first level team.
     static const std::vector<const Badge*>& badges();
     static const Badge* defaultBadge();

@@ -13,30 +13,36 @@
 namespace model {
 
 namespace {
-const char* const COLOR_KEYS[6] = {"home_shirt_color", "home_short_color", "away_shirt_color",
+const char* const COLOR_KEYS[6] = {"home_shirt_color", "home_short_color",  "away_shirt_color",
                                    "away_short_color", "home_keeper_color", "away_keeper_color"};
 
 TeamColor initialColor(int i) {
     switch (i) {
-        case 0: return UserTeamData::initialHomeShirt();
-        case 1: return UserTeamData::initialHomeShort();
-        case 2: return UserTeamData::initialAwayShirt();
-        case 3: return UserTeamData::initialAwayShort();
-        case 4: return UserTeamData::initialHomeKeeper();
-        default: return UserTeamData::initialAwayKeeper();
+        case 0:
+            return UserTeamData::initialHomeShirt();
+        case 1:
+            return UserTeamData::initialHomeShort();
+        case 2:
+            return UserTeamData::initialAwayShirt();
+        case 3:
+            return UserTeamData::initialAwayShort();
+        case 4:
+            return UserTeamData::initialHomeKeeper();
+        default:
+            return UserTeamData::initialAwayKeeper();
     }
 }
 
 bool finite(const TeamColor& c) {
-    return std::isfinite(c.redM) && std::isfinite(c.greenM) && std::isfinite(c.blueM) && std::isfinite(c.redO) &&
-           std::isfinite(c.greenO) && std::isfinite(c.blueO);
+    return std::isfinite(c.redM) && std::isfinite(c.greenM) && std::isfinite(c.blueM) &&
+           std::isfinite(c.redO) && std::isfinite(c.greenO) && std::isfinite(c.blueO);
 }
 }  // namespace
 
-UserTeamData::UserTeamData(std::string name, std::string formationId, const std::vector<std::string>& playerIds,
-                           TeamColor homeShirtColor, TeamColor homeShortColor, TeamColor awayShirtColor,
-                           TeamColor awayShortColor, TeamColor homeKeeperColor, TeamColor awayKeeperColor,
-                           const Badge* badgeClass)
+UserTeamData::UserTeamData(std::string name, std::string formationId,
+                           const std::vector<std::string>& playerIds, TeamColor homeShirtColor,
+                           TeamColor homeShortColor, TeamColor awayShirtColor, TeamColor awayShortColor,
+                           TeamColor homeKeeperColor, TeamColor awayKeeperColor, const Badge* badgeClass)
     : _id(name),
       _name(ContentLinks::translate(name)),
       _formationId(std::move(formationId)),
@@ -62,7 +68,8 @@ UserTeamData::UserTeamData(std::string name, std::string formationId, const std:
 
 std::unique_ptr<UserTeamData> UserTeamData::buildInitialTeam() {
     return std::make_unique<UserTeamData>(
-        "Me", "4_triangle", std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"},
+        "Me", "4_triangle",
+        std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"},
         initialHomeShirt(), initialHomeShort(), initialAwayShirt(), initialAwayShort(), initialHomeKeeper(),
         initialAwayKeeper(), TeamData::defaultBadge());
 }
@@ -78,7 +85,8 @@ bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* rep
             if (report) report->add("\"all_players\" is not a list");
         } else {
             for (const auto& v : *it) {
-                if (v.is_string()) ids.push_back(v.get<std::string>());
+                if (v.is_string())
+                    ids.push_back(v.get<std::string>());
                 else {
                     ids.emplace_back();  // keeps the saved values aligned; skipped below
                     if (report) report->add("a player id is not a text");
@@ -91,7 +99,8 @@ bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* rep
         if (!it->is_array()) {
             if (report) report->add("\"custom_players\" is not a list");
         } else {
-            if (it->size() > ids.size() && report) report->add("\"custom_players\" is longer than \"all_players\"");
+            if (it->size() > ids.size() && report)
+                report->add("\"custom_players\" is longer than \"all_players\"");
             for (size_t i = 0; i < ids.size() && i < it->size(); ++i) custom[i] = (*it)[i];
         }
     }
@@ -99,8 +108,10 @@ bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* rep
         if (ids[i].empty()) continue;
         if (!GameData::getBasePlayerById(ids[i])) {
             std::string problem = "no player " + ids[i] + ", left out with its saved values";
-            if (report) report->add(problem);
-            else platform::Debug::trace("team payload: " + problem);
+            if (report)
+                report->add(problem);
+            else
+                platform::Debug::trace("team payload: " + problem);
             continue;
         }
         if (std::find(out.ids.begin(), out.ids.end(), ids[i]) != out.ids.end()) {
@@ -117,13 +128,17 @@ bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* rep
     }
 
     if (auto it = o.find("formation_id"); it != o.end()) {
-        if (it->is_string()) out.formationId = it->get<std::string>();
-        else if (report) report->add("\"formation_id\" is not a text");
+        if (it->is_string())
+            out.formationId = it->get<std::string>();
+        else if (report)
+            report->add("\"formation_id\" is not a text");
     }
     if (report && o.contains("all_players")) {
         auto positions = FormationRoles::positions(out.formationId);
-        if (!positions) report->add("unknown formation \"" + out.formationId + "\"");
-        else if (out.ids.size() < positions->size() + 1) report->add("too few players for the formation");
+        if (!positions)
+            report->add("unknown formation \"" + out.formationId + "\"");
+        else if (out.ids.size() < positions->size() + 1)
+            report->add("too few players for the formation");
     }
 
     for (int i = 0; i < 6; ++i) {
@@ -131,8 +146,10 @@ bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* rep
         auto it = o.find(COLOR_KEYS[i]);
         if (it == o.end()) continue;
         TeamColor c = TeamColor::fromObject(*it);
-        if (finite(c)) out.colors[i] = c;
-        else if (report) report->add(std::string("\"") + COLOR_KEYS[i] + "\" is not six finite numbers");
+        if (finite(c))
+            out.colors[i] = c;
+        else if (report)
+            report->add(std::string("\"") + COLOR_KEYS[i] + "\" is not six finite numbers");
     }
 
     out.badge = TeamData::defaultBadge();
@@ -168,8 +185,8 @@ void UserTeamData::applyCustomPlayers(const std::vector<nlohmann::json>& custom,
 std::unique_ptr<UserTeamData> UserTeamData::fromObject(const nlohmann::json& o, PayloadReport* report) {
     Loaded l;
     if (!read(o, l, report)) return nullptr;
-    auto team = std::make_unique<UserTeamData>(l.id, l.formationId, l.ids, l.colors[0], l.colors[1], l.colors[2],
-                                               l.colors[3], l.colors[4], l.colors[5], l.badge);
+    auto team = std::make_unique<UserTeamData>(l.id, l.formationId, l.ids, l.colors[0], l.colors[1],
+                                               l.colors[2], l.colors[3], l.colors[4], l.colors[5], l.badge);
     team->applyCustomPlayers(l.customPlayers, report);
     return team;
 }
@@ -187,7 +204,8 @@ void UserTeamData::writeInto(nlohmann::ordered_json& o) const {
     o["custom_players"] = custom;
     o["all_players"] = _playerIds;
     o["id"] = _id;
-    const TeamColor* colors[6] = {&_homeShirt, &_homeShort, &_awayShirt, &_awayShort, &_homeKeeper, &_awayKeeper};
+    const TeamColor* colors[6] = {&_homeShirt, &_homeShort,  &_awayShirt,
+                                  &_awayShort, &_homeKeeper, &_awayKeeper};
     for (int i = 0; i < 6; ++i) o[COLOR_KEYS[i]] = colors[i]->toObject();
     o["badge_class"] = _badge ? _badge->key : std::string();
 }

@@ -16,7 +16,7 @@ namespace model {
 // bench), six kit colours and badge. Its key-value form is the profile's team and the
 // multiplayer team payload.
 class UserTeamData {
-public:
+  public:
     // Longer player lists than this come from no game and are cut.
     static constexpr size_t MAX_PLAYERS = 32;
 
@@ -45,7 +45,9 @@ public:
     const std::string& formationId() const { return _formationId; }
     const std::vector<std::string>& playerIds() const { return _playerIds; }
     const std::vector<std::unique_ptr<BasePlayerData>>& players() const { return _players; }
-    BasePlayerData* player(size_t index) const { return index < _players.size() ? _players[index].get() : nullptr; }
+    BasePlayerData* player(size_t index) const {
+        return index < _players.size() ? _players[index].get() : nullptr;
+    }
     std::vector<BasePlayerData*> fieldPlayers() const;
     std::vector<BasePlayerData*> keepers() const;
     BasePlayerData* keeper() const;
@@ -64,7 +66,8 @@ public:
     void substitute(const BasePlayerData& sub, int index = -1);
     BasePlayerData* getPlayerToSubstitute(const BasePlayerData& sub, int index = -1) const;
     void substitutePlayer(const BasePlayerData& starter, const BasePlayerData& sub);
-    BasePlayerData* getFieldPlayerFromRole(unsigned role, const std::vector<const BasePlayerData*>& filter = {}) const;
+    BasePlayerData* getFieldPlayerFromRole(unsigned role,
+                                           const std::vector<const BasePlayerData*>& filter = {}) const;
     BasePlayerData* getPlayerFromRole(unsigned role) const;
     int indexOf(const std::string& playerId) const;
 
@@ -75,7 +78,7 @@ public:
     static TeamColor initialHomeKeeper() { return {1, 1, 0.03, 45, 14, 4}; }
     static TeamColor initialAwayKeeper() { return {1, 0.03, 1, 45, 14, 4}; }
 
-protected:
+  protected:
     // What a loader reads before it builds a team; shared with the world-cup teams.
     struct Loaded {
         std::string id;
@@ -89,7 +92,7 @@ protected:
     void applyCustomPlayers(const std::vector<nlohmann::json>& custom, PayloadReport* report);
     void writeInto(nlohmann::ordered_json& o) const;
 
-private:
+  private:
     void swapPlayers(size_t a, size_t b);
     void place(size_t starterIndex, const BasePlayerData& sub);
 

@@ -15,11 +15,11 @@ struct MapPoint {
 
 // One story world: its ten levels as slices of the mission tables, its name and its art.
 class World {
-public:
+  public:
     World(int startIndex, int endIndex, const std::vector<std::unique_ptr<Mission>>& missions,
           const std::vector<std::unique_ptr<Mission>>& alternativeMissions, std::string label, int worldId,
-          int starsObjective, MapPoint lockPosition, ArtRef worldClass, ArtRef worldClassLocked, ArtRef bossClass,
-          ArtRef bossClassLocked, ArtRef manageClass);
+          int starsObjective, MapPoint lockPosition, ArtRef worldClass, ArtRef worldClassLocked,
+          ArtRef bossClass, ArtRef bossClassLocked, ArtRef manageClass);
 
     std::vector<Mission*> missions;
     std::vector<Mission*> alternativeMission;

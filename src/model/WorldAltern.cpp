@@ -2,10 +2,11 @@
 
 namespace model {
 
-WorldAltern::WorldAltern(int startIndex, int endIndex, const std::vector<std::unique_ptr<Mission>>& missionsSpecial,
-                         std::string label, int worldId, MapPoint lockPosition, ArtRef worldClass,
-                         ArtRef worldClassLocked, ArtRef bossClass, ArtRef bossClassLocked, ArtRef manageClass,
-                         int minimumLevel, WorldReward elementsUnlocked)
+WorldAltern::WorldAltern(int startIndex, int endIndex,
+                         const std::vector<std::unique_ptr<Mission>>& missionsSpecial, std::string label,
+                         int worldId, MapPoint lockPosition, ArtRef worldClass, ArtRef worldClassLocked,
+                         ArtRef bossClass, ArtRef bossClassLocked, ArtRef manageClass, int minimumLevel,
+                         WorldReward elementsUnlocked)
     : missionsSpecial(sliceMissions(missionsSpecial, startIndex, endIndex)),
       label(std::move(label)),
       worldId(worldId),

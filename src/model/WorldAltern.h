@@ -13,11 +13,11 @@ struct WorldReward {
 
 // One robot world: five special steps.
 class WorldAltern {
-public:
+  public:
     WorldAltern(int startIndex, int endIndex, const std::vector<std::unique_ptr<Mission>>& missionsSpecial,
-                std::string label, int worldId, MapPoint lockPosition, ArtRef worldClass, ArtRef worldClassLocked,
-                ArtRef bossClass, ArtRef bossClassLocked, ArtRef manageClass, int minimumLevel,
-                WorldReward elementsUnlocked);
+                std::string label, int worldId, MapPoint lockPosition, ArtRef worldClass,
+                ArtRef worldClassLocked, ArtRef bossClass, ArtRef bossClassLocked, ArtRef manageClass,
+                int minimumLevel, WorldReward elementsUnlocked);
 
     std::vector<Mission*> missionsSpecial;
     std::string label;

@@ -5,14 +5,15 @@ namespace model {
 using K = KeeperValues;
 
 WorldCupKeeperData::WorldCupKeeperData(std::string firstName, std::string name, double diveForceStat,
-                                       double moveForceStat, double height, double diveReactionStat, int price,
-                                       int contractsCount, int unlockLevel, ArtRef playerClass, ArtRef portraitClass,
-                                       ArtRef bodyClass, int unlockPosX, int unlockPosY, unsigned colorBody,
-                                       ArtRef headClass, std::string headName)
-    : WorldCupBasePlayerData(std::move(firstName), std::move(name), height, K::speedForceFromStat(moveForceStat / 10),
-                             price, ROLE_KEEPER, std::move(playerClass), std::move(bodyClass), std::move(portraitClass),
-                             std::move(headClass), std::move(headName), colorBody, contractsCount, unlockLevel,
-                             unlockPosX, unlockPosY) {
+                                       double moveForceStat, double height, double diveReactionStat,
+                                       int price, int contractsCount, int unlockLevel, ArtRef playerClass,
+                                       ArtRef portraitClass, ArtRef bodyClass, int unlockPosX, int unlockPosY,
+                                       unsigned colorBody, ArtRef headClass, std::string headName)
+    : WorldCupBasePlayerData(std::move(firstName), std::move(name), height,
+                             K::speedForceFromStat(moveForceStat / 10), price, ROLE_KEEPER,
+                             std::move(playerClass), std::move(bodyClass), std::move(portraitClass),
+                             std::move(headClass), std::move(headName), colorBody, contractsCount,
+                             unlockLevel, unlockPosX, unlockPosY) {
     _v.diveForce = K::diveForceFromStat(diveForceStat / 10);
     _v.diveReaction = K::reactionFromStat(diveReactionStat / 10);
 }
@@ -40,15 +41,16 @@ void WorldCupKeeperData::fromObject(const nlohmann::json& o, PayloadReport* repo
 }
 
 std::unique_ptr<KeeperData> WorldCupKeeperData::filter() const {
-    auto k = std::make_unique<KeeperData>(firstName(), name(), K::getDiveForceStat(_v.diveForce) * 10,
-                                          K::getMoveStat(speed()) * 10, height(),
-                                          K::getReactionStat(_v.diveReaction) * 10, price(), contractsCount(),
-                                          unlockLevel(), playerClass(), portraitClass(), bodyClass(), unlockPosX(),
-                                          unlockPosY(), colorBody(), headClass(), headName());
+    auto k = std::make_unique<KeeperData>(
+        firstName(), name(), K::getDiveForceStat(_v.diveForce) * 10, K::getMoveStat(speed()) * 10, height(),
+        K::getReactionStat(_v.diveReaction) * 10, price(), contractsCount(), unlockLevel(), playerClass(),
+        portraitClass(), bodyClass(), unlockPosX(), unlockPosY(), colorBody(), headClass(), headName());
     if (!id().empty()) k->setId(id());
     return k;
 }
 
-std::unique_ptr<BasePlayerData> WorldCupKeeperData::clone() const { return filter(); }
+std::unique_ptr<BasePlayerData> WorldCupKeeperData::clone() const {
+    return filter();
+}
 
 }  // namespace model

@@ -6,11 +6,11 @@ namespace model {
 
 // A world-cup keeper; maps and saves exactly like a club keeper.
 class WorldCupKeeperData : public WorldCupBasePlayerData {
-public:
+  public:
     WorldCupKeeperData(std::string firstName, std::string name, double diveForceStat, double moveForceStat,
                        double height, double diveReactionStat, int price, int contractsCount, int unlockLevel,
-                       ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX, int unlockPosY,
-                       unsigned colorBody, ArtRef headClass = {}, std::string headName = {});
+                       ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX,
+                       int unlockPosY, unsigned colorBody, ArtRef headClass = {}, std::string headName = {});
 
     double diveForce() const { return _v.diveForce; }
     int diveReaction() const { return _v.diveReaction; }
@@ -25,10 +25,10 @@ public:
     std::unique_ptr<BasePlayerData> clone() const override;
     std::unique_ptr<KeeperData> filter() const;
 
-protected:
+  protected:
     bool valueAcceptable(const std::string& key, double value) const override;
 
-private:
+  private:
     KeeperValues _v;
 };
 

@@ -6,11 +6,12 @@ namespace model {
 
 // A world-cup field player; maps and saves exactly like a club field player.
 class WorldCupPlayerData : public WorldCupBasePlayerData {
-public:
+  public:
     WorldCupPlayerData(std::string firstName, std::string name, double height, double strengthStat,
-                       double runForceStat, double runForceOwnedStat, double tackleShootStat, double tackleForceStat,
-                       double controlBallStat, double shootForceStat, double shootZForce, double reactionTimeStat,
-                       unsigned role, int price, int contractsCount, double stamina, double refill, double tackleProba,
+                       double runForceStat, double runForceOwnedStat, double tackleShootStat,
+                       double tackleForceStat, double controlBallStat, double shootForceStat,
+                       double shootZForce, double reactionTimeStat, unsigned role, int price,
+                       int contractsCount, double stamina, double refill, double tackleProba,
                        double passProba, double shootProba, int pressingTimeout, ArtRef playerClass,
                        ArtRef portraitClass, ArtRef bodyClass, ArtRef headClass, std::string headName,
                        unsigned colorBody, int unlockLevel, int unlockPosX = 0, int unlockPosY = 0);
@@ -38,10 +39,10 @@ public:
     std::unique_ptr<BasePlayerData> clone() const override;
     std::unique_ptr<PlayerData> filter() const;
 
-protected:
+  protected:
     bool valueAcceptable(const std::string& key, double value) const override;
 
-private:
+  private:
     FieldPlayerValues _v;
 };
 

@@ -13,7 +13,7 @@ namespace model {
 // here are plain stand-ins (even mid-table values) until the world-cup mode brings its own rows;
 // Zombieland copies the career's zombies and Robotics carries the first eleven robot names.
 class WorldCupPlayersData {
-public:
+  public:
     using Squad = std::vector<std::unique_ptr<WorldCupBasePlayerData>>;
     // Code → squad, field players and keepers; Italy has no keeper list.
     static const std::vector<std::pair<std::string, std::vector<BasePlayerData*>>>& fieldSquads();

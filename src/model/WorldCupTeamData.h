@@ -11,7 +11,7 @@ namespace model {
 
 // The 18 teams of the world cup, their badges, names and pitch.
 class WorldCupTeamData {
-public:
+  public:
     static const std::vector<std::unique_ptr<WorldCupUserTeamData>>& worldcupTeams();
     static const std::vector<const Badge*>& badges();
     static const Badge* rbBadge();

@@ -16,11 +16,12 @@ std::function<void(const WorldCupUserTeamData&)>& trophiesListener() {
 }  // namespace
 
 WorldCupUserTeamData::WorldCupUserTeamData(std::string name, std::string formationId,
-                                           const std::vector<std::string>& playerIds, TeamColor homeShirtColor,
-                                           TeamColor homeShortColor, TeamColor awayShirtColor,
-                                           TeamColor awayShortColor, TeamColor homeKeeperColor,
-                                           TeamColor awayKeeperColor, const Badge* badgeClass, int trophies,
-                                           std::string initials, bool locked, ArtRef bodyColor,
+                                           const std::vector<std::string>& playerIds,
+                                           TeamColor homeShirtColor, TeamColor homeShortColor,
+                                           TeamColor awayShirtColor, TeamColor awayShortColor,
+                                           TeamColor homeKeeperColor, TeamColor awayKeeperColor,
+                                           const Badge* badgeClass, int trophies, std::string initials,
+                                           bool locked, ArtRef bodyColor,
                                            const std::map<std::string, std::string>* translateName)
     : UserTeamData(name, std::move(formationId), playerIds, homeShirtColor, homeShortColor, awayShirtColor,
                    awayShortColor, homeKeeperColor, awayKeeperColor, badgeClass),
@@ -51,17 +52,22 @@ std::unique_ptr<WorldCupUserTeamData> WorldCupUserTeamData::fromObject(const nlo
     if (auto it = o.find("TROPHIES"); it != o.end()) {
         if (it->is_number() && BasePlayerData::fitsIntValue(it->get<double>()))
             trophies = std::clamp(static_cast<int>(it->get<double>()), 0, MAX_TROPHIES);
-        else if (report) report->add("\"TROPHIES\" is not a number");
+        else if (report)
+            report->add("\"TROPHIES\" is not a number");
     }
     std::string initials;
     if (auto it = o.find("INITIALS"); it != o.end()) {
-        if (it->is_string()) initials = it->get<std::string>();
-        else if (report) report->add("\"INITIALS\" is not a text");
+        if (it->is_string())
+            initials = it->get<std::string>();
+        else if (report)
+            report->add("\"INITIALS\" is not a text");
     }
     bool locked = false;
     if (auto it = o.find("LOCKED"); it != o.end()) {
-        if (it->is_boolean()) locked = it->get<bool>();
-        else if (report) report->add("\"LOCKED\" is not true or false");
+        if (it->is_boolean())
+            locked = it->get<bool>();
+        else if (report)
+            report->add("\"LOCKED\" is not true or false");
     }
     const WorldCupUserTeamData* table = WorldCupTeamData::getTeamByInitials(initials);
     if (!table) table = WorldCupTeamData::getTeamByColor(l.colors[0], l.colors[1]);
@@ -69,14 +75,14 @@ std::unique_ptr<WorldCupUserTeamData> WorldCupUserTeamData::fromObject(const nlo
     if (table) {
         team = std::make_unique<WorldCupUserTeamData>(
             table->id(), l.formationId, l.ids, table->homeShirtColor(), table->homeShortColor(),
-            table->awayShirtColor(), table->awayShortColor(), table->homeKeeperColor(), table->awayKeeperColor(),
-            table->badgeClass(), trophies, initials, locked, table->bodyColor());
+            table->awayShirtColor(), table->awayShortColor(), table->homeKeeperColor(),
+            table->awayKeeperColor(), table->badgeClass(), trophies, initials, locked, table->bodyColor());
     } else {
         // No table team to take the look from: keep what was saved, so nothing of the user's is lost.
         if (report) report->add("no world-cup team with initials \"" + initials + "\" or that kit");
         team = std::make_unique<WorldCupUserTeamData>(l.id, l.formationId, l.ids, l.colors[0], l.colors[1],
-                                                      l.colors[2], l.colors[3], l.colors[4], l.colors[5], l.badge,
-                                                      trophies, initials, locked, "WhitePlayer");
+                                                      l.colors[2], l.colors[3], l.colors[4], l.colors[5],
+                                                      l.badge, trophies, initials, locked, "WhitePlayer");
     }
     // The skill upgrades the user paid for survive a restart.
     team->applyCustomPlayers(l.customPlayers, report);
@@ -96,6 +102,8 @@ std::unique_ptr<WorldCupUserTeamData> WorldCupUserTeamData::cloneWorldCup() cons
     return fromObject(nlohmann::json(toObject()));
 }
 
-std::unique_ptr<UserTeamData> WorldCupUserTeamData::clone() const { return cloneWorldCup(); }
+std::unique_ptr<UserTeamData> WorldCupUserTeamData::clone() const {
+    return cloneWorldCup();
+}
 
 }  // namespace model

@@ -8,18 +8,19 @@ namespace model {
 
 // A world-cup team: a team record with trophies, initials, a lock and the team-choice body art.
 class WorldCupUserTeamData : public UserTeamData {
-public:
+  public:
     static constexpr int MAX_TROPHIES = 10;
 
     WorldCupUserTeamData(std::string name, std::string formationId, const std::vector<std::string>& playerIds,
                          TeamColor homeShirtColor, TeamColor homeShortColor, TeamColor awayShirtColor,
                          TeamColor awayShortColor, TeamColor homeKeeperColor, TeamColor awayKeeperColor,
-                         const Badge* badgeClass, int trophies, std::string initials, bool locked, ArtRef bodyColor,
-                         const std::map<std::string, std::string>* translateName = nullptr);
+                         const Badge* badgeClass, int trophies, std::string initials, bool locked,
+                         ArtRef bodyColor, const std::map<std::string, std::string>* translateName = nullptr);
 
     // Colours, badge, body art and name come from the world-cup table team found by the saved
     // initials (or home kit); the players and their saved values come from the payload.
-    static std::unique_ptr<WorldCupUserTeamData> fromObject(const nlohmann::json& o, PayloadReport* report = nullptr);
+    static std::unique_ptr<WorldCupUserTeamData> fromObject(const nlohmann::json& o,
+                                                            PayloadReport* report = nullptr);
     nlohmann::ordered_json toObject() const override;
     std::unique_ptr<UserTeamData> clone() const override;
     std::unique_ptr<WorldCupUserTeamData> cloneWorldCup() const;
@@ -38,7 +39,7 @@ public:
     // The game-services check run after trophies change (installed by the achievements code).
     static void setTrophiesListener(std::function<void(const WorldCupUserTeamData&)> listener);
 
-private:
+  private:
     int _trophies;
     std::string _initials;
     bool _locked;

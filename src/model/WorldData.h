@@ -9,7 +9,7 @@ namespace model {
 
 // The four story worlds and the four robot worlds.
 class WorldData {
-public:
+  public:
     static const std::vector<std::unique_ptr<World>>& worlds();
     // Empty until build().
     static const std::vector<std::unique_ptr<WorldAltern>>& alternWorlds();

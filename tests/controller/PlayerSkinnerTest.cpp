@@ -16,7 +16,9 @@ struct FakeSkin : controller::ISkinClip {
     double sx = 1, sy = 1;
     explicit FakeSkin(std::set<std::string> p) : parts(std::move(p)) {}
     bool hasPart(const std::string& n) const override { return parts.count(n) > 0; }
-    void setPartColorTransform(const std::string& n, const model::ColorTransform& t) override { colors[n] = t; }
+    void setPartColorTransform(const std::string& n, const model::ColorTransform& t) override {
+        colors[n] = t;
+    }
     void setPartVisible(const std::string& n, bool v) override { visible[n] = v; }
     void setScale(double x, double y) override {
         sx = x;
@@ -26,7 +28,8 @@ struct FakeSkin : controller::ISkinClip {
 }  // namespace
 
 TEST(PlayerSkinner, TintsKitAndBodyHidesTheHeadAndHalvesTheScale) {
-    auto shirt = PlayerSkinner::createCT(1, 0, 0, 10, 0, 0), shorts = PlayerSkinner::createCT(0, 0, 1, 0, 0, 20);
+    auto shirt = PlayerSkinner::createCT(1, 0, 0, 10, 0, 0),
+         shorts = PlayerSkinner::createCT(0, 0, 1, 0, 0, 20);
     struct Case {
         unsigned body;
         bool bodyTinted;

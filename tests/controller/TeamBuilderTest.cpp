@@ -8,7 +8,7 @@
 using model::TeamData;
 
 class TeamBuilderRows : public testsupport::ContentTest {
-protected:
+  protected:
     void wear(size_t row) {
         profile.teamValue = model::UserTeamData::buildInitialTeam();
         profile.teamValue->updateTeam(*TeamData::levelToTeam()[row], "Me");

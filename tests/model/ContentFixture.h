@@ -10,7 +10,7 @@ namespace testsupport {
 
 // A profile as the content records see it, with settable answers.
 class FakeProfile : public model::IContentProfile {
-public:
+  public:
     unsigned levelValue = 1;
     bool fakeNames = true;
     std::unique_ptr<model::UserTeamData> teamValue;
@@ -34,7 +34,7 @@ public:
 
 // Content with ids, and a fake profile installed for the test's lifetime.
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         model::ContentReport::prepareContent();
         model::ContentLinks::setUser(&profile);

@@ -9,11 +9,11 @@ TEST(ContentReport, ListsEveryTable) {
     std::ostringstream out;
     model::ContentReport::write(out);
     std::string s = out.str();
-    for (const char* part : {"== Rosters", "star_10", "robotk_2", "== Hiring catalogue (23, contract players 20)",
-                             "== Skill-upgrade prices", "200000", "levels up to 40", "13.7", "row 40",
-                             "\"gold wings\"", "Deep Space RC", "level 40  Win with 1 goal | Win with 3 goals",
-                             "Golden goal!", "step 20", "Latton VI", "reward team Robotics", "Zombie-03",
-                             "World cup", "17 RB*"})
+    for (const char* part :
+         {"== Rosters", "star_10", "robotk_2", "== Hiring catalogue (23, contract players 20)",
+          "== Skill-upgrade prices", "200000", "levels up to 40", "13.7", "row 40", "\"gold wings\"",
+          "Deep Space RC", "level 40  Win with 1 goal | Win with 3 goals", "Golden goal!", "step 20",
+          "Latton VI", "reward team Robotics", "Zombie-03", "World cup", "17 RB*"})
         EXPECT_NE(s.find(part), std::string::npos) << part;
 }
 

@@ -16,8 +16,8 @@ TEST_F(GameDataTables, IdLookupsResolveOnlyWellFormedIds) {
     EXPECT_EQ(GameData::getBasePlayerById("stark_1"), GameData::star_keepers()[0].get());
     EXPECT_EQ(GameData::getBasePlayerById("rbk_1")->id(), "rbk_1");
     EXPECT_EQ(GameData::getBasePlayerById("rb_11")->id(), "rb_11");
-    for (const char* bad : {"pro_9", "pro_0", "itak_1", "pro", "pro_", "_1", "pro_1_1", "nobody_1", "pro_1x", "pro_-1",
-                            "pro_1.5", "pro_ 1", "pro_99999999999999999999", ""})
+    for (const char* bad : {"pro_9", "pro_0", "itak_1", "pro", "pro_", "_1", "pro_1_1", "nobody_1", "pro_1x",
+                            "pro_-1", "pro_1.5", "pro_ 1", "pro_99999999999999999999", ""})
         EXPECT_EQ(GameData::getBasePlayerById(bad), nullptr) << bad;
     EXPECT_EQ(GameData::getPlayerById("prok_1"), nullptr);
     EXPECT_EQ(GameData::getPlayerById("arg_1"), nullptr);  // a world-cup record is not a club player
@@ -106,7 +106,8 @@ TEST_F(GameDataTables, RobotNamesAreDistinctCodesAndOnlyRobotsAreRobotic) {
     }
     EXPECT_EQ(withDigit, 2);
     for (const auto& r : GameData::robot_players()) EXPECT_TRUE(r->robotic());
-    for (int i = 1; i <= 11; ++i) EXPECT_TRUE(GameData::getBasePlayerById("rb_" + std::to_string(i))->robotic());
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_TRUE(GameData::getBasePlayerById("rb_" + std::to_string(i))->robotic());
     for (const char* id : {"robotk_1", "robotk_2", "rbk_1", "zombie_1", "zmb_3", "star_1"})
         EXPECT_FALSE(GameData::getBasePlayerById(id)->robotic()) << id;
 }

@@ -155,7 +155,8 @@ TEST_F(Missions, JustCompletedFlagsReportEachObjectiveOnce) {
 TEST_F(Missions, CountsAndErrors) {
     const auto& russia = *model::WorldData::worlds()[0];
     EXPECT_EQ(GameData::getAchievmentsCount(russia, GameData::ACHIEVMENT_TOTAL), 30);
-    EXPECT_EQ(GameData::getAchievmentsCount(*model::WorldData::alternWorlds()[0], GameData::ACHIEVMENT_TOTAL), 5);
+    EXPECT_EQ(GameData::getAchievmentsCount(*model::WorldData::alternWorlds()[0], GameData::ACHIEVMENT_TOTAL),
+              5);
     EXPECT_EQ(GameData::getAchievmentsCount(russia, 7), 0);
     EXPECT_EQ(GameData::getTotalAchievmentsCount(GameData::ACHIEVMENT_TOTAL), 120);
     EXPECT_EQ(GameData::getTotalAchievmentsCount(GameData::ACHIEVMENT_TOTAL, true), 20);
@@ -171,7 +172,8 @@ TEST_F(Missions, CountsAndErrors) {
         return std::string("no error");
     };
     EXPECT_EQ(message([] { GameData::areObjectivesCompleted(41); }), "can't find objectives for level 41");
-    EXPECT_EQ(message([] { GameData::areAlternateObjectivesCompleted(0); }), "can't find objectives for step 0");
+    EXPECT_EQ(message([] { GameData::areAlternateObjectivesCompleted(0); }),
+              "can't find objectives for step 0");
     EXPECT_EQ(message([] { GameData::areSpecialObjectivesCompleted(21); }),
               "can't find objectives for special step 21");
     std::vector<std::unique_ptr<model::IObjective>> four;

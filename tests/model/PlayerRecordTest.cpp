@@ -11,13 +11,13 @@ using model::PlayerData;
 
 namespace {
 PlayerData fieldPlayer(double stat, double reaction = -1, double runOwned = -1) {
-    return PlayerData("", "korvane", 7, stat, stat, runOwned < 0 ? stat : runOwned, stat, stat, stat, stat, 75000,
-                      reaction < 0 ? stat : reaction, 4, 0, 0, 80, 20, 1, 2, 3, 2800, "player_1", "player_1_portrait",
-                      "WhitePlayer", "WhiteStandHead", "WhiteStandHead", 0, 0);
+    return PlayerData("", "korvane", 7, stat, stat, runOwned < 0 ? stat : runOwned, stat, stat, stat, stat,
+                      75000, reaction < 0 ? stat : reaction, 4, 0, 0, 80, 20, 1, 2, 3, 2800, "player_1",
+                      "player_1_portrait", "WhitePlayer", "WhiteStandHead", "WhiteStandHead", 0, 0);
 }
 KeeperData keeper(double dive, double move, double reaction) {
-    return KeeperData("", "holdo", dive, move, 9, reaction, 0, 0, 0, "player_3", "player_3_portrait", "WhiteGoalKeeper",
-                      0, 0, 1, "TalvoHead", "TalvoHead");
+    return KeeperData("", "holdo", dive, move, 9, reaction, 0, 0, 0, "player_3", "player_3_portrait",
+                      "WhiteGoalKeeper", 0, 0, 1, "TalvoHead", "TalvoHead");
 }
 }  // namespace
 
@@ -109,10 +109,12 @@ TEST_F(PlayerSavedForm, KeysInOrderAndRoundTripOnATableClone) {
     auto o = table->toObject();
     std::vector<std::string> keys;
     for (auto& [k, v] : o.items()) keys.push_back(k);
-    std::vector<std::string> expected{"firstName", "price", "name", "height", "speed", "role", "contractsCount",
-                                      "strength", "runForceOwned", "tackleShootForce", "tackleForce",
-                                      "controlBallCoef", "shootForce", "shootZForce", "reactionTime", "stamina",
-                                      "refill", "tackleProba", "passProba", "shootProba", "pressingTimeout"};
+    std::vector<std::string> expected{
+        "firstName",      "price",           "name",        "height",        "speed",
+        "role",           "contractsCount",  "strength",    "runForceOwned", "tackleShootForce",
+        "tackleForce",    "controlBallCoef", "shootForce",  "shootZForce",   "reactionTime",
+        "stamina",        "refill",          "tackleProba", "passProba",     "shootProba",
+        "pressingTimeout"};
     EXPECT_EQ(keys, expected);
 
     auto upgraded = table->filter();
@@ -137,8 +139,11 @@ TEST_F(PlayerSavedForm, TextNumbersLoadAndBadValuesAreRefusedWithAReport) {
 
     model::PayloadReport report;
     double before = p->shootForce();
-    p->fromObject(nlohmann::json{{"shootForce", 1e12}, {"speed", "fast"}, {"reactionTime", -500},
-                                 {"tackleForce", nullptr}, {"role", 2.5}},
+    p->fromObject(nlohmann::json{{"shootForce", 1e12},
+                                 {"speed", "fast"},
+                                 {"reactionTime", -500},
+                                 {"tackleForce", nullptr},
+                                 {"role", 2.5}},
                   &report);
     EXPECT_EQ(p->shootForce(), before);
     EXPECT_EQ(p->speed(), 1750);

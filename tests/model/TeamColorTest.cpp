@@ -28,7 +28,7 @@ TEST(TeamColor, DerivedChannelsClampAndPack) {
 TEST(TeamColor, SameIsAColourDistanceBelow320) {
     TeamColor home = model::UserTeamData::initialHomeShirt();
     EXPECT_TRUE(home.same(model::UserTeamData::initialAwayShirt()));  // 174 + 131 + 0
-    EXPECT_FALSE(home.same(TeamColor(0, 0, 0, 0, 0, 0)));            // 460
+    EXPECT_FALSE(home.same(TeamColor(0, 0, 0, 0, 0, 0)));             // 460
     EXPECT_TRUE(home.same(home));
     EXPECT_FALSE(home.exactlySame(TeamColor(0.32, 0.49, 1, 0, 0, 62)));
 }
@@ -36,7 +36,8 @@ TEST(TeamColor, SameIsAColourDistanceBelow320) {
 TEST(TeamColor, GetSpecificTurnsMidGreyIntoThePackedColour) {
     const char* needs[] = {"redM", "greenM", "blueM", "redO", "greenO", "blueO"};
     double expected[] = {1, 1, 1, 128, 26, -127};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TeamColor::getSpecific(0xFF9900, needs[i]), expected[i]) << needs[i];
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(TeamColor::getSpecific(0xFF9900, needs[i]), expected[i]) << needs[i];
     EXPECT_EQ(TeamColor::getSpecific(0xFF9900, "REDO"), 128);
     EXPECT_EQ(TeamColor::getSpecific(0xFF9900, "alpha"), 0);
     TeamColor c = TeamColor::fromPacked(0xFF9900);

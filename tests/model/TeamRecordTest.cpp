@@ -20,8 +20,8 @@ class TeamRecords : public testsupport::ContentTest {};
 TEST_F(TeamRecords, InitialTeamAndEmptyPayload) {
     auto team = UserTeamData::buildInitialTeam();
     EXPECT_EQ(team->id(), "Me");
-    EXPECT_EQ(team->playerIds(), (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_2", "amateur_3",
-                                                           "amateur_4"}));
+    EXPECT_EQ(team->playerIds(),
+              (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"}));
     EXPECT_EQ(team->badgeClass(), TeamData::defaultBadge());
     ASSERT_NE(team->keeper(), nullptr);
     EXPECT_EQ(team->keeper()->id(), "amateurk_1");
@@ -98,7 +98,8 @@ TEST_F(TeamRecords, UnknownIdsAreSkippedWithTheirValues) {
     o["all_players"][2] = "legend_1";
     o["custom_players"][3]["strength"] = 123;
     auto t = UserTeamData::fromObject(o);
-    EXPECT_EQ(t->playerIds(), (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_3", "amateur_4"}));
+    EXPECT_EQ(t->playerIds(),
+              (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_3", "amateur_4"}));
     // amateur_3's own saved values stayed with it.
     EXPECT_EQ(static_cast<model::PlayerData*>(t->player(2))->strength(), 123);
     EXPECT_TRUE(trace.contains("legend_1"));
@@ -112,17 +113,24 @@ TEST_F(TeamRecords, PayloadChecksReportAndNeverThrow) {
     } cases[] = {
         {"formation", [](json& o) { o["formation_id"] = "1_9_0"; }},
         {"too few", [](json& o) { o["all_players"].erase(4); }},
-        {"too many", [](json& o) {
+        {"too many",
+         [](json& o) {
              for (int i = 1; i <= 40; ++i) o["all_players"].push_back("robot_" + std::to_string(i));
          }},
         {"twice", [](json& o) { o["all_players"].push_back("amateur_1"); }},
         {"shoot", [](json& o) { o["custom_players"][1]["shootForce"] = 9e99; }},
         {"speed text", [](json& o) { o["custom_players"][1]["speed"] = "very"; }},
-        {"colour", [](json& o) { o["home_shirt_color"] = json{{"rm", "red"}}; }},
+        {"colour",
+         [](json& o) {
+             o["home_shirt_color"] = json{{"rm", "red"}};
+         }},
         {"badge", [](json& o) { o["badge_class"] = 12; }},
         {"list", [](json& o) { o["all_players"] = "amateur_1"; }},
         {"id", [](json& o) { o["all_players"][1] = 7; }},
-        {"custom", [](json& o) { o["custom_players"] = json::array({1, 2, 3, 4, 5, 6}); }},
+        {"custom",
+         [](json& o) {
+             o["custom_players"] = json::array({1, 2, 3, 4, 5, 6});
+         }},
     };
     for (const auto& c : cases) {
         json o = good;
@@ -151,7 +159,8 @@ TEST_F(TeamRecords, PayloadChecksReportAndNeverThrow) {
         for (const char* key : {"formation_id", "all_players", "custom_players", "id", "home_shirt_color",
                                 "badge_class", "away_keeper_color"})
             if (gen() % 3 == 0) o[key] = junk[gen() % junk.size()];
-        if (gen() % 2) o["custom_players"] = json::array({junk[gen() % junk.size()], junk[gen() % junk.size()]});
+        if (gen() % 2)
+            o["custom_players"] = json::array({junk[gen() % junk.size()], junk[gen() % junk.size()]});
         model::PayloadReport report;
         EXPECT_NO_THROW(UserTeamData::fromObject(o, &report));
         EXPECT_NO_THROW(model::WorldCupUserTeamData::fromObject(o, &report));
@@ -159,9 +168,10 @@ TEST_F(TeamRecords, PayloadChecksReportAndNeverThrow) {
 }
 
 TEST_F(TeamRecords, SubstitutionByRoleAndByIndex) {
-    auto team = UserTeamData::fromObject(json{
-        {"formation_id", "4_triangle"},
-        {"all_players", {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "amateur_10", "pro_5"}}});
+    auto team = UserTeamData::fromObject(
+        json{{"formation_id", "4_triangle"},
+             {"all_players",
+              {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "amateur_10", "pro_5"}}});
     // amateur_10 is defender-midfielder: it replaces the first midfield starter.
     team->substitute(*team->player(5));
     EXPECT_EQ(profile.hires, 1);
@@ -176,22 +186,24 @@ TEST_F(TeamRecords, SubstitutionByRoleAndByIndex) {
     EXPECT_EQ(team->playerIds()[0], "prok_1");
     EXPECT_EQ(team->playerIds().back(), "amateurk_1");
     EXPECT_EQ(team->players().size(), team->playerIds().size());
-    for (size_t i = 0; i < team->players().size(); ++i) EXPECT_EQ(team->player(i)->id(), team->playerIds()[i]);
+    for (size_t i = 0; i < team->players().size(); ++i)
+        EXPECT_EQ(team->player(i)->id(), team->playerIds()[i]);
 }
 
 TEST_F(TeamRecords, SubstitutionRepairsAStarterOutOfPosition) {
-    auto team = UserTeamData::fromObject(json{
-        {"formation_id", "4_triangle"},
-        {"all_players", {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "pro_5", "amateur_6"}}});
+    auto team = UserTeamData::fromObject(
+        json{{"formation_id", "4_triangle"},
+             {"all_players",
+              {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "pro_5", "amateur_6"}}});
     // The forward at 2 goes to 4; the defender from 4 cannot play forward at 2, so the last
     // forward of the list (amateur_6) is swapped in.
     team->substitute(*team->player(2), 4);
-    EXPECT_EQ(team->playerIds(), (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_6", "amateur_3",
-                                                           "amateur_2", "pro_5", "amateur_4"}));
+    EXPECT_EQ(team->playerIds(), (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_6",
+                                                           "amateur_3", "amateur_2", "pro_5", "amateur_4"}));
     // "4_square" has no midfield position: only the hire count changes.
-    auto square = UserTeamData::fromObject(json{{"formation_id", "4_square"},
-                                                {"all_players", {"amateurk_1", "amateur_2", "amateur_6", "amateur_4",
-                                                                 "amateur_8", "amateur_1"}}});
+    auto square = UserTeamData::fromObject(json{
+        {"formation_id", "4_square"},
+        {"all_players", {"amateurk_1", "amateur_2", "amateur_6", "amateur_4", "amateur_8", "amateur_1"}}});
     auto before = square->playerIds();
     square->substitute(*square->player(5));
     EXPECT_EQ(square->playerIds(), before);
@@ -217,8 +229,9 @@ TEST_F(TeamRecords, StarsSumTheFirstFiveSkillsUpToFive) {
     double sum = 0;
     for (size_t i = 0; i < 5; ++i) sum += std::max(0.0, team->player(i)->skill());
     EXPECT_DOUBLE_EQ(team->teamStars(), sum);
-    auto strong = UserTeamData::fromObject(json{{"formation_id", "4_triangle"},
-                                                {"all_players", {"stark_1", "star_1", "star_1", "star_3", "star_4"}}});
+    auto strong =
+        UserTeamData::fromObject(json{{"formation_id", "4_triangle"},
+                                      {"all_players", {"stark_1", "star_1", "star_1", "star_3", "star_4"}}});
     EXPECT_LE(strong->teamStars(), 5);
     // Amateurs with negative skills add nothing.
     EXPECT_EQ(TeamData::levelToTeam()[0]->teamStars() >= 0, true);

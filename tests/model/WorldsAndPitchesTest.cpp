@@ -16,7 +16,8 @@ TEST_F(Worlds, StoryWorldsByLevel) {
     struct Case {
         int level;
         const char* label;
-    } cases[] = {{1, "Russia"}, {10, "Russia"}, {11, "USA"}, {30, "Qatar"}, {40, "Z-World"}, {0, nullptr}, {41, nullptr}};
+    } cases[] = {{1, "Russia"},   {10, "Russia"}, {11, "USA"},  {30, "Qatar"},
+                 {40, "Z-World"}, {0, nullptr},   {41, nullptr}};
     for (const auto& c : cases) {
         auto* w = WorldData::getWorldByLevel(c.level);
         if (!c.label) {

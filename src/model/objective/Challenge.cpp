@@ -22,7 +22,8 @@ bool one(const ObjectiveStats& s, const nlohmann::json& c, const std::string& fo
     if (focus == "goals_minimum") return goalsTotal >= number(c, {"win", "goals", "minimum"}, 1);
     if (focus == "possession_total") {
         double total = number(c, {"win", "possession", "total"}, 1);
-        return number(c, {"win", "possession", "moreLess"}, 1) == 1 ? possession >= total : possession <= total;
+        return number(c, {"win", "possession", "moreLess"}, 1) == 1 ? possession >= total
+                                                                    : possession <= total;
     }
     return false;
 }
@@ -41,8 +42,8 @@ nlohmann::json Challenge::modifyDefaultChallenge(const std::vector<DefinitionCha
     return applyDefinitionChanges(defaultChallenge(), changes);
 }
 
-bool Challenge::isSuccess(const ObjectiveStats& stats, const nlohmann::json& challenge, const std::string& focus,
-                          bool isPerfect) {
+bool Challenge::isSuccess(const ObjectiveStats& stats, const nlohmann::json& challenge,
+                          const std::string& focus, bool isPerfect) {
     size_t start = 0;
     for (;;) {
         size_t at = focus.find('&', start);

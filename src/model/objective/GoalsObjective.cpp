@@ -26,11 +26,17 @@ GoalsObjective::GoalsObjective(int level, std::string focusOnChallenge,
     _challenge["type"] = _focus;
 }
 
-const ObjectiveStats& GoalsObjective::stats() const { return statsOf(_level, false, false); }
+const ObjectiveStats& GoalsObjective::stats() const {
+    return statsOf(_level, false, false);
+}
 
-int GoalsObjective::count() const { return stats().goals; }
+int GoalsObjective::count() const {
+    return stats().goals;
+}
 
-bool GoalsObjective::isSuccess() const { return Challenge::isSuccess(stats(), _challenge, _focus, false); }
+bool GoalsObjective::isSuccess() const {
+    return Challenge::isSuccess(stats(), _challenge, _focus, false);
+}
 
 int GoalsObjective::challengeNumber(std::initializer_list<const char*> path) const {
     const nlohmann::json* node = &_challenge;
@@ -42,7 +48,8 @@ int GoalsObjective::challengeNumber(std::initializer_list<const char*> path) con
 }
 
 std::string GoalsObjective::worded(const std::string& textId, int number) {
-    return ContentLinks::format(ContentLinks::translate(textId), {std::to_string(number), number > 1 ? "s" : ""});
+    return ContentLinks::format(ContentLinks::translate(textId),
+                                {std::to_string(number), number > 1 ? "s" : ""});
 }
 
 std::string GoalsObjective::description() const {
@@ -55,9 +62,12 @@ std::string GoalsObjective::description() const {
 PerfectObjective::PerfectObjective(int step, std::string focusChallengeOn,
                                    const std::optional<nlohmann::json>& customChallenge,
                                    std::optional<nlohmann::json> forceUseItems)
-    : GoalsObjective(step, std::move(focusChallengeOn), customChallenge), _forceUseItems(std::move(forceUseItems)) {}
+    : GoalsObjective(step, std::move(focusChallengeOn), customChallenge),
+      _forceUseItems(std::move(forceUseItems)) {}
 
-bool PerfectObjective::isSuccess() const { return Challenge::isSuccess(stats(), challenge(), focusOnChallenge(), true); }
+bool PerfectObjective::isSuccess() const {
+    return Challenge::isSuccess(stats(), challenge(), focusOnChallenge(), true);
+}
 
 std::string PerfectObjective::description() const {
     std::string id = challenge().value("description", std::string());
@@ -75,7 +85,9 @@ SpecialObjective::SpecialObjective(int step, std::string focusChallengeOn,
     : PerfectObjective(step, std::move(focusChallengeOn), customChallenge, std::move(forceUseItems)),
       _teamOpponentLevel(forceTeamOpponentLevel) {}
 
-const ObjectiveStats& SpecialObjective::stats() const { return statsOf(level(), false, true); }
+const ObjectiveStats& SpecialObjective::stats() const {
+    return statsOf(level(), false, true);
+}
 
 std::string SpecialObjective::description() const {
     std::string id = challenge().value("description", std::string());
@@ -83,9 +95,12 @@ std::string SpecialObjective::description() const {
     return PerfectObjective::description();
 }
 
-OldGoalsObjective::OldGoalsObjective(int goalsObjective, int level) : _goalsObjective(goalsObjective), _level(level) {}
+OldGoalsObjective::OldGoalsObjective(int goalsObjective, int level)
+    : _goalsObjective(goalsObjective), _level(level) {}
 
-int OldGoalsObjective::count() const { return statsOf(_level, true, false).goals; }
+int OldGoalsObjective::count() const {
+    return statsOf(_level, true, false).goals;
+}
 
 std::string OldGoalsObjective::description() const {
     return ContentLinks::format(ContentLinks::translate("win by %1 goal%2"),

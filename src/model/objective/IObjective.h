@@ -4,7 +4,7 @@
 namespace model {
 
 class IObjective {
-public:
+  public:
     virtual ~IObjective() = default;
     virtual double progress() const = 0;
     virtual int total() const = 0;

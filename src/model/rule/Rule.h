@@ -5,7 +5,7 @@ namespace model {
 
 // Special match rules as plain key-value objects.
 class Rule {
-public:
+  public:
     static nlohmann::json defaultRule();
     static nlohmann::json modifyDefaultRule(const std::vector<DefinitionChange>& changes);
 };
