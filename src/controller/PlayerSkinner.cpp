@@ -1,5 +1,7 @@
 #include "controller/PlayerSkinner.h"
 
+#include "model/UserTeamData.h"
+
 namespace controller {
 
 ISkinClip& PlayerSkinner::setSkinColor(ISkinClip& skin, const model::ColorTransform& shirt,
@@ -39,6 +41,47 @@ model::ColorTransform PlayerSkinner::createCT(double redM, double greenM, double
     t.greenOffset = greenO;
     t.blueOffset = blueO;
     return t;
+}
+
+PlayerSkinner::TeamKit PlayerSkinner::homeKit(const model::UserTeamData& team) {
+    return {team.homeShirtColor(), team.homeShortColor(), team.homeKeeperColor()};
+}
+
+PlayerSkinner::TeamKit PlayerSkinner::opponentKit(const model::UserTeamData& user,
+                                                  const model::UserTeamData& opponent) {
+    if (!opponent.homeShirtColor().same(user.homeShirtColor())) return homeKit(opponent);
+    TeamKit kit{opponent.awayShirtColor(), opponent.awayShortColor(), opponent.awayKeeperColor()};
+    if (opponent.awayShirtColor().exactlySame(user.homeShirtColor())) {
+        kit.shirt = opponent.homeShirtColor();
+        kit.shortColor = opponent.homeShortColor();
+    }
+    return kit;
+}
+
+std::string PlayerSkinner::skinSymbol(unsigned colorBody, bool keeper) {
+    if (keeper) return colorBody == ROBOT_BODY ? "RobotDownKeeper" : "DownKeeperSkin";
+    if (colorBody == ZOMBIE_BODY) return "ZombieSkin";
+    if (colorBody == ROBOT_BODY) return "RobotSkin";
+    return "PlayerSkin";
+}
+
+std::string PlayerSkinner::skinAssetName(unsigned colorBody, bool keeper, bool opponent) {
+    static const char* const BODIES[] = {"white", "black", "zombie", "robot"};
+    std::string name = keeper ? "player_keeper_" : "player_";
+    name += colorBody < 4 ? BODIES[colorBody] : BODIES[0];
+    return opponent ? "other_" + name : name;
+}
+
+bool PlayerSkinner::isRobotTeam(const model::UserTeamData& team) {
+    auto field = team.fieldPlayers();
+    if (field.empty()) return false;
+    const std::string& id = field.front()->id();
+    return id.find("rb") != std::string::npos || id.find("robot") != std::string::npos;
+}
+
+std::string PlayerSkinner::matchPicture(const model::UserTeamData& team,
+                                        const model::BasePlayerData& player) {
+    return isRobotTeam(team) ? player.portraitClass() : player.playerClass();
 }
 
 }  // namespace controller

@@ -2,6 +2,12 @@
 #include <string>
 
 #include "model/ColorTransform.h"
+#include "model/TeamColor.h"
+
+namespace model {
+class BasePlayerData;
+class UserTeamData;
+}  // namespace model
 
 namespace controller {
 
@@ -29,6 +35,26 @@ class PlayerSkinner {
                                    const model::ColorTransform& shortColor, unsigned colorBody = WHITE_BODY);
     static model::ColorTransform createCT(double redM, double greenM, double blueM, double redO,
                                           double greenO, double blueO);
+
+    // The kit a team wears in a match: field players' shirt and short, and the keeper's colour.
+    struct TeamKit {
+        model::TeamColor shirt, shortColor, keeper;
+    };
+    static TeamKit homeKit(const model::UserTeamData& team);
+    // The opponent changes to its away kit when its home shirt looks like the user's; its field
+    // players keep the home kit when the away shirt is exactly the user's home shirt.
+    static TeamKit opponentKit(const model::UserTeamData& user, const model::UserTeamData& opponent);
+
+    // The art library's skin for a body code: "PlayerSkin", "ZombieSkin", "RobotSkin", or the
+    // keeper skins "DownKeeperSkin" and "RobotDownKeeper".
+    static std::string skinSymbol(unsigned colorBody, bool keeper);
+    // The name a match registers a tinted skin under: "player_white", "other_player_zombie",
+    // "player_keeper_robot"...
+    static std::string skinAssetName(unsigned colorBody, bool keeper, bool opponent);
+    // A robot team: its first field player's id contains "rb" or "robot".
+    static bool isRobotTeam(const model::UserTeamData& team);
+    // The card a match shows for a player: the portrait for robot teams, else the picture.
+    static std::string matchPicture(const model::UserTeamData& team, const model::BasePlayerData& player);
 };
 
 }  // namespace controller

@@ -72,3 +72,53 @@ TEST(PlayerAssets, TournamentHeadsAfterInit) {
     EXPECT_FALSE(model::PlayerAssetsData::exists("zombie13"));
     EXPECT_FALSE(model::PlayerAssetsData::exists("tournament_head_rb_portrait"));
 }
+
+#include "../model/ContentFixture.h"
+#include "model/TeamData.h"
+#include "model/WorldCupTeamData.h"
+
+class SkinDecisions : public testsupport::ContentTest {};
+
+TEST_F(SkinDecisions, OpponentsChangeKitWhenTheyLookLikeTheUser) {
+    using model::TeamColor;
+    using model::TeamData;
+    auto user = model::UserTeamData::buildInitialTeam();  // home shirt 81,124,255
+    // "the wolves" wear exactly the initial home shirt: away kit for all.
+    const auto& wolves = *TeamData::levelToTeam()[1];
+    auto kit = PlayerSkinner::opponentKit(*user, wolves);
+    EXPECT_TRUE(kit.shirt.exactlySame(wolves.awayShirtColor()));
+    EXPECT_TRUE(kit.shortColor.exactlySame(wolves.awayShortColor()));
+    EXPECT_TRUE(kit.keeper.exactlySame(wolves.awayKeeperColor()));
+    // A team far from the user's colours keeps its home kit.
+    const auto& crown = *TeamData::levelToTeam()[17];
+    EXPECT_TRUE(PlayerSkinner::opponentKit(*user, crown).shirt.exactlySame(crown.homeShirtColor()));
+    // 234,0,255 is still within reach of 81,124,255 (277).
+    const auto& panthers = *TeamData::levelToTeam()[0];
+    EXPECT_TRUE(PlayerSkinner::opponentKit(*user, panthers).shirt.exactlySame(panthers.awayShirtColor()));
+    // Away shirt exactly the user's home shirt: field players stay in home colours, the keeper changes.
+    auto twin = model::UserTeamData::fromObject(
+        nlohmann::json{{"home_shirt_color", TeamColor(0.32, 0.49, 1, 0, 0, 70).toObject()},
+                       {"away_shirt_color", model::UserTeamData::initialHomeShirt().toObject()}});
+    auto twinKit = PlayerSkinner::opponentKit(*user, *twin);
+    EXPECT_TRUE(twinKit.shirt.exactlySame(twin->homeShirtColor()));
+    EXPECT_TRUE(twinKit.keeper.exactlySame(twin->awayKeeperColor()));
+}
+
+TEST_F(SkinDecisions, SkinNamesAndPictures) {
+    EXPECT_EQ(PlayerSkinner::skinSymbol(PlayerSkinner::BLACK_BODY, false), "PlayerSkin");
+    EXPECT_EQ(PlayerSkinner::skinSymbol(PlayerSkinner::ZOMBIE_BODY, false), "ZombieSkin");
+    EXPECT_EQ(PlayerSkinner::skinSymbol(PlayerSkinner::ROBOT_BODY, true), "RobotDownKeeper");
+    EXPECT_EQ(PlayerSkinner::skinSymbol(PlayerSkinner::ZOMBIE_BODY, true), "DownKeeperSkin");
+    EXPECT_EQ(PlayerSkinner::skinAssetName(0, false, false), "player_white");
+    EXPECT_EQ(PlayerSkinner::skinAssetName(2, false, true), "other_player_zombie");
+    EXPECT_EQ(PlayerSkinner::skinAssetName(3, true, false), "player_keeper_robot");
+
+    const auto& ironFc = *model::TeamData::levelAlternToTeam()[0];
+    EXPECT_TRUE(PlayerSkinner::isRobotTeam(ironFc));
+    EXPECT_EQ(PlayerSkinner::matchPicture(ironFc, *ironFc.player(1)), "robot01_portrait");
+    const auto& robotics = *model::WorldCupTeamData::getTeamByInitials("RB");
+    EXPECT_TRUE(PlayerSkinner::isRobotTeam(robotics));
+    const auto& panthers = *model::TeamData::levelToTeam()[0];
+    EXPECT_FALSE(PlayerSkinner::isRobotTeam(panthers));
+    EXPECT_EQ(PlayerSkinner::matchPicture(panthers, *panthers.player(1)), "player_4");
+}
