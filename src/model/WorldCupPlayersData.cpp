@@ -35,6 +35,12 @@ std::string standInName(const std::string& code, int i) {
     return std::string(FIRST_PART[(i + h) % 10]) + LAST_PART[(i * 3 + h / 3) % 10];
 }
 
+std::string keeperName(const std::string& code) {
+    int h = 0;
+    for (char c : code) h += c;
+    return std::string(FIRST_PART[(h + 5) % 10]) + "ak";
+}
+
 double stat(double fraction) {
     return std::round(fraction * 10 * 10000) / 10000;
 }
@@ -68,7 +74,7 @@ Squads::Squads() {
         if (std::string(plan.code) == "ita") continue;
         WorldCupPlayersData::Squad keeper;
         keeper.push_back(std::make_unique<WorldCupKeeperData>(
-            "", standInName(plan.code, 10), 5, 5, 8, 5, 200, 3, 0, "player_7", "player_7_portrait",
+            "", keeperName(plan.code), 5, 5, 8, 5, 200, 3, 0, "player_7", "player_7_portrait",
             "WhiteGoalKeeper", 527, 230, 0, "WhiteStandHead", "WhiteStandHead"));
         add(plan.code, std::move(keeper), true);
     }
