@@ -81,3 +81,21 @@ TEST_F(TeamBuilderRows, LevelTableLookups) {
     }
     for (const auto& r : TeamData::levelToTeam()) EXPECT_EQ(r->players().size(), 5u) << r->id();
 }
+
+TEST_F(TeamBuilderRows, KitsOfTheLevelTable) {
+    const auto& rows = TeamData::levelToTeam();
+    model::TeamColor black(0.3, 0.3, 0.3, 0, 0, 0);
+    for (size_t i : {2, 13, 15, 18, 20, 24}) EXPECT_TRUE(rows[i]->homeShirtColor().exactlySame(black)) << i;
+    EXPECT_TRUE(rows[9]->awayShortColor().exactlySame(rows[9]->homeShortColor()));
+    EXPECT_TRUE(rows[8]->awayShortColor().exactlySame(rows[8]->homeShirtColor()));
+    EXPECT_EQ(rows[40]->homeShortColor().greenM, 65);
+    EXPECT_EQ(rows[40]->homeShortColor().blueM, 47);
+    EXPECT_TRUE(rows[0]->homeKeeperColor().exactlySame(model::TeamColor(1, -1, 0.97, -69, -255, 38)));
+    // Zombie teams: two packed colours, swapped for the away kit.
+    EXPECT_EQ(rows[30]->homeShirtColor().transformColor(0x7F7F7F), 0x97CD00u);
+    EXPECT_EQ(rows[30]->awayShirtColor().transformColor(0x7F7F7F), 0x6C7468u);
+    EXPECT_TRUE(rows[30]->homeKeeperColor().exactlySame(rows[30]->homeShortColor()));
+    EXPECT_TRUE(rows[30]->awayKeeperColor().exactlySame(rows[30]->homeShirtColor()));
+    for (size_t i = 0; i < 30; ++i)
+        EXPECT_TRUE(rows[i]->awayShirtColor().exactlySame(model::TeamColor(1, 1, 1, 255, 255, 255))) << i;
+}

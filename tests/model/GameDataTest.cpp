@@ -145,3 +145,36 @@ TEST_F(GameDataTables, EndOfStepCashAndStatBonus) {
     } bonuses[] = {{1, 1}, {10, 1}, {11, 2}, {20, 2}, {30, 3}, {40, 4}, {41, 0}};
     for (const auto& b : bonuses) EXPECT_EQ(GameData::getPpStatBonus(b.level), b.bonus) << b.level;
 }
+
+TEST_F(GameDataTables, RowsCarryTheirTableValues) {
+    auto* p = GameData::getPlayerById("pro_4");
+    const auto& v = p->values();
+    EXPECT_EQ(p->role(), 2u);
+    EXPECT_EQ(p->height(), 8);
+    EXPECT_EQ(v.strength, 135);
+    EXPECT_EQ(p->speed(), 1750);
+    EXPECT_EQ(v.runForceOwned, 1725);
+    EXPECT_EQ(v.tackleShootForce, 62000);
+    EXPECT_EQ(v.tackleForce, 3800);
+    EXPECT_EQ(v.controlBallCoef, 24.5);
+    EXPECT_EQ(v.shootForce, 230000);
+    EXPECT_EQ(v.reactionTime, 60);
+    EXPECT_EQ(v.stamina, 90);
+    EXPECT_EQ(v.refill, 30);
+    EXPECT_EQ(v.tackleProba, 4);
+    EXPECT_EQ(v.passProba, 4);
+    EXPECT_EQ(v.shootProba, 2);
+    EXPECT_EQ(v.pressingTimeout, 1200);
+    EXPECT_EQ(p->playerClass(), "player_druvel");
+    EXPECT_EQ(p->headName(), "TalvoHead");
+    EXPECT_EQ(p->colorBody(), 1u);
+    auto* r = GameData::getPlayerById("robot_22");
+    EXPECT_EQ(r->values().pressingTimeout, 5);
+    EXPECT_EQ(r->values().shootForce, 290000);
+    auto* k = GameData::getKeeperById("prok_1");
+    EXPECT_EQ(k->diveForce(), 1360);
+    EXPECT_EQ(k->speed(), 1410);
+    EXPECT_EQ(k->diveReaction(), 102);
+    EXPECT_EQ(k->price(), 200);
+    EXPECT_EQ(k->unlockLevel(), 4);
+}
