@@ -10,6 +10,9 @@
 #include "model/WorldData.h"
 #include "model/objective/Challenge.h"
 #include "model/objective/GoalsObjective.h"
+#include "model/objective/OldGoalsObjective.h"
+#include "model/objective/PerfectObjective.h"
+#include "model/objective/SpecialObjective.h"
 #include "model/rule/Rule.h"
 
 namespace model {

@@ -6,15 +6,13 @@
 
 namespace model {
 
-namespace {
-const ObjectiveStats& statsOf(int number, bool old, bool special) {
+const ObjectiveStats& GoalsObjective::statsOf(int number, bool old, bool special) {
     const IContentProfile* user = ContentLinks::user();
     const ObjectiveStats* s = nullptr;
     if (user) s = special ? user->specialLevelStats(number) : user->levelStats(number, old);
     if (!s) throw std::invalid_argument("can't fin level stats for level " + std::to_string(number));
     return *s;
 }
-}  // namespace
 
 GoalsObjective::GoalsObjective(int level, std::string focusOnChallenge,
                                const std::optional<nlohmann::json>& customChallenge)
@@ -57,54 +55,6 @@ std::string GoalsObjective::description() const {
     if (_focus == "goals_total") return worded(id, challengeNumber({"win", "goals", "total"}));
     if (_focus == "goals_gap") return worded(id, challengeNumber({"win", "goals", "gap"}));
     return ContentLinks::translate(id);
-}
-
-PerfectObjective::PerfectObjective(int step, std::string focusChallengeOn,
-                                   const std::optional<nlohmann::json>& customChallenge,
-                                   std::optional<nlohmann::json> forceUseItems)
-    : GoalsObjective(step, std::move(focusChallengeOn), customChallenge),
-      _forceUseItems(std::move(forceUseItems)) {}
-
-bool PerfectObjective::isSuccess() const {
-    return Challenge::isSuccess(stats(), challenge(), focusOnChallenge(), true);
-}
-
-std::string PerfectObjective::description() const {
-    std::string id = challenge().value("description", std::string());
-    if (id == WIN_SCORE_PERFECT || id == GoalsObjective::WIN_BY_GOAL)
-        return worded(id, challengeNumber({"win", "goals", "gap"}));
-    if (id == WIN_WITH_POSSESSION) return worded(id, challengeNumber({"win", "possession", "total"}));
-    if (id == GoalsObjective::WIN_WITH_GOAL) return worded(id, challengeNumber({"win", "goals", "total"}));
-    if (id == WIN_GOLDEN_GOAL) return ContentLinks::translate(id);
-    return id;
-}
-
-SpecialObjective::SpecialObjective(int step, std::string focusChallengeOn,
-                                   const std::optional<nlohmann::json>& customChallenge,
-                                   std::optional<nlohmann::json> forceUseItems, int forceTeamOpponentLevel)
-    : PerfectObjective(step, std::move(focusChallengeOn), customChallenge, std::move(forceUseItems)),
-      _teamOpponentLevel(forceTeamOpponentLevel) {}
-
-const ObjectiveStats& SpecialObjective::stats() const {
-    return statsOf(level(), false, true);
-}
-
-std::string SpecialObjective::description() const {
-    std::string id = challenge().value("description", std::string());
-    if (id == WIN_SCORING_GOAL) return worded(id, challengeNumber({"win", "goals", "total"}));
-    return PerfectObjective::description();
-}
-
-OldGoalsObjective::OldGoalsObjective(int goalsObjective, int level)
-    : _goalsObjective(goalsObjective), _level(level) {}
-
-int OldGoalsObjective::count() const {
-    return statsOf(_level, true, false).goals;
-}
-
-std::string OldGoalsObjective::description() const {
-    return ContentLinks::format(ContentLinks::translate("win by %1 goal%2"),
-                                {std::to_string(_goalsObjective), _goalsObjective > 1 ? "s" : ""});
 }
 
 }  // namespace model
