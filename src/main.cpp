@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/MobileConfig.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
+#include "model/ContentReport.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s", app::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    if (options.listContent) {
+        model::ContentReport::write(std::cout);
         return 0;
     }
     bool demo = false;

@@ -1,0 +1,12 @@
+#include "model/PayloadReport.h"
+
+#include "platform/core/Debug.h"
+
+namespace model {
+
+void PayloadReport::add(const std::string& problem) {
+    platform::Debug::trace("team payload: " + problem);
+    _problems.push_back(problem);
+}
+
+}  // namespace model

@@ -1,0 +1,56 @@
+#include "model/objective/Challenge.h"
+
+namespace model {
+
+namespace {
+double number(const nlohmann::json& challenge, std::initializer_list<const char*> path, double fallback) {
+    const nlohmann::json* node = &challenge;
+    for (const char* name : path) {
+        if (!node->is_object() || !node->contains(name)) return fallback;
+        node = &(*node)[name];
+    }
+    return node->is_number() ? node->get<double>() : fallback;
+}
+bool one(const ObjectiveStats& s, const nlohmann::json& c, const std::string& focus, bool perfect) {
+    int goalsTotal = perfect ? s.perfectGoalsTotal : s.goalsTotal;
+    int goals = perfect ? s.perfectGoals : s.goals;
+    bool win = perfect ? s.perfectWin : s.win;
+    double possession = perfect ? s.perfectPossession : s.possession;
+    if (focus == "goals_total") return goalsTotal >= number(c, {"win", "goals", "total"}, 1);
+    if (focus == "goals_gap") return goals >= number(c, {"win", "goals", "gap"}, 1);
+    if (focus == "goals_score") return win;
+    if (focus == "goals_minimum") return goalsTotal >= number(c, {"win", "goals", "minimum"}, 1);
+    if (focus == "possession_total") {
+        double total = number(c, {"win", "possession", "total"}, 1);
+        return number(c, {"win", "possession", "moreLess"}, 1) == 1 ? possession >= total
+                                                                    : possession <= total;
+    }
+    return false;
+}
+}  // namespace
+
+nlohmann::json Challenge::defaultChallenge() {
+    return nlohmann::json::parse(R"({
+        "type": "default_challenge",
+        "win": {"goals": {"total": 1, "minimum": 1, "gap": 1, "score": true},
+                "possession": {"total": 1, "moreLess": 1}, "tackle": {"success": 1}, "pass": {"success": 1}},
+        "description": "Win the match."
+    })");
+}
+
+nlohmann::json Challenge::modifyDefaultChallenge(const std::vector<DefinitionChange>& changes) {
+    return applyDefinitionChanges(defaultChallenge(), changes);
+}
+
+bool Challenge::isSuccess(const ObjectiveStats& stats, const nlohmann::json& challenge,
+                          const std::string& focus, bool isPerfect) {
+    size_t start = 0;
+    for (;;) {
+        size_t at = focus.find('&', start);
+        if (!one(stats, challenge, focus.substr(start, at - start), isPerfect)) return false;
+        if (at == std::string::npos) return true;
+        start = at + 1;
+    }
+}
+
+}  // namespace model

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "model/ContentLinks.h"
+#include "model/rule/DefinitionPatch.h"
+
+namespace model {
+
+// Level challenges: what a won match must show for an objective to be met.
+class Challenge {
+  public:
+    static nlohmann::json defaultChallenge();
+    static nlohmann::json modifyDefaultChallenge(const std::vector<DefinitionChange>& changes);
+    // `focus` names the test; several names joined by "&" must all hold.
+    static bool isSuccess(const ObjectiveStats& stats, const nlohmann::json& challenge,
+                          const std::string& focus, bool isPerfect);
+};
+
+}  // namespace model
