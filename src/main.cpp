@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
+#include "platform/display/demo/DisplayDemo.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
+        if (options.displayDemo) platform::DisplayDemo::start();
         int64_t frames = stage.run(options.frames ? *options.frames : -1);
         int status = 0;
         if (!options.screenshot.empty()) {
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
                         stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
+        platform::DisplayDemo::stop();
         platform::NativeStage::destroy();
         return status;
     } catch (const std::exception& e) {

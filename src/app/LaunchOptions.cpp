@@ -32,6 +32,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.screenshot = value(i, a);
         } else if (a == "--data-dir") {
             o.dataDir = value(i, a);
+        } else if (a == "--display-demo") {
+            o.displayDemo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -57,6 +59,7 @@ std::string LaunchOptions::usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --data-dir DIR     keep the profile in DIR\n"
+           "  --display-demo     show the GPU display demo\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

@@ -18,6 +18,7 @@ struct LaunchOptions {
     int height = 640;
     bool sizeFromArguments = false;    // two positional numbers set the window size
     bool help = false;
+    bool displayDemo = false;          // --display-demo: the GPU display demo instead of the game
 
     // Throws std::invalid_argument with a message for the user.
     static LaunchOptions parse(const std::vector<std::string>& args);
