@@ -7,6 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/display/Painter.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/display/Texture.h"
 #include "platform/stage/InputGate.h"
 #include "platform/stage/NativeStage.h"
@@ -63,6 +64,7 @@ DisplayFramework::~DisplayFramework() {
         native.removeRenderLayer(_layerId);
         native.removeInputHook(_hookId);
     }
+    _stats = nullptr;
     _stage->dispose();
     DisplayObject::collectReleased();
     g_framework = nullptr;  // objects deleted from here on need not report to us
@@ -75,6 +77,17 @@ DisplayFramework::~DisplayFramework() {
 void DisplayFramework::forgetObject(const DisplayObject* object) {
     if (_touches) _touches->forget(object);
     if (object == _root) _root = nullptr;
+    if (object == _stats) _stats = nullptr;
+}
+
+void DisplayFramework::setShowStats(bool show) {
+    if (show == showStats()) return;
+    if (show) {
+        _stats = _stage->addChild(new StatsDisplay());
+    } else {
+        _stats->removeFromParent(true);
+        _stats = nullptr;
+    }
 }
 
 void DisplayFramework::advanceFrame() {
@@ -102,6 +115,10 @@ void DisplayFramework::advanceFrame() {
     }
     _juggler.advanceTime(FIXED_STEP);
     Tweener::instance().advanceTime(seconds);
+    if (_stats) {
+        if (_stats->parent() == _stage.get()) _stage->bringToTop(_stats);
+        _stats->update(seconds, _drawCalls, _quadCount);
+    }
     DisplayObject::collectReleased();
 }
 

@@ -60,6 +60,10 @@ public:
     void injectTouch(int id, TouchPhase phase, double x, double y);
     const std::vector<Touch>& touches() const { return _touches->touches(); }
 
+    // The frame statistics in the top-left corner (a developer aid, off by default).
+    void setShowStats(bool show);
+    bool showStats() const { return _stats != nullptr; }
+
     // What the last render did.
     int lastDrawCalls() const { return _drawCalls; }
     int lastQuadCount() const { return _quadCount; }
@@ -76,6 +80,7 @@ private:
     DisplayObject* _root = nullptr;
     Juggler _juggler;
     std::unique_ptr<TouchProcessor> _touches;
+    class StatsDisplay* _stats = nullptr;
     bool _handleLostContext = true;
     int _restores = 0;
     int _drawCalls = 0, _quadCount = 0;

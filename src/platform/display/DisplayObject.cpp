@@ -10,9 +10,20 @@
 namespace platform {
 
 namespace {
+// Whatever is still waiting when the program ends goes with it.
+struct Released {
+    std::vector<DisplayObject*> list;
+    ~Released() {
+        while (!list.empty()) {
+            std::vector<DisplayObject*> batch;
+            batch.swap(list);
+            for (DisplayObject* o : batch) delete o;
+        }
+    }
+};
 std::vector<DisplayObject*>& released() {
-    static std::vector<DisplayObject*> list;
-    return list;
+    static Released r;
+    return r.list;
 }
 }  // namespace
 

@@ -26,7 +26,10 @@ void Sprite::render(Painter& painter, double parentAlpha) {
         painter.setScissor(*_maskRect);
     }
     if (_clipRect) painter.pushClip(painter.matrix().transformBounds(*_clipRect));
-    if (!painter.scissor() || !painter.scissor()->isEmpty()) renderChildren(painter, parentAlpha * alpha());
+    if (!painter.scissor() || !painter.scissor()->isEmpty()) {
+        renderChildren(painter, parentAlpha * alpha());
+        if (_drawHook) _drawHook(painter, parentAlpha * alpha());
+    }
     if (_clipRect) painter.popClip();
     if (_maskRect) painter.setScissor(before);
 }

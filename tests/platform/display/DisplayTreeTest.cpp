@@ -124,7 +124,9 @@ TEST(DisplayTree, ChildListOperations) {
     EXPECT_EQ(stage.getChildAt(2), c);
     stage.setChildIndex(c, 0);
     EXPECT_EQ(stage.getChildAt(0), c);
-    EXPECT_THROW(stage.addChildAt(new Sprite(), 7), std::out_of_range);
+    Sprite stray;
+    EXPECT_THROW(stage.addChildAt(&stray, 7), std::out_of_range);
+    EXPECT_EQ(stray.parent(), nullptr);
     EXPECT_THROW(b->addChild(static_cast<DisplayObject*>(&stage)), std::invalid_argument);
     auto* grand = b->addChild(new Sprite());
     EXPECT_THROW(grand->addChild(static_cast<DisplayObject*>(b)), std::invalid_argument);

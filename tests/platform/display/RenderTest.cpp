@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/display/DisplayFixture.h"
+#include "platform/display/Painter.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/image/ImageCodec.h"
 
@@ -170,4 +171,41 @@ TEST(Textures, SubTexturesAtlasAndImages) {
     EXPECT_EQ(fromXml->getRegion("a"), (Rectangle{1, 1, 2, 3}));
     EXPECT_EQ(TextureAtlas::fromXml(Texture::fromBitmapData(bmp), "<nope", &err), nullptr);
     EXPECT_EQ(Texture::empty()->width(), 1);
+}
+
+TEST_F(Render, MaskAndDrawHookSetAndClearTheScissor) {
+    dstage().setColor(0x000000);
+    auto* masked = dstage().addChild(new Sprite());
+    masked->addChild(new Quad(64, 48, 0xffffff));
+    masked->setMaskRect(Rectangle{8, 8, 16, 16});
+    std::optional<Rectangle> seen;
+    masked->setDrawHook([&](Painter& p, double) {
+        seen = p.scissor();
+        // Custom drawing may end the batch and pick its own scissor.
+        p.setScissor(Rectangle{40, 8, 8, 8});
+        static const Point pos[4] = {{0, 0}, {64, 0}, {0, 48}, {64, 48}};
+        static const Point uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        static const uint32_t colors[4] = {0xff0000, 0xff0000, 0xff0000, 0xff0000};
+        static const double alphas[4] = {1, 1, 1, 1};
+        p.drawQuad(Texture::white(), pos, uv, colors, alphas, TextureSmoothing::None);
+    });
+    auto* after = dstage().addChild(new Quad(4, 4, 0x00ff00));  // drawn after: no scissor left
+    after->setPosition(60, 44);
+    BitmapData shot = display().renderToBitmap();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(*seen, (Rectangle{8, 8, 16, 16}));
+    EXPECT_EQ(shot.pixel(10, 10), 0xffffffffu);
+    EXPECT_EQ(shot.pixel(30, 10), 0xff000000u);
+    EXPECT_EQ(shot.pixel(42, 10), 0xffff0000u);
+    EXPECT_EQ(shot.pixel(62, 46), 0xff00ff00u);
+}
+
+TEST_F(Render, FrameStatisticsCountFrames) {
+    display().setShowStats(true);
+    auto* top = dstage().addChild(new Quad(4, 4));
+    frames(31);
+    EXPECT_NE(dstage().getChildAt(-1), top);  // the statistics stay on top
+    display().setShowStats(false);
+    EXPECT_FALSE(display().showStats());
+    EXPECT_EQ(dstage().getChildAt(-1), top);
 }

@@ -10,6 +10,7 @@
 #include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
+#include "platform/display/MiniFont.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -21,44 +22,7 @@ namespace platform {
 
 namespace {
 
-// A 5×7 pixel font of our own, one string of rows per character ('#' is ink).
-const std::map<char, const char*>& pixelGlyphs() {
-    static const std::map<char, const char*> g = {
-        {'A', ".###.#...##...#######...##...##...#"}, {'B', "####.#...#####.#...##...##...#####."},
-        {'C', ".###.#...##....#....#....#...#.###."}, {'D', "####.#...##...##...##...##...#####."},
-        {'E', "######....####.#....#....#....#####"}, {'F', "######....####.#....#....#....#...."},
-        {'G', ".###.#...##....#.####...##...#.####"}, {'H', "#...##...#######...##...##...##...#"},
-        {'I', ".###...#....#....#....#....#...###."}, {'J', "..###...#....#....#.#..#.#..#..##.."},
-        {'K', "#...##..#.#.#..##...#.#..#..#.#...#"}, {'L', "#....#....#....#....#....#....#####"},
-        {'M', "#...###.###.#.##.#.##...##...##...#"}, {'N', "#...###..##.#.##..###...##...##...#"},
-        {'O', ".###.#...##...##...##...##...#.###."}, {'P', "####.#...##...#####.#....#....#...."},
-        {'Q', ".###.#...##...##...##.#.##..#..##.#"}, {'R', "####.#...##...#####.#.#..#..#.#...#"},
-        {'S', ".#####....#.....###.....#....#####."}, {'T', "#####..#....#....#....#....#....#.."},
-        {'U', "#...##...##...##...##...##...#.###."}, {'V', "#...##...##...##...##...#.#.#...#.."},
-        {'W', "#...##...##...##.#.##.#.##.#.#.#.#."}, {'X', "#...##...#.#.#...#...#.#.#...##...#"},
-        {'Y', "#...##...#.#.#...#....#....#....#.."}, {'Z', "#####....#...#...#...#...#....#####"},
-        {'0', ".###.#...##..###.#.###..##...#.###."}, {'1', "..#...##....#....#....#....#...###."},
-        {'2', ".###.#...#....#...#...#...#...#####"}, {'3', "#####...#...#.....#.....##...#.###."},
-        {'4', "...#...##..#.#.#..#.#####...#....#."}, {'5', "######....####.....#....##...#.###."},
-        {'6', "..##..#...#....####.#...##...#.###."}, {'7', "#####....#...#...#...#....#....#..."},
-        {'8', ".###.#...##...#.###.#...##...#.###."}, {'9', ".###.#...##...#.####....#...#..##.."},
-        {'.', "..............................##..."}, {'!', "..#....#....#....#....#.........#.."},
-        {':', ".......##...##.........##...##....."}, {'-', "...............###................."},
-        {'/', "....#....#...#...#...#...#....#...."}, {',', ".........................##...#..#."},
-    };
-    return g;
-}
 
-// Glyph images stay crisp: the pixel font is scaled up without smoothing.
-class PixelFont : public BitmapFont {
-public:
-    using BitmapFont::BitmapFont;
-    Image* createGlyphImage(const BitmapChar& glyph) override {
-        Image* img = BitmapFont::createGlyphImage(glyph);
-        img->setSmoothing(TextureSmoothing::None);
-        return img;
-    }
-};
 
 uint32_t argb(double a, uint32_t rgb) {
     return BitmapData::premultiply((static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24) |
@@ -67,7 +31,6 @@ uint32_t argb(double a, uint32_t rgb) {
 
 // Everything the demo owns beside the display tree.
 struct Demo {
-    std::unique_ptr<TextureAtlas> glyphs;
     std::unique_ptr<TextureAtlas> art;
     Sprite* strip = nullptr;
     Image* cursor = nullptr;
@@ -77,22 +40,6 @@ struct Demo {
 };
 Demo* g_demo = nullptr;
 
-std::unique_ptr<TextureAtlas> makeGlyphAtlas() {
-    const auto& g = pixelGlyphs();
-    int n = static_cast<int>(g.size());
-    BitmapData page(n * 6, 7);
-    int i = 0;
-    for (auto& [c, rows] : g) {
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (rows[y * 5 + x] == '#') page.setPixel(i * 6 + x, y, 0xffffffff);
-        ++i;
-    }
-    auto atlas = std::make_unique<TextureAtlas>(Texture::fromBitmapData(page));
-    i = 0;
-    for (auto& [c, rows] : g) atlas->addRegion(std::string(1, c), {double(i++ * 6), 0, 5, 7});
-    return atlas;
-}
 
 // Soft round art with premultiplied edges: a disc, a ring and a star, 64×64 each.
 std::unique_ptr<TextureAtlas> makeArt() {
@@ -143,19 +90,15 @@ void DisplayDemo::start() {
     Stage& stage = display.stage();
     double w = stage.stageWidth(), h = stage.stageHeight();
 
-    g_demo->glyphs = makeGlyphAtlas();
-    auto font = std::make_unique<PixelFont>(g_demo->glyphs->texture(), "pixel", 7, 9);
-    for (auto& [c, rows] : pixelGlyphs()) font->addChar(c, g_demo->glyphs->getTexture(std::string(1, c)), 0, 0, 6);
-    font->addChar(' ', Texture::empty(), 0, 0, 4);
-    BitmapFont::registerFont(std::move(font));
+    MiniFont::ensureRegistered();
     g_demo->art = makeArt();
     Texture* disc = g_demo->art->getTexture("disc");
     Texture* ring = g_demo->art->getTexture("ring");
     Texture* star = g_demo->art->getTexture("star");
 
-    auto* title = stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", "pixel", 35, 0xffd166));
+    auto* title = stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166));
     title->setPosition(20, 14);
-    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH", "pixel", 14,
+    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH", MiniFont::NAME, 14,
                                              0xa8dadc));
     sub->setPosition(20, 64);
 
@@ -195,7 +138,7 @@ void DisplayDemo::start() {
         s->setColor(tints[i % 7]);
         s->setRotation(i * 0.4);
     }
-    auto* clipLabel = window->addChild(new TextField(360, 24, "CLIPPED", "pixel", 14, 0xffffff));
+    auto* clipLabel = window->addChild(new TextField(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff));
     clipLabel->setHAlign(HAlign::Left);
     clipLabel->setPosition(8, 4);
     stage.addEventListener(DisplayObject::ENTER_FRAME, [](Event& e) {
@@ -221,7 +164,7 @@ void DisplayDemo::start() {
         auto* outline = stage.addChild(new Quad(300, 50, 0x457b9d));
         outline->setPosition(440, b.y);
         outline->setAlpha(0.6);
-        auto* tf = stage.addChild(new TextField(300, 50, b.text, "pixel", 21, 0xffffff));
+        auto* tf = stage.addChild(new TextField(300, 50, b.text, MiniFont::NAME, 21, 0xffffff));
         tf->setPosition(440, b.y);
         tf->setHAlign(b.ha);
         tf->setVAlign(b.va);
@@ -238,12 +181,12 @@ void DisplayDemo::start() {
     Tweener::to(pulse, 0.5, {{"scale", 1.6}, {"rotation", std::numbers::pi / 5}},
                 {.ease = Ease::QuadInOut, .repeat = -1, .yoyo = true});
 
-    auto* hint = stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", "pixel", 14, 0xf1faee));
+    auto* hint = stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee));
     hint->setPosition(40, 430);
     hint->setHAlign(HAlign::Left);
     Tweener::from(hint, 0.8, {{"alpha", 0.2}}, {.ease = Ease::Linear, .repeat = -1, .yoyo = true});
 
-    g_demo->fps = stage.addChild(new TextField(200, 24, "", "pixel", 14, 0x8ecae6));
+    g_demo->fps = stage.addChild(new TextField(200, 24, "", MiniFont::NAME, 14, 0x8ecae6));
     g_demo->fps->setPosition(w - 220, h - 34);
     g_demo->fps->setHAlign(HAlign::Right);
     display.juggler().delayCall(
@@ -251,6 +194,8 @@ void DisplayDemo::start() {
             g_demo->fps->setText("TIME " + std::to_string(static_cast<int>(g_demo->seconds)) + " S");
         },
         0.5, 0);
+
+    display.setShowStats(true);
 
     // Touch feedback: a ring follows every touch; the stage hears them all.
     g_demo->cursor = centred(&stage, ring, -100, -100);
@@ -274,7 +219,6 @@ void DisplayDemo::start() {
 void DisplayDemo::stop() {
     if (!g_demo) return;
     DisplayFramework::stop();
-    BitmapFont::unregisterFont("pixel");
     delete g_demo;
     g_demo = nullptr;
 }
