@@ -6,7 +6,10 @@ namespace platform {
 
 TextureAtlas::TextureAtlas(std::unique_ptr<Texture> texture) : _texture(std::move(texture)) {}
 
-TextureAtlas::~TextureAtlas() { dispose(); }
+TextureAtlas::~TextureAtlas() {
+    _regions.clear();
+    _texture.reset();
+}
 
 std::unique_ptr<TextureAtlas> TextureAtlas::fromXml(std::unique_ptr<Texture> texture, const std::string& xml,
                                                     std::string* error) {
@@ -75,9 +78,8 @@ std::optional<Rectangle> TextureAtlas::getFrame(const std::string& name) const {
 }
 
 void TextureAtlas::dispose() {
-    _regions.clear();
+    // The views stay until the atlas goes: an image still holding one draws nothing.
     if (_texture) _texture->dispose();
-    _texture.reset();
 }
 
 }  // namespace platform

@@ -34,7 +34,8 @@ public:
     std::optional<Rectangle> getFrame(const std::string& name) const;
 
     Texture* texture() const { return _texture.get(); }
-    // Frees the views and the texture.
+    // Frees the texture's pixels, on the GPU and off it; the views and names stay (and draw nothing)
+    // until the atlas is deleted.
     void dispose();
 
 private:

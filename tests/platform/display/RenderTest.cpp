@@ -161,6 +161,8 @@ TEST(Textures, SubTexturesAtlasAndImages) {
     EXPECT_EQ(img.width(), 4);  // not resized until asked
     img.readjustSize();
     EXPECT_EQ(img.width(), 1);
+    atlas.dispose();
+    EXPECT_TRUE(img.texture()->disposed());  // still a valid view, drawing nothing
 
     std::string err;
     auto fromXml = TextureAtlas::fromXml(Texture::fromBitmapData(bmp),
