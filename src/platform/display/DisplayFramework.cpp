@@ -144,6 +144,13 @@ void DisplayFramework::render() {
     _quadCount = painter.quads();
 }
 
+Rectangle DisplayFramework::viewport() const {
+    int w = 0, h = 0;
+    if (_renderer) SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(_renderer), &w, &h);
+    if (w <= 0 || h <= 0) return {0, 0, _stage->stageWidth(), _stage->stageHeight()};
+    return {0, 0, double(w), double(h)};
+}
+
 BitmapData DisplayFramework::renderToBitmap() { return NativeStage::instance().renderToBitmap(); }
 
 void DisplayFramework::injectTouch(int id, TouchPhase phase, double x, double y) {

@@ -43,6 +43,8 @@ public:
     Stage& stage() { return *_stage; }
     DisplayObject* root() const { return _root; }
     Juggler& juggler() { return _juggler; }
+    // The drawn area in back-buffer pixels (the window, or the offscreen surface).
+    Rectangle viewport() const;
 
     // Rebuild every texture from its kept pixels when the renderer loses its context (on by default).
     bool handleLostContext() const { return _handleLostContext; }

@@ -136,7 +136,8 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& local) {
     if (!visible() || !touchable()) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = _children[i];
-        if (!c->visible() || !c->touchable()) continue;
+        // A flattened child covers no area.
+        if (!c->visible() || !c->touchable() || c->scaleX() == 0 || c->scaleY() == 0) continue;
         Point p = c->transformationMatrix().inverted().transform(local);
         if (DisplayObject* hit = c->hitTest(p)) return hit;
     }

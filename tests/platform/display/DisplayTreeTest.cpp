@@ -103,6 +103,9 @@ TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
     EXPECT_EQ(stage.hitTest({105, 105}), button);
     EXPECT_EQ(stage.hitTest({65, 100}), button);   // inside the inflated area
     EXPECT_EQ(stage.hitTest({59, 100}), &stage);   // just outside it
+    button->setScaleY(0);
+    EXPECT_EQ(stage.hitTest({105, 105}), &stage);  // flattened: no area
+    button->setScaleY(1);
     button->setTouchable(false);
     EXPECT_EQ(stage.hitTest({105, 105}), &stage);
     stage.setTouchable(false);

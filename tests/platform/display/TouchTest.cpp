@@ -155,3 +155,40 @@ TEST_F(SdlTouch, MouseEventsBecomeTouchesUnlessTheNativePanelBlocks) {
     InputGate::setGpuTouchesBlocked(false);
     EXPECT_TRUE(heard.empty());
 }
+
+TEST_F(SdlTouch, FingersAreNumberedFromOneInTheirSlotsAndScaledToTheStage) {
+    std::vector<std::pair<int, Point>> began;
+    dstage().addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        for (auto* t : TouchEvent::from(e)->getTouches(nullptr, TouchPhase::Began)) began.push_back({t->id, t->global()});
+    });
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+    finger(SDL_FINGERDOWN, 78, 0.1f, 0.1f);
+    frames(1);
+    EXPECT_EQ(display().touches().size(), 2u);
+    finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    finger(SDL_FINGERMOTION, 12345, 0.3f, 0.3f);  // an unknown finger moving: ignored
+    finger(SDL_FINGERDOWN, 79, 0.75f, 0.5f);      // takes the free slot
+    frames(1);
+    ASSERT_EQ(began.size(), 3u);
+    EXPECT_EQ(began[0], (std::pair<int, Point>{1, {480, 160}}));
+    EXPECT_EQ(began[1].first, 2);
+    EXPECT_EQ(began[2], (std::pair<int, Point>{1, {720, 320}}));
+    EXPECT_EQ(display().touches().size(), 2u);
+}
+
+TEST_F(SdlTouch, LostContextIsLeftAloneWhenNotHandled) {
+    display().setHandleLostContext(false);
+    SDL_Event e{};
+    e.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&e);
+    frames(1);
+    EXPECT_EQ(display().contextRestoreCount(), 0);
+}
