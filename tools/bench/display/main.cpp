@@ -1,5 +1,6 @@
 // Frames per second of the GPU display tree with 2,000 moving images a frame.
-//   bench_display [--headless] [--frames N] [--images N]
+//   bench_display [--headless] [--frames N] [--images N] [--tiny]
+// --tiny draws every image a few pixels wide: what is left is the tree's own cost, not the fill rate.
 // Opens a window when there is a display (unpaced, so the figure is the real headroom), else runs
 // on the offscreen driver.
 #include <chrono>
@@ -20,11 +21,13 @@ using namespace platform;
 int main(int argc, char** argv) {
     bool headless = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     int frames = 600, images = 2000;
+    bool tiny = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless") headless = true;
         else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (a == "--images" && i + 1 < argc) images = std::atoi(argv[++i]);
+        else if (a == "--tiny") tiny = true;
     }
     StageOptions o;
     o.headless = headless;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         auto* img = layer->addChild(new Image(atlas.getTexture("tile" + std::to_string(i % 16))));
         img->setPivotX(32);
         img->setPivotY(32);
-        img->setScale(0.5 + (i % 7) * 0.1);
+        img->setScale(tiny ? 0.05 : 0.5 + (i % 7) * 0.1);
         img->setAlpha(0.6 + (i % 5) * 0.1);
         sprites.push_back(img);
     }
@@ -74,9 +77,9 @@ int main(int argc, char** argv) {
         if (!native.step()) break;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("bench_display: %d images, %d frames in %.3f s: %.1f frames per second (%s), %d draw calls a frame\n",
-                images, frames, seconds, frames / seconds, headless ? "offscreen driver" : "window",
-                display.lastDrawCalls());
+    std::printf("bench_display: %d%s images, %d frames in %.3f s: %.1f frames per second (%s), %d draw calls a frame\n",
+                images, tiny ? " tiny" : "", frames, seconds, frames / seconds,
+                headless ? "offscreen driver" : "window", display.lastDrawCalls());
     DisplayFramework::stop();
     NativeStage::destroy();
     return 0;
