@@ -124,6 +124,29 @@ TEST_F(Tweens, PauseResumeKillThroughHandles) {
     EXPECT_NEAR(v, 0.75, 1e-9);
 }
 
+TEST_F(Tweens, JugglerTweensFollowTheirClockAndEndWithIt) {
+    double v = 0, w = 0, u = 0;
+    TweenHandle last;
+    {
+        Juggler j;
+        j.setRate(2);
+        Tweener::to(&v, 1, {TweenProperty::field("v", v, 1)}, {.ease = Ease::Linear, .juggler = &j});
+        j.advanceTime(0.25);
+        EXPECT_NEAR(v, 0.5, 1e-9);
+        step(1);  // the wall clock does not move it
+        EXPECT_NEAR(v, 0.5, 1e-9);
+        TweenHandle purged = Tweener::to(&w, 1, {TweenProperty::field("w", w, 1)}, {.juggler = &j});
+        j.purge();
+        EXPECT_FALSE(purged.active());
+        EXPECT_FALSE(Tweener::isTweening(&v));
+        last = Tweener::to(&u, 1, {TweenProperty::field("u", u, 1)}, {.juggler = &j});
+        EXPECT_TRUE(j.contains(last.get()));
+    }
+    EXPECT_FALSE(last.active());  // its clock is gone
+    step(1);
+    EXPECT_EQ(u, 0);
+}
+
 TEST(Easing, EndsAndShapes) {
     for (int e = 0; e <= static_cast<int>(Ease::BounceInOut); ++e) {
         EXPECT_DOUBLE_EQ(Easing::apply(static_cast<Ease>(e), 0), 0) << e;
