@@ -62,6 +62,31 @@ void Painter::drawQuad(Texture* texture, const Point positions[4], const Point u
     ++_quads;
 }
 
+void Painter::drawTriangles(const std::vector<Point>& points, uint32_t color, double alpha) {
+    if (points.size() < 3 || (_scissor && _scissor->isEmpty())) return;
+    Texture* white = Texture::white();
+    if (white != _batchTexture || _batchSmoothing != TextureSmoothing::None) {
+        finishBatch();
+        _batchTexture = white;
+        _batchSmoothing = TextureSmoothing::None;
+    }
+    double a = std::clamp(alpha, 0.0, 1.0);
+    SDL_Color c = {channel(((color >> 16) & 0xff) / 255.0 * a), channel(((color >> 8) & 0xff) / 255.0 * a),
+                   channel((color & 0xff) / 255.0 * a), channel(a)};
+    Point uv = white->rootUV(0.5, 0.5);
+    int base = static_cast<int>(_batch->vertices.size());
+    size_t n = points.size() - points.size() % 3;
+    for (size_t i = 0; i < n; ++i) {
+        Point p = _matrix.transform(points[i]);
+        SDL_Vertex v;
+        v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        v.color = c;
+        v.tex_coord = {static_cast<float>(uv.x), static_cast<float>(uv.y)};
+        _batch->vertices.push_back(v);
+        _batch->indices.push_back(base + static_cast<int>(i));
+    }
+}
+
 void Painter::finishBatch() {
     if (_batch->vertices.empty()) return;
     if (_renderer && _batchTexture) {

@@ -30,6 +30,9 @@ public:
     void drawQuad(Texture* texture, const Point positions[4], const Point uvs[4], const uint32_t colors[4],
                   const double alphas[4], TextureSmoothing smoothing);
 
+    // Untextured triangles (three points each) in one colour, in the current object's space.
+    void drawTriangles(const std::vector<Point>& points, uint32_t color, double alpha);
+
     // Ends the current batch: everything added so far is handed to the renderer.
     void finishBatch();
     // The scissor rectangle in back-buffer pixels; nullopt clears it. Ends the batch first.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/display/DisplayFixture.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/image/ImageCodec.h"
@@ -210,4 +211,27 @@ TEST_F(Render, FrameStatisticsCountFrames) {
     display().setShowStats(false);
     EXPECT_FALSE(display().showStats());
     EXPECT_EQ(dstage().getChildAt(-1), top);
+}
+
+TEST_F(Render, CanvasDrawsFillsCirclesAndLines) {
+    dstage().setColor(0x000000);
+    auto* c = dstage().addChild(new Canvas());
+    c->beginFill(0xff0000);
+    c->drawRect(2, 2, 10, 10);
+    c->beginFill(0x0000ff, 0.5);
+    c->drawCircle(40, 24, 6);
+    c->endFill();
+    c->lineStyle(2, 0x00ff00);
+    c->moveTo(0, 40);
+    c->lineTo(64, 40);
+    EXPECT_EQ(c->getBounds(c).x, 0);
+    EXPECT_EQ(c->getBounds(c).right(), 64);
+    BitmapData shot = display().renderToBitmap();
+    EXPECT_EQ(shot.pixel(6, 6), 0xffff0000u);
+    EXPECT_EQ(shot.pixel(40, 24) & 0xff, 0x80u);  // half-transparent blue over black
+    EXPECT_EQ(shot.pixel(40, 26) & 0xff, 0x80u);
+    EXPECT_EQ(shot.pixel(47, 24), 0xff000000u);
+    EXPECT_EQ(shot.pixel(20, 40), 0xff00ff00u);
+    c->clear();
+    EXPECT_EQ(display().renderToBitmap().pixel(6, 6), 0xff000000u);
 }
