@@ -16,6 +16,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
+#include "platform/display/demo/DisplayDemo.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 
@@ -76,14 +77,18 @@ int main(int argc, char** argv) {
         stage.setColor(0x1f7a3a);
         auto pieces = std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
-        try {
-            root = std::make_unique<app::Main>(stage, pieces->pieces());
-        } catch (const kw::BaseError& e) {
-            // No errors manager exists yet: the start ends here, before the first frame.
-            std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
-            pieces.reset();
-            platform::NativeStage::destroy();
-            return 1;
+        if (options.displayDemo) {
+            platform::DisplayDemo::start();
+        } else {
+            try {
+                root = std::make_unique<app::Main>(stage, pieces->pieces());
+            } catch (const kw::BaseError& e) {
+                // No errors manager exists yet: the start ends here, before the first frame.
+                std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
+                pieces.reset();
+                platform::NativeStage::destroy();
+                return 1;
+            }
         }
         int64_t frames = stage.run(options.frames ? *options.frames : -1);
         int status = 0;
@@ -101,6 +106,7 @@ int main(int argc, char** argv) {
                         stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
+        if (options.displayDemo) platform::DisplayDemo::stop();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

@@ -34,6 +34,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.dataDir = value(i, a);
         } else if (a == "--list-content") {
             o.listContent = true;
+        } else if (a == "--display-demo") {
+            o.displayDemo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -60,6 +62,7 @@ std::string LaunchOptions::usage() {
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --data-dir DIR     keep the profile in DIR\n"
            "  --list-content     print the built-in career tables and stop\n"
+           "  --display-demo     show the GPU display demo\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

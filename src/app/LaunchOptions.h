@@ -19,6 +19,7 @@ struct LaunchOptions {
     bool sizeFromArguments = false;    // two positional numbers set the window size
     bool help = false;
     bool listContent = false;          // --list-content: print the built-in tables and stop
+    bool displayDemo = false;          // --display-demo: the GPU display demo instead of the game
 
     // Throws std::invalid_argument with a message for the user.
     static LaunchOptions parse(const std::vector<std::string>& args);

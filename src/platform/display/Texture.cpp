@@ -1,0 +1,142 @@
+#include "platform/display/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Debug.h"
+
+namespace platform {
+
+namespace {
+std::set<Texture*>& liveRoots() {
+    static std::set<Texture*> roots;
+    return roots;
+}
+// Bumped whenever every GPU copy is dropped: a handle of an older generation is never used.
+uint64_t g_generation = 1;
+uint64_t g_uploads = 0;
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::fromBitmapData(const BitmapData& pixels, int reportedHeight) {
+    std::unique_ptr<Texture> t(new Texture());
+    int w = std::max(1, pixels.width());
+    int h = pixels.height();
+    if (reportedHeight > 0 && reportedHeight < h) h = reportedHeight;
+    h = std::max(1, h);
+    t->_nativeWidth = w;
+    t->_nativeHeight = h;
+    t->_pixels = BitmapData(w, h);
+    if (!pixels.empty()) t->_pixels.copyRect(pixels, {0, 0, w, h}, 0, 0);
+    t->_region = t->_regionInRoot = {0, 0, double(w), double(h)};
+    liveRoots().insert(t.get());
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromTexture(Texture* parent, const Rectangle& region, std::optional<Rectangle> frame) {
+    if (!parent) return nullptr;
+    std::unique_ptr<Texture> t(new Texture());
+    t->_parent = parent;
+    t->_root = parent->_root;
+    t->_region = region;
+    t->_regionInRoot = {parent->_regionInRoot.x + region.x, parent->_regionInRoot.y + region.y, region.width,
+                        region.height};
+    t->_frame = frame;
+    return t;
+}
+
+Texture* Texture::empty() {
+    static std::unique_ptr<Texture> t = fromBitmapData(BitmapData(1, 1, 0));
+    return t.get();
+}
+
+Texture* Texture::white() {
+    static std::unique_ptr<Texture> t = fromBitmapData(BitmapData(1, 1, 0xffffffffu));
+    return t.get();
+}
+
+Texture::~Texture() { dispose(); }
+
+double Texture::width() const { return _frame ? _frame->width : _region.width; }
+double Texture::height() const { return _frame ? _frame->height : _region.height; }
+
+Point Texture::rootUV(double u, double v) const {
+    const Texture* r = _root;
+    return {(_regionInRoot.x + u * _regionInRoot.width) / r->_nativeWidth,
+            (_regionInRoot.y + v * _regionInRoot.height) / r->_nativeHeight};
+}
+
+void Texture::dispose() {
+    if (_parent) return;  // a view never frees what it looks into
+    if (_disposed) return;
+    _disposed = true;
+    liveRoots().erase(this);
+    // A handle of the current generation belongs to the live renderer.
+    if (_sdl && _generation == g_generation) SDL_DestroyTexture(_sdl);
+    _sdl = nullptr;
+    _pixels.dispose();
+}
+
+void Texture::setUploadedSmoothing(TextureSmoothing s) {
+    Texture* r = _root;
+    if (r->_smoothing == s) return;
+    r->_smoothing = s;
+    if (r->_sdl && r->_generation == g_generation)
+        SDL_SetTextureScaleMode(r->_sdl, s == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+bool Texture::upload(SDL_Renderer* renderer) {
+    if (_sdl && _generation == g_generation && _uploadedFor == renderer) SDL_DestroyTexture(_sdl);
+    _sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _nativeWidth,
+                             _nativeHeight);
+    _uploadedFor = renderer;
+    _generation = g_generation;
+    if (!_sdl) {
+        Debug::trace(std::string("cannot make a texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_UpdateTexture(_sdl, nullptr, _pixels.pixels(), _nativeWidth * 4);
+    SDL_SetTextureBlendMode(_sdl, premultipliedBlend());
+    SDL_SetTextureScaleMode(_sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    ++g_uploads;
+    return true;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    Texture* r = _root;
+    if (r->_disposed || !renderer) return nullptr;
+    if (r->_sdl && r->_generation == g_generation && r->_uploadedFor == renderer) return r->_sdl;
+    if (r->_generation != g_generation) r->_sdl = nullptr;  // belonged to a renderer that is gone
+    return r->upload(renderer) ? r->_sdl : nullptr;
+}
+
+void Texture::releaseGpu(SDL_Renderer* renderer) {
+    for (Texture* t : liveRoots()) {
+        if (t->_sdl && renderer && t->_generation == g_generation && t->_uploadedFor == renderer)
+            SDL_DestroyTexture(t->_sdl);
+        t->_sdl = nullptr;
+    }
+    ++g_generation;
+}
+
+int Texture::restoreAll(SDL_Renderer* renderer) {
+    // The old handles are dead with the lost context; SDL still frees their records.
+    releaseGpu(renderer);
+    int n = 0;
+    if (!renderer) return 0;
+    for (Texture* t : liveRoots())
+        if (t->upload(renderer)) ++n;
+    return n;
+}
+
+size_t Texture::liveRootCount() { return liveRoots().size(); }
+uint64_t Texture::uploadCount() { return g_uploads; }
+
+}  // namespace platform

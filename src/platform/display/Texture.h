@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/image/BitmapData.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace platform {
+
+enum class TextureSmoothing { None, Default };
+
+// A GPU texture, or a view into part of one.
+//
+// A root texture keeps its pixels on the CPU side: it is uploaded on first use and uploaded again
+// after the renderer reports a lost context. It has no mipmaps. Its reported height may be smaller
+// than the bitmap's: only the top rows are uploaded and texture coordinates run over those rows.
+//
+// A sub-texture is a rectangle of its parent, in the parent's pixels (fractional rectangles are
+// fine), with an optional trim frame: the frame is the texture's logical size, and the region sits
+// inside it at (-frame.x, -frame.y). Disposing a sub-texture never frees the parent.
+class Texture {
+public:
+    static std::unique_ptr<Texture> fromBitmapData(const BitmapData& pixels, int reportedHeight = 0);
+    static std::unique_ptr<Texture> fromTexture(Texture* parent, const Rectangle& region,
+                                                std::optional<Rectangle> frame = std::nullopt);
+    // A shared fully transparent 1×1 texture.
+    static Texture* empty();
+    // A shared opaque white 1×1 texture (what quads draw with).
+    static Texture* white();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Logical size: the frame when there is one, else the region.
+    double width() const;
+    double height() const;
+    const std::optional<Rectangle>& frame() const { return _frame; }
+    // The rectangle in the root texture's pixels.
+    const Rectangle& regionInRoot() const { return _regionInRoot; }
+    bool isRoot() const { return _parent == nullptr; }
+    Texture* root() { return _root; }
+    const Texture* root() const { return _root; }
+    Texture* parent() { return _parent; }
+
+    // Root only: the uploaded size.
+    int nativeWidth() const { return _root->_nativeWidth; }
+    int nativeHeight() const { return _root->_nativeHeight; }
+    // Root only: the kept pixels (the uploaded rows).
+    const BitmapData& pixels() const { return _root->_pixels; }
+
+    // A coordinate of this texture (0..1 over its region) in the root's coordinates.
+    Point rootUV(double u, double v) const;
+
+    // Frees the GPU side and the pixels of a root; a disposed texture draws nothing.
+    void dispose();
+    bool disposed() const { return _root->_disposed; }
+
+    // Framework internals.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    TextureSmoothing uploadedSmoothing() const { return _root->_smoothing; }
+    void setUploadedSmoothing(TextureSmoothing s);
+
+    // Drops the GPU copies of every live root texture (destroying them on `renderer` when given).
+    static void releaseGpu(SDL_Renderer* renderer);
+    // Uploads every live root texture again (after a lost context) and answers how many.
+    static int restoreAll(SDL_Renderer* renderer);
+    static size_t liveRootCount();
+    // Uploads made so far, for tests and statistics.
+    static uint64_t uploadCount();
+
+private:
+    Texture() = default;
+    bool upload(SDL_Renderer* renderer);
+
+    Texture* _root = this;
+    Texture* _parent = nullptr;
+    Rectangle _region;        // in the parent's pixels
+    Rectangle _regionInRoot;  // in the root's pixels
+    std::optional<Rectangle> _frame;
+
+    // Root only.
+    BitmapData _pixels;
+    int _nativeWidth = 0, _nativeHeight = 0;
+    SDL_Texture* _sdl = nullptr;
+    SDL_Renderer* _uploadedFor = nullptr;
+    uint64_t _generation = 0;
+    TextureSmoothing _smoothing = TextureSmoothing::Default;
+    bool _disposed = false;
+};
+
+}  // namespace platform
