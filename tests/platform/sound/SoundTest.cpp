@@ -45,6 +45,11 @@ struct Completion {
 
 class SoundTest : public testsupport::LogicApp {
 protected:
+    void SetUp() override {
+        // Device tests play through SDL's null driver, never the machine's speakers.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        LogicApp::SetUp();
+    }
     void TearDown() override {
         SoundMixer::shutdown();
         LogicApp::TearDown();
