@@ -239,6 +239,19 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
             }
         }
         channel->_slot = slot;
+        auto abandon = [&]() -> std::shared_ptr<SoundChannel> {
+            {
+                std::lock_guard lock(_impl->m);
+                s.serial = 0;
+                s.gen = nullptr;
+                _impl->queues.erase(channel->_serial);
+            }
+            Mix_FreeChunk(channel->_view);
+            channel->_view = nullptr;
+            channel->_slot = -1;
+            channel->_state = SoundChannel::State::Stopped;
+            return nullptr;
+        };
         if (queue) {
             // The first blocks are ready before the device asks.
             channel->_state = SoundChannel::State::Playing;
@@ -252,23 +265,14 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
                 if (frames < MIN_BLOCK_FRAMES) channel->_generatedEnded = queue->ended = true;
             }
             // The source may have stopped the channel while it was asked.
-            if (channel->_state != SoundChannel::State::Playing) return nullptr;
+            if (channel->_state != SoundChannel::State::Playing) return abandon();
         }
         s.gen = queue;
         Mix_RegisterEffect(slot, &channelEffect, nullptr, &s);
         applyVolume(*channel);
         if (Mix_PlayChannel(slot, channel->_view, loops) < 0) {
             Mix_UnregisterAllEffects(slot);
-            {
-                std::lock_guard lock(_impl->m);
-                s.serial = 0;
-                s.gen = nullptr;
-                _impl->queues.erase(channel->_serial);
-            }
-            Mix_FreeChunk(channel->_view);
-            channel->_view = nullptr;
-            channel->_slot = -1;
-            return nullptr;
+            return abandon();
         }
     } else {
         if (!_decoder && !generated) return nullptr;
