@@ -19,6 +19,8 @@ HttpClient& HttpClient::instance() {
     return *g_client;
 }
 
+bool HttpClient::exists() { return g_client != nullptr; }
+
 void HttpClient::shutdown() {
     if (!g_client) return;
     auto active = g_client->_active;

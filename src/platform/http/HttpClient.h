@@ -12,6 +12,7 @@ public:
     static HttpClient& instance();
     // Cancels every exchange and frees libcurl's state (tests).
     static void shutdown();
+    static bool exists();
 
     // Moves every exchange on and delivers what happened; the frame pump calls it once a frame.
     void poll();

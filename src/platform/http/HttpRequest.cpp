@@ -68,7 +68,7 @@ std::string HttpRequest::responseHeader(const std::string& name) const {
 }
 
 void HttpRequest::close() {
-    HttpClient::instance().remove(*this);
+    if (HttpClient::exists()) HttpClient::instance().remove(*this);
     if (_handle) {
         curl_easy_cleanup(static_cast<CURL*>(_handle));
         _handle = nullptr;

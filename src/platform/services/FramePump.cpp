@@ -12,8 +12,9 @@ constexpr int PUMP_PRIORITY = 1'000'000;
 }  // namespace
 
 FramePump& FramePump::instance() {
-    static FramePump pump;
-    return pump;
+    // Never destroyed: singletons that outlive main() still unregister from it at exit.
+    static FramePump* pump = new FramePump();
+    return *pump;
 }
 
 int FramePump::add(std::function<void()> poll) {

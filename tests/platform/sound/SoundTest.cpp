@@ -1,3 +1,4 @@
+#include <httplib.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/Files.h"
+#include "platform/http/HttpClient.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundMixer.h"
@@ -278,4 +281,71 @@ TEST_F(SoundTest, ASoundDestroyedWhilePlayingStopsItsChannels) {
     EXPECT_TRUE(ch->stopped());
     frames(3);
     EXPECT_EQ(done.count, 0);
+}
+
+namespace {
+struct LoadEar {
+    std::vector<std::string> events;
+    std::string error;
+    void listen(Sound& s) {
+        s.addEventListener(Sound::OPEN, [this](platform::Event&) { events.push_back("open"); });
+        s.addEventListener(Sound::COMPLETE, [this](platform::Event&) { events.push_back("complete"); });
+        s.addEventListener(Sound::IO_ERROR, [this](platform::Event& e) {
+            events.push_back("ioError");
+            error = *e.dataAs<std::string>();
+        });
+    }
+};
+}  // namespace
+
+TEST_F(SoundTest, SoundsFromAUrlLoadOnALaterFrame) {
+    mixer(AudioMode::Silent);
+    httplib::Server server;
+    std::string ogg = *platform::Files::readText(platform::Files::applicationDirectory() / "sounds/Whistle.ogg");
+    server.Get("/whistle.ogg", [&](const httplib::Request&, httplib::Response& res) { res.set_content(ogg, "audio/ogg"); });
+    server.Get("/junk.ogg", [](const httplib::Request&, httplib::Response& res) { res.set_content("not a sound", "audio/ogg"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serverThread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    struct Case {
+        std::string url;
+        bool plays;
+    } cases[] = {{"sounds/Whistle.ogg", true},
+                 {base + "/whistle.ogg", true},
+                 {"sounds/NoSuchSound.ogg", false},
+                 {base + "/junk.ogg", false},
+                 {base + "/missing.ogg", false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto sound = Sound::fromUrl(c.url);
+        LoadEar ear;
+        ear.listen(*sound);
+        EXPECT_TRUE(sound->loading());
+        EXPECT_EQ(sound->play(), nullptr) << "no data yet";
+        EXPECT_TRUE(ear.events.empty());
+        ASSERT_TRUE(framesUntil([&] { return !sound->loading(); }));
+        if (c.plays) {
+            EXPECT_EQ(ear.events, (std::vector<std::string>{"open", "complete"}));
+            EXPECT_EQ(sound->bytesTotal(), ogg.size());
+            EXPECT_NEAR(sound->length(), 900, 5);
+            EXPECT_NE(sound->play(), nullptr);
+        } else {
+            EXPECT_EQ(ear.events, std::vector<std::string>{"ioError"});
+            EXPECT_FALSE(ear.error.empty());
+            EXPECT_EQ(sound->bytesTotal(), 0u);
+        }
+    }
+    // Closed before it arrived: nothing is heard.
+    auto closed = Sound::fromUrl(base + "/whistle.ogg");
+    LoadEar ear;
+    ear.listen(*closed);
+    closed->close();
+    frames(30);
+    EXPECT_TRUE(ear.events.empty());
+
+    platform::HttpClient::shutdown();
+    server.stop();
+    serverThread.join();
 }
