@@ -159,6 +159,34 @@ TEST_F(NetGroupTest, ANeighbourLeavingRaisesItsEventAndTheEstimateFalls) {
     EXPECT_FALSE(c.post(NetMessage::ofText("after close")));
 }
 
+// A member whose process dies says no goodbye: its link times out and the others hear it leave.
+TEST_F(NetGroupTest, AMemberThatFallsSilentIsNoticedAsGone) {
+    auto settings = loopbackSettings();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        NetGroup g(settings);
+        g.connect();
+        for (;;) {
+            platform::FramePump::instance().pumpNow();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    NetGroup a(settings);
+    Ear ea;
+    ea.listen(a);
+    a.connect();
+    bool met = framesUntil([&] { return ea.connected.size() == 1; });
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(met);
+    auto killed = Clock::now();
+    ASSERT_TRUE(framesUntil([&] { return ea.left.size() == 1; }, 8000));
+    EXPECT_EQ(ea.left[0].peerId, ea.connected[0].peerId);
+    EXPECT_LT(Clock::now() - killed, std::chrono::milliseconds(settings.peerTimeoutMs + 3000));
+    EXPECT_EQ(a.estimatedMemberCount(), 1);
+}
+
 TEST_F(NetGroupTest, StrangersAndOtherGroupsAreIgnored) {
     auto settings = loopbackSettings();
     NetGroup a(settings);
