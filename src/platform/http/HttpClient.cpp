@@ -19,7 +19,9 @@ HttpClient& HttpClient::instance() {
     return *g_client;
 }
 
-bool HttpClient::exists() { return g_client != nullptr; }
+bool HttpClient::exists() {
+    return g_client != nullptr;
+}
 
 void HttpClient::shutdown() {
     if (!g_client) return;
@@ -51,7 +53,8 @@ bool HttpClient::add(HttpRequest& request) {
 
 void HttpClient::remove(HttpRequest& request) {
     if (!_active.erase(&request)) return;
-    if (request._handle) curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request._handle));
+    if (request._handle)
+        curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request._handle));
 }
 
 void HttpClient::poll() {

@@ -13,11 +13,14 @@ namespace {
 bool isToken(const std::string& s) {
     if (s.empty()) return false;
     return std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
     });
 }
 
-bool isSafeValue(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos && s.find('\0') == std::string::npos; }
+bool isSafeValue(const std::string& s) {
+    return s.find_first_of("\r\n") == std::string::npos && s.find('\0') == std::string::npos;
+}
 
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -58,7 +61,9 @@ struct HttpRequestCallbacks {
     }
 };
 
-HttpRequest::~HttpRequest() { close(); }
+HttpRequest::~HttpRequest() {
+    close();
+}
 
 std::string HttpRequest::responseHeader(const std::string& name) const {
     std::string want = lower(name);
@@ -97,9 +102,12 @@ void HttpRequest::load(const HttpRequestOptions& options) {
 
     std::string refused;
     std::string scheme = lower(options.url.substr(0, options.url.find(':')));
-    if (scheme != "http" && scheme != "https") refused = "only http and https URLs are loaded";
-    else if (!isSafeValue(options.url)) refused = "the URL holds a line break";
-    else if (options.method != "GET" && options.method != "POST") refused = "unsupported method " + options.method;
+    if (scheme != "http" && scheme != "https")
+        refused = "only http and https URLs are loaded";
+    else if (!isSafeValue(options.url))
+        refused = "the URL holds a line break";
+    else if (options.method != "GET" && options.method != "POST")
+        refused = "unsupported method " + options.method;
     for (auto& [name, value] : options.headers)
         if (!isToken(name) || !isSafeValue(value)) refused = "malformed request header " + name;
     if (!isSafeValue(options.contentType)) refused = "malformed content type";

@@ -19,7 +19,7 @@ struct HttpRequestOptions {
     HttpFields form;
     std::string body;
     std::string contentType = "application/octet-stream";
-    double timeoutSeconds = 30;           // the whole exchange
+    double timeoutSeconds = 30;            // the whole exchange
     uint64_t maxBytes = 16 * 1024 * 1024;  // a longer reply is an error, not a memory hog
 };
 

@@ -17,7 +17,9 @@ CatalogueReader& CatalogueReader::instance() {
     return *g_reader;
 }
 
-void CatalogueReader::reset() { g_reader.reset(); }
+void CatalogueReader::reset() {
+    g_reader.reset();
+}
 
 CatalogueReader::~CatalogueReader() {
     if (_pendingPump) FramePump::instance().remove(_pendingPump);
@@ -35,7 +37,9 @@ std::filesystem::path CatalogueReader::chosenFile() const {
     return base / _locale / "LC_MESSAGES" / (_domain + ".mo");
 }
 
-void CatalogueReader::load() { loadFile(chosenFile()); }
+void CatalogueReader::load() {
+    loadFile(chosenFile());
+}
 
 void CatalogueReader::loadFile(const std::filesystem::path& file) {
     _pendingFile = file;

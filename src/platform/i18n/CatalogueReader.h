@@ -23,7 +23,8 @@ public:
 
     // Names the catalogue: <localesPath>/<locale>/LC_MESSAGES/<domain>.mo, with the application folder
     // when `localesPath` is empty.
-    void choose(const std::string& domain, const std::filesystem::path& localesPath, const std::string& locale);
+    void choose(const std::string& domain, const std::filesystem::path& localesPath,
+                const std::string& locale);
     std::filesystem::path chosenFile() const;
     // Reads the chosen catalogue.
     void load();

@@ -91,14 +91,18 @@ std::vector<std::string> splitLines(const std::string& s) {
 
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
 
-NetGroup::~NetGroup() { close(); }
+NetGroup::~NetGroup() {
+    close();
+}
 
 int64_t NetGroup::nowMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string NetGroup::groupAddressOf(const std::string& peerId) { return peerId; }
+std::string NetGroup::groupAddressOf(const std::string& peerId) {
+    return peerId;
+}
 
 void NetGroup::connect() {
     close();
@@ -119,7 +123,8 @@ void NetGroup::openSockets() {
     _ifaceAddr = resolveInterface(_settings.interface);
     if (!_ifaceAddr) return fail("no network interface " + _settings.interface);
     in_addr group{};
-    if (inet_pton(AF_INET, _settings.multicastAddress.c_str(), &group) != 1 || !IN_MULTICAST(ntohl(group.s_addr)))
+    if (inet_pton(AF_INET, _settings.multicastAddress.c_str(), &group) != 1 ||
+        !IN_MULTICAST(ntohl(group.s_addr)))
         return fail("not a multicast address: " + _settings.multicastAddress);
 
     _socket = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -267,8 +272,10 @@ void NetGroup::readBeacons(int64_t now) {
     }
     for (auto it = _members.begin(); it != _members.end();) {
         bool connected = neighborById(it->first) != nullptr;
-        if (!connected && now - it->second.lastHeard > _settings.memberTimeoutMs) it = _members.erase(it);
-        else ++it;
+        if (!connected && now - it->second.lastHeard > _settings.memberTimeoutMs)
+            it = _members.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -279,9 +286,11 @@ bool NetGroup::sendPacket(Link& link, uint8_t type, const NetMessage& message, b
     bytes += static_cast<char>(type);
     bytes += static_cast<char>(message.text ? 1 : 0);
     bytes += message.data;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (!packet) return false;
-    if (enet_peer_send(static_cast<ENetPeer*>(link.peer), reliable ? CHANNEL_RELIABLE : CHANNEL_UNRELIABLE, packet) != 0) {
+    if (enet_peer_send(static_cast<ENetPeer*>(link.peer), reliable ? CHANNEL_RELIABLE : CHANNEL_UNRELIABLE,
+                       packet) != 0) {
         enet_packet_destroy(packet);
         return false;
     }
@@ -295,8 +304,9 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
         // Nothing but a well-formed hello of this group counts before the hello.
         if (type != PACKET_HELLO) return;
         auto lines = splitLines(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-        bool ok = lines.size() == 2 && lines[0] == _settings.name && isPeerId(lines[1]) && lines[1] != _peerId &&
-                  (link.expectedId.empty() || link.expectedId == lines[1]) && !neighborById(lines[1]);
+        bool ok = lines.size() == 2 && lines[0] == _settings.name && isPeerId(lines[1]) &&
+                  lines[1] != _peerId && (link.expectedId.empty() || link.expectedId == lines[1]) &&
+                  !neighborById(lines[1]);
         if (!ok) {
             enet_peer_disconnect_now(static_cast<ENetPeer*>(link.peer), 0);
             void* peer = link.peer;
@@ -342,13 +352,15 @@ void NetGroup::serviceEnet() {
                     _links.push_back({ev.peer, {}, {}, false});
                     link = &_links.back();
                 }
-                std::string hello = std::string(1, static_cast<char>(PACKET_HELLO)) + _settings.name + "\n" + _peerId;
+                std::string hello =
+                    std::string(1, static_cast<char>(PACKET_HELLO)) + _settings.name + "\n" + _peerId;
                 enet_peer_send(ev.peer, CHANNEL_RELIABLE,
                                enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
-                if (Link* link = linkOf(ev.peer)) onPacket(*link, ev.packet->data, ev.packet->dataLength, ev.channelID);
+                if (Link* link = linkOf(ev.peer))
+                    onPacket(*link, ev.packet->data, ev.packet->dataLength, ev.channelID);
                 enet_packet_destroy(ev.packet);
                 break;
             }

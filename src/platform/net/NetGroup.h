@@ -15,9 +15,9 @@ struct NetGroupSettings {
     // The interface that carries the group: an IPv4 address or an interface name ("lo", "wlan0").
     // Empty: the first running interface with multicast, else the loopback.
     std::string interface;
-    int beaconIntervalMs = 250;   // how often a member announces itself
-    int memberTimeoutMs = 3000;   // a silent member is no longer counted after this
-    int peerTimeoutMs = 3000;     // a connected neighbour that stops answering is gone after this
+    int beaconIntervalMs = 250;  // how often a member announces itself
+    int memberTimeoutMs = 3000;  // a silent member is no longer counted after this
+    int peerTimeoutMs = 3000;    // a connected neighbour that stops answering is gone after this
     size_t maxMessageBytes = 1 << 20;
 };
 
@@ -88,14 +88,14 @@ public:
 
 private:
     struct Member {
-        uint32_t host = 0;      // network order
+        uint32_t host = 0;  // network order
         uint16_t enetPort = 0;
         int64_t lastHeard = 0;  // ms
     };
     struct Link {
-        void* peer = nullptr;   // ENetPeer*
-        std::string peerId;     // empty until its hello arrived
-        std::string expectedId; // a connection we opened: the id its beacon gave
+        void* peer = nullptr;    // ENetPeer*
+        std::string peerId;      // empty until its hello arrived
+        std::string expectedId;  // a connection we opened: the id its beacon gave
         bool established = false;
     };
 

@@ -29,7 +29,9 @@ const BuildSettings& BuildSettings::instance() {
     return *g_settings;
 }
 
-void BuildSettings::reset() { g_settings.reset(); }
+void BuildSettings::reset() {
+    g_settings.reset();
+}
 
 std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& file, std::string* error) {
     auto bytes = Files::readText(file);
@@ -64,7 +66,8 @@ std::optional<BuildSettings> BuildSettings::parse(const std::string& textIn, std
     BuildSettings s;
     s._conversionId = text(root, "advertConversion.id");
     s._conversionLabel = text(root, "advertConversion.label");
-    s._androidAdverts = {text(root, "adverts.android.applicationId"), text(root, "adverts.android.signature")};
+    s._androidAdverts = {text(root, "adverts.android.applicationId"),
+                         text(root, "adverts.android.signature")};
     s._iosAdverts = {text(root, "adverts.ios.applicationId"), text(root, "adverts.ios.signature")};
     s._iosAnalyticsKey = text(root, "analytics.iosApiKey");
     s._androidAnalyticsKey = text(root, "analytics.androidApiKey");
@@ -93,9 +96,15 @@ std::string BuildSettings::analyticsApiKey(const std::string& os) const {
     return {};
 }
 
-std::string BuildSettings::iosAppPageLink() const { return fill(_iosAppPage, _iosAppId); }
-std::string BuildSettings::iosReviewPageLink() const { return fill(_iosReviewPage, _iosAppId); }
-std::string BuildSettings::androidStoreLink() const { return fill(_androidDetails, _androidAppId); }
+std::string BuildSettings::iosAppPageLink() const {
+    return fill(_iosAppPage, _iosAppId);
+}
+std::string BuildSettings::iosReviewPageLink() const {
+    return fill(_iosReviewPage, _iosAppId);
+}
+std::string BuildSettings::androidStoreLink() const {
+    return fill(_androidDetails, _androidAppId);
+}
 
 std::vector<std::string> BuildSettings::problems() const {
     struct Rule {
@@ -106,7 +115,8 @@ std::vector<std::string> BuildSettings::problems() const {
     } rules[] = {
         {"advertConversion.id", _conversionId, "[0-9]{10}", "10 digits"},
         {"advertConversion.label", _conversionLabel, "[A-Za-z0-9_-]{19}", "19 letters, digits, _ or -"},
-        {"adverts.android.applicationId", _androidAdverts.applicationId, "[0-9a-fA-F]{24}", "24 hexadecimal digits"},
+        {"adverts.android.applicationId", _androidAdverts.applicationId, "[0-9a-fA-F]{24}",
+         "24 hexadecimal digits"},
         {"adverts.android.signature", _androidAdverts.signature, "[0-9a-fA-F]{40}", "40 hexadecimal digits"},
         {"adverts.ios.applicationId", _iosAdverts.applicationId, "[0-9a-fA-F]{24}", "24 hexadecimal digits"},
         {"adverts.ios.signature", _iosAdverts.signature, "[0-9a-fA-F]{40}", "40 hexadecimal digits"},
@@ -114,7 +124,8 @@ std::vector<std::string> BuildSettings::problems() const {
         {"analytics.androidApiKey", _androidAnalyticsKey, "[A-Z0-9]{20}", "20 upper-case letters and digits"},
         {"deviceIdSalt", _deviceIdSalt, ".+", "a text"},
         {"store.iosAppId", _iosAppId, "[0-9]+", "digits"},
-        {"store.androidApplicationId", _androidAppId, "[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+", "a package id"},
+        {"store.androidApplicationId", _androidAppId, "[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+",
+         "a package id"},
         {"store.iosAppPage", _iosAppPage, ".*\\{id\\}.*", "a link with {id}"},
         {"store.iosReviewPage", _iosReviewPage, ".*\\{id\\}.*", "a link with {id}"},
         {"store.androidDetails", _androidDetails, ".*\\{id\\}.*", "a link with {id}"},
@@ -126,16 +137,24 @@ std::vector<std::string> BuildSettings::problems() const {
     };
     std::vector<std::string> out;
     for (auto& r : rules) {
-        if (r.value.empty()) out.push_back(std::string(r.key) + " is missing");
-        else if (!std::regex_match(r.value, std::regex(r.form))) out.push_back(std::string(r.key) + " is not " + r.what);
+        if (r.value.empty())
+            out.push_back(std::string(r.key) + " is missing");
+        else if (!std::regex_match(r.value, std::regex(r.form)))
+            out.push_back(std::string(r.key) + " is not " + r.what);
     }
     return out;
 }
 
 std::vector<std::string> BuildSettings::secrets() const {
-    std::vector<std::string> all = {_conversionId,           _conversionLabel,        _androidAdverts.applicationId,
-                                    _androidAdverts.signature, _iosAdverts.applicationId, _iosAdverts.signature,
-                                    _iosAnalyticsKey,        _androidAnalyticsKey,    _deviceIdSalt,
+    std::vector<std::string> all = {_conversionId,
+                                    _conversionLabel,
+                                    _androidAdverts.applicationId,
+                                    _androidAdverts.signature,
+                                    _iosAdverts.applicationId,
+                                    _iosAdverts.signature,
+                                    _iosAnalyticsKey,
+                                    _androidAnalyticsKey,
+                                    _deviceIdSalt,
                                     _rendezvousKey};
     std::erase_if(all, [](const std::string& s) { return s.empty(); });
     return all;

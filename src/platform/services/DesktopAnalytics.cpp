@@ -4,13 +4,17 @@
 
 namespace platform {
 
-void DesktopAnalytics::setAppVersion(const std::string& version) { Debug::trace("Analytics: version " + version); }
+void DesktopAnalytics::setAppVersion(const std::string& version) {
+    Debug::trace("Analytics: version " + version);
+}
 
 void DesktopAnalytics::setApiKey(const std::string& os, const std::string& key) {
     Debug::trace("Analytics: API key for " + os + (key.empty() ? " missing" : " set"));
 }
 
-void DesktopAnalytics::setUserId(const std::string&) { Debug::trace("Analytics: user id set"); }
+void DesktopAnalytics::setUserId(const std::string&) {
+    Debug::trace("Analytics: user id set");
+}
 
 void DesktopAnalytics::startSession() {
     _session = true;

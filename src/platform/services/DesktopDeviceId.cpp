@@ -28,13 +28,15 @@ std::string hex64(uint64_t v) {
 std::string DesktopDeviceId::deviceId(const std::string& salt) {
     auto opened = LocalStore::open("device");
     std::string seed;
-    if (opened.store && opened.store->get("seed").is_string()) seed = opened.store->get("seed").get<std::string>();
+    if (opened.store && opened.store->get("seed").is_string())
+        seed = opened.store->get("seed").get<std::string>();
     if (seed.size() != 32) {
         std::random_device rd;
         seed = hex64((uint64_t(rd()) << 32) ^ rd()) + hex64((uint64_t(rd()) << 32) ^ rd());
         if (opened.store) {
             opened.store->set("seed", seed);
-            if (!opened.store->flush()) Debug::trace("DeviceId: the seed could not be stored; the id changes next run");
+            if (!opened.store->flush())
+                Debug::trace("DeviceId: the seed could not be stored; the id changes next run");
         }
     }
     Debug::trace("DeviceId: id given");

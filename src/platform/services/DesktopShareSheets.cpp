@@ -20,7 +20,8 @@ bool DesktopShareSheets::shareText(const std::string& title, const std::string&)
     return false;
 }
 
-bool DesktopShareSheets::shareImageFile(const std::string& title, const std::string&, const std::filesystem::path& file) {
+bool DesktopShareSheets::shareImageFile(const std::string& title, const std::string&,
+                                        const std::filesystem::path& file) {
     Debug::trace("Share: no image share on desktop (" + title + ", " + file.filename().string() + ")");
     return false;
 }

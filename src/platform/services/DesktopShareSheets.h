@@ -12,7 +12,8 @@ public:
     bool compose(const std::string& service, const std::string& message, const BitmapData* image,
                  const std::string& link) override;
     bool shareText(const std::string& title, const std::string& text) override;
-    bool shareImageFile(const std::string& title, const std::string& text, const std::filesystem::path& file) override;
+    bool shareImageFile(const std::string& title, const std::string& text,
+                        const std::filesystem::path& file) override;
 };
 
 }  // namespace platform

@@ -24,7 +24,9 @@ int FramePump::add(std::function<void()> poll) {
     return id;
 }
 
-void FramePump::remove(int id) { _polls.erase(id); }
+void FramePump::remove(int id) {
+    _polls.erase(id);
+}
 
 void FramePump::ensureAttached() {
     if (!_hook.expired() || !NativeStage::exists()) return;

@@ -33,8 +33,8 @@ public:
     virtual std::optional<GamePlayer> localPlayer() const = 0;
     virtual void reportAchievement(const std::string& id, double value, bool showBanner) = 0;
     virtual void requestAchievements() = 0;
-    virtual void requestLeaderboard(const std::string& category, int playerScope, int timeScope, int rangeStart,
-                                    int rangeLength) = 0;
+    virtual void requestLeaderboard(const std::string& category, int playerScope, int timeScope,
+                                    int rangeStart, int rangeLength) = 0;
     virtual void showStandardView() = 0;
 };
 

@@ -33,8 +33,9 @@ void RecordingGameServices::requestAchievements() {
 
 void RecordingGameServices::requestLeaderboard(const std::string& category, int playerScope, int timeScope,
                                                int rangeStart, int rangeLength) {
-    calls.add("requestLeaderboard " + category + " " + std::to_string(playerScope) + " " + std::to_string(timeScope) +
-              " " + std::to_string(rangeStart) + " " + std::to_string(rangeLength));
+    calls.add("requestLeaderboard " + category + " " + std::to_string(playerScope) + " " +
+              std::to_string(timeScope) + " " + std::to_string(rangeStart) + " " +
+              std::to_string(rangeLength));
     maybeFail();
 }
 

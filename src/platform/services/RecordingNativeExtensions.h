@@ -12,7 +12,8 @@ namespace platform {
 // recorded ("call com.nurwick.AdMob initAdMob [\"1\",\"2\",\"0\"]").
 class RecordingNativeExtensions : public INativeExtensions {
 public:
-    using Handler = std::function<nlohmann::json(const std::string& function, const std::vector<nlohmann::json>& args)>;
+    using Handler =
+        std::function<nlohmann::json(const std::string& function, const std::vector<nlohmann::json>& args)>;
 
     ~RecordingNativeExtensions() override;
     std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId,

@@ -2,14 +2,15 @@
 
 namespace platform {
 
-bool RecordingShareSheets::shareActivity(const std::string& message, const std::string& link, const BitmapData* image) {
+bool RecordingShareSheets::shareActivity(const std::string& message, const std::string& link,
+                                         const BitmapData* image) {
     calls.add("shareActivity");
     shares.push_back({"activity", "", "", message, link, image != nullptr, {}});
     return supported;
 }
 
-bool RecordingShareSheets::compose(const std::string& service, const std::string& message, const BitmapData* image,
-                                   const std::string& link) {
+bool RecordingShareSheets::compose(const std::string& service, const std::string& message,
+                                   const BitmapData* image, const std::string& link) {
     calls.add("compose " + service);
     shares.push_back({"compose", service, "", message, link, image != nullptr, {}});
     return supported;

@@ -41,7 +41,9 @@ Services& Services::instance() {
     return *g_services;
 }
 
-void Services::useDesktop() { g_services.reset(new Services()); }
+void Services::useDesktop() {
+    g_services.reset(new Services());
+}
 
 RecordingServices Services::useRecording() {
     Services& s = instance();

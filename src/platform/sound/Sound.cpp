@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -78,9 +78,8 @@ std::unique_ptr<Sound> Sound::fromUrl(const std::string& url) {
             std::string body = s->_request->body();
             s->finishLoad(&body, {});
         });
-        s->_request->addEventListener(HttpRequest::IO_ERROR, [s](Event& e) {
-            s->finishLoad(nullptr, e.dataAs<HttpError>()->message);
-        });
+        s->_request->addEventListener(
+            HttpRequest::IO_ERROR, [s](Event& e) { s->finishLoad(nullptr, e.dataAs<HttpError>()->message); });
         HttpRequestOptions o;
         o.url = url;
         s->_request->load(o);
@@ -147,12 +146,15 @@ Sound::~Sound() {
         }
 }
 
-double Sound::length() const { return static_cast<double>(frameCount()) * 1000.0 / SoundMixer::RATE; }
+double Sound::length() const {
+    return static_cast<double>(frameCount()) * 1000.0 / SoundMixer::RATE;
+}
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume) {
     if (!_source && _pcm.empty()) return nullptr;
     uint64_t startFrame = 0;
-    if (!_source && startMs > 0) startFrame = static_cast<uint64_t>(std::floor(startMs * SoundMixer::RATE / 1000.0));
+    if (!_source && startMs > 0)
+        startFrame = static_cast<uint64_t>(std::floor(startMs * SoundMixer::RATE / 1000.0));
     std::shared_ptr<SoundChannel> channel(new SoundChannel(this, startFrame, loops, volume));
     return SoundMixer::instance().start(std::move(channel));
 }

@@ -24,14 +24,19 @@ uint64_t SoundChannel::framesPlayed() const {
 double SoundChannel::position() const {
     uint64_t played = framesPlayed();
     uint64_t frame;
-    if (!_sound) frame = played;
-    else if (_sound->isGenerated()) frame = played;
+    if (!_sound)
+        frame = played;
+    else if (_sound->isGenerated())
+        frame = played;
     else {
         uint64_t total = _sound->frameCount();
         uint64_t each = total > _startFrame ? total - _startFrame : 0;
-        if (each == 0) frame = std::min(_startFrame, total);
-        else if (_state == State::Completed) frame = total;
-        else frame = _startFrame + played % each;
+        if (each == 0)
+            frame = std::min(_startFrame, total);
+        else if (_state == State::Completed)
+            frame = total;
+        else
+            frame = _startFrame + played % each;
     }
     return static_cast<double>(frame) * 1000.0 / SoundMixer::RATE;
 }
@@ -53,7 +58,8 @@ void SoundChannel::stop() {
 }
 
 void SoundChannel::finish(bool completed) {
-    if (_state == State::Playing && SoundMixer::exists()) _finalFrames = SoundMixer::instance().framesPlayed(*this);
+    if (_state == State::Playing && SoundMixer::exists())
+        _finalFrames = SoundMixer::instance().framesPlayed(*this);
     _state = completed ? State::Completed : State::Stopped;
     _slot = -1;
     if (_view) {

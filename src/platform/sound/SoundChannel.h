@@ -47,10 +47,10 @@ private:
     // Mixer bookkeeping.
     int _slot = -1;
     uint64_t _serial = 0;
-    Mix_Chunk* _view = nullptr;      // the part of the sound this channel plays
+    Mix_Chunk* _view = nullptr;  // the part of the sound this channel plays
     uint64_t _finalFrames = 0;
-    int64_t _startedAt = 0;          // silent mode: clock milliseconds at start
-    uint64_t _generatedFrames = 0;   // generated sounds: frames asked of the source so far
+    int64_t _startedAt = 0;         // silent mode: clock milliseconds at start
+    uint64_t _generatedFrames = 0;  // generated sounds: frames asked of the source so far
     bool _generatedEnded = false;
     std::vector<float> _silentLoop;  // generated sounds on a device: the chunk the effect overwrites
 };

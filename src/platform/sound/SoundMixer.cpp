@@ -121,11 +121,17 @@ void SoundMixer::init(const SoundOptions& options) {
     g_mixer.reset(new SoundMixer(options));
 }
 
-void SoundMixer::shutdown() { g_mixer.reset(); }
+void SoundMixer::shutdown() {
+    g_mixer.reset();
+}
 
-bool SoundMixer::exists() { return g_mixer != nullptr; }
+bool SoundMixer::exists() {
+    return g_mixer != nullptr;
+}
 
-void SoundMixer::resetNotice() { g_saidSilent = false; }
+void SoundMixer::resetNotice() {
+    g_saidSilent = false;
+}
 
 SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Impl>()) {
     AudioMode mode = options.mode;
@@ -138,8 +144,10 @@ SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Imp
     if (mode == AudioMode::Device && openMixer(nullptr, &error)) {
         _device = _decoder = true;
     } else {
-        if (mode == AudioMode::Device) saySilentOnce("no audio device could be opened (" + error + ")");
-        else saySilentOnce("headless run, channels follow the stage clock");
+        if (mode == AudioMode::Device)
+            saySilentOnce("no audio device could be opened (" + error + ")");
+        else
+            saySilentOnce("headless run, channels follow the stage clock");
         // SDL's null driver still decodes files, so lengths and samples stay right.
         std::string nullError;
         _decoder = openMixer("dummy", &nullError);
@@ -184,9 +192,13 @@ void SoundMixer::setVolume(double volume) {
     if (_device) Mix_MasterVolume(static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
 }
 
-int SoundMixer::channelCount() const { return static_cast<int>(_impl->slots.size()); }
+int SoundMixer::channelCount() const {
+    return static_cast<int>(_impl->slots.size());
+}
 
-int SoundMixer::playingCount() const { return static_cast<int>(_impl->active.size()); }
+int SoundMixer::playingCount() const {
+    return static_cast<int>(_impl->active.size());
+}
 
 int64_t SoundMixer::clockMillis() const {
     if (NativeStage::exists()) return NativeStage::instance().getTimer();
@@ -213,16 +225,18 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
         int loops;
         if (generated) {
             channel->_silentLoop.assign(GENERATED_LOOP_FRAMES * 2, 0.0f);
-            channel->_view = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel->_silentLoop.data()),
-                                               static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float)));
+            channel->_view =
+                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel->_silentLoop.data()),
+                                  static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float)));
             loops = -1;
         } else {
             const float* from = sound->_pcm.data() + channel->_startFrame * 2;
             size_t bytes = (sound->frameCount() - channel->_startFrame) * 2 * sizeof(float);
             channel->_view = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
                                                static_cast<Uint32>(bytes));
-            loops = (channel->_loops <= 0 || channel->_loops == INT_MAX) ? (channel->_loops == INT_MAX ? -1 : 0)
-                                                                          : channel->_loops - 1;
+            loops = (channel->_loops <= 0 || channel->_loops == INT_MAX)
+                        ? (channel->_loops == INT_MAX ? -1 : 0)
+                        : channel->_loops - 1;
         }
         if (!channel->_view) return nullptr;
         Slot& s = *_impl->slots[slot];
@@ -286,7 +300,8 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
 
 void SoundMixer::applyVolume(SoundChannel& channel) {
     if (_device && channel._slot >= 0)
-        Mix_Volume(channel._slot, static_cast<int>(std::lround(std::clamp(channel._volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+        Mix_Volume(channel._slot,
+                   static_cast<int>(std::lround(std::clamp(channel._volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void SoundMixer::halt(SoundChannel& channel) {
@@ -328,7 +343,8 @@ void SoundMixer::poll() {
         Sound* sound = ch->_sound;
         if (ch->_slot < 0) {
             // Silent clock mode.
-            uint64_t elapsed = static_cast<uint64_t>(std::max<int64_t>(0, now - ch->_startedAt)) * RATE / 1000;
+            uint64_t elapsed =
+                static_cast<uint64_t>(std::max<int64_t>(0, now - ch->_startedAt)) * RATE / 1000;
             if (sound->isGenerated()) {
                 while (!ch->_generatedEnded && ch->_generatedFrames <= elapsed && ch->playing()) {
                     block.clear();
@@ -339,7 +355,8 @@ void SoundMixer::poll() {
                 }
                 if (ch->_generatedEnded && elapsed >= ch->_generatedFrames) done.push_back(ch);
             } else if (ch->_loops != INT_MAX) {
-                uint64_t each = sound->frameCount() > ch->_startFrame ? sound->frameCount() - ch->_startFrame : 0;
+                uint64_t each =
+                    sound->frameCount() > ch->_startFrame ? sound->frameCount() - ch->_startFrame : 0;
                 if (elapsed >= each * static_cast<uint64_t>(std::max(1, ch->_loops))) done.push_back(ch);
             }
         } else if (sound->isGenerated()) {

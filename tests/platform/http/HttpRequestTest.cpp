@@ -1,5 +1,5 @@
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -219,7 +219,8 @@ TEST_F(HttpTest, ProgressCountsUpToTheWholeBodyAndCloseCancels) {
         frames(2);
     }
     HttpRequest closed;
-    closed.addEventListener(HttpRequest::IO_ERROR, [&](platform::Event&) { cancelled.events.push_back("x"); });
+    closed.addEventListener(HttpRequest::IO_ERROR,
+                            [&](platform::Event&) { cancelled.events.push_back("x"); });
     closed.load(at(url("/slow")));
     closed.close();
     frames(5);

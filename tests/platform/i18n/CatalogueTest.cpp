@@ -72,7 +72,8 @@ protected:
         fs::path po = dir.path() / "sample.po", mo = dir.path() / (endianness + ".mo");
         write(po, SAMPLE_PO);
         std::string out;
-        int rc = run("msgfmt --endianness=" + endianness + " -o '" + mo.string() + "' '" + po.string() + "'", &out);
+        int rc = run("msgfmt --endianness=" + endianness + " -o '" + mo.string() + "' '" + po.string() + "'",
+                     &out);
         EXPECT_EQ(rc, 0) << out;
         return mo;
     }
@@ -145,11 +146,14 @@ TEST_F(CatalogueReaderTest, ReadsBetweenFramesAndReportsCompleteOrIoError) {
     fs::path po = dir.path() / "s.po";
     write(po, SAMPLE_PO);
     fs::create_directories(dir.path() / "fr_FR" / "LC_MESSAGES");
-    ASSERT_EQ(run("msgfmt -o '" + (dir.path() / "fr_FR/LC_MESSAGES/vek.mo").string() + "' '" + po.string() + "'"), 0);
+    ASSERT_EQ(
+        run("msgfmt -o '" + (dir.path() / "fr_FR/LC_MESSAGES/vek.mo").string() + "' '" + po.string() + "'"),
+        0);
 
     auto& reader = CatalogueReader::instance();
     std::vector<std::string> heard;
-    reader.addEventListener(CatalogueReader::COMPLETE, [&](platform::Event&) { heard.push_back("complete"); });
+    reader.addEventListener(CatalogueReader::COMPLETE,
+                            [&](platform::Event&) { heard.push_back("complete"); });
     reader.addEventListener(CatalogueReader::IO_ERROR, [&](platform::Event& e) {
         heard.push_back("ioError");
         EXPECT_TRUE(e.dataAs<std::string>());
@@ -174,7 +178,8 @@ TEST_F(CatalogueReaderTest, EveryShippedLocaleHasACompiledCatalogue) {
     for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
         SCOPED_TRACE(locale);
         std::string error;
-        auto cat = MoCatalog::load(platform::Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo", &error);
+        auto cat = MoCatalog::load(
+            platform::Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo", &error);
         ASSERT_TRUE(cat) << error;
         EXPECT_NE(cat->header().find(std::string("Language: ") + locale), std::string::npos);
         EXPECT_NE(cat->header().find("charset=UTF-8"), std::string::npos);
@@ -194,13 +199,15 @@ TEST(CatalogueContents, ExtractorFindsIdsAddsThemAndChecksTranslations) {
         auto a = _("Play");
         auto b = K_("Price: %{price} coins", price);
         auto c = N_("Two\nlines \"quoted\"");
-        auto d = _("Long text " "in two parts");
-        auto e = _(variable);            // not a literal: not an id
+        auto d =
+            _("Long text "
+              "in two parts");
+        auto e = _(variable);  // not a literal: not an id
         auto f = my_("not an id");
         // _("commented out")
         /* K_("also commented") */
         auto g = "_(\"inside a string\")";
-        auto h = _ ( "Spaced" );
+        auto h = _("Spaced");
     )cpp");
     const char* header = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     write(root.path() / "assets/locale/en_EN.po", std::string(header) + "msgid \"Play\"\nmsgstr \"Play\"\n");
@@ -220,7 +227,8 @@ TEST(CatalogueContents, ExtractorFindsIdsAddsThemAndChecksTranslations) {
 
     ASSERT_EQ(run(tool, &out), 0) << out;
     std::string en = readAll(root.path() / "assets/locale/en_EN.po");
-    EXPECT_NE(en.find("msgid \"Long text in two parts\"\nmsgstr \"Long text in two parts\""), std::string::npos);
+    EXPECT_NE(en.find("msgid \"Long text in two parts\"\nmsgstr \"Long text in two parts\""),
+              std::string::npos);
     EXPECT_NE(en.find("msgid \"Two\\nlines \\\"quoted\\\"\""), std::string::npos) << en;
     EXPECT_NE(en.find("#: src/ui/Menu.cpp:3"), std::string::npos) << en;
     std::string fr = readAll(root.path() / "assets/locale/fr_FR.po");
@@ -229,7 +237,9 @@ TEST(CatalogueContents, ExtractorFindsIdsAddsThemAndChecksTranslations) {
     EXPECT_EQ(readAll(root.path() / "assets/locale/fr_FR.po"), fr) << "a second run adds nothing";
 
     // The English catalogue is complete now; msgfmt reads what the tool wrote.
-    EXPECT_EQ(run("msgfmt --check -o /dev/null '" + (root.path() / "assets/locale/en_EN.po").string() + "'", &out), 0)
+    EXPECT_EQ(
+        run("msgfmt --check -o /dev/null '" + (root.path() / "assets/locale/en_EN.po").string() + "'", &out),
+        0)
         << out;
 
     // French translated, but one translation drops its placeholder.
@@ -237,7 +247,8 @@ TEST(CatalogueContents, ExtractorFindsIdsAddsThemAndChecksTranslations) {
           std::string(header) +
               "msgid \"Play\"\nmsgstr \"Jouer\"\n\nmsgid \"Price: %{price} coins\"\nmsgstr \"Prix\"\n\n"
               "msgid \"Two\\nlines \\\"quoted\\\"\"\nmsgstr \"Deux\\nlignes\"\n\n"
-              "msgid \"Long text \"\n\"in two parts\"\nmsgstr \"Long\"\n\nmsgid \"Spaced\"\nmsgstr \"Espacé\"\n");
+              "msgid \"Long text \"\n\"in two parts\"\nmsgstr \"Long\"\n\nmsgid \"Spaced\"\nmsgstr "
+              "\"Espacé\"\n");
     EXPECT_EQ(run(tool + " --check", &out), 1);
     EXPECT_NE(out.find("lacks %{price}"), std::string::npos) << out;
     EXPECT_NE(out.find("1 problem"), std::string::npos) << out;

@@ -45,7 +45,8 @@ struct Ear {
             events.push_back("disconnect");
             left.push_back(*e.dataAs<NetNeighbor>());
         });
-        g.addEventListener(NetGroup::POSTING, [this](platform::Event& e) { postings.push_back(*e.dataAs<NetReceived>()); });
+        g.addEventListener(NetGroup::POSTING,
+                           [this](platform::Event& e) { postings.push_back(*e.dataAs<NetReceived>()); });
         g.addEventListener(NetGroup::DIRECTED_MESSAGE,
                            [this](platform::Event& e) { directed.push_back(*e.dataAs<NetReceived>()); });
     }
@@ -134,7 +135,8 @@ TEST_F(NetGroupTest, ANeighbourLeavingRaisesItsEventAndTheEstimateFalls) {
     a.connect();
     b.connect();
     c.connect();
-    ASSERT_TRUE(framesUntil([&] { return ea.connected.size() == 2 && eb.connected.size() == 2 && ec.connected.size() == 2; }));
+    ASSERT_TRUE(framesUntil(
+        [&] { return ea.connected.size() == 2 && eb.connected.size() == 2 && ec.connected.size() == 2; }));
     EXPECT_EQ(a.estimatedMemberCount(), 3);
 
     // A listener that answers at once reaches the neighbour.
@@ -147,7 +149,8 @@ TEST_F(NetGroupTest, ANeighbourLeavingRaisesItsEventAndTheEstimateFalls) {
     d.connect();
     ASSERT_TRUE(framesUntil([&] { return ea.directed.size() == 1 && ed.connected.size() == 3; }));
     d.close();
-    ASSERT_TRUE(framesUntil([&] { return ea.left.size() == 1 && eb.left.size() == 1 && ec.left.size() == 1; }));
+    ASSERT_TRUE(
+        framesUntil([&] { return ea.left.size() == 1 && eb.left.size() == 1 && ec.left.size() == 1; }));
     EXPECT_EQ(ea.left[0].peerId, d.peerId());
     EXPECT_TRUE(ed.left.empty()) << "the one who leaves hears nothing more";
 
@@ -236,7 +239,8 @@ int runMember(bool leaves) {
     NetGroup g;  // the game's own group settings, on whatever interface the namespace has
     std::string neighbour;
     bool gotPost = false, gotDirect = false, otherDone = false, left = false, saidDone = false;
-    g.addEventListener(NetGroup::NEIGHBOR_CONNECT, [&](platform::Event& e) { neighbour = e.dataAs<NetNeighbor>()->groupAddress; });
+    g.addEventListener(NetGroup::NEIGHBOR_CONNECT,
+                       [&](platform::Event& e) { neighbour = e.dataAs<NetNeighbor>()->groupAddress; });
     g.addEventListener(NetGroup::NEIGHBOR_DISCONNECT, [&](platform::Event&) { left = true; });
     g.addEventListener(NetGroup::POSTING, [&](platform::Event& e) {
         auto& m = e.dataAs<NetReceived>()->message;
@@ -268,8 +272,8 @@ int runMember(bool leaves) {
         if (!leaves && left) return gotPost && gotDirect ? 0 : 3;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::fprintf(stderr, "member (%s) timed out: neighbour %d post %d direct %d done %d\n", leaves ? "leaver" : "stayer",
-                 !neighbour.empty(), gotPost, gotDirect, otherDone);
+    std::fprintf(stderr, "member (%s) timed out: neighbour %d post %d direct %d done %d\n",
+                 leaves ? "leaver" : "stayer", !neighbour.empty(), gotPost, gotDirect, otherDone);
     return 2;
 }
 
@@ -291,7 +295,8 @@ TEST(NetGroupNamespace, TwoProcessesMeetAndOneLeaves) {
     std::string ns = "tarvolo-net-" + std::to_string(getpid());
     std::string out;
     if (sh("ip netns add " + ns, &out) != 0)
-        GTEST_SKIP() << "cannot create a network namespace here (needs root or CAP_SYS_ADMIN and iproute2): " << out;
+        GTEST_SKIP() << "cannot create a network namespace here (needs root or CAP_SYS_ADMIN and iproute2): "
+                     << out;
     struct Remove {
         std::string ns;
         ~Remove() { sh("ip netns del " + ns); }

@@ -56,7 +56,9 @@ TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
                                       "analytics": {"iosApiKey": "lowercase-key-000000"}})");
     ASSERT_TRUE(s);
     auto problems = s->problems();
-    auto has = [&](const std::string& p) { return std::find(problems.begin(), problems.end(), p) != problems.end(); };
+    auto has = [&](const std::string& p) {
+        return std::find(problems.begin(), problems.end(), p) != problems.end();
+    };
     EXPECT_TRUE(has("advertConversion.id is not 10 digits"));
     EXPECT_TRUE(has("advertConversion.label is missing")) << "a number is no text";
     EXPECT_TRUE(has("analytics.iosApiKey is not 20 upper-case letters and digits"));
@@ -103,7 +105,9 @@ TEST_F(ServicesTest, DesktopStandInsTraceOneLineACallAndNeverASecret) {
         [&] { analytics.setUserId(device.deviceId(s.deviceIdSalt())); },
         [&] { analytics.startSession(); },
         [&] { analytics.setSendEventsOnPause(true); },
-        [&] { analytics.logEvent("level_up", {{"gp", 0}, {"level", 1}}); },
+        [&] {
+            analytics.logEvent("level_up", {{"gp", 0}, {"level", 1}});
+        },
         [&] { analytics.stopSession(); },
         [&] { share.shareActivity("Play", "https://x.example/", nullptr); },
         [&] { share.compose("com.apple.social.twitter", "Play", nullptr, ""); },
@@ -112,7 +116,10 @@ TEST_F(ServicesTest, DesktopStandInsTraceOneLineACallAndNeverASecret) {
         [&] { url.openUrl(s.iosAppPageLink()); },
         [&] { adverts.start(s.advertKeys("android")); },
         [&] { EXPECT_EQ(extensions.createContext("com.nurwick.AdMob", ""), nullptr); },
-        [&] { notifications.schedule({"002", "Tarvolo 2015", "Are you in the game?", "Tarvolo 2015", 0, 86400, true, 3}); },
+        [&] {
+            notifications.schedule(
+                {"002", "Tarvolo 2015", "Are you in the game?", "Tarvolo 2015", 0, 86400, true, 3});
+        },
         [&] { notifications.cancel("002"); },
         [&] { notifications.setBadgeNumber(1); },
         [&] { social.reportInstall("com.nurwick.tarvolo"); },
@@ -184,15 +191,18 @@ TEST_F(ServicesTest, RecordingDoublesRecordAndCanBeDriven) {
 
     // Extensions: only those made available give a context; calls and status go through it.
     EXPECT_EQ(Services::instance().extensions().createContext("com.nurwick.AdMob", ""), nullptr);
-    r.extensions->makeAvailable("com.nurwick.AdMob", [](const std::string& fn, const std::vector<nlohmann::json>& args) {
-        return nlohmann::json(fn + ":" + std::to_string(args.size()));
-    });
+    r.extensions->makeAvailable("com.nurwick.AdMob",
+                                [](const std::string& fn, const std::vector<nlohmann::json>& args) {
+                                    return nlohmann::json(fn + ":" + std::to_string(args.size()));
+                                });
     auto ctx = Services::instance().extensions().createContext("com.nurwick.AdMob", "");
     ASSERT_NE(ctx, nullptr);
     EXPECT_EQ(ctx->call("initAdMob", {"9402817365", "label", "0"}), "initAdMob:3");
-    EXPECT_TRUE(r.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"9402817365\",\"label\",\"0\"]"));
+    EXPECT_TRUE(
+        r.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"9402817365\",\"label\",\"0\"]"));
     std::string status;
-    ctx->addEventListener(ExtensionContext::STATUS, [&](Event& e) { status = e.dataAs<ExtensionStatus>()->code; });
+    ctx->addEventListener(ExtensionContext::STATUS,
+                          [&](Event& e) { status = e.dataAs<ExtensionStatus>()->code; });
     r.extensions->emitStatus("com.nurwick.AdMob", "ready", "status");
     EXPECT_EQ(status, "ready");
     ctx->dispose();

@@ -1,6 +1,6 @@
-#include <httplib.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <climits>
@@ -82,16 +82,19 @@ TEST_F(SoundTest, EveryIdentifierOfTheSoundTableHasAFileThatDecodes) {
     mixer(AudioMode::Silent);
     // Two identifiers share the sound of another one.
     const std::vector<std::pair<std::string, std::string>> aliases = {{"ButtonHit", "ButtonSelect"},
-                                                                       {"Swipe", "ButtonSwipe"}};
-    const char* table[] = {"MainTheme",      "BonusTheme",    "TournamentTheme", "GingleLose",      "GingleWin",
-                           "GingleLoseLoop", "GingleWinLoop", "ButtonHit",       "ButtonBack",      "ButtonSelect",
-                           "ButtonSwipe",    "Shoot",         "BounceFloor",     "BounceWall",      "AmbientContinu",
-                           "AmbientContinuZ", "AmbientTense", "AmbientTenseZ",   "Replay",          "Tackle",
-                           "GoalScored",     "GoalScoredZ",   "Whistle",         "WhistleShort",    "Swipe",
-                           "LifeUp",         "LifeDown",      "Draw",            "Lose",            "Coins",
-                           "StaminaSFX",     "GrabCoin",      "GrabStamina",     "GrabGiant",       "GiantEnd",
-                           "GrabFreeze",     "FreezeEnd",     "BounceBumper",    "RobotBlock",      "RobotCharge",
-                           "RobotDischarge", "RobotTackled",  "RobotShoot",      "TackleZ",         "BiteZ"};
+                                                                      {"Swipe", "ButtonSwipe"}};
+    const char* table[] = {"MainTheme",      "BonusTheme",     "TournamentTheme", "GingleLose",
+                           "GingleWin",      "GingleLoseLoop", "GingleWinLoop",   "ButtonHit",
+                           "ButtonBack",     "ButtonSelect",   "ButtonSwipe",     "Shoot",
+                           "BounceFloor",    "BounceWall",     "AmbientContinu",  "AmbientContinuZ",
+                           "AmbientTense",   "AmbientTenseZ",  "Replay",          "Tackle",
+                           "GoalScored",     "GoalScoredZ",    "Whistle",         "WhistleShort",
+                           "Swipe",          "LifeUp",         "LifeDown",        "Draw",
+                           "Lose",           "Coins",          "StaminaSFX",      "GrabCoin",
+                           "GrabStamina",    "GrabGiant",      "GiantEnd",        "GrabFreeze",
+                           "FreezeEnd",      "BounceBumper",   "RobotBlock",      "RobotCharge",
+                           "RobotDischarge", "RobotTackled",   "RobotShoot",      "TackleZ",
+                           "BiteZ"};
     ASSERT_EQ(std::size(table), 45u);
     for (std::string id : table) {
         std::string file = id;
@@ -252,8 +255,10 @@ TEST_F(SoundTest, WithoutAnAudioDeviceTheGameGoesOnSilentlyAndSaysSoOnce) {
     testsupport::TraceCapture trace;
     mixer(AudioMode::Device);
     mixer(AudioMode::Device);
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_FALSE(SoundMixer::instance().hasDevice());
     int notices = 0;
@@ -301,9 +306,13 @@ struct LoadEar {
 TEST_F(SoundTest, SoundsFromAUrlLoadOnALaterFrame) {
     mixer(AudioMode::Silent);
     httplib::Server server;
-    std::string ogg = *platform::Files::readText(platform::Files::applicationDirectory() / "sounds/Whistle.ogg");
-    server.Get("/whistle.ogg", [&](const httplib::Request&, httplib::Response& res) { res.set_content(ogg, "audio/ogg"); });
-    server.Get("/junk.ogg", [](const httplib::Request&, httplib::Response& res) { res.set_content("not a sound", "audio/ogg"); });
+    std::string ogg =
+        *platform::Files::readText(platform::Files::applicationDirectory() / "sounds/Whistle.ogg");
+    server.Get("/whistle.ogg",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(ogg, "audio/ogg"); });
+    server.Get("/junk.ogg", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not a sound", "audio/ogg");
+    });
     int port = server.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
