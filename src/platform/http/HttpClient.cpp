@@ -52,6 +52,7 @@ bool HttpClient::add(HttpRequest& request) {
 }
 
 void HttpClient::remove(HttpRequest& request) {
+    _delivering.erase(&request);
     if (!_active.erase(&request)) return;
     if (request._handle)
         curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request._handle));
@@ -100,9 +101,11 @@ void HttpClient::poll() {
         r->close();
         r->_status = static_cast<int>(code);
         if (code > 0) {
-            _active.insert(r);  // still ours while its listeners run
+            _delivering.insert(r);  // cleared if a listener destroys the request
+            uint64_t generation = r->_generation;
             r->dispatchEventWith(HttpRequest::HTTP_STATUS, static_cast<int>(code));
-            if (!_active.erase(r)) continue;
+            // Destroyed, or loading again from inside its listener: this outcome is no longer wanted.
+            if (!_delivering.erase(r) || r->_generation != generation) continue;
         }
         HttpError error;
         error.status = static_cast<int>(code);

@@ -28,6 +28,7 @@ private:
 
     void* _multi = nullptr;  // CURLM*
     std::set<HttpRequest*> _active;
+    std::set<HttpRequest*> _delivering;
     int _pumpId = 0;
 };
 

@@ -92,6 +92,7 @@ void HttpRequest::fail(HttpError error) {
 
 void HttpRequest::load(const HttpRequestOptions& options) {
     close();
+    ++_generation;
     _options = options;
     _body.clear();
     _responseHeaders.clear();

@@ -81,6 +81,7 @@ private:
     uint64_t _total = 0;
     uint64_t _reported = 0;
     int _status = 0;
+    uint64_t _generation = 0;
     bool _done = false;
     bool _tooLarge = false;
 };

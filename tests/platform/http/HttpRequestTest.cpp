@@ -227,3 +227,26 @@ TEST_F(HttpTest, ProgressCountsUpToTheWholeBodyAndCloseCancels) {
     EXPECT_TRUE(cancelled.events.empty());
     EXPECT_EQ(platform::HttpClient::instance().activeCount(), 0u);
 }
+
+TEST_F(HttpTest, ARequestLoadedAgainFromItsOwnListenerDeliversOnlyTheNewOutcome) {
+    HttpRequest r;
+    std::vector<std::string> heard;
+    bool reloaded = false;
+    r.addEventListener(HttpRequest::HTTP_STATUS, [&](platform::Event& e) {
+        heard.push_back("status " + std::to_string(*e.dataAs<int>()));
+        if (!reloaded) {
+            reloaded = true;
+            r.load(at(url("/hello")));
+        }
+    });
+    r.addEventListener(HttpRequest::COMPLETE, [&](platform::Event&) { heard.push_back("complete " + r.body()); });
+    r.addEventListener(HttpRequest::IO_ERROR, [&](platform::Event&) { heard.push_back("ioError"); });
+    r.load(at(url("/missing")));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (heard.size() < 3 && std::chrono::steady_clock::now() < until) {
+        stage().step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    frames(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"status 404", "status 200", "complete hello there"}));
+}
