@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <enet/enet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -217,6 +218,97 @@ TEST_F(NetGroupTest, StrangersAndOtherGroupsAreIgnored) {
     ASSERT_TRUE(framesUntil([&] { return lastEstimate == 1; }, 3000));
     EXPECT_TRUE(ea.connected.empty());
     EXPECT_FALSE(a.sendToNearest("ffffffffffffffff", NetMessage::ofText("nobody")));
+}
+
+// Someone on the network who reads the beacons and talks ENet to a member without a proper hello.
+TEST_F(NetGroupTest, APeerWithoutAValidHelloIsNeverANeighbour) {
+    auto settings = loopbackSettings();
+    NetGroup a(settings);
+    Ear ea;
+    ea.listen(a);
+    a.connect();
+    ASSERT_TRUE(framesUntil([&] { return ea.joinedEstimate == 1; }));
+
+    // The member's ENet port, from its own beacon.
+    int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in bindAddr{};
+    bindAddr.sin_family = AF_INET;
+    bindAddr.sin_port = htons(settings.port);
+    inet_pton(AF_INET, settings.multicastAddress.c_str(), &bindAddr.sin_addr);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr), 0);
+    ip_mreq mreq{};
+    mreq.imr_multiaddr = bindAddr.sin_addr;
+    inet_pton(AF_INET, "127.0.0.1", &mreq.imr_interface);
+    setsockopt(sock, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq);
+    fcntl(sock, F_SETFL, O_NONBLOCK);
+    int enetPort = 0;
+    ASSERT_TRUE(framesUntil([&] {
+        char buf[600];
+        ssize_t n = recv(sock, buf, sizeof buf - 1, 0);
+        if (n <= 0) return false;
+        std::string beacon(buf, static_cast<size_t>(n));
+        auto last = beacon.rfind('\n'), before = beacon.rfind('\n', last - 1);
+        enetPort = std::atoi(beacon.substr(before + 1, last - before - 1).c_str());
+        return enetPort > 0;
+    }));
+    close(sock);
+
+    ENetHost* rogue = enet_host_create(nullptr, 4, 2, 0, 0);
+    ASSERT_NE(rogue, nullptr);
+    auto pumpBoth = [&](int ms) {
+        auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            ENetEvent ev;
+            while (enet_host_service(rogue, &ev, 0) > 0)
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+            stage().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    auto send = [&](ENetPeer* peer, const std::string& bytes) {
+        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(rogue);
+    };
+    const std::string posting = std::string("\x02\x01", 2) + "forged";
+    const std::string hellos[] = {
+        posting,                                                         // data before any hello
+        std::string("\x01") + "another/group\n0123456789abcdef",        // another group
+        std::string("\x01") + settings.name + "\nNOT-AN-ID",             // a malformed id
+        std::string("\x01") + settings.name + "\n" + a.peerId(),         // the member's own id
+        std::string(""),                                                  // nothing at all
+    };
+    for (auto& hello : hellos) {
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(enetPort);
+        ENetPeer* peer = enet_host_connect(rogue, &address, 2, 0);
+        ASSERT_NE(peer, nullptr);
+        pumpBoth(100);
+        if (!hello.empty()) send(peer, hello);
+        send(peer, posting);
+        pumpBoth(100);
+        enet_peer_reset(peer);
+    }
+    EXPECT_TRUE(ea.connected.empty());
+    EXPECT_TRUE(ea.postings.empty());
+    EXPECT_TRUE(a.neighbors().empty());
+
+    // The same channel with a proper hello does make a neighbour: the refusals above were real.
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(enetPort);
+    ENetPeer* peer = enet_host_connect(rogue, &address, 2, 0);
+    pumpBoth(100);
+    send(peer, std::string("\x01") + settings.name + "\n0123456789abcdef");
+    send(peer, posting);
+    pumpBoth(200);
+    ASSERT_EQ(ea.connected.size(), 1u);
+    EXPECT_EQ(ea.connected[0].peerId, "0123456789abcdef");
+    ASSERT_EQ(ea.postings.size(), 1u);
+    EXPECT_EQ(ea.postings[0].message.data, "forged");
+    enet_host_destroy(rogue);
 }
 
 TEST_F(NetGroupTest, AFailedJoinIsReportedOnALaterFrame) {
