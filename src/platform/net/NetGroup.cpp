@@ -1,0 +1,451 @@
+#include "platform/net/NetGroup.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <any>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <sstream>
+
+#include "platform/core/Debug.h"
+#include "platform/services/FramePump.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* BEACON_MAGIC = "TVLG1";
+constexpr size_t MAX_BEACON = 512;
+constexpr uint8_t PACKET_HELLO = 1, PACKET_POST = 2, PACKET_DIRECT = 3;
+constexpr uint8_t CHANNEL_RELIABLE = 0, CHANNEL_UNRELIABLE = 1;
+constexpr size_t MAX_LINKS = 16;
+
+bool enetReady() {
+    static bool ok = [] {
+        if (enet_initialize() != 0) return false;
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    return ok;
+}
+
+std::string newPeerId() {
+    std::random_device rd;
+    uint64_t v = (static_cast<uint64_t>(rd()) << 32) ^ rd();
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+bool isPeerId(const std::string& s) {
+    return s.size() == 16 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// The interface's IPv4 address, network order; 0 when there is no such interface.
+uint32_t resolveInterface(const std::string& wanted) {
+    in_addr a{};
+    if (!wanted.empty() && inet_pton(AF_INET, wanted.c_str(), &a) == 1) return a.s_addr;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return 0;
+    uint32_t found = 0, loopback = 0;
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+        uint32_t addr = reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr;
+        if (!wanted.empty()) {
+            if (wanted == i->ifa_name) {
+                found = addr;
+                break;
+            }
+            continue;
+        }
+        if (i->ifa_flags & IFF_LOOPBACK) {
+            if (!loopback) loopback = addr;
+        } else if ((i->ifa_flags & IFF_MULTICAST) && (i->ifa_flags & IFF_RUNNING) && !found) {
+            found = addr;
+        }
+    }
+    freeifaddrs(list);
+    return wanted.empty() && !found ? loopback : found;
+}
+
+std::vector<std::string> splitLines(const std::string& s) {
+    std::vector<std::string> out;
+    std::string line;
+    std::istringstream in(s);
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
+}  // namespace
+
+NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
+
+NetGroup::~NetGroup() {
+    close();
+}
+
+int64_t NetGroup::nowMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string NetGroup::groupAddressOf(const std::string& peerId) {
+    return peerId;
+}
+
+void NetGroup::connect() {
+    close();
+    _peerId = newPeerId();
+    _failure.clear();
+    openSockets();
+    _joinPending = true;
+    _pumpId = FramePump::instance().add([this] { poll(); });
+}
+
+void NetGroup::openSockets() {
+    auto fail = [&](const std::string& why) {
+        _failure = why;
+        if (_socket >= 0) ::close(_socket);
+        _socket = -1;
+    };
+    if (!enetReady()) return fail("cannot start ENet");
+    _ifaceAddr = resolveInterface(_settings.interface);
+    if (!_ifaceAddr) return fail("no network interface " + _settings.interface);
+    in_addr group{};
+    if (inet_pton(AF_INET, _settings.multicastAddress.c_str(), &group) != 1 ||
+        !IN_MULTICAST(ntohl(group.s_addr)))
+        return fail("not a multicast address: " + _settings.multicastAddress);
+
+    _socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (_socket < 0) return fail(std::string("socket: ") + std::strerror(errno));
+    int one = 1;
+    // Every member on this host binds the group's port.
+    setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in bindAddr{};
+    bindAddr.sin_family = AF_INET;
+    bindAddr.sin_port = htons(_settings.port);
+    bindAddr.sin_addr = group;  // only this group's traffic, not everything sent to the port
+    if (bind(_socket, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr) != 0)
+        return fail(std::string("bind: ") + std::strerror(errno));
+    ip_mreq mreq{};
+    mreq.imr_multiaddr = group;
+    mreq.imr_interface.s_addr = _ifaceAddr;
+    if (setsockopt(_socket, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq) != 0)
+        return fail(std::string("joining the multicast group: ") + std::strerror(errno));
+    in_addr iface{};
+    iface.s_addr = _ifaceAddr;
+    if (setsockopt(_socket, IPPROTO_IP, IP_MULTICAST_IF, &iface, sizeof iface) != 0)
+        return fail(std::string("IP_MULTICAST_IF: ") + std::strerror(errno));
+    unsigned char ttl = 1, loop = 1;
+    setsockopt(_socket, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof ttl);
+    setsockopt(_socket, IPPROTO_IP, IP_MULTICAST_LOOP, &loop, sizeof loop);
+    fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
+
+    ENetAddress address{};
+    address.host = _ifaceAddr;
+    address.port = 0;
+    ENetHost* host = enet_host_create(&address, MAX_LINKS, 2, 0, 0);
+    if (!host) return fail("cannot open the ENet host");
+    host->maximumPacketSize = _settings.maxMessageBytes + 16;
+    ENetAddress bound{};
+    enet_socket_get_address(host->socket, &bound);
+    _host = host;
+    _enetPort = bound.port;
+}
+
+void NetGroup::close() {
+    if (_pumpId) FramePump::instance().remove(_pumpId);
+    _pumpId = 0;
+    if (_socket >= 0 && _joined) sendBeacon(true);
+    if (_host) {
+        for (auto& l : _links) enet_peer_disconnect_now(static_cast<ENetPeer*>(l.peer), 0);
+        enet_host_flush(static_cast<ENetHost*>(_host));
+        enet_host_destroy(static_cast<ENetHost*>(_host));
+        _host = nullptr;
+    }
+    if (_socket >= 0) ::close(_socket);
+    _socket = -1;
+    _links.clear();
+    _members.clear();
+    _joined = _joinPending = false;
+    _lastEstimate = 1;
+}
+
+int NetGroup::estimatedMemberCount() const {
+    std::vector<std::string> ids;
+    for (auto& [id, m] : _members) ids.push_back(id);
+    for (auto& l : _links)
+        if (l.established && !_members.count(l.peerId)) ids.push_back(l.peerId);
+    return 1 + static_cast<int>(ids.size());
+}
+
+std::vector<NetNeighbor> NetGroup::neighbors() const {
+    std::vector<NetNeighbor> out;
+    for (auto& l : _links)
+        if (l.established) out.push_back({l.peerId, groupAddressOf(l.peerId)});
+    return out;
+}
+
+void NetGroup::sendBeacon(bool leaving) {
+    std::string text = std::string(BEACON_MAGIC) + "\n" + _settings.name + "\n" + _peerId + "\n" +
+                       std::to_string(_enetPort) + "\n" + (leaving ? "bye" : "here");
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(_settings.port);
+    inet_pton(AF_INET, _settings.multicastAddress.c_str(), &to.sin_addr);
+    sendto(_socket, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+}
+
+NetGroup::Link* NetGroup::linkOf(void* peer) {
+    for (auto& l : _links)
+        if (l.peer == peer) return &l;
+    return nullptr;
+}
+
+NetGroup::Link* NetGroup::neighborById(const std::string& id) {
+    for (auto& l : _links)
+        if (l.established && l.peerId == id) return &l;
+    return nullptr;
+}
+
+namespace {
+// Events gathered during a poll and delivered after it, so listeners see a settled group.
+struct Pending {
+    std::string type;
+    std::any data;
+};
+thread_local std::vector<Pending>* t_pending = nullptr;
+void report(std::string type, std::any data) {
+    if (t_pending) t_pending->push_back({std::move(type), std::move(data)});
+}
+}  // namespace
+
+void NetGroup::readBeacons(int64_t now) {
+    char buf[MAX_BEACON + 1];
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        ssize_t n = recvfrom(_socket, buf, MAX_BEACON, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n < 0) break;
+        auto lines = splitLines(std::string(buf, static_cast<size_t>(n)));
+        // Anyone on the network can send here: take only well-formed beacons of this group.
+        if (lines.size() != 5 || lines[0] != BEACON_MAGIC || lines[1] != _settings.name) continue;
+        const std::string& id = lines[2];
+        if (!isPeerId(id) || id == _peerId) continue;
+        char* end = nullptr;
+        long port = std::strtol(lines[3].c_str(), &end, 10);
+        if (*end || port <= 0 || port > 65535) continue;
+        if (lines[4] == "bye") {
+            _members.erase(id);
+            continue;
+        }
+        if (lines[4] != "here") continue;
+        Member& m = _members[id];
+        m.host = from.sin_addr.s_addr;
+        m.enetPort = static_cast<uint16_t>(port);
+        m.lastHeard = now;
+        // One connection a pair: the lower id opens it (again, after a failed attempt).
+        bool linked = std::any_of(_links.begin(), _links.end(),
+                                  [&](const Link& l) { return l.peerId == id || l.expectedId == id; });
+        if (!linked && _peerId < id && _links.size() < MAX_LINKS) {
+            ENetAddress a{};
+            a.host = m.host;
+            a.port = m.enetPort;
+            ENetPeer* peer = enet_host_connect(static_cast<ENetHost*>(_host), &a, 2, 0);
+            if (peer) {
+                enet_peer_timeout(peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
+                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                _links.push_back({peer, {}, id, false});
+            }
+        }
+    }
+    for (auto it = _members.begin(); it != _members.end();) {
+        bool connected = neighborById(it->first) != nullptr;
+        if (!connected && now - it->second.lastHeard > _settings.memberTimeoutMs)
+            it = _members.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool NetGroup::sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable) {
+    if (message.data.size() > _settings.maxMessageBytes) return false;
+    std::string bytes;
+    bytes.reserve(message.data.size() + 2);
+    bytes += static_cast<char>(type);
+    bytes += static_cast<char>(message.text ? 1 : 0);
+    bytes += message.data;
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet) return false;
+    if (enet_peer_send(static_cast<ENetPeer*>(link.peer), reliable ? CHANNEL_RELIABLE : CHANNEL_UNRELIABLE,
+                       packet) != 0) {
+        enet_packet_destroy(packet);
+        return false;
+    }
+    return true;
+}
+
+void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
+    if (size < 1) return;
+    uint8_t type = data[0];
+    if (!link.established) {
+        // Nothing but a well-formed hello of this group counts before the hello.
+        if (type != PACKET_HELLO) return;
+        auto lines = splitLines(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+        bool ok = lines.size() == 2 && lines[0] == _settings.name && isPeerId(lines[1]) &&
+                  lines[1] != _peerId && (link.expectedId.empty() || link.expectedId == lines[1]) &&
+                  !neighborById(lines[1]);
+        if (!ok) {
+            enet_peer_disconnect_now(static_cast<ENetPeer*>(link.peer), 0);
+            void* peer = link.peer;
+            dropLink(peer, false);
+            return;
+        }
+        link.peerId = lines[1];
+        link.established = true;
+        report(NEIGHBOR_CONNECT, NetNeighbor{link.peerId, groupAddressOf(link.peerId)});
+        return;
+    }
+    if ((type != PACKET_POST && type != PACKET_DIRECT) || size < 2) return;
+    NetMessage message;
+    message.text = data[1] == 1;
+    message.data.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
+    report(type == PACKET_POST ? POSTING : DIRECTED_MESSAGE, NetReceived{link.peerId, std::move(message)});
+}
+
+void NetGroup::dropLink(void* peer, bool report_) {
+    auto it = std::find_if(_links.begin(), _links.end(), [&](const Link& l) { return l.peer == peer; });
+    if (it == _links.end()) return;
+    if (report_ && it->established) {
+        _members.erase(it->peerId);
+        report(NEIGHBOR_DISCONNECT, NetNeighbor{it->peerId, groupAddressOf(it->peerId)});
+    }
+    _links.erase(it);
+}
+
+void NetGroup::serviceEnet() {
+    auto* host = static_cast<ENetHost*>(_host);
+    ENetEvent ev;
+    while (_host && enet_host_service(host, &ev, 0) > 0) {
+        switch (ev.type) {
+            case ENET_EVENT_TYPE_CONNECT: {
+                Link* link = linkOf(ev.peer);
+                if (!link) {
+                    if (_links.size() >= MAX_LINKS) {
+                        enet_peer_disconnect_now(ev.peer, 0);
+                        break;
+                    }
+                    enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
+                                      static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                    _links.push_back({ev.peer, {}, {}, false});
+                    link = &_links.back();
+                }
+                std::string hello =
+                    std::string(1, static_cast<char>(PACKET_HELLO)) + _settings.name + "\n" + _peerId;
+                enet_peer_send(ev.peer, CHANNEL_RELIABLE,
+                               enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+                break;
+            }
+            case ENET_EVENT_TYPE_RECEIVE: {
+                if (Link* link = linkOf(ev.peer))
+                    onPacket(*link, ev.packet->data, ev.packet->dataLength, ev.channelID);
+                enet_packet_destroy(ev.packet);
+                break;
+            }
+            case ENET_EVENT_TYPE_DISCONNECT:
+                dropLink(ev.peer, true);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void NetGroup::updateMembership() {
+    int estimate = estimatedMemberCount();
+    if (estimate != _lastEstimate) {
+        _lastEstimate = estimate;
+        report(MEMBERSHIP, estimate);
+    }
+}
+
+void NetGroup::poll() {
+    std::vector<Pending> pending;
+    t_pending = &pending;
+    int64_t now = nowMs();
+    if (_joinPending) {
+        _joinPending = false;
+        if (!_failure.empty()) {
+            Debug::trace("Network: cannot join the group: " + _failure);
+            report(GROUP_FAILED, _failure);
+        } else {
+            _joined = true;
+            _nextBeacon = now;
+            report(GROUP_JOINED, estimatedMemberCount());
+        }
+    }
+    if (_joined) {
+        readBeacons(now);
+        serviceEnet();
+        if (now >= _nextBeacon) {
+            sendBeacon(false);
+            _nextBeacon = now + _settings.beaconIntervalMs;
+        }
+        updateMembership();
+        if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
+    }
+    t_pending = nullptr;
+    if (!_joined && _failure.empty()) return;
+    // A listener may close the group: what it has not heard yet is dropped with it.
+    int pump = _pumpId;
+    for (auto& p : pending) {
+        if (_pumpId != pump || (!_joined && p.type != GROUP_FAILED)) break;
+        dispatchEventWith(p.type, std::move(p.data));
+    }
+}
+
+bool NetGroup::post(const NetMessage& message, bool reliable) {
+    if (!_joined) return false;
+    for (auto& l : _links)
+        if (l.established) sendPacket(l, PACKET_POST, message, reliable);
+    if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
+    return true;
+}
+
+bool NetGroup::sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable) {
+    if (!_joined) return false;
+    Link* best = nullptr;
+    uint64_t bestDistance = UINT64_MAX;
+    uint64_t target = std::strtoull(groupAddress.c_str(), nullptr, 16);
+    for (auto& l : _links) {
+        if (!l.established) continue;
+        if (groupAddressOf(l.peerId) == groupAddress) {
+            best = &l;
+            break;
+        }
+        uint64_t v = std::strtoull(l.peerId.c_str(), nullptr, 16);
+        uint64_t d = v > target ? v - target : target - v;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &l;
+        }
+    }
+    if (!best) return false;
+    bool ok = sendPacket(*best, PACKET_DIRECT, message, reliable);
+    if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/services/DesktopDeviceId.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "platform/core/Debug.h"
+#include "platform/storage/LocalStore.h"
+
+namespace platform {
+
+namespace {
+uint64_t fnv1a(const std::string& s, uint64_t h = 1469598103934665603ull) {
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string hex64(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+}  // namespace
+
+std::string DesktopDeviceId::deviceId(const std::string& salt) {
+    auto opened = LocalStore::open("device");
+    std::string seed;
+    if (opened.store && opened.store->get("seed").is_string())
+        seed = opened.store->get("seed").get<std::string>();
+    if (seed.size() != 32) {
+        std::random_device rd;
+        seed = hex64((uint64_t(rd()) << 32) ^ rd()) + hex64((uint64_t(rd()) << 32) ^ rd());
+        if (opened.store) {
+            opened.store->set("seed", seed);
+            if (!opened.store->flush())
+                Debug::trace("DeviceId: the seed could not be stored; the id changes next run");
+        }
+    }
+    Debug::trace("DeviceId: id given");
+    return hex64(fnv1a(salt + "\n" + seed)) + hex64(fnv1a(seed + "\n" + salt));
+}
+
+}  // namespace platform
