@@ -1,5 +1,6 @@
 #include "model/GameSession.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "math/Truncate.h"
@@ -73,7 +74,10 @@ void GameSession::resume() {
     if (_pausedTs < 0) return;
     uint32_t t = now();
     if (_stopCountingTimer) {
-        _startTs = t - math::truncateToUint32(_halfTime);
+        // Cut to a whole millisecond after the subtraction, like the other stamps: with an odd
+        // match length the second half starts at the next whole millisecond past half time.
+        double start = std::trunc(static_cast<double>(t) - _halfTime);
+        _startTs = static_cast<uint32_t>(static_cast<int64_t>(start));
         _stopCountingTimer = false;
     } else {
         _startTs += t - math::truncateToUint32(_pausedTs);

@@ -49,7 +49,12 @@ size_t GameSessionClock::pending() const {
 
 void GameSessionClock::advanceTime(double seconds) {
     if (_retired) return;
-    if (seconds > 0 && std::isfinite(seconds)) _ticks += static_cast<int64_t>(std::llround(seconds * TICKS_PER_SECOND));
+    if (seconds > 0 && std::isfinite(seconds)) {
+        // A broken frame length must not overflow the count: one frame counts a year at most.
+        constexpr double MAX_STEP = 365.0 * 24 * 3600 * TICKS_PER_SECOND;
+        double step = std::round(seconds * TICKS_PER_SECOND);
+        _ticks += static_cast<int64_t>(step < MAX_STEP ? step : MAX_STEP);
+    }
     ++_ticking;
     bool found = false;
     // Last scheduled first: calls due in the same tick run newest first.

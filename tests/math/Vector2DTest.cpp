@@ -118,6 +118,11 @@ TEST(Vector2D, MembersChangeInPlace) {
     EXPECT_FALSE(Vector2D(5, 5).yrange(5.1, 6));
     EXPECT_EQ(Vector2D(1.5, -2).toString(), "X : 1.5 Y : -2");
     EXPECT_EQ(Vector2D(0.1, 1e21).toString(), "X : 0.1 Y : 1e+21");
+    // Plain from 1e-6 up to 1e21; outside it a short exponent, never a padded one.
+    EXPECT_EQ(Vector2D(1e-7, 1e20).toString(), "X : 1e-7 Y : 100000000000000000000");
+    EXPECT_EQ(Vector2D(0.000001, -123.456).toString(), "X : 0.000001 Y : -123.456");
+    EXPECT_EQ(Vector2D(-1.5e-9, 2.5e300).toString(), "X : -1.5e-9 Y : 2.5e+300");
+    EXPECT_EQ(Vector2D(-0.0, 1370).toString(), "X : 0 Y : 1370");
     EXPECT_TRUE(Vector2D(NaN, 0).isNone());
 }
 

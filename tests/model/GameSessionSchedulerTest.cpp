@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/GameSession.h"
+#include "model/GameSessionClock.h"
 #include "support/engine/EngineApp.h"
 
 using model::GameSession;
@@ -158,6 +160,23 @@ TEST_F(MatchScheduler, ASessionBuiltFromInsideAScheduledCall) {
     frames(1);
     EXPECT_EQ(calls.back(), "next match@2");
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(MatchSchedulerClock, ABrokenFrameLengthLeavesAUsableCount) {
+    model::GameSessionClock clock(1);
+    int runs = 0;
+    clock.schedule([&] { ++runs; }, 0);
+    clock.advanceTime(1e300);
+    EXPECT_EQ(runs, 1);
+    EXPECT_GT(clock.ticks(), 0);
+    clock.schedule([&] { ++runs; }, 0);
+    clock.advanceTime(1 / 60.0);
+    EXPECT_EQ(runs, 2);
+    for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        int64_t before = clock.ticks();
+        clock.advanceTime(bad);
+        EXPECT_EQ(clock.ticks(), before) << bad;
+    }
 }
 
 TEST_F(MatchScheduler, MemberFunctionsWithArguments) {

@@ -61,6 +61,20 @@ TEST_F(MatchSession, HalfTimeRestartsTheClockAtExactlyHalfTime) {
     m.session.fakeStartTs(now() - 60500);
     m.session.update(&m.stats, m.home);
     EXPECT_EQ(m.events.size(), 1u);
+
+    // An odd match length puts half time on a half millisecond: the restart stamp is cut after
+    // the subtraction, so the second half starts one whole millisecond past it.
+    driver->runUntil(62000);
+    StoryMatch odd(*driver, StoryMatchOptions{.gameTimeout = 120001});
+    odd.updating = false;
+    odd.kickOff();
+    odd.session.fakeStartTs(now() - 60001);
+    odd.session.update(&odd.stats, odd.home);
+    ASSERT_TRUE(odd.session.paused());
+    frames(60);
+    odd.session.resume();
+    odd.session.update(&odd.stats, odd.home);
+    EXPECT_EQ(odd.session.timer, 60001u);
 }
 
 TEST_F(MatchSession, StoryMatchLevelAtFullTime) {

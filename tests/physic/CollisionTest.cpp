@@ -60,7 +60,8 @@ TEST(CollisionShapes, BoxInsideIsStrict) {
     EXPECT_EQ(c[2].x, 3);
     EXPECT_EQ(c[2].y, 1);
 
-    for (auto [w, h] : {std::pair{0.0, 10.0}, {10.0, 0.0}, {-10.0, 10.0}, {10.0, -10.0}}) {
+    for (auto [w, h] : {std::pair{0.0, 10.0}, {10.0, 0.0}, {-10.0, 10.0}, {10.0, -10.0},
+                        {-10.0, -10.0}}) {
         physic::Box bad(0, 0, w, h);
         EXPECT_FALSE(bad.collideVector(Vector2D(0, 0))) << w << "x" << h;
         EXPECT_FALSE(bad.collideVector(Vector2D(1, 1))) << w << "x" << h;

@@ -15,6 +15,7 @@ Box::Box(double x, double y, double width, double height, double offsetX, double
                       math::Vector2D(-width / 2 + offsetX, height / 2 + offsetY)},
       _radius((width > height ? width : height) / 2) {
     _invalid = true;
+    _empty = !(width > 0 && height > 0);
     for (size_t i = 0; i < 4; ++i) vectors[i] = math::Vector2D(_initialVectors[i].x + x, _initialVectors[i].y + y);
 }
 
@@ -44,6 +45,7 @@ void Box::refresh() {
 
 bool Box::collideVector(const math::Vector2D& v) {
     refresh();
+    if (_empty) return false;
     using math::Vector2D;
     return Vector2D::collidePlan(vectors[0], vectors[1], v) && Vector2D::collidePlan(vectors[2], vectors[3], v) &&
            Vector2D::collidePlan(vectors[3], vectors[0], v) && Vector2D::collidePlan(vectors[1], vectors[2], v);

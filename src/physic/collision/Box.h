@@ -36,6 +36,9 @@ private:
     void refresh();
 
     bool _invalid = false;
+    // Without a positive width and height a box holds no point; with both sides negative it
+    // would otherwise be an ordinary box turned half a turn.
+    bool _empty = false;
     double _angle = 0;
     std::array<math::Vector2D, 4> _initialVectors;
     math::Vector2D _normal;
