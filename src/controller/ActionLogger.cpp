@@ -29,11 +29,14 @@ void ActionLogger::resetInstance() {
 }
 
 nlohmann::json ActionLogger::logEvent(const std::string& event, nlohmann::json params) {
-    if (!params.is_null()) {
-        if (!params.is_object()) throw std::invalid_argument("event parameters must be an object");
-        nlohmann::json ctx = context();
-        for (auto& [name, value] : ctx.items()) params[name] = value;
-    }
+    if (params.is_null()) params = nlohmann::json::object();
+    if (!params.is_object()) throw std::invalid_argument("event parameters must be an object");
+    nlohmann::json ctx = context();
+    for (auto& [name, value] : ctx.items()) params[name] = value;
+    return send(event, std::move(params));
+}
+
+nlohmann::json ActionLogger::send(const std::string& event, nlohmann::json params) {
     nlohmann::json shown = params;
     if (platform::Debug::isReleaseBuild() && shown.is_object())
         for (auto& [name, value] : shown.items())

@@ -2,6 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
 namespace controller {
 
@@ -19,11 +20,16 @@ class ActionLogger {
     // Tests.
     static void resetInstance();
 
-    // `params` is the caller's own parameters as an object (the default: none of its own); the
-    // context fields are added over it. A null value sends the event with no parameters at all and
-    // reads no context. Note that `{}` is a null json value: omit the argument instead.
-    // Returns the parameters sent.
+    // `params` is the caller's own parameters as an object; the context fields are added over it.
+    // `{}` makes a null json value, and a null value counts as an empty object: its event gets the
+    // context too. Returns the parameters sent.
     nlohmann::json logEvent(const std::string& event, nlohmann::json params = nlohmann::json::object());
+    // logEvent(event, nullptr): the event alone, with no parameters; the context is not read.
+    // A template so that `{}` never picks it.
+    template <class T>
+    requires std::is_null_pointer_v<T> nlohmann::json logEvent(const std::string& event, T) {
+        return send(event, nlohmann::json());
+    }
 
   protected:
     ActionLogger() = default;
@@ -31,6 +37,9 @@ class ActionLogger {
     virtual nlohmann::json context();
     // Names of parameters whose values stay out of a release trace.
     virtual bool isSecretParam(const std::string& name) const;
+
+  private:
+    nlohmann::json send(const std::string& event, nlohmann::json params);
 };
 
 }  // namespace controller

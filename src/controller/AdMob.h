@@ -10,7 +10,10 @@ namespace controller {
 
 // Advert conversion tracking through the maker's native extension, on iOS only.
 class AdMob : public platform::EventDispatcher {
-    struct Lock {};
+    // Only the class can make one: an explicit constructor keeps `{}` from standing in for it.
+    struct Lock {
+        explicit Lock() = default;
+    };
 
   public:
     static constexpr const char* EXTENSION_ID = "com.nurwick.AdMob";

@@ -94,6 +94,17 @@ TEST_F(Analytics, ContextIsAddedOverTheCallersParameters) {
     EXPECT_EQ(analytics.events[1].second, expected);
 }
 
+TEST_F(Analytics, EmptyBracesAreAnEmptyObjectAndGetTheContext) {
+    // Screens with no parameters of their own write logEvent(name, {}); in C++ those braces make a
+    // null json value, which must not be taken for "no parameters".
+    auto& log = build();
+    log.logEvent("level_up", {});
+    log.logEvent("team_created", json());
+    ASSERT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(analytics.events[0].second, CONTEXT);
+    EXPECT_EQ(analytics.events[1].second, CONTEXT);
+}
+
 TEST_F(Analytics, NoParametersMeansNoContextEither) {
     auto& log = build();
     profile.reads = 0;

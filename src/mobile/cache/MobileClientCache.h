@@ -10,7 +10,10 @@ namespace mobile {
 
 // The back end of the saved records: the local store "user", one entry per record key.
 class MobileClientCache : public CacheSerizalizer {
-    struct Lock {};
+    // Only the class can make one: an explicit constructor keeps `{}` from standing in for it.
+    struct Lock {
+        explicit Lock() = default;
+    };
 
   public:
     static constexpr const char* STORE_NAME = "user";
