@@ -32,15 +32,7 @@ ISkinClip& PlayerSkinner::setSkinColor(ISkinClip& skin, const model::ColorTransf
 
 model::ColorTransform PlayerSkinner::createCT(double redM, double greenM, double blueM, double redO,
                                               double greenO, double blueO) {
-    model::ColorTransform t;
-    t.redMultiplier = redM;
-    t.greenMultiplier = greenM;
-    t.blueMultiplier = blueM;
-    t.alphaMultiplier = 1;
-    t.redOffset = redO;
-    t.greenOffset = greenO;
-    t.blueOffset = blueO;
-    return t;
+    return model::TeamColor(redM, greenM, blueM, redO, greenO, blueO).toColorTransform();
 }
 
 PlayerSkinner::TeamKit PlayerSkinner::homeKit(const model::UserTeamData& team) {

@@ -92,6 +92,30 @@ bool V::acceptable(const std::string& key, double v) {
     return true;
 }
 
+FieldPlayerValues FieldPlayerValues::fromTable(double strengthStat, double runForceOwnedStat,
+                                               double tackleShootStat, double tackleForceStat,
+                                               double controlBallStat, double shootForceStat, double shootZForce,
+                                               double reactionTimeStat, double stamina, double refill,
+                                               double tackleProba, double passProba, double shootProba,
+                                               int pressingTimeout) {
+    FieldPlayerValues v;
+    v.strength = strengthFromStat(strengthStat / 10);
+    v.runForceOwned = runForceFromStat(runForceOwnedStat / 10);
+    v.tackleShootForce = tackleShootForceFromStat(tackleShootStat / 10);
+    v.tackleForce = tackleForceFromStat(tackleForceStat / 10);
+    v.controlBallCoef = controlCoefFromStat(controlBallStat / 10);
+    v.shootForce = shootForceFromStat(shootForceStat / 10);
+    v.shootZForce = shootZForce;
+    v.reactionTime = reactionTimeFromStat(reactionTimeStat / 10);
+    v.stamina = stamina;
+    v.refill = refill;
+    v.tackleProba = tackleProba;
+    v.passProba = passProba;
+    v.shootProba = shootProba;
+    v.pressingTimeout = pressingTimeout;
+    return v;
+}
+
 PlayerData::PlayerData(std::string firstName, std::string name, double height, double strengthStat,
                        double runForceStat, double runForceOwnedStat, double tackleShootStat,
                        double tackleForceStat, double controlBallStat, double shootForceStat,
@@ -104,20 +128,9 @@ PlayerData::PlayerData(std::string firstName, std::string name, double height, d
                      price, role, std::move(playerClass), std::move(bodyClass), std::move(portraitClass),
                      std::move(headClass), std::move(headName), colorBody, contractsCount, unlockLevel,
                      unlockPosX, unlockPosY) {
-    _v.strength = V::strengthFromStat(strengthStat / 10);
-    _v.runForceOwned = V::runForceFromStat(runForceOwnedStat / 10);
-    _v.tackleShootForce = V::tackleShootForceFromStat(tackleShootStat / 10);
-    _v.tackleForce = V::tackleForceFromStat(tackleForceStat / 10);
-    _v.controlBallCoef = V::controlCoefFromStat(controlBallStat / 10);
-    _v.shootForce = V::shootForceFromStat(shootForceStat / 10);
-    _v.shootZForce = shootZForce;
-    _v.reactionTime = V::reactionTimeFromStat(reactionTimeStat / 10);
-    _v.stamina = stamina;
-    _v.refill = refill;
-    _v.tackleProba = tackleProba;
-    _v.passProba = passProba;
-    _v.shootProba = shootProba;
-    _v.pressingTimeout = pressingTimeout;
+    _v = V::fromTable(strengthStat, runForceOwnedStat, tackleShootStat, tackleForceStat, controlBallStat,
+                      shootForceStat, shootZForce, reactionTimeStat, stamina, refill, tackleProba, passProba,
+                      shootProba, pressingTimeout);
 }
 
 void PlayerData::setRunForce(double stat) {

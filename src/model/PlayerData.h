@@ -47,6 +47,13 @@ struct FieldPlayerValues {
     static double getTackleForceStat(double v);
     static double getDefenseStat(double tackleShootForce, double tackleForce);
 
+    // The values of a table row, whose stats run from 0 to 100 in tenths of the 0-10 scale.
+    static FieldPlayerValues fromTable(double strengthStat, double runForceOwnedStat, double tackleShootStat,
+                                       double tackleForceStat, double controlBallStat, double shootForceStat,
+                                       double shootZForce, double reactionTimeStat, double stamina,
+                                       double refill, double tackleProba, double passProba, double shootProba,
+                                       int pressingTimeout);
+
     double skill(double speed) const;
     void write(nlohmann::ordered_json& o) const;
     // Range check of a loaded value by key; true for keys it does not know.

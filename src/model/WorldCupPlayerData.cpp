@@ -17,20 +17,9 @@ WorldCupPlayerData::WorldCupPlayerData(std::string firstName, std::string name, 
           std::move(firstName), std::move(name), height, V::runForceFromStat(runForceStat / 10), price, role,
           std::move(playerClass), std::move(bodyClass), std::move(portraitClass), std::move(headClass),
           std::move(headName), colorBody, contractsCount, unlockLevel, unlockPosX, unlockPosY) {
-    _v.strength = V::strengthFromStat(strengthStat / 10);
-    _v.runForceOwned = V::runForceFromStat(runForceOwnedStat / 10);
-    _v.tackleShootForce = V::tackleShootForceFromStat(tackleShootStat / 10);
-    _v.tackleForce = V::tackleForceFromStat(tackleForceStat / 10);
-    _v.controlBallCoef = V::controlCoefFromStat(controlBallStat / 10);
-    _v.shootForce = V::shootForceFromStat(shootForceStat / 10);
-    _v.shootZForce = shootZForce;
-    _v.reactionTime = V::reactionTimeFromStat(reactionTimeStat / 10);
-    _v.stamina = stamina;
-    _v.refill = refill;
-    _v.tackleProba = tackleProba;
-    _v.passProba = passProba;
-    _v.shootProba = shootProba;
-    _v.pressingTimeout = pressingTimeout;
+    _v = V::fromTable(strengthStat, runForceOwnedStat, tackleShootStat, tackleForceStat, controlBallStat,
+                      shootForceStat, shootZForce, reactionTimeStat, stamina, refill, tackleProba, passProba,
+                      shootProba, pressingTimeout);
 }
 
 void WorldCupPlayerData::setRunForce(double stat) {
