@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 
@@ -9,15 +12,26 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix identity() { return {}; }
+    static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Matrix rotationDegrees(double deg) {
+        double r = deg * M_PI / 180.0;
+        return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
+    }
 
     Point transform(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     Point transform(const Point& p) const { return transform(p.x, p.y); }
+    Point apply(const Point& p) const { return transform(p.x, p.y); }
+    bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
 
     // This transform followed by `next`.
     Matrix then(const Matrix& n) const {
         return {a * n.a + b * n.c,           a * n.b + b * n.d,           c * n.a + d * n.c,
                 c * n.b + d * n.d,           tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
     }
+
+    // This applied after `inner`: (this * inner)(p) = this(inner(p)).
+    Matrix operator*(const Matrix& inner) const { return inner.then(*this); }
 
     Matrix inverted() const {
         double det = a * d - b * c;
@@ -28,6 +42,8 @@ struct Matrix {
 
     // The bounding box of a transformed rectangle.
     Rectangle transformBounds(const Rectangle& r) const;
+    // The same, where an empty rectangle stays empty.
+    Rectangle transformRect(const Rectangle& r) const { return r.isEmpty() ? Rectangle{} : transformBounds(r); }
 
     bool operator==(const Matrix& o) const = default;
 };

@@ -32,7 +32,15 @@ struct Rectangle {
         double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
         return {l, t, r - l, b - t};
     }
+    // The union where an empty rectangle counts as nothing (bounds of drawn parts).
+    Rectangle united(const Rectangle& o) const {
+        if (isEmpty()) return o;
+        if (o.isEmpty()) return *this;
+        return unionWith(o);
+    }
+    Rectangle intersected(const Rectangle& o) const { return intersection(o); }
     Rectangle inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    Rectangle inflated(double d) const { return inflated(d, d); }
 };
 
 }  // namespace platform
