@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,9 +27,17 @@ Run run(const std::string& args) {
 }
 }  // namespace
 
-TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
+uint32_t rgbAt(const platform::BitmapData& b, int x, int y) { return b.pixel(x, y) & 0xffffff; }
+bool near(uint32_t got, uint32_t want, int tolerance = 6) {
+    for (int s = 0; s < 24; s += 8)
+        if (std::abs(int((got >> s) & 0xff) - int((want >> s) & 0xff)) > tolerance) return false;
+    return true;
+}
+
+TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "shot.png";
+    // Five frames of a 480x320 launch: the framework waits ten frames more, the loading screen shows.
     auto r = run("--headless --frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string() +
                  " 480 320");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -38,8 +47,20 @@ TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
     ASSERT_FALSE(bmp.empty()) << err;
     EXPECT_EQ(bmp.width(), 480);
     EXPECT_EQ(bmp.height(), 320);
-    EXPECT_EQ(bmp.pixel(10, 10), 0xff1f7a3au);
-    EXPECT_EQ(bmp.pixel(479, 319), 0xff1f7a3au);
+    EXPECT_TRUE(near(rgbAt(bmp, 10, 10), 0x1b328e)) << std::hex << rgbAt(bmp, 10, 10) << " (the sky)";
+    EXPECT_TRUE(near(rgbAt(bmp, 479, 319), 0x34b24a)) << std::hex << rgbAt(bmp, 479, 319) << " (the pitch)";
+
+    // Later the menu: the green Play button in the middle, the yellow title above it.
+    r = run("--headless --frames 40 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    uint32_t play = rgbAt(bmp, 400, 318), title = rgbAt(bmp, 270, 110);
+    EXPECT_GT((play >> 8) & 0xff, 150u) << std::hex << play;
+    EXPECT_LT((play >> 16) & 0xff, 120u) << std::hex << play;
+    EXPECT_GT((title >> 16) & 0xff, 200u) << std::hex << title;
+    EXPECT_GT((title >> 8) & 0xff, 180u) << std::hex << title;
+    EXPECT_LT(title & 0xff, 120u) << std::hex << title;
 }
 
 TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {
