@@ -6,7 +6,8 @@
 namespace app {
 
 void GameContent::initGameData() {
-    model::GameData::init();
+    // The rosters are static tables: their ids are given once a process (a record's id is set once).
+    if (!model::GameData::initialised()) model::GameData::init();
 }
 
 void GameContent::initPlayerAssets() {
