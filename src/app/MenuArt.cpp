@@ -89,6 +89,16 @@ struct Painter {
         pieces.push_back(std::move(piece));
         return pieces.back();
     }
+    // `node` as the layout places it, cut to the stage.
+    void fill(const std::string& name, platform::VNode& node, int width, int height) {
+        MenuArt::Piece piece;
+        piece.name = name;
+        piece.pixels = platform::BitmapData(width, height);
+        platform::Matrix m = platform::Matrix::translation(offsetX, offsetY) *
+                             platform::Matrix::scaling(scale, scale) * node.matrix();
+        node.drawInto(piece.pixels, m, nullptr, nullptr, true);
+        pieces.push_back(std::move(piece));
+    }
 };
 }  // namespace
 
@@ -111,7 +121,7 @@ std::vector<MenuArt::Piece> MenuArt::menuPieces(int sw, int sh, double s) {
     Painter back{
         cover, std::trunc((sw - REF_WIDTH * cover) / 2), std::trunc((sh - REF_HEIGHT * cover) / 2), {}};
     auto bg = platform::SymbolLibrary::create("spaceBg");
-    back.put("background", *bg, 0, 0);
+    back.fill("background", *bg, sw, sh);
 
     Painter p{s, std::trunc((sw - REF_WIDTH * s) / 2), std::trunc((sh - REF_HEIGHT * s) / 2),
               std::move(back.pieces)};
