@@ -3,6 +3,7 @@
 #include "kw/errors/ErrorPanel.h"
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
+#include "platform/stage/NativeStage.h"
 #include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
@@ -47,6 +48,9 @@ NativeErrorPanelView::NativeErrorPanelView() = default;
 
 NativeErrorPanelView::~NativeErrorPanelView() {
     detach();
+    if (_releaseTimer && platform::NativeStage::exists())
+        platform::NativeStage::instance().timers().clear(_releaseTimer);
+    if (_gateHeld && platform::NativeStage::exists()) platform::NativeLayer::instance().setPanelUp(false);
 }
 
 kw::ErrorPanel::LineCounter NativeErrorPanelView::lineCounter() const {
@@ -103,6 +107,7 @@ void NativeErrorPanelView::show(ErrorPanel& panel) {
         platform::VNode::ADDED_TO_STAGE,
         [this](platform::Event& e) { putOnTop(dynamic_cast<platform::VNode*>(e.target())); }, capture);
     layer.setPanelUp(true);
+    _gateHeld = true;
 }
 
 void NativeErrorPanelView::changed(ErrorPanel& panel) {
@@ -121,7 +126,14 @@ void NativeErrorPanelView::hide() {
     _node = nullptr;
     _text = nullptr;
     _panel = nullptr;
-    layer.setPanelUp(false);
+    // The press that closed the panel is still being delivered: the GPU stage must not get it.
+    if (_releaseTimer || !platform::NativeStage::exists()) return;
+    _releaseTimer = platform::NativeStage::instance().timers().setTimeout(0, [this] {
+        _releaseTimer = 0;
+        if (_node) return;
+        platform::NativeLayer::instance().setPanelUp(false);
+        _gateHeld = false;
+    });
 }
 
 void NativeErrorPanelView::detach() {

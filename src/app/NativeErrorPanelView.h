@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "kw/errors/IErrorPanelView.h"
@@ -44,6 +45,8 @@ class NativeErrorPanelView : public kw::IErrorPanelView {
     std::unique_ptr<platform::VNode> _offStage;
     // A panel closed from its own button goes after the press is over.
     std::unique_ptr<platform::VNode> _retired;
+    uint64_t _releaseTimer = 0;
+    bool _gateHeld = false;
 };
 
 }  // namespace app

@@ -89,8 +89,9 @@ TEST_F(DesktopStart, AThrownErrorIsDrawnAboveTheMenuAndClosesOnItsButton) {
 
     mouseDown(close.x + close.width / 2, close.y + close.height / 2);
     EXPECT_FALSE(pieces->errorPanel.shown());
-    EXPECT_FALSE(platform::InputGate::gpuTouchesBlocked());
+    EXPECT_TRUE(platform::InputGate::gpuTouchesBlocked()) << "the closing press goes no further";
     frames(1);
+    EXPECT_FALSE(platform::InputGate::gpuTouchesBlocked());
     shot = stage().renderToBitmap();
     EXPECT_EQ(redPixels(shot, textBox), 0);
     EXPECT_TRUE(near(rgb(shot, 20, 320), rgb(before, 20, 320)));
