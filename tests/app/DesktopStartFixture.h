@@ -32,7 +32,7 @@ class DesktopStart : public testsupport::HeadlessApp {
   protected:
     void SetUp() override {
         resetAll();
-        HeadlessApp::SetUp();
+        start(true, _stageWidth, _stageHeight);
         auto assets = platform::Files::applicationDirectory();
         for (const char* dir : {"art", "fonts"})
             std::filesystem::create_directory_symlink(assets / dir, _app.path() / dir);
@@ -92,6 +92,7 @@ class DesktopStart : public testsupport::HeadlessApp {
             platform::ImageCodec::writePng(shot, std::filesystem::path(dir) / (name + ".png"));
     }
 
+    int _stageWidth = 960, _stageHeight = 640;
     testsupport::TempDir _app;
     std::unique_ptr<app::DesktopStartup> pieces;
     std::unique_ptr<app::Main> main;

@@ -33,9 +33,15 @@ TEST_F(DesktopStart, TheMenuStandInFillsTheFrameworksStageOnceTheCatalogueIsIn) 
     EXPECT_NE(play->scaleX(), scale);
 }
 
-TEST_F(DesktopStart, TheMenuKeepsItsProportionsOnAWideScreen) {
-    stop();
-    start(true, 1136, 640);
+namespace {
+// One GL start a test: the wide stage is made wide from the start.
+class WideDesktopStart : public DesktopStart {
+  public:
+    WideDesktopStart() { _stageWidth = 1136; }
+};
+}  // namespace
+
+TEST_F(WideDesktopStart, TheMenuKeepsItsProportionsOnAWideScreen) {
     startGame();
     frames(12);
     ASSERT_TRUE(pieces->mainMenu.ready());
