@@ -57,7 +57,7 @@ kw::ErrorPanel::LineCounter NativeErrorPanelView::lineCounter() const {
     return [](const std::string& text, double, int, bool) {
         auto field = errorField();
         field->setText(text);
-        return field->numLines();
+        return kw::ErrorPanel::TextLines{field->numLines(), field->maxScrollV()};
     };
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopStartFixture.h"
+#include "kw/errors/MobileErrorsManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/stage/InputGate.h"
 #include "platform/text/VTextField.h"
@@ -86,6 +87,13 @@ TEST_F(DesktopStart, AThrownErrorIsDrawnAboveTheMenuAndClosesOnItsButton) {
     mouseDown(minus.x + minus.width / 2, minus.y + minus.height / 2);
     mouseDown(minus.x + minus.width / 2, minus.y + minus.height / 2);
     EXPECT_EQ(pieces->errorPanel.textField()->scrollV(), 1);
+    // "+" goes as far as the last line and no further.
+    auto* field = pieces->errorPanel.textField();
+    for (int i = 0; i < 45; ++i) mouseDown(plus.x + plus.width / 2, plus.y + plus.height / 2);
+    EXPECT_EQ(field->bottomScrollV(), field->numLines()) << "the end of the text can be read";
+    EXPECT_EQ(field->scrollV(), field->maxScrollV());
+    ASSERT_NE(kw::MobileErrorsManager::instance().panel(), nullptr);
+    EXPECT_EQ(kw::MobileErrorsManager::instance().panel()->scrollV(), field->maxScrollV());
 
     mouseDown(close.x + close.width / 2, close.y + close.height / 2);
     EXPECT_FALSE(pieces->errorPanel.shown());
