@@ -34,6 +34,11 @@ std::unique_ptr<platform::VTextField> label(const std::string& text, double size
     field->setWidth(width);
     field->setHeight(size * 1.35);
     field->setText(text);
+    // A long translation shrinks to its box rather than spill over the art.
+    while (field->textWidth() > width - 16 && format.size > 8) {
+        format.size -= 1;
+        field->setTextFormat(format);
+    }
     field->setFilters({platform::Filter::glow(INK, 6, 6)});
     return field;
 }
@@ -49,7 +54,8 @@ std::unique_ptr<platform::VNode> button(const std::string& symbol, double scale,
     face->setY(-b.y - b.height / 2);
     auto text = label(caption, captionSize, 0xffffff, b.width);
     text->setX(-b.width / 2);
-    text->setY(-b.height / 2 + (b.height * 0.9 - text->boxHeight()) / 2);
+    // On the face, above the lip; a shrunk caption stays in the middle.
+    text->setY(-b.height / 2 + (b.height * 0.9 - text->textHeight()) / 2 - platform::VTextField::GUTTER);
     box->addChild(std::move(text));
     return box;
 }
