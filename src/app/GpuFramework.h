@@ -23,6 +23,7 @@ class GpuFramework : public IDisplayFramework {
     void setHandleLostContext(bool handle) override;
     void start(const Viewport& viewport, std::function<void()> rootCreated) override;
     void showStats(double scale) override;
+    // The root is an empty sprite over the stage's clear colour: blending it or not draws the same.
     void setRootBlendNone() override {}
     void initScreenRoot() override;
     void setRootVisible(bool visible) override;
