@@ -110,6 +110,7 @@ TEST_F(DesktopStart, ThePanelOutlivesTheLoadingScreenAndComesBackOnTop) {
     throwNextFrame("too early");
     frames(1);
     ASSERT_TRUE(pieces->errorPanel.shown());
+    keep(stage().renderToBitmap(), "errorPanelOverLoading");
     auto& root = platform::NativeLayer::instance().root();
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), pieces->errorPanel.node());
     // The start screen clears the native stage, panel and loading screen alike.
