@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        auto pieces = std::make_unique<app::DesktopStartup>(stage);
+        auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         if (options.displayDemo) {
             platform::DisplayDemo::start();

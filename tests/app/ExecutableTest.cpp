@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,8 @@ struct Run {
 };
 // `args` may start with "env ... BINARY #" to run the binary under another environment.
 Run run(const std::string& args) {
-    std::string cmd = args.rfind("env ", 0) == 0 ? args + " 2>&1" : std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
+    std::string cmd =
+        args.rfind("env ", 0) == 0 ? args + " 2>&1" : std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
     Run r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[512];
@@ -24,13 +26,23 @@ Run run(const std::string& args) {
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return r;
 }
+
+uint32_t rgbAt(const platform::BitmapData& b, int x, int y) {
+    return b.pixel(x, y) & 0xffffff;
+}
+bool near(uint32_t got, uint32_t want, int tolerance = 6) {
+    for (int s = 0; s < 24; s += 8)
+        if (std::abs(int((got >> s) & 0xff) - int((want >> s) & 0xff)) > tolerance) return false;
+    return true;
+}
 }  // namespace
 
-TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
+TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "shot.png";
-    auto r = run("--headless --frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot.string() +
-                 " 480 320");
+    // Five frames of a 480x320 launch: the framework waits ten frames more, the loading screen shows.
+    auto r = run("--headless --frames 5 --data-dir " + dir.path().string() + " --screenshot " +
+                 shot.string() + " 480 320");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("5 frames"), std::string::npos) << r.out;
     std::string err;
@@ -38,8 +50,20 @@ TEST(Executable, HeadlessScreenshotHasSizeAndColour) {
     ASSERT_FALSE(bmp.empty()) << err;
     EXPECT_EQ(bmp.width(), 480);
     EXPECT_EQ(bmp.height(), 320);
-    EXPECT_EQ(bmp.pixel(10, 10), 0xff1f7a3au);
-    EXPECT_EQ(bmp.pixel(479, 319), 0xff1f7a3au);
+    EXPECT_TRUE(near(rgbAt(bmp, 10, 10), 0x1b328e)) << std::hex << rgbAt(bmp, 10, 10) << " (the sky)";
+    EXPECT_TRUE(near(rgbAt(bmp, 479, 319), 0x34b24a)) << std::hex << rgbAt(bmp, 479, 319) << " (the pitch)";
+
+    // Later the menu: the green Play button in the middle, the yellow title above it.
+    r = run("--headless --frames 40 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    uint32_t play = rgbAt(bmp, 400, 318), title = rgbAt(bmp, 270, 110);
+    EXPECT_GT((play >> 8) & 0xff, 150u) << std::hex << play;
+    EXPECT_LT((play >> 16) & 0xff, 120u) << std::hex << play;
+    EXPECT_GT((title >> 16) & 0xff, 200u) << std::hex << title;
+    EXPECT_GT((title >> 8) & 0xff, 180u) << std::hex << title;
+    EXPECT_LT(title & 0xff, 120u) << std::hex << title;
 }
 
 TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {
@@ -62,8 +86,8 @@ TEST(Executable, StartsUpToTheMainMenu) {
     testsupport::TempDir dir;
     auto r = run("--headless --frames 8 --data-dir " + dir.path().string());
     ASSERT_EQ(r.status, 0) << r.out;
-    for (const char* step : {"display framework started over 960x640", "time initialized", "Localisation loaded",
-                             "main menu shown at start"})
+    for (const char* step : {"display framework started over 960x640", "time initialized",
+                             "Localisation loaded", "main menu shown at start"})
         EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
 }
 
@@ -83,6 +107,7 @@ TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     int rc = p ? pclose(p) : -1;
     EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << out;
-    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing config file 'revision'"), std::string::npos) << out;
+    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing config file 'revision'"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
 }

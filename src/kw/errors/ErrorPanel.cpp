@@ -16,9 +16,10 @@ ErrorPanel::ErrorPanel(std::string text, int stageWidth, int stageHeight, LineCo
     _scale = std::min(stageWidth / groupWidth(), stageHeight / groupHeight());
     _groupX = std::trunc((stageWidth - groupWidth() * _scale) / 2);
     _groupY = std::trunc((stageHeight - groupHeight() * _scale) / 2);
-    _numLines = std::max(1, lines ? lines(_text, TEXT_WIDTH, FONT_SIZE, true)
-                                  : estimateLines(_text, TEXT_WIDTH, FONT_SIZE, true));
-    _maxScrollV = std::max(1, _numLines - visibleLines() + 1);
+    TextLines laid = lines ? lines(_text, TEXT_WIDTH, FONT_SIZE, true)
+                           : TextLines{estimateLines(_text, TEXT_WIDTH, FONT_SIZE, true), 0};
+    _numLines = std::max(1, laid.numLines);
+    _maxScrollV = laid.maxScrollV > 0 ? laid.maxScrollV : std::max(1, _numLines - visibleLines() + 1);
 }
 
 int ErrorPanel::visibleLines() const {

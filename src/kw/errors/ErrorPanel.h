@@ -29,8 +29,14 @@ class ErrorPanel {
                               BUTTON_OVER = 0xAAAAFF;
     static constexpr double LINE_HEIGHT = 18;  // bold 15 px text with the field's leading
 
-    // Lines the text takes when laid out `width` wide; a rough estimate until native text exists.
-    using LineCounter = std::function<int(const std::string& text, double width, int fontSize, bool bold)>;
+    // How the text lays out `width` wide: its lines and, when the counter knows the field, the last
+    // first-visible line (0: worked out from LINE_HEIGHT). Without a counter, a rough estimate.
+    struct TextLines {
+        int numLines = 1;
+        int maxScrollV = 0;
+    };
+    using LineCounter =
+        std::function<TextLines(const std::string& text, double width, int fontSize, bool bold)>;
 
     ErrorPanel(std::string text, int stageWidth, int stageHeight, LineCounter lines = {});
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace kw {
+#include "kw/errors/ErrorPanel.h"
 
-class ErrorPanel;
+namespace kw {
 
 // Puts the error panel on screen above everything else, and takes it off.
 class IErrorPanelView {
@@ -12,6 +12,8 @@ class IErrorPanelView {
     // The panel scrolled.
     virtual void changed(ErrorPanel& panel) = 0;
     virtual void hide() = 0;
+    // How many lines a text takes in the view's own field; empty: the panel's estimate.
+    virtual ErrorPanel::LineCounter lineCounter() const { return {}; }
 };
 
 }  // namespace kw

@@ -5,10 +5,20 @@
 
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
+#include "kw/i18n/NativeTextField.h"
+#include "platform/text/VTextField.h"
+#include "platform/vector/NativeLayer.h"
 
 namespace kw {
 
 namespace {
+// A caption inside a button state: the field's parent is a state whose owner is a button.
+bool isButtonCaption(const platform::VNode& field) {
+    const platform::VNode* state = field.parent();
+    const platform::VNode* owner = state ? state->displayParent() : nullptr;
+    return owner && owner->kind() == platform::VKind::Button;
+}
+
 TextFieldManager*& live() {
     static TextFieldManager* p = nullptr;
     return p;
@@ -27,6 +37,7 @@ TextFieldManager::TextFieldManager() {
 
 TextFieldManager::~TextFieldManager() {
     Catalogue::instance().removeListenersOf(this);
+    unwatch();
     if (live() == this) live() = nullptr;
 }
 
@@ -54,6 +65,7 @@ void TextFieldManager::init(platform::NativeStage* stage, const std::string& loc
             Catalogue::IO_ERROR, [this](platform::Event&) { relay(IO_ERROR); },
             platform::ListenerOptions{0, this});
         _stage = stage;
+        watch();
         if (inputStream)
             reader.readFromStream(*inputStream);
         else
@@ -68,6 +80,7 @@ void TextFieldManager::relay(const char* type) {
     _pending = false;
     if (std::string(type) == IO_ERROR) {
         _stage = nullptr;
+        unwatch();
     } else {
         for (auto& [field, delegate] : _delegates) delegate->translate();
     }
@@ -115,6 +128,35 @@ void TextFieldManager::fieldAdded(ITextField& field, bool captionOfButton) {
     if (_pending) return;
     d.translate();
     dispatchEventWith(TRANSLATED, &d);
+}
+
+void TextFieldManager::watch() {
+    unwatch();
+    if (!_stage) return;
+    // Every native node that joins the stage, descendants included, passes the root's capture.
+    auto& root = platform::NativeLayer::instance().root();
+    platform::ListenerOptions capture;
+    capture.owner = this;
+    capture.useCapture = true;
+    root.addEventListener(
+        platform::VNode::ADDED_TO_STAGE,
+        [this](platform::Event& e) {
+            auto* node = dynamic_cast<platform::VNode*>(e.target());
+            if (!node || node->kind() != platform::VKind::TextField) return;
+            auto& field = static_cast<platform::VTextField&>(*node);
+            fieldAdded(NativeTextField::of(field), isButtonCaption(field));
+        },
+        capture);
+    _watched = &root;
+}
+
+void TextFieldManager::unwatch() {
+    // The layer's root is replaced when a stage goes; only the live one can be unhooked.
+    if (_watched && platform::VNode::stageRoot() == _watched) {
+        auto* root = const_cast<platform::VNode*>(platform::VNode::stageRoot());
+        root->removeListenersOf(this);
+    }
+    _watched = nullptr;
 }
 
 void TextFieldManager::decorateHyperLinks(ITextField& field, const std::string& text) {

@@ -64,7 +64,10 @@ class TextFieldManager : public platform::EventDispatcher {
   private:
     std::map<ITextField*, std::unique_ptr<TextFieldDelegate>> _delegates;
     void relay(const char* type);
+    void watch();
+    void unwatch();
     platform::NativeStage* _stage = nullptr;
+    const void* _watched = nullptr;
     bool _pending = true;
 };
 

@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "platform/stage/NativeStage.h"
+#include "platform/text/VTextField.h"
+#include "platform/vector/VButton.h"
+#include "platform/vector/VContainer.h"
+#include "platform/vector/VShape.h"
 
 namespace kw {
 
@@ -102,6 +106,55 @@ void BuiltInGraphics::group(const std::vector<IPlaceable*>& objects, const std::
             o->setY(offsetY + line * (cellH + spacing) + (cellH - o->height()));
         }
     }
+}
+
+std::unique_ptr<platform::VContainer> BuiltInGraphics::drawBg(uint32_t color, double width, double height,
+                                                              double alpha) {
+    auto sprite = std::make_unique<platform::VContainer>();
+    auto shape = std::make_unique<platform::VShape>();
+    shape->beginFill(color, alpha);
+    shape->drawRect(0, 0, width, height);
+    shape->endFill();
+    sprite->addChild(std::move(shape));
+    return sprite;
+}
+
+std::unique_ptr<platform::VTextField> BuiltInGraphics::drawText(const std::string& text, uint32_t textColor,
+                                                                double width, double height, int fontSize,
+                                                                bool bold) {
+    auto field = std::make_unique<platform::VTextField>();
+    platform::TextFormat format;
+    format.size = fontSize;
+    format.color = textColor;
+    format.bold = bold;
+    field->setDefaultTextFormat(format);
+    field->setWidth(width);
+    field->setHeight(height);
+    field->setAutoSize(platform::VTextField::AutoSize::Center);
+    field->setSelectable(false);
+    field->setText(text);
+    return field;
+}
+
+std::unique_ptr<platform::VContainer> BuiltInGraphics::drawButtonState(const std::string& text, uint32_t color,
+                                                                       uint32_t textColor, double width,
+                                                                       double height, int fontSize, bool bold) {
+    auto sprite = drawBg(color, width, height);
+    auto caption = drawText(text, textColor, width, height, fontSize, bold);
+    caption->setY((sprite->height() - caption->textHeight()) / 2);
+    double captionWidth = caption->width();
+    sprite->addChild(std::move(caption));
+    if (captionWidth > width) sprite->setScaleX(captionWidth / width);
+    return sprite;
+}
+
+std::unique_ptr<platform::VButton> BuiltInGraphics::drawButton(const std::string& text, uint32_t upColor,
+                                                               uint32_t textColor, uint32_t downColor,
+                                                               uint32_t overColor, double width, double height) {
+    return std::make_unique<platform::VButton>(drawButtonState(text, upColor, textColor, width, height),
+                                               drawButtonState(text, overColor, textColor, width, height),
+                                               drawButtonState(text, downColor, textColor, width, height),
+                                               drawButtonState(text, downColor, textColor, width, height));
 }
 
 }  // namespace kw

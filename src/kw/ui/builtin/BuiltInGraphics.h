@@ -1,9 +1,17 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kw/ui/builtin/IPlaceable.h"
+
+namespace platform {
+class VButton;
+class VContainer;
+class VTextField;
+}  // namespace platform
 
 namespace kw {
 
@@ -41,6 +49,25 @@ class BuiltInGraphics {
     static void group(const std::vector<IPlaceable*>& objects, const std::string& order = ORDER_HORIZONTAL,
                       double spacing = 10, int elementsPerLine = -1, double offsetX = 0, double offsetY = 0,
                       bool centerElements = true, double otherSpacing = -1);
+
+    // Plain widgets of the native layer (error panel, developer tools).
+    static std::unique_ptr<platform::VContainer> drawBg(uint32_t color, double width, double height,
+                                                        double alpha = 1);
+    // The default font, centred automatic sizing, not selectable.
+    static std::unique_ptr<platform::VTextField> drawText(const std::string& text, uint32_t textColor = 0x000000,
+                                                          double width = 10, double height = 50,
+                                                          int fontSize = 12, bool bold = false);
+    // A filled box with its caption centred; a caption wider than the box stretches the state.
+    static std::unique_ptr<platform::VContainer> drawButtonState(const std::string& text, uint32_t color,
+                                                                 uint32_t textColor, double width = 100,
+                                                                 double height = 50, int fontSize = 12,
+                                                                 bool bold = false);
+    // Up, over and down states in their colours; the hit area is the down state.
+    static std::unique_ptr<platform::VButton> drawButton(const std::string& text, uint32_t upColor = 0xAAAAAA,
+                                                         uint32_t textColor = 0x000000,
+                                                         uint32_t downColor = 0xAAFFAA,
+                                                         uint32_t overColor = 0xAAAAFF, double width = 100,
+                                                         double height = 50);
 };
 
 }  // namespace kw
