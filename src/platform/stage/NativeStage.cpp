@@ -68,6 +68,8 @@ NativeStage::NativeStage(const StageOptions& options)
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
     if (!_renderer) throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
 
+    if (options.headless) _glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) _capabilities.dpi = ddpi;
     SDL_DisplayMode mode;
@@ -189,6 +191,9 @@ bool NativeStage::step() {
     if (_renderer) {
         drawLayers();
         SDL_RenderPresent(_renderer);
+        // An offscreen surface never swaps, so nothing makes the driver run the queued commands;
+        // without a flush they pile up frame after frame.
+        if (_glFlush) _glFlush();
     }
     return !_quit;
 }

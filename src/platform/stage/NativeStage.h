@@ -126,6 +126,7 @@ private:
     bool _quit = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    void (*_glFlush)() = nullptr;
     bool _sdlVideo = false;
     int _nextLayerId = 1;
     std::multimap<int, std::pair<int, std::function<void()>>> _layers;
