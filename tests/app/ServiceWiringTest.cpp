@@ -181,3 +181,25 @@ TEST_F(ServiceWiring, ContentTablesAndTheProfileComeUpForTheContentRecords) {
     owned.reset();
     EXPECT_EQ(model::ContentLinks::user(), nullptr) << "the profile leaves before it dies";
 }
+
+TEST_F(ServiceWiring, TheDesktopStartTracesNoKeySaltOrDeviceId) {
+    platform::Services::useDesktop();
+    startStage();
+    testsupport::TraceCapture trace;
+    startWired();
+    frames(3);
+    controller::ActionLogger::instance().logEvent("level_up", {{"level", 2}});
+    main->onBackground();
+    main->onForeground();
+    ASSERT_TRUE(trace.contains("Analytics: event level_up"));
+    const auto& build = platform::BuildSettings::instance();
+    std::string deviceId = platform::Services::instance().deviceId().deviceId(build.deviceIdSalt());
+    for (const auto& line : trace.lines()) {
+        for (const auto& secret : build.secrets()) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+        if (platform::Debug::isReleaseBuild()) {
+            EXPECT_EQ(line.find(deviceId), std::string::npos) << line;
+        }
+    }
+}
