@@ -60,7 +60,8 @@ void PlatformServices::initAdConversion(const std::string& conversionId, const s
 }
 
 void PlatformServices::reportInstall(const std::string& appId) {
-    ServiceGuard::run("install report", {[&] { platform::Services::instance().socialSdk().reportInstall(appId); }});
+    ServiceGuard::run("install report",
+                      {[&] { platform::Services::instance().socialSdk().reportInstall(appId); }});
 }
 
 void PlatformServices::buildAnalytics() {
@@ -98,7 +99,9 @@ void PlatformServices::initRating(const std::string& storeId, int interval, int 
 }
 
 void PlatformServices::setAdvertKeys(const std::string& appId, const std::string& signature) {
-    ServiceGuard::run("adverts", {[&] { platform::Services::instance().adverts().start({appId, signature}); }});
+    ServiceGuard::run("adverts", {[&] {
+                          platform::Services::instance().adverts().start({appId, signature});
+                      }});
 }
 
 }  // namespace app

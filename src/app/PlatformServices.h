@@ -21,7 +21,8 @@ namespace app {
 class PlatformServices : public IPlatformServices {
   public:
     // `profile` gives the loaded profile, or nullptr before; `career` may be null until then too.
-    PlatformServices(controller::ProfileSource profile, std::function<const controller::ICareerInfo*()> career);
+    PlatformServices(controller::ProfileSource profile,
+                     std::function<const controller::ICareerInfo*()> career);
     ~PlatformServices() override;
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
@@ -43,7 +44,8 @@ class PlatformServices : public IPlatformServices {
     // Career figures for the checks; none until the profile exists.
     class Career : public controller::ICareerInfo {
       public:
-        explicit Career(std::function<const controller::ICareerInfo*()> source) : _source(std::move(source)) {}
+        explicit Career(std::function<const controller::ICareerInfo*()> source)
+            : _source(std::move(source)) {}
         int storyObjectivesMet() const override;
         int storyWorldStartIndex(int world) const override;
 

@@ -85,8 +85,10 @@ void StandInProfile::init() {
     model::WorldData::build();
     _storyProgression = {{"normal", nlohmann::ordered_json::object()},
                          {"special", nlohmann::ordered_json::object()}};
-    for (const auto& w : model::WorldData::worlds()) _storyProgression["normal"][w->label] = {{"diamonds", 0}, {"ruby", 0}};
-    for (const auto& w : model::WorldData::alternWorlds()) _storyProgression["special"][w->label] = {{"diamonds", 0}};
+    for (const auto& w : model::WorldData::worlds())
+        _storyProgression["normal"][w->label] = {{"diamonds", 0}, {"ruby", 0}};
+    for (const auto& w : model::WorldData::alternWorlds())
+        _storyProgression["special"][w->label] = {{"diamonds", 0}};
     model::FieldsGameData::build();
 
     _levelStats.clear();
@@ -137,14 +139,16 @@ void StandInProfile::fromObject(const nlohmann::json& o) {
     if (o.contains("world_cup_teams") && o["world_cup_teams"].is_array()) {
         for (const auto& entry : o["world_cup_teams"]) {
             model::PayloadReport report;
-            if (auto t = model::WorldCupUserTeamData::fromObject(entry, &report)) _worldCupTeams.push_back(std::move(t));
+            if (auto t = model::WorldCupUserTeamData::fromObject(entry, &report))
+                _worldCupTeams.push_back(std::move(t));
             for (const auto& p : report.problems()) platform::Debug::trace("profile world-cup team: " + p);
         }
     }
     if (o.contains("story_progression") && o["story_progression"].is_object())
         for (const char* part : {"normal", "special"})
             if (o["story_progression"].contains(part) && o["story_progression"][part].is_object())
-                for (auto it = o["story_progression"][part].begin(); it != o["story_progression"][part].end(); ++it)
+                for (auto it = o["story_progression"][part].begin(); it != o["story_progression"][part].end();
+                     ++it)
                     if (it->is_object()) _storyProgression[part][it.key()] = *it;
     save();
 }
@@ -219,7 +223,8 @@ const model::ObjectiveStats* StandInProfile::specialLevelStats(int step) const {
 int StandInProfile::storyObjectivesMet() const {
     int met = 0;
     for (const auto& [label, counts] : _storyProgression["normal"].items())
-        if (counts.contains("diamonds") && counts["diamonds"].is_number_integer()) met += counts["diamonds"].get<int>();
+        if (counts.contains("diamonds") && counts["diamonds"].is_number_integer())
+            met += counts["diamonds"].get<int>();
     return met;
 }
 

@@ -11,12 +11,14 @@ namespace controller {
 // download link as %1, so a catalogue never has to repeat the build's link.
 class ShareTexts {
   public:
-    static constexpr const char* IOS_MESSAGE = kw::N_("Play Tarvolo 2015! \n Free download on mobile and tablet.");
+    static constexpr const char* IOS_MESSAGE =
+        kw::N_("Play Tarvolo 2015! \n Free download on mobile and tablet.");
     static constexpr const char* ANDROID_MESSAGE =
         kw::N_("Play Tarvolo 2015! \n Free download on mobile and tablet: \n %1");
 
     // `shownMessage` is the translated ANDROID_MESSAGE (the id itself when untranslated).
-    static std::string androidMessage(const std::string& downloadLink, const std::string& shownMessage = ANDROID_MESSAGE) {
+    static std::string androidMessage(const std::string& downloadLink,
+                                      const std::string& shownMessage = ANDROID_MESSAGE) {
         return kw::kwprintf(shownMessage, downloadLink);
     }
 

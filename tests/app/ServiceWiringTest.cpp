@@ -33,8 +33,9 @@ class ServiceWiring : public testsupport::StartupFixture {
   protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "build-settings.json",
-                                   _appDir.path() / "build-settings.json");
+        std::filesystem::copy_file(
+            std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "build-settings.json",
+            _appDir.path() / "build-settings.json");
         platform::BuildSettings::reset();
         mobile::MobileClientCache::resetInstance();
         rs = platform::Services::useRecording();
@@ -91,8 +92,9 @@ TEST_F(ServiceWiring, IosStartBringsUpEveryManagerWithTheBuildsSettings) {
 
     EXPECT_TRUE(rs.gameServices->calls.contains("start"));
     EXPECT_TRUE(rs.gameServices->calls.contains("authenticateLocalPlayer"));
-    EXPECT_TRUE(rs.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"" + build.advertConversionId() +
-                                              "\",\"" + build.advertConversionLabel() + "\",\"0\"]"))
+    EXPECT_TRUE(rs.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"" +
+                                              build.advertConversionId() + "\",\"" +
+                                              build.advertConversionLabel() + "\",\"0\"]"))
         << "conversion tracking with the build's id and label";
     EXPECT_EQ(rs.socialSdk->installs, std::vector<std::string>{"104729365018432"});
     EXPECT_EQ(rs.analytics->version, "1.0.0");

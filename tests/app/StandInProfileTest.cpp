@@ -56,8 +56,9 @@ TEST_F(StandInProfileTest, AFreshProfileSavesEveryDefaultAndRegistersForTheConte
     }
     EXPECT_EQ(model::ContentLinks::user(), nullptr);
     auto saved = storedEntry();
-    for (const char* key : {"level", "gp", "pp", "team", "audio", "player_hired", "game_played", "win_games",
-                            "use_fake_name", "rate", "story_progression", "world_cup_teams", "current_version"})
+    for (const char* key :
+         {"level", "gp", "pp", "team", "audio", "player_hired", "game_played", "win_games", "use_fake_name",
+          "rate", "story_progression", "world_cup_teams", "current_version"})
         EXPECT_TRUE(saved.contains(key)) << key;
     EXPECT_TRUE(saved["team"].is_string()) << "the team is kept as a JSON text";
     EXPECT_TRUE(saved["story_progression"]["normal"].contains("Russia"));

@@ -138,9 +138,9 @@ TEST_F(PlatformPorts, ConversionCallAndStatusThroughTheRecordingExtensions) {
     rec.extensions->makeAvailable(AdMob::EXTENSION_ID);
     PlatformConversionTracker tracker;
     std::string status;
-    ASSERT_TRUE(tracker.createContext(AdMob::EXTENSION_ID, [&](const std::string& code, const std::string& level) {
-        status = level + " " + code;
-    }));
+    ASSERT_TRUE(tracker.createContext(
+        AdMob::EXTENSION_ID,
+        [&](const std::string& code, const std::string& level) { status = level + " " + code; }));
     tracker.call("initAdMob", {"1", "2", "0"});
     EXPECT_TRUE(rec.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"1\",\"2\",\"0\"]"));
     rec.extensions->emitStatus(AdMob::EXTENSION_ID, "ready", "info");

@@ -25,8 +25,10 @@ void PlatformShareService::setNoticeListener(std::function<void(const std::strin
         const auto* what = e.dataAs<std::string>();
         listener(what ? *what : e.type());
     };
-    sheets().addEventListener(platform::IShareSheets::SHARE_COMPLETED, forward, platform::ListenerOptions{0, this});
-    sheets().addEventListener(platform::IShareSheets::POST_COMPLETED, forward, platform::ListenerOptions{0, this});
+    sheets().addEventListener(platform::IShareSheets::SHARE_COMPLETED, forward,
+                              platform::ListenerOptions{0, this});
+    sheets().addEventListener(platform::IShareSheets::POST_COMPLETED, forward,
+                              platform::ListenerOptions{0, this});
 }
 
 void PlatformShareService::shareActivity(const std::string& text, const std::string& link,
