@@ -9,6 +9,7 @@
 #include "controller/RatingManager.h"
 #include "controller/ServiceGuard.h"
 #include "controller/SocialManager.h"
+#include "model/WorldCupUserTeamData.h"
 #include "platform/core/Debug.h"
 #include "platform/services/Services.h"
 
@@ -34,7 +35,10 @@ PlatformServices::~PlatformServices() {
     _rating.reset();
     if (_logger) ActionLogger::resetInstance();
     if (_adConversion) AdMob::reset();
-    if (_gameServices) GameCenterManager::reset();
+    if (_gameServices) {
+        model::WorldCupUserTeamData::setTrophiesListener(nullptr);
+        GameCenterManager::reset();
+    }
     if (_social) SocialManager::reset();
 }
 
@@ -48,6 +52,8 @@ void PlatformServices::initGameServices(ProfileGate& profile) {
     GameCenterManager::bind({&_games, &_table, &_career, _profile});
     _gameServices = true;
     GameCenterManager::init();
+    model::WorldCupUserTeamData::setTrophiesListener(
+        [](const model::WorldCupUserTeamData&) { GameCenterManager::checkWinTournament(); });
     // A sign-in before the profile exists waits for it; the checks then run once.
     profile.whenLoaded([] { GameCenterManager::profileReady(); });
 }

@@ -59,6 +59,8 @@ class StandInProfile : public mobile::MobileCachable,
     int worldCupGamePlayed() const override { return _worldCup; }
     std::string teamName() const override;
     std::vector<int> worldCupTrophies() const override;
+    // The world-cup screens change these in place, then save.
+    std::vector<std::unique_ptr<model::WorldCupUserTeamData>>& worldCupTeams() { return _worldCupTeams; }
     void rateApps() override;
     bool rated() const { return _rated; }
     int currentVersion() const { return _version; }

@@ -14,6 +14,8 @@
 #include "mobile/cache/MobileClientCache.h"
 #include "model/ContentLinks.h"
 #include "model/GameData.h"
+#include "model/WorldCupTeamData.h"
+#include "model/WorldCupUserTeamData.h"
 #include "model/objective/PerfectObjective.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/services/RecordingAdverts.h"
@@ -118,6 +120,15 @@ TEST_F(ServiceWiring, IosStartBringsUpEveryManagerWithTheBuildsSettings) {
     size_t reported = rs.gameServices->reports.size();
     frames(3);
     EXPECT_EQ(rs.gameServices->reports.size(), reported);
+
+    // A cup won for the tenth time reports both cup achievements at once.
+    owned->profile.worldCupTeams().push_back(model::WorldCupTeamData::worldcupTeams()[0]->cloneWorldCup());
+    owned->profile.worldCupTeams().back()->setTrophies(10);
+    std::vector<std::string> cups;
+    for (size_t i = reported; i < rs.gameServices->reports.size(); ++i)
+        cups.push_back(rs.gameServices->reports[i].id);
+    EXPECT_EQ(cups, (std::vector<std::string>{"Progress_Visible_WinWCWithTeams_01",
+                                              "Progress_Visible_Win10WCWithOneTeam"}));
 
     // Background and foreground stop and restart the analytics session.
     stage.setActive(false);
