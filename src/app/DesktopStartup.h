@@ -1,14 +1,15 @@
 #pragma once
-#include "app/DesktopServices.h"
 #include "app/DesktopShell.h"
-#include "app/DesktopSound.h"
-#include "app/FileBuildSettings.h"
 #include "app/GameContent.h"
 #include "app/GpuFramework.h"
 #include "app/MainMenuStandIn.h"
+#include "app/MixerSound.h"
 #include "app/NativeErrorPanelView.h"
+#include "app/PlatformBuildSettings.h"
+#include "app/PlatformServices.h"
+#include "app/StandInProfile.h"
 #include "app/StartupPieces.h"
-#include "app/StoredProfile.h"
+#include "mobile/cache/MobileClientCache.h"
 
 namespace app {
 
@@ -16,7 +17,13 @@ namespace app {
 // the framework stops with it.
 class DesktopStartup {
   public:
-    explicit DesktopStartup(platform::NativeStage& stage) : mainMenu(stage), framework(stage), shell(stage) {
+    explicit DesktopStartup(platform::NativeStage& stage)
+        : profile(&mobile::MobileClientCache::instance()),
+          services([this] { return profile.loaded() ? &profile : nullptr; },
+                   [this] { return profile.loaded() ? &profile : nullptr; }),
+          mainMenu(stage),
+          framework(stage),
+          shell(stage) {
         framework.onNativeRemoved = [this](std::unique_ptr<platform::VNode>& node) {
             errorPanel.takeBack(node);
         };
@@ -26,15 +33,16 @@ class DesktopStartup {
         return {&services, &sound, &framework, &mainMenu, &shell, &content, &profile, &settings, &errorPanel};
     }
 
-    DesktopServices services;
-    DesktopSound sound;
+    // First in, last out: the managers read it until the services unbind them.
+    StandInProfile profile;
+    PlatformServices services;
+    MixerSound sound;
     NativeErrorPanelView errorPanel;
     MainMenuStandIn mainMenu;
     GpuFramework framework;
     DesktopShell shell;
     GameContent content;
-    StoredProfile profile;
-    FileBuildSettings settings;
+    PlatformBuildSettings settings;
 };
 
 }  // namespace app

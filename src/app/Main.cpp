@@ -12,8 +12,10 @@
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
 #include "kw/errors/MobileErrorsManager.h"
+#include "kw/i18n/I18n.h"
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
+#include "model/ContentLinks.h"
 #include "platform/stage/NativeStage.h"
 
 namespace app {
@@ -39,6 +41,8 @@ void Main::start() {
     kw::System::initFrom(stage.capabilities());
 
     AchievementsData::init();
+    // Content texts (team names, objectives) go through the game's catalogue.
+    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
 
     if (kw::System::isIOS()) {
         _pieces.services->initSocial();

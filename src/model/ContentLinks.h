@@ -33,6 +33,12 @@ class IContentProfile {
     virtual const ObjectiveStats* specialLevelStats(int step) const = 0;
 };
 
+// Marks a user text of the content tables as a message id for the catalogues; it is translated
+// where it is shown (ContentLinks::translate).
+constexpr const char* N_(const char* id) {
+    return id;
+}
+
 class ContentLinks {
   public:
     static IContentProfile* user();

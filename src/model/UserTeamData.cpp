@@ -68,7 +68,7 @@ UserTeamData::UserTeamData(std::string name, std::string formationId,
 
 std::unique_ptr<UserTeamData> UserTeamData::buildInitialTeam() {
     return std::make_unique<UserTeamData>(
-        "Me", "4_triangle",
+        N_("Me"), "4_triangle",
         std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"},
         initialHomeShirt(), initialHomeShort(), initialAwayShirt(), initialAwayShort(), initialHomeKeeper(),
         initialAwayKeeper(), TeamData::defaultBadge());

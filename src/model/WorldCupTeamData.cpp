@@ -45,74 +45,74 @@ Table::Table() {
                                                                badge(b), 0, initials, locked, body, &names));
     };
     team(
-        "Argentina",
+        N_("Argentina"),
         {"argk_1", "arg_1", "arg_2", "star_7", "arg_3", "arg_4", "pro_6", "arg_5", "arg_6", "arg_7", "arg_8"},
         TeamColor{0.8, 0.8, 0.9, 100, 100, 200}, TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0, 0, 0.2, 0, 0, 50},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "argBadge", "ARG", false, "WhitePlayer");  // 0, 2.84 stars
     team(
-        "England",
+        N_("England"),
         {"engk_1", "eng_1", "eng_2", "eng_3", "eng_5", "eng_6", "eng_4", "eng_7", "eng_8", "eng_9", "eng_10"},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0, 0, 1, 0, 0, -33}, TeamColor{1, 1, 0, 100, -100, -100},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "engBadge", "ENG", false, "WhitePlayer");  // 1, 2.76 stars
     team(
-        "Germany",
+        N_("Germany"),
         {"gerk_1", "ger_1", "ger_2", "ger_3", "ger_4", "ger_5", "ger_6", "ger_7", "ger_8", "ger_9", "ger_10"},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0, 0, 0, 0, 0, 0},
         TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "gerBadge", "GER", false, "WhitePlayer");  // 2, 3.15 stars
     team(
-        "Portugal",
+        N_("Portugal"),
         {"pork_1", "por_1", "por_2", "por_3", "por_4", "por_5", "por_6", "por_7", "por_8", "por_9", "por_10"},
         TeamColor{1, 1, 0, 80, -100, -100}, TeamColor{0, 0.5, 0, -100, 100, -100},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0, 0, 1, 0, 0, -33}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "porBadge", "POR", false, "WhitePlayer");  // 3, 2.88 stars
     team(
-        "Mexico",
+        N_("Mexico"),
         {"mexk_1", "mex_1", "mex_2", "mex_3", "mex_4", "mex_5", "mex_6", "mex_7", "mex_8", "mex_9", "mex_10"},
         TeamColor{0, 0.7, 0, -100, 100, -100}, TeamColor{1, 1, 1, 100, 100, 100},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0, 0.7, 0, -100, 100, -100},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "mexBadge", "MEX", false,
         "WhitePlayer");  // 4, 2.68 stars
     team(
-        "Uruguay",
+        N_("Uruguay"),
         {"uruk_1", "uru_1", "uru_2", "uru_3", "uru_4", "uru_5", "uru_6", "uru_7", "uru_8", "uru_9", "uru_10"},
         TeamColor{0.7, 0.7, 0.9, 100, 100, 150}, TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0, 0, 0.2, 0, 0, 50},
         TeamColor{0, 0, 0.2, 0, 0, 50}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "uruBadge", "URU", false, "WhitePlayer");  // 5, 2.86 stars
     team(
-        "Netherlands",
+        N_("Netherlands"),
         {"nedk_1", "ned_1", "ned_2", "ned_3", "ned_4", "ned_5", "ned_6", "ned_7", "ned_8", "ned_9", "ned_10"},
         TeamColor{1, 0.7, 0, 200, 30, 0}, TeamColor{1, 0.7, 0, 200, 30, 0}, TeamColor{0, 0, 0, 0, 0, 0},
         TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "nedBadge", "NED", false, "WhitePlayer");  // 6, 3.07 stars
     team(
-        "Russia",
+        N_("Russia"),
         {"rusk_1", "rus_1", "rus_2", "rus_3", "rus_4", "rus_5", "rus_6", "rus_7", "rus_8", "rus_9", "rus_10"},
         TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{1, 1, 0, 100, -100, -100},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{1, 1, 1, 100, 100, 100},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "rusBadge", "RUS", false,
         "WhitePlayer");  // 7, 2.50 stars
     team(
-        "Belgium",
+        N_("Belgium"),
         {"belk_1", "bel_1", "bel_2", "bel_3", "bel_5", "bel_6", "bel_4", "bel_7", "bel_8", "bel_9", "bel_10"},
         TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{0, 0, 0, 0, 0, 0},
         TeamColor{0, 0, 0, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "belBadge", "BEL", false, "WhitePlayer");  // 8, 3.01 stars
     team(
-        "Brazil",
+        N_("Brazil"),
         {"brak_1", "bra_1", "bra_2", "bra_3", "bra_5", "bra_6", "bra_4", "bra_7", "bra_8", "bra_9", "bra_10"},
         TeamColor{1, 1, 0, 100, 90, -100}, TeamColor{0, 0, 1, 0, 0, 0}, TeamColor{0, 0, 0.2, 0, 0, 50},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "braBadge", "BRA", false, "BlackPlayer");  // 9, 2.94 stars
-    team("France",
+    team(N_("France"),
          {"frak_1", "fra_1", "star_3", "star_2", "fra_2", "fra_3", "fra_4", "fra_5", "pro_4", "fra_6",
           "fra_7"},
          TeamColor{0, 0, 1, 0, 0, -33}, TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{1, 1, 1, 100, 100, 100},
          TeamColor{0, 0, 1, 0, 0, -33}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
          "fraBadge", "FRA", false, "BlackPlayer");  // 10, 3.19 stars
-    team("Italy",
+    team(N_("Italy"),
          {"stark_1", "ita_1", "ita_2", "star_10", "ita_3", "ita_4", "ita_5", "ita_6", "star_9", "ita_7",
           "ita_8"},
          TeamColor{0.3, 0.3, 1, 30, 30, 80}, TeamColor{0.3, 0.3, 1, 30, 30, 80},
@@ -120,38 +120,38 @@ Table::Table() {
          TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "itaBadge", "ITA", false,
          "WhitePlayer");  // 11, 3.21 stars
     team(
-        "Japan",
+        N_("Japan"),
         {"japk_1", "jap_1", "jap_2", "jap_3", "jap_4", "jap_5", "jap_6", "jap_7", "jap_8", "jap_9", "jap_10"},
         TeamColor{0.2, 0.2, 1, 0, 0, 30}, TeamColor{1, 1, 1, 255, 255, 255}, TeamColor{0, 0, 0.2, 0, 0, 50},
         TeamColor{0, 0, 0.2, 0, 0, 50}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "jpnBadge", "JPN", false, "WhitePlayer");  // 12, 2.50 stars
     team(
-        "Korea",
+        N_("Korea"),
         {"kork_1", "kor_1", "kor_2", "kor_3", "kor_4", "kor_5", "kor_6", "kor_7", "kor_8", "kor_9", "kor_10"},
         TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{0, 0, 0.2, 0, 0, 50},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{1, 1, 1, 100, 100, 100},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "korBadge", "KOR", false,
         "WhitePlayer");  // 13, 2.50 stars
     team(
-        "Spain",
+        N_("Spain"),
         {"spak_1", "spa_1", "spa_2", "spa_3", "spa_4", "spa_5", "spa_6", "spa_7", "spa_8", "spa_9", "spa_10"},
         TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{0, 0, 0.6, 0, 0, 50},
         TeamColor{1, 1, 0, 100, -100, -100}, TeamColor{1, 1, 0, 100, -100, -100},
         TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "espBadge", "ESP", false,
         "WhitePlayer");  // 14, 3.05 stars
     team(
-        "USA",
+        N_("USA"),
         {"usak_1", "usa_1", "usa_2", "usa_3", "usa_4", "usa_5", "usa_6", "usa_7", "usa_8", "usa_9", "usa_10"},
         TeamColor{1, 1, 1, 100, 100, 100}, TeamColor{0, 0, 0.2, 0, 0, 50}, TeamColor{0, 0, 0.2, 0, 0, 30},
         TeamColor{0, 0, 0.2, 0, 0, 30}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
         "usaBadge", "USA", false, "WhitePlayer");  // 15, 2.64 stars
     team(
-        "Zombieland",
+        N_("Zombieland"),
         {"zmbk_1", "zmb_1", "zmb_2", "zmb_3", "zmb_4", "zmb_5", "zmb_6", "zmb_7", "zmb_8", "zmb_9", "zmb_10"},
         TeamColor::fromPacked(0x5E4F93), TeamColor::fromPacked(0x8B8EC2), TeamColor::fromPacked(0x8B8EC2),
         TeamColor::fromPacked(0x5E4F93), TeamColor::fromPacked(0x8B8EC2), TeamColor::fromPacked(0x5E4F93),
         "zmbBadge", "ZMB", false, "ZombiePlayer");  // 16, 2.89 stars
-    team("Robotics",
+    team(N_("Robotics"),
          {"rbk_1", "rb_1", "rb_2", "rb_3", "rb_4", "rb_5", "rb_6", "rb_7", "rb_8", "rb_9", "rb_10"},
          TeamColor::fromPacked(0x0A3503), TeamColor::fromPacked(0x01EB01), TeamColor::fromPacked(0x01EB01),
          TeamColor::fromPacked(0x0A3503), TeamColor::fromPacked(0xFF9900), TeamColor::fromPacked(0xFF9900),

@@ -129,3 +129,17 @@ TEST_F(Sharing, TopBarTexts) {
     EXPECT_EQ(d.link, "https://tarvolo.example");
     EXPECT_FALSE(d.image);
 }
+
+TEST_F(Sharing, TopBarTextsTranslatedKeepTheBuildsLink) {
+    controller::MapSettings settings;
+    settings.set(controller::settings::ANDROID_DOWNLOAD_URL, "https://tarvolo.example/android");
+    auto french = [](const std::string& id) -> std::string {
+        if (id == controller::ShareTexts::ANDROID_MESSAGE) return "Joue ! \n Gratuit : \n %1";
+        if (id == controller::ShareTexts::IOS_MESSAGE) return "Joue !";
+        return id;
+    };
+    auto d = controller::ShareTexts::forTopBar(settings, +french);
+    ASSERT_TRUE(d.message);
+    EXPECT_EQ(d.message->iOS, "Joue !");
+    EXPECT_EQ(d.message->android, "Joue ! \n Gratuit : \n https://tarvolo.example/android");
+}

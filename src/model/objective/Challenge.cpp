@@ -30,12 +30,14 @@ bool one(const ObjectiveStats& s, const nlohmann::json& c, const std::string& fo
 }  // namespace
 
 nlohmann::json Challenge::defaultChallenge() {
-    return nlohmann::json::parse(R"({
+    auto d = nlohmann::json::parse(R"({
         "type": "default_challenge",
         "win": {"goals": {"total": 1, "minimum": 1, "gap": 1, "score": true},
                 "possession": {"total": 1, "moreLess": 1}, "tackle": {"success": 1}, "pass": {"success": 1}},
-        "description": "Win the match."
+        "description": ""
     })");
+    d["description"] = N_("Win the match.");
+    return d;
 }
 
 nlohmann::json Challenge::modifyDefaultChallenge(const std::vector<DefinitionChange>& changes) {

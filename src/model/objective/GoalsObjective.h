@@ -11,8 +11,8 @@ namespace model {
 // An objective of a story level, read from the level's best results.
 class GoalsObjective : public IObjective {
   public:
-    static constexpr const char* WIN_WITH_GOAL = "Win with %1 goal%2";
-    static constexpr const char* WIN_BY_GOAL = "Win by %1 goal%2";
+    static constexpr const char* WIN_WITH_GOAL = N_("Win with %1 goal%2");
+    static constexpr const char* WIN_BY_GOAL = N_("Win by %1 goal%2");
 
     explicit GoalsObjective(int level, std::string focusOnChallenge = "goals_score",
                             const std::optional<nlohmann::json>& customChallenge = std::nullopt);

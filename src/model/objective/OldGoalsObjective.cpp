@@ -12,7 +12,7 @@ int OldGoalsObjective::count() const {
 }
 
 std::string OldGoalsObjective::description() const {
-    return ContentLinks::format(ContentLinks::translate("win by %1 goal%2"),
+    return ContentLinks::format(ContentLinks::translate(N_("win by %1 goal%2")),
                                 {std::to_string(_goalsObjective), _goalsObjective > 1 ? "s" : ""});
 }
 

@@ -6,9 +6,9 @@ namespace model {
 // An objective of a story level met under its special rule.
 class PerfectObjective : public GoalsObjective {
   public:
-    static constexpr const char* WIN_WITH_POSSESSION = "Win with %1% of possessions";
-    static constexpr const char* WIN_SCORE_PERFECT = "Win %1 - 0";
-    static constexpr const char* WIN_GOLDEN_GOAL = "Golden goal!";
+    static constexpr const char* WIN_WITH_POSSESSION = N_("Win with %1% of possessions");
+    static constexpr const char* WIN_SCORE_PERFECT = N_("Win %1 - 0");
+    static constexpr const char* WIN_GOLDEN_GOAL = N_("Golden goal!");
 
     explicit PerfectObjective(int step, std::string focusChallengeOn = "goals_score",
                               const std::optional<nlohmann::json>& customChallenge = std::nullopt,

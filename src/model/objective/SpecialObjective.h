@@ -6,7 +6,7 @@ namespace model {
 // The objective of a special step of the robot worlds.
 class SpecialObjective : public PerfectObjective {
   public:
-    static constexpr const char* WIN_SCORING_GOAL = "Win scoring %1 goal%2";
+    static constexpr const char* WIN_SCORING_GOAL = N_("Win scoring %1 goal%2");
     static constexpr int NO_OPPONENT_LEVEL = 99;
 
     explicit SpecialObjective(int step, std::string focusChallengeOn = "goals_score",

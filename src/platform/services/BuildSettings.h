@@ -38,6 +38,10 @@ public:
     std::string iosAppPageLink() const;
     std::string iosReviewPageLink() const;
     std::string androidStoreLink() const;
+    // The same links with "{id}" still in them, for callers that fill in an id of their own.
+    const std::string& iosAppPagePattern() const { return _iosAppPage; }
+    const std::string& iosReviewPagePattern() const { return _iosReviewPage; }
+    const std::string& androidStorePattern() const { return _androidDetails; }
     const std::string& gamePageLink() const { return _gamePage; }
     const std::string& androidDownloadLink() const { return _androidDownload; }
 

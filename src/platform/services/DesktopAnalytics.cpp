@@ -31,7 +31,11 @@ void DesktopAnalytics::setSendEventsOnPause(bool on) {
 }
 
 void DesktopAnalytics::sendEvent(const std::string& name, const nlohmann::ordered_json& params) {
-    Debug::trace("Analytics: event " + name + (params.is_object() ? " " + params.dump() : ""));
+    if (!params.is_object()) return Debug::trace("Analytics: event " + name);
+    // The user id is the device id: a release trace names the parameter, never its value.
+    nlohmann::ordered_json shown = params;
+    if (Debug::isReleaseBuild() && shown.contains("user_id")) shown["user_id"] = "<set>";
+    Debug::trace("Analytics: event " + name + " " + shown.dump());
 }
 
 }  // namespace platform

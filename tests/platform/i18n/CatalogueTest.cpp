@@ -253,3 +253,35 @@ TEST(CatalogueContents, ExtractorFindsIdsAddsThemAndChecksTranslations) {
     EXPECT_NE(out.find("lacks %{price}"), std::string::npos) << out;
     EXPECT_NE(out.find("1 problem"), std::string::npos) << out;
 }
+
+TEST(CatalogueContents, RawStringsEndingsAndTheFillTool) {
+    testsupport::TempDir root;
+    // A raw literal may hold quotes and line ends; the ids after it are still found.
+    write(root.path() / "src/model/Table.cpp",
+          "auto j = parse(R\"({\n  \"description\": \"x\"\n})\");\n"
+          "auto k = parse(R\"x(a)\" b)x\");\n"
+          "auto g = N_(\"Win by %1 goal%2\");\nauto p = N_(\"Price %1 of %2\");\n");
+    const char* header = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    write(root.path() / "assets/locale/en_EN.po", header);
+    write(root.path() / "assets/locale/it_IT.po", header);
+    std::string tools = std::string("python3 '") + TARVOLO_SOURCE_DIR + "/tools/i18n/";
+    std::string rootArg = "' --root '" + root.path().string() + "'";
+    std::string out;
+    ASSERT_EQ(run(tools + "extract" + rootArg, &out), 0) << out;
+
+    write(root.path() / "table.json",
+          R"({"Win by %1 goal%2": {"it_IT": "Vinci con %1 gol di scarto"},
+              "Price %1 of %2": {"it_IT": "Prezzo %1"},
+              "Not in the code": {"it_IT": "Niente"}})");
+    EXPECT_EQ(run(tools + "fill' '" + (root.path() / "table.json").string() + rootArg, &out), 1) << out;
+    EXPECT_NE(out.find("no entry for 'Not in the code'"), std::string::npos) << out;
+    std::string it = readAll(root.path() / "assets/locale/it_IT.po");
+    EXPECT_NE(it.find("msgid \"Win by %1 goal%2\"\nmsgstr \"Vinci con %1 gol di scarto\""), std::string::npos)
+        << it;
+
+    // An ending glued to a word may go; a placeholder standing alone may not.
+    EXPECT_EQ(run(tools + "extract' --check --root '" + root.path().string() + "'", &out), 1);
+    EXPECT_NE(out.find("2 message ids"), std::string::npos) << out;
+    EXPECT_NE(out.find("translation of 'Price %1 of %2' lacks %2"), std::string::npos) << out;
+    EXPECT_NE(out.find("1 problem"), std::string::npos) << out;
+}

@@ -67,16 +67,17 @@ TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
 }
 
 // The Android share text holds the download link inside its message id, so every catalogue must too.
-TEST_F(ServicesTest, EveryCatalogueSharesTheBuildsAndroidDownloadLink) {
-    std::string link = BuildSettings::instance().androidDownloadLink();
-    std::string id = "Play Tarvolo 2015! \n Free download on mobile and tablet: \n " + link;
+TEST_F(ServicesTest, EveryCatalogueLeavesRoomForTheBuildsAndroidDownloadLink) {
+    // The link is a build setting: the message takes it as %1, so no catalogue repeats it.
+    std::string id = "Play Tarvolo 2015! \n Free download on mobile and tablet: \n %1";
     for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
         SCOPED_TRACE(locale);
         auto cat = MoCatalog::load(Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo");
         ASSERT_TRUE(cat);
         const std::string* text = cat->find(id);
         ASSERT_NE(text, nullptr);
-        EXPECT_NE(text->find(link), std::string::npos);
+        EXPECT_NE(text->find("%1"), std::string::npos);
+        EXPECT_EQ(text->find("http"), std::string::npos);
     }
 }
 

@@ -3,9 +3,8 @@
 
 namespace controller {
 
-// No analytics on the desktop: one trace line per call; keys never shown, the user id only in
-// development builds.
-class DesktopAnalyticsService : public IAnalyticsService {
+// The analytics and device-id ports over the platform's services (whichever are installed now).
+class PlatformAnalytics : public IAnalyticsService {
   public:
     void setAppVersion(const std::string& version) override;
     void setIOSAPIKey(const std::string& key) override;
@@ -15,6 +14,11 @@ class DesktopAnalyticsService : public IAnalyticsService {
     void stopSession() override;
     void setSendEventsOnPause(bool send) override;
     void logEvent(const std::string& event, const nlohmann::json& params) override;
+};
+
+class PlatformDeviceId : public IDeviceIdService {
+  public:
+    std::string deviceId(const std::string& salt) override;
 };
 
 }  // namespace controller

@@ -3,11 +3,12 @@
 
 namespace controller {
 
-// No share sheets on the desktop: every share is only traced.
-class DesktopShareService : public IShareService {
+// The share and link ports over the platform's share sheets and link opener.
+class PlatformShareService : public IShareService {
   public:
-    bool activitySheetSupported() const override { return false; }
-    void setNoticeListener(std::function<void(const std::string&)>) override {}
+    ~PlatformShareService() override;
+    bool activitySheetSupported() const override;
+    void setNoticeListener(std::function<void(const std::string& notice)> listener) override;
     void shareActivity(const std::string& text, const std::string& link,
                        const platform::BitmapData* image) override;
     void postToService(const std::string& serviceType, const std::string& text,
@@ -17,8 +18,7 @@ class DesktopShareService : public IShareService {
                    const std::filesystem::path& file) override;
 };
 
-// Opening a link on the desktop: traced only, so a test run never starts a browser.
-class DesktopUrlOpener : public IUrlOpener {
+class PlatformUrlOpener : public IUrlOpener {
   public:
     void openUrl(const std::string& url) override;
 };

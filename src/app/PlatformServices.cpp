@@ -1,0 +1,113 @@
+#include "app/PlatformServices.h"
+
+#include "app/MobileApplication.h"
+#include "app/ProfileGate.h"
+#include "controller/ActionLogger.h"
+#include "controller/AdMob.h"
+#include "controller/FlurryLogger.h"
+#include "controller/GameCenterManager.h"
+#include "controller/RatingManager.h"
+#include "controller/ServiceGuard.h"
+#include "controller/SocialManager.h"
+#include "model/WorldCupUserTeamData.h"
+#include "platform/core/Debug.h"
+#include "platform/services/Services.h"
+
+namespace app {
+
+using namespace controller;
+
+int PlatformServices::Career::storyObjectivesMet() const {
+    const auto* c = _source ? _source() : nullptr;
+    return c ? c->storyObjectivesMet() : 0;
+}
+
+int PlatformServices::Career::storyWorldStartIndex(int world) const {
+    const auto* c = _source ? _source() : nullptr;
+    return c ? c->storyWorldStartIndex(world) : world * 10;
+}
+
+PlatformServices::PlatformServices(ProfileSource profile, std::function<const ICareerInfo*()> career)
+    : _profile(std::move(profile)), _career(std::move(career)) {}
+
+PlatformServices::~PlatformServices() {
+    // The managers outlive this object as statics: none may keep a port that dies here.
+    _rating.reset();
+    if (_logger) ActionLogger::resetInstance();
+    if (_adConversion) AdMob::reset();
+    if (_gameServices) {
+        model::WorldCupUserTeamData::setTrophiesListener(nullptr);
+        GameCenterManager::reset();
+    }
+    if (_social) SocialManager::reset();
+}
+
+void PlatformServices::initSocial() {
+    SocialManager::bind(&_share);
+    _social = true;
+    SocialManager::init();
+}
+
+void PlatformServices::initGameServices(ProfileGate& profile) {
+    GameCenterManager::bind({&_games, &_table, &_career, _profile});
+    _gameServices = true;
+    GameCenterManager::init();
+    model::WorldCupUserTeamData::setTrophiesListener(
+        [](const model::WorldCupUserTeamData&) { GameCenterManager::checkWinTournament(); });
+    // A sign-in before the profile exists waits for it; the checks then run once.
+    profile.whenLoaded([] { GameCenterManager::profileReady(); });
+}
+
+void PlatformServices::initAdConversion(const std::string& conversionId, const std::string& label,
+                                        const std::string& value) {
+    AdMob::bind(&_tracker);
+    _adConversion = true;
+    AdMob::getInstance().init(conversionId, label, value);
+}
+
+void PlatformServices::reportInstall(const std::string& appId) {
+    ServiceGuard::run("install report",
+                      {[&] { platform::Services::instance().socialSdk().reportInstall(appId); }});
+}
+
+void PlatformServices::buildAnalytics() {
+    if (ActionLogger::exists()) {
+        platform::Debug::trace("analytics: the logger is already built");
+        return;
+    }
+    ServiceGuard::run("analytics", {[&] {
+                          ActionLogger::build(std::make_unique<FlurryLogger>(
+                              FlurryLogger::Ports{&_analytics, &_deviceId, &_settings, _profile},
+                              MobileApplication::versionNumber()));
+                          _logger = true;
+                      }});
+}
+
+void PlatformServices::startAnalyticsSession() {
+    if (!_logger) return;
+    if (auto* flurry = dynamic_cast<FlurryLogger*>(&ActionLogger::instance()))
+        ServiceGuard::run("analytics session", {[flurry] { flurry->startSession(); }});
+}
+
+void PlatformServices::stopAnalyticsSession() {
+    if (!_logger) return;
+    if (auto* flurry = dynamic_cast<FlurryLogger*>(&ActionLogger::instance()))
+        ServiceGuard::run("analytics session", {[flurry] { flurry->stopSession(); }});
+}
+
+void PlatformServices::initRating(const std::string& storeId, int interval, int firstInterval) {
+    if (RatingManager::instance()) {
+        platform::Debug::trace("rating: the prompt is already set up");
+        return;
+    }
+    _rating = std::make_unique<RatingManager>(RatingManager::Ports{&_urls, &_settings, _profile});
+    _rating->init(storeId, interval, firstInterval);
+}
+
+void PlatformServices::setAdvertKeys(const std::string& appId, const std::string& signature) {
+    ServiceGuard::run("adverts", {[&] {
+                          platform::Services::instance().adverts().start({appId, signature});
+                      }});
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+
+#include "app/AchievementTable.h"
+#include "app/IPlatformServices.h"
+#include "controller/platform/PlatformAnalytics.h"
+#include "controller/platform/PlatformConversionTracker.h"
+#include "controller/platform/PlatformGameServices.h"
+#include "controller/platform/PlatformSettings.h"
+#include "controller/platform/PlatformShareService.h"
+#include "controller/ports/IProfile.h"
+
+namespace controller {
+class RatingManager;
+}
+
+namespace app {
+
+// The start-up's services: the share, game-services, conversion, analytics and rating managers
+// over the platform services. The managers are bound to ports owned here and unbound with it.
+class PlatformServices : public IPlatformServices {
+  public:
+    // `profile` gives the loaded profile, or nullptr before; `career` may be null until then too.
+    PlatformServices(controller::ProfileSource profile,
+                     std::function<const controller::ICareerInfo*()> career);
+    ~PlatformServices() override;
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    void initSocial() override;
+    void initGameServices(ProfileGate& profile) override;
+    void initAdConversion(const std::string& conversionId, const std::string& label,
+                          const std::string& value) override;
+    void reportInstall(const std::string& appId) override;
+    void buildAnalytics() override;
+    void startAnalyticsSession() override;
+    void stopAnalyticsSession() override;
+    void initRating(const std::string& storeId, int interval, int firstInterval) override;
+    void setAdvertKeys(const std::string& appId, const std::string& signature) override;
+
+    controller::RatingManager* rating() const { return _rating.get(); }
+
+  private:
+    // Career figures for the checks; none until the profile exists.
+    class Career : public controller::ICareerInfo {
+      public:
+        explicit Career(std::function<const controller::ICareerInfo*()> source)
+            : _source(std::move(source)) {}
+        int storyObjectivesMet() const override;
+        int storyWorldStartIndex(int world) const override;
+
+      private:
+        std::function<const controller::ICareerInfo*()> _source;
+    };
+
+    controller::ProfileSource _profile;
+    Career _career;
+    controller::PlatformSettings _settings;
+    controller::PlatformAnalytics _analytics;
+    controller::PlatformDeviceId _deviceId;
+    controller::PlatformGameServices _games;
+    controller::PlatformShareService _share;
+    controller::PlatformUrlOpener _urls;
+    controller::PlatformConversionTracker _tracker;
+    AchievementTable _table;
+    std::unique_ptr<controller::RatingManager> _rating;
+    bool _social = false, _gameServices = false, _adConversion = false, _logger = false;
+};
+
+}  // namespace app

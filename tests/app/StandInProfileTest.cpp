@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "app/MobileConfig.h"
+#include "app/StandInProfile.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/ContentLinks.h"
+#include "model/UserTeamData.h"
+#include "platform/storage/LocalStore.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+class StandInProfileTest : public testsupport::LogicApp {
+  protected:
+    void SetUp() override {
+        LogicApp::SetUp();
+        mobile::MobileClientCache::resetInstance();
+    }
+    void TearDown() override {
+        mobile::MobileClientCache::resetInstance();
+        LogicApp::TearDown();
+    }
+    static nlohmann::json storedEntry() {
+        auto opened = platform::LocalStore::open("user");
+        return opened.store ? opened.store->get("user") : nlohmann::json();
+    }
+    static void store(const nlohmann::json& entry) {
+        auto opened = platform::LocalStore::open("user");
+        ASSERT_TRUE(opened.store);
+        opened.store->set("user", entry);
+        ASSERT_TRUE(opened.store->flush());
+    }
+};
+
+}  // namespace
+
+TEST_F(StandInProfileTest, AFreshProfileSavesEveryDefaultAndRegistersForTheContent) {
+    {
+        app::StandInProfile p(&mobile::MobileClientCache::instance());
+        EXPECT_FALSE(p.loaded());
+        p.load();
+        EXPECT_TRUE(p.loaded());
+        EXPECT_EQ(model::ContentLinks::user(), static_cast<model::IContentProfile*>(&p));
+        EXPECT_EQ(p.level(), 1u);
+        EXPECT_EQ(p.audio(), "loud");
+        EXPECT_TRUE(p.useFakePlayerName());
+        ASSERT_NE(p.team(), nullptr);
+        EXPECT_FALSE(p.teamName().empty());
+        EXPECT_NE(p.levelStats(1, false), nullptr);
+        EXPECT_NE(p.levelStats(40, false), nullptr);
+        EXPECT_EQ(p.levelStats(41, false), nullptr);
+        EXPECT_EQ(p.levelStats(1, true), nullptr);
+        EXPECT_NE(p.specialLevelStats(20), nullptr);
+        EXPECT_EQ(p.specialLevelStats(21), nullptr);
+        EXPECT_EQ(p.storyWorldStartIndex(2), 20);
+    }
+    EXPECT_EQ(model::ContentLinks::user(), nullptr);
+    auto saved = storedEntry();
+    for (const char* key :
+         {"level", "gp", "pp", "team", "audio", "player_hired", "game_played", "win_games", "use_fake_name",
+          "rate", "story_progression", "world_cup_teams", "current_version"})
+        EXPECT_TRUE(saved.contains(key)) << key;
+    EXPECT_TRUE(saved["team"].is_string()) << "the team is kept as a JSON text";
+    EXPECT_TRUE(saved["story_progression"]["normal"].contains("Russia"));
+    EXPECT_TRUE(saved["story_progression"]["special"].contains("S217"));
+}
+
+TEST_F(StandInProfileTest, StoredValuesAreConvertedAndUnknownKeysSurviveASave) {
+    store({{"gp", "5"},
+           {"level", 12.0},
+           {"audio", "mute"},
+           {"quick_game_played", 2},
+           {"story_game_played", 3},
+           {"use_fake_name", false},
+           {"level_stats_02", "{\"1\":{}}"},
+           {"camera", 2},
+           {"team", "not a team"}});
+    {
+        app::StandInProfile p(&mobile::MobileClientCache::instance());
+        p.load();
+        EXPECT_EQ(p.gp(), 5);
+        EXPECT_EQ(p.level(), 12u);
+        EXPECT_EQ(p.audio(), "mute");
+        EXPECT_EQ(p.gamePlayed(), 5) << "derived from the counters when absent";
+        EXPECT_EQ(p.gameWon(), 12) << "derived from the level when absent";
+        EXPECT_FALSE(p.useFakePlayerName());
+        EXPECT_NE(p.team(), nullptr) << "an unreadable team leaves the initial one";
+        p.rateApps();
+        p.incPlayersHired();
+    }
+    auto saved = storedEntry();
+    EXPECT_EQ(saved["camera"], 2);
+    EXPECT_EQ(saved["level_stats_02"], "{\"1\":{}}");
+    EXPECT_EQ(saved["rate"], true);
+    EXPECT_EQ(saved["player_hired"], 0) << "a hire is saved by its caller";
+    EXPECT_EQ(saved["gp"], 5);
+
+    mobile::MobileClientCache::resetInstance();
+    app::StandInProfile again(&mobile::MobileClientCache::instance());
+    again.load();
+    EXPECT_TRUE(again.rated());
+    EXPECT_EQ(again.level(), 12u);
+    EXPECT_EQ(again.gameWon(), 12);
+}
+
+TEST_F(StandInProfileTest, AnOlderFormatIsBroughtUpToTheConfiguredVersion) {
+    app::MobileConfig::resetForTests();
+    app::MobileConfig::initInstance();
+    ASSERT_GT(app::MobileConfig::instance().version(), 1);
+    store({{"current_version", 1}, {"gp", 7}});
+    {
+        app::StandInProfile p(&mobile::MobileClientCache::instance());
+        p.load();
+        EXPECT_EQ(p.currentVersion(), app::MobileConfig::instance().version());
+        EXPECT_EQ(p.gp(), 7);
+    }
+    EXPECT_EQ(storedEntry()["current_version"], app::MobileConfig::instance().version());
+    app::MobileConfig::resetForTests();
+}
