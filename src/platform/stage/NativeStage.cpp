@@ -161,6 +161,7 @@ void NativeStage::pollInput() {
             case SDL_QUIT: _quit = true; break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (_textEntry && e.key.keysym.sym != SDLK_ESCAPE) break;
                 injectKey(mapSdlKey(e.key.keysym.sym, e.key.keysym.mod), e.type == SDL_KEYDOWN);
                 break;
             case SDL_WINDOWEVENT:

@@ -85,6 +85,10 @@ public:
     void setActive(bool active);
     // Raises a key event as the keyboard would.
     void injectKey(const KeyboardEventData& key, bool down);
+    // While a text field is being typed into, the keys are the field's: the stage hears only Escape
+    // (Backspace must delete a letter, not go back; S must type, not save a screenshot).
+    void setTextEntryActive(bool active) { _textEntry = active; }
+    bool textEntryActive() const { return _textEntry; }
 
     // One frame. Returns false once a quit was requested.
     bool step();
@@ -124,6 +128,7 @@ private:
     uint32_t _color = 0xffffff;
     bool _active = true;
     bool _quit = false;
+    bool _textEntry = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     void (*_glFlush)() = nullptr;

@@ -159,6 +159,7 @@ void NativeLayer::setFocus(VTextField* field) {
     } else {
         SDL_StopTextInput();
     }
+    if (NativeStage::exists()) NativeStage::instance().setTextEntryActive(_focus != nullptr);
 }
 
 void NativeLayer::handleSdlEvent(const void* ev) {

@@ -111,9 +111,29 @@ TEST_F(NativeLayerOnStage, InputFieldsTakeTextAndCommit) {
     enter.key.keysym.sym = SDLK_RETURN;
     layer.handleSdlEvent(&enter);
     EXPECT_EQ(commits, std::vector<std::string>{"250"});
+
+    // While the field types, Backspace and letters are its own; Escape still reaches the stage.
+    std::vector<uint32_t> stageKeys;
+    stage().addEventListener(platform::NativeStage::KEY_DOWN, [&](Event& e) {
+        stageKeys.push_back(e.dataAs<platform::KeyboardEventData>()->keyCode);
+    });
+    auto key = [](SDL_Keycode sym) {
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym.sym = sym;
+        SDL_PushEvent(&k);
+    };
+    key(SDLK_BACKSPACE), key(SDLK_s), key(SDLK_ESCAPE);
+    stage().step();
+    EXPECT_EQ(stageKeys, std::vector<uint32_t>{platform::NativeStage::KEY_BACK});
+
     push(SDL_MOUSEBUTTONDOWN, 700, 500);
     EXPECT_EQ(layer.focus(), nullptr);
-    EXPECT_EQ(commits, (std::vector<std::string>{"250", "250"}));
+    EXPECT_EQ(commits, (std::vector<std::string>{"250", "25"}));  // the Backspace deleted a letter
+    stageKeys.clear();
+    key(SDLK_BACKSPACE), key(SDLK_s);
+    stage().step();
+    EXPECT_EQ(stageKeys, (std::vector<uint32_t>{platform::NativeStage::KEY_BACK, 83}));
 }
 
 TEST_F(NativeLayerOnStage, APanelUpBlocksGpuTouches) {
