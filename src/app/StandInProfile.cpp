@@ -234,4 +234,25 @@ int StandInProfile::storyWorldStartIndex(int world) const {
     return worlds[static_cast<size_t>(world)]->startIndex;
 }
 
+bool StandInProfile::doReward(const mobile::MobileReward& reward) {
+    const std::string& type = reward.type();
+    if (type == "gp" || type == "pp") {
+        (type == "gp" ? _gp : _pp) += reward.value();
+        save();
+        return true;
+    }
+    if (type == "lives") {
+        _lives += reward.value();
+        return true;
+    }
+    return false;
+}
+
+bool StandInProfile::rollback(const mobile::MobileReward& reward) {
+    if (reward.type() != "gp") return false;
+    _gp -= reward.value();
+    save();
+    return true;
+}
+
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/IProfile.h"
 #include "controller/ports/IProfile.h"
+#include "mobile/cache/ICacheRewardable.h"
 #include "mobile/cache/MobileCachable.h"
 #include "model/ContentLinks.h"
 
@@ -21,6 +22,7 @@ namespace app {
 // the entry "user" of the store "user". Keys it does not know are kept as loaded and written back,
 // so a later, fuller profile loses nothing of what was saved.
 class StandInProfile : public mobile::MobileCachable,
+                       public mobile::ICacheRewardable,
                        public IProfile,
                        public model::IContentProfile,
                        public controller::IProfile,
@@ -44,6 +46,13 @@ class StandInProfile : public mobile::MobileCachable,
     std::string key() const override { return KEY; }
     void fromObject(const nlohmann::json& o) override;
     nlohmann::json toObject() const override;
+
+    // Coins ("gp") and cash ("pp") rewards are added and saved; "lives" adds lives; other types are
+    // not the profile's. Only coins can be taken back.
+    bool doReward(const mobile::MobileReward& reward) override;
+    bool rollback(const mobile::MobileReward& reward) override;
+    bool hasReward(const mobile::MobileReward&) override { return false; }
+    int lives() const { return _lives; }
 
     // Read by content, services and start-up alike.
     unsigned level() const override { return _level; }
@@ -83,7 +92,7 @@ class StandInProfile : public mobile::MobileCachable,
     bool _loaded = false;
     unsigned _level = 1;
     int _gp = 0, _pp = 0, _gamePlayed = 0, _gameWon = 0, _goals = 0, _playersHired = 0;
-    int _quick = 0, _story = 0, _multi = 0, _worldCup = 0, _version = 0;
+    int _quick = 0, _story = 0, _multi = 0, _worldCup = 0, _version = 0, _lives = 0;
     bool _useFakeName = true, _rated = false;
     std::string _audio = "loud";
     std::unique_ptr<model::UserTeamData> _team;

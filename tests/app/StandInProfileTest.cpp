@@ -117,3 +117,41 @@ TEST_F(StandInProfileTest, AnOlderFormatIsBroughtUpToTheConfiguredVersion) {
     EXPECT_EQ(storedEntry()["current_version"], app::MobileConfig::instance().version());
     app::MobileConfig::resetForTests();
 }
+
+TEST_F(StandInProfileTest, RewardsOfTheProfilesCurrenciesAreAppliedAndSaved) {
+    struct Case {
+        const char* type;
+        int amount;
+        bool taken;
+        int gp, pp, lives;
+    };
+    const std::vector<Case> cases = {
+        {"gp", 5000, true, 5000, 0, 0},
+        {"pp", 10, true, 0, 10, 0},
+        {"lives", 2, true, 0, 0, 2},
+        {"hp", 3, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        mobile::MobileClientCache::resetInstance();
+        auto wipe = platform::LocalStore::open("user");
+        wipe.store->clear();
+        ASSERT_TRUE(wipe.store->flush());
+        app::StandInProfile p(&mobile::MobileClientCache::instance());
+        p.load();
+        int gp0 = p.gp(), pp0 = p.pp();
+        EXPECT_EQ(p.doReward(mobile::MobileReward(c.type, c.amount)), c.taken) << c.type;
+        EXPECT_EQ(p.gp() - gp0, c.gp) << c.type;
+        EXPECT_EQ(p.pp() - pp0, c.pp) << c.type;
+        EXPECT_EQ(p.lives(), c.lives) << c.type;
+        EXPECT_FALSE(p.hasReward(mobile::MobileReward(c.type, c.amount)));
+        EXPECT_EQ(storedEntry()["gp"], p.gp()) << c.type;
+        EXPECT_EQ(storedEntry()["pp"], p.pp()) << c.type;
+    }
+    app::StandInProfile p(&mobile::MobileClientCache::instance());
+    p.load();
+    int before = p.gp();
+    EXPECT_TRUE(p.rollback(mobile::MobileReward("gp", 100)));
+    EXPECT_EQ(p.gp(), before - 100);
+    EXPECT_EQ(storedEntry()["gp"], before - 100);
+    EXPECT_FALSE(p.rollback(mobile::MobileReward("pp", 1)));
+}
