@@ -20,6 +20,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "platform/image/ImageCodec.h"
+#include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
 namespace testsupport {
@@ -60,17 +61,8 @@ class DesktopStart : public testsupport::HeadlessApp {
             << R"({"appId": "1", "revision": "1", "version": 3, "showErrorsPanel": )"
             << (panel ? "true" : "false") << "}";
     }
-    void writeCatalogue(const std::string& locale,
-                        const std::vector<std::pair<std::string, std::string>>& entries) {
-        auto dir = _app.path() / locale / "LC_MESSAGES";
-        std::filesystem::create_directories(dir);
-        auto po = _app.path() / (locale + ".po");
-        std::ofstream out(po);
-        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-        for (auto& [id, text] : entries) out << "msgid \"" << id << "\"\nmsgstr \"" << text << "\"\n\n";
-        out.close();
-        std::string cmd = "msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    void writeCatalogue(const std::string& locale, const testsupport::CatalogueEntries& entries) {
+        ASSERT_TRUE(testsupport::writeCatalogue(_app.path(), locale, entries));
     }
     void startGame() {
         pieces = std::make_unique<app::DesktopStartup>(stage());

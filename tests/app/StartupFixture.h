@@ -16,6 +16,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
 namespace testsupport {
@@ -55,17 +56,8 @@ class StartupFixture : public ::testing::Test {
 
     void writeConfig(const std::string& text) { std::ofstream(_appDir.path() / "mobile.config") << text; }
     // Compiles a catalogue for `locale` into the application folder.
-    void writeCatalogue(const std::string& locale,
-                        const std::vector<std::pair<std::string, std::string>>& entries) {
-        auto dir = _appDir.path() / locale / "LC_MESSAGES";
-        std::filesystem::create_directories(dir);
-        auto po = _appDir.path() / (locale + ".po");
-        std::ofstream out(po);
-        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-        for (auto& [id, text] : entries) out << "msgid \"" << id << "\"\nmsgstr \"" << text << "\"\n\n";
-        out.close();
-        std::string cmd = "msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    void writeCatalogue(const std::string& locale, const testsupport::CatalogueEntries& entries) {
+        ASSERT_TRUE(testsupport::writeCatalogue(_appDir.path(), locale, entries));
     }
 
     platform::NativeStage& startStage(std::vector<std::string> arguments = {}, int width = 960,

@@ -6,6 +6,7 @@
 #include "kw/i18n/I18n.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "kw/locales/Errors.h"
+#include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -23,16 +24,8 @@ class I18n : public testsupport::LogicApp {
         LogicApp::TearDown();
     }
     // <dir>/<locale>/LC_MESSAGES/vek.mo from (id, translation) pairs.
-    void compile(const std::string& locale, const std::vector<std::pair<std::string, std::string>>& entries) {
-        auto dir = _dir.path() / locale / "LC_MESSAGES";
-        std::filesystem::create_directories(dir);
-        auto po = _dir.path() / "in.po";
-        std::ofstream out(po);
-        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
-        for (auto& [id, text] : entries) out << "msgid \"" << id << "\"\nmsgstr \"" << text << "\"\n\n";
-        out.close();
-        ASSERT_EQ(
-            std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" + po.string() + "'").c_str()), 0);
+    void compile(const std::string& locale, const testsupport::CatalogueEntries& entries) {
+        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), locale, entries));
     }
     std::filesystem::path mo(const std::string& locale) {
         return _dir.path() / locale / "LC_MESSAGES" / "vek.mo";

@@ -10,6 +10,7 @@
 #include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
+#include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -21,16 +22,8 @@ class NativeFields : public testsupport::LogicApp {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
         kw::Catalogue::resetForTests();
-        auto dir = _dir.path() / "fr_FR" / "LC_MESSAGES";
-        std::filesystem::create_directories(dir);
-        std::ofstream(_dir.path() / "fr.po")
-            << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-               "msgid \"close\"\nmsgstr \"fermer\"\n\n"
-               "msgid \"Go\"\nmsgstr \"Allez, tout le monde en avant\"\n";
-        ASSERT_EQ(std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" +
-                               (_dir.path() / "fr.po").string() + "'")
-                                  .c_str()),
-                  0);
+        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), "fr_FR",
+                                                {{"close", "fermer"}, {"Go", "Allez, tout le monde en avant"}}));
     }
     void TearDown() override {
         kw::TextFieldManager::resetForTests();

@@ -7,6 +7,7 @@
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldDelegate.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -140,16 +141,7 @@ class FieldTranslation : public testsupport::LogicApp {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
         kw::Catalogue::resetForTests();
-        auto dir = _dir.path() / "fr_FR" / "LC_MESSAGES";
-        std::filesystem::create_directories(dir);
-        std::ofstream(_dir.path() / "fr.po")
-            << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-               "msgid \"close\"\nmsgstr \"fermer\"\n\n"
-               "msgid \"%1 goals\"\nmsgstr \"%1 buts\"\n";
-        ASSERT_EQ(std::system(("msgfmt -o '" + (dir / "vek.mo").string() + "' '" +
-                               (_dir.path() / "fr.po").string() + "'")
-                                  .c_str()),
-                  0);
+        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), "fr_FR", {{"close", "fermer"}, {"%1 goals", "%1 buts"}}));
     }
     void TearDown() override {
         kw::TextFieldManager::resetForTests();
