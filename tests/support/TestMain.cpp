@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Mesa's software renderer on one thread: the same pixels every run, and no driver threads for
+    // the leak checker to stop at exit.
+    setenv("LP_NUM_THREADS", "0", 0);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

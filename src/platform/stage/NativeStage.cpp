@@ -53,11 +53,18 @@ NativeStage::NativeStage(const StageOptions& options)
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Premultiplied blending needs a GL renderer; the software one cannot do it.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    // The video system stays up for the rest of the process once started: shutting it down closes
+    // the EGL display and unloads the GL driver, and a later stage (tests make many) pays for it all
+    // again while the driver's allocations lose their names for the leak checker.
+    static bool videoStarted = false;
+    if (!videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+        videoStarted = true;
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing of an earlier stage reaches this one
     _sdlVideo = true;
-    // Keep the GL driver loaded for the whole process: stages come and go in tests, and reloading
-    // Mesa each time is slow and hides its allocations from the leak checker.
+    // Likewise the GL library, which SDL would unload with the last window.
     static bool glPinned = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)glPinned;
     Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -84,7 +91,6 @@ NativeStage::~NativeStage() {
     _inputHooks.clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
-    if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Capabilities NativeStage::readCapabilities(const char* localeEnv) {
