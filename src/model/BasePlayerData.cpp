@@ -1,5 +1,7 @@
 #include "model/BasePlayerData.h"
 
+#include "kw/utils/Random.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -15,23 +17,13 @@
 namespace model {
 
 namespace {
-std::function<int()>& fakeDraw() {
-    static std::function<int()> f;
-    return f;
-}
-int drawVowelIndex() {
-    auto& f = fakeDraw();
-    if (f) return f();
-    static std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, 5)(gen);
-}
 const std::string VOWELS = "aeiouy";
 bool isVowel(char c) {
     return VOWELS.find(c) != std::string::npos;
 }
 char otherVowel(char replaced) {
     for (;;) {
-        int i = drawVowelIndex();
+        int i = kw::Random::below(static_cast<int>(VOWELS.size()));
         if (i < 0 || i > 5) continue;
         if (VOWELS[static_cast<size_t>(i)] != replaced) return VOWELS[static_cast<size_t>(i)];
     }
@@ -221,10 +213,6 @@ std::string BasePlayerData::makeFakeName(const std::string& n) const {
         }
     }
     return capitalised(s);
-}
-
-void BasePlayerData::setFakeNameRandom(std::function<int()> draw) {
-    fakeDraw() = std::move(draw);
 }
 
 double BasePlayerData::statToSkill(double min, double max, double t, bool invert) {

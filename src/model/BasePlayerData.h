@@ -73,8 +73,6 @@ class BasePlayerData {
     std::string makeFakeName(const std::string& n) const;
     // Whether a finite value converts to int without overflow.
     static bool fitsIntValue(double v) { return fitsInt(v); }
-    // The general (unseeded) generator behind the disguises: gives 0..5. Tests install their own.
-    static void setFakeNameRandom(std::function<int()> draw);
 
     static double statToSkill(double min, double max, double t, bool invert = false);
     static double getStat(double value, double max, double min, bool invert = false);

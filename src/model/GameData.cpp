@@ -1,5 +1,7 @@
 #include "model/GameData.h"
 
+#include "kw/utils/Random.h"
+
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -215,18 +217,6 @@ Rosters& rosters() {
 bool& initFlag() {
     static bool done = false;
     return done;
-}
-
-std::function<double()>& rewardDraw() {
-    static std::function<double()> f;
-    return f;
-}
-
-double drawUnit() {
-    auto& f = rewardDraw();
-    if (f) return f();
-    static std::mt19937 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
 }
 
 template <class T>
@@ -600,7 +590,7 @@ unsigned GameData::getEndStepPPReward(int level, int starObjective) {
     const char* bound = rangeOf(level);
     if (!bound || starObjective < 0 || starObjective > 2) return 0;
     PpRange r = diamondToPpReward().at(bound)[static_cast<size_t>(starObjective)];
-    double cash = std::floor(r.min + (r.max - r.min) * drawUnit());
+    double cash = std::floor(r.min + (r.max - r.min) * kw::Random::unit());
     return static_cast<unsigned>(std::ceil(cash * diamond_pp_ratio));
 }
 
@@ -608,10 +598,6 @@ int GameData::getPpStatBonus(int level) {
     const char* bound = rangeOf(level);
     if (!bound) return 0;
     return static_cast<int>(std::ceil(levelToPpStatsBonus().at(bound) * action_pp_ratio));
-}
-
-void GameData::setRewardRandom(std::function<double()> draw) {
-    rewardDraw() = std::move(draw);
 }
 
 const std::vector<std::unique_ptr<Mission>>& GameData::missions() {

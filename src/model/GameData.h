@@ -109,8 +109,6 @@ class GameData {
     static bool isRobot(const BasePlayerData& record);
     static unsigned getEndStepPPReward(int level, int starObjective);
     static int getPpStatBonus(int level);
-    // The uniform [0, 1) draw behind the end-of-step cash; tests install their own.
-    static void setRewardRandom(std::function<double()> draw);
 
     // Missions.
     static const std::vector<std::unique_ptr<Mission>>& missions();

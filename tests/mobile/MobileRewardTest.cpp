@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kw/utils/Random.h"
+
 #include "mobile/rewards/MobileReward.h"
 
 using mobile::MobileReward;
@@ -8,9 +10,9 @@ using nlohmann::json;
 namespace {
 struct FixedRandom {
     explicit FixedRandom(double r) {
-        MobileReward::setRandomSource([r] { return r; });
+        kw::Random::setSource([r] { return r; });
     }
-    ~FixedRandom() { MobileReward::setRandomSource(nullptr); }
+    ~FixedRandom() { kw::Random::setSource(nullptr); }
 };
 }  // namespace
 
@@ -77,7 +79,7 @@ TEST(MobileReward, RangeDrawRoundsHalfUpWithEndsHalfAsLikely) {
 TEST(MobileReward, RangeIsDrawnOnceAtConstruction) {
     double next = 0.1;
     int draws = 0;
-    MobileReward::setRandomSource([&] {
+    kw::Random::setSource([&] {
         ++draws;
         return next;
     });
@@ -86,7 +88,7 @@ TEST(MobileReward, RangeIsDrawnOnceAtConstruction) {
     EXPECT_EQ(r.value(), 110);
     EXPECT_EQ(r.value(), 110);
     EXPECT_EQ(draws, 1);
-    MobileReward::setRandomSource(nullptr);
+    kw::Random::setSource(nullptr);
 
     // The default generator stays within the range.
     for (int i = 0; i < 200; ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kw/utils/Random.h"
+
 #include <set>
 
 #include "ContentFixture.h"
@@ -129,12 +131,12 @@ TEST_F(GameDataTables, EndOfStepCashAndStatBonus) {
         unsigned lowest, highest;
     } cases[] = {{10, 2, 5, 9}, {11, 0, 7, 11}, {1, 0, 1, 5}, {40, 2, 23, 27}, {41, 0, 0, 0}, {0, 0, 1, 5}};
     for (const auto& c : cases) {
-        GameData::setRewardRandom([] { return 0.0; });
+        kw::Random::setSource([] { return 0.0; });
         EXPECT_EQ(GameData::getEndStepPPReward(c.level, c.objective), c.lowest) << c.level;
-        GameData::setRewardRandom([] { return 0.999999; });
+        kw::Random::setSource([] { return 0.999999; });
         EXPECT_EQ(GameData::getEndStepPPReward(c.level, c.objective), c.highest) << c.level;
     }
-    GameData::setRewardRandom(nullptr);
+    kw::Random::setSource(nullptr);
     for (int i = 0; i < 200; ++i) {
         unsigned v = GameData::getEndStepPPReward(10, 2);
         EXPECT_GE(v, 5u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kw/utils/Random.h"
+
 #include "ContentFixture.h"
 #include "model/GameData.h"
 #include "model/KeeperData.h"
@@ -160,13 +162,13 @@ TEST(FakeNames, VowelsRotateOrAreRedrawn) {
     EXPECT_EQ(p.makeFakeName("Brr"), "Brr");
     EXPECT_EQ(p.makeFakeName("ZZT"), "Zzt");
     // A draw that hits the replaced vowel is drawn again.
-    std::vector<int> draws{0, 0, 1};
+    std::vector<int> draws{0, 0, 1};  // vowel indexes, handed out as draws from 0 towards 1
     size_t at = 0;
-    model::BasePlayerData::setFakeNameRandom([&] { return draws[at++ % draws.size()]; });
+    kw::Random::setSource([&] { return (draws[at++ % draws.size()] + 0.5) / 6; });
     EXPECT_EQ(p.makeFakeName("Talana"), "Telene");
     at = 0;
     EXPECT_EQ(p.makeFakeName("Zar"), "Zer");
-    model::BasePlayerData::setFakeNameRandom(nullptr);
+    kw::Random::setSource(nullptr);
     for (const char* n : {"Talana", "Zar", "Greezd", "Ludo", "Oo"})
         for (int i = 0; i < 20; ++i) EXPECT_NE(p.makeFakeName(n), n);
 }

@@ -1,5 +1,7 @@
 #include "mobile/rewards/MobileReward.h"
 
+#include "kw/utils/Random.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -12,14 +14,6 @@ using nlohmann::json;
 namespace mobile {
 
 namespace {
-std::function<double()> g_random;
-
-double drawUniform() {
-    if (g_random) return g_random();
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
 [[noreturn]] void wrongType() {
     throw std::invalid_argument("wrong type for value");
 }
@@ -72,10 +66,6 @@ int32_t textToInt(const std::string& text) {
 }
 }  // namespace
 
-void MobileReward::setRandomSource(std::function<double()> uniform01) {
-    g_random = std::move(uniform01);
-}
-
 MobileReward::MobileReward(std::string type, const json& value) : _type(std::move(type)) {
     int32_t amount = 0;
     if (asInt32(value, amount)) {
@@ -88,7 +78,7 @@ MobileReward::MobileReward(std::string type, const json& value) : _type(std::mov
         if (!lo.is_number() || !hi.is_number()) wrongType();
         double min = lo.get<double>();
         double d = std::trunc(hi.get<double>() - min);
-        double r = drawUniform();
+        double r = kw::Random::unit();
         _value = toInt32(min + std::floor(d * r + 0.5));
     } else {
         wrongType();

@@ -25,8 +25,6 @@ class MobileReward {
     // A text amount is read as a number (0 when it is none).
     int32_t value() const;
 
-    // Source of the uniform draw in [0, 1) used for ranges; nullptr restores the default generator.
-    static void setRandomSource(std::function<double()> uniform01);
 
   private:
     std::string _type;
