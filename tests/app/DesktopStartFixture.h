@@ -20,6 +20,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "platform/image/ImageCodec.h"
+#include "StartupReset.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -47,14 +48,7 @@ class DesktopStart : public testsupport::HeadlessApp {
         HeadlessApp::TearDown();
     }
     static void resetAll() {
-        kw::ErrorsManager::uninstall();
-        app::MobileConfig::resetForTests();
-        kw::TextFieldManager::resetForTests();
-        kw::Catalogue::resetForTests();
-        kw::Time::resetForTests();
-        kw::System::resetForTests();
-        app::Game::resetForTests();
-        app::AchievementsData::resetForTests();
+        starttest::resetStartupSingletons();
     }
     void writeConfig(bool panel) {
         std::ofstream(_app.path() / "mobile.config")

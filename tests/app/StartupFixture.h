@@ -16,6 +16,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "StartupReset.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -43,14 +44,7 @@ class StartupFixture : public ::testing::Test {
         platform::Files::reset();
     }
     static void resetAll() {
-        kw::ErrorsManager::uninstall();
-        app::MobileConfig::resetForTests();
-        kw::TextFieldManager::resetForTests();
-        kw::Catalogue::resetForTests();
-        kw::Time::resetForTests();
-        kw::System::resetForTests();
-        app::Game::resetForTests();
-        app::AchievementsData::resetForTests();
+        starttest::resetStartupSingletons();
         platform::ErrorChannel::setHandler(nullptr);
     }
 

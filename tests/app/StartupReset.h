@@ -1,0 +1,25 @@
+#pragma once
+#include "app/AchievementsData.h"
+#include "app/Game.h"
+#include "app/MobileConfig.h"
+#include "kw/System.h"
+#include "kw/Time.h"
+#include "kw/errors/ErrorsManager.h"
+#include "kw/i18n/Catalogue.h"
+#include "kw/i18n/TextFieldManager.h"
+
+namespace starttest {
+
+// The start-up's singletons back to nothing, so every test starts the game afresh.
+inline void resetStartupSingletons() {
+    kw::ErrorsManager::uninstall();
+    app::MobileConfig::resetForTests();
+    kw::TextFieldManager::resetForTests();
+    kw::Catalogue::resetForTests();
+    kw::Time::resetForTests();
+    kw::System::resetForTests();
+    app::Game::resetForTests();
+    app::AchievementsData::resetForTests();
+}
+
+}  // namespace starttest
