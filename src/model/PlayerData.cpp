@@ -30,6 +30,16 @@ double V::tackleShootForceFromStat(double t) {
 double V::tackleForceFromStat(double t) {
     return BasePlayerData::statToSkill(MIN_TACKE_FORCE, MAX_TACKE_FORCE, t);
 }
+double V::changeRunForce(double speed, double stat) {
+    double owned = runForceOwned - speed;
+    double newSpeed = runForceFromStat(stat);
+    runForceOwned = newSpeed + owned;
+    return newSpeed;
+}
+void V::setDefense(double stat) {
+    tackleForce = tackleForceFromStat(stat);
+    tackleShootForce = tackleShootForceFromStat(stat);
+}
 double V::getRunStat(double v) {
     return BasePlayerData::getStat(v, MAX_RUN_FORCE, MIN_RUN_FORCE);
 }
@@ -134,9 +144,7 @@ PlayerData::PlayerData(std::string firstName, std::string name, double height, d
 }
 
 void PlayerData::setRunForce(double stat) {
-    double owned = _v.runForceOwned - speed();
-    setSpeedValue(V::runForceFromStat(stat));
-    _v.runForceOwned = speed() + owned;
+    setSpeedValue(_v.changeRunForce(speed(), stat));
 }
 
 void PlayerData::setShootForce(double stat) {
@@ -149,8 +157,7 @@ void PlayerData::setControlForce(double stat) {
     _v.controlBallCoef = V::controlCoefFromStat(stat);
 }
 void PlayerData::setDefense(double stat) {
-    _v.tackleForce = V::tackleForceFromStat(stat);
-    _v.tackleShootForce = V::tackleShootForceFromStat(stat);
+    _v.setDefense(stat);
 }
 
 nlohmann::ordered_json PlayerData::toObject() const {

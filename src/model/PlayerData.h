@@ -54,6 +54,10 @@ struct FieldPlayerValues {
                                        double refill, double tackleProba, double passProba, double shootProba,
                                        int pressingTimeout);
 
+    // A new run-force stat: answers the new speed; the extra speed with the ball is kept on top of it.
+    double changeRunForce(double speed, double stat);
+    void setDefense(double stat);
+
     double skill(double speed) const;
     void write(nlohmann::ordered_json& o) const;
     // Range check of a loaded value by key; true for keys it does not know.

@@ -23,14 +23,11 @@ WorldCupPlayerData::WorldCupPlayerData(std::string firstName, std::string name, 
 }
 
 void WorldCupPlayerData::setRunForce(double stat) {
-    double owned = _v.runForceOwned - speed();
-    setSpeedValue(V::runForceFromStat(stat));
-    _v.runForceOwned = speed() + owned;
+    setSpeedValue(_v.changeRunForce(speed(), stat));
 }
 
 void WorldCupPlayerData::setDefense(double stat) {
-    _v.tackleForce = V::tackleForceFromStat(stat);
-    _v.tackleShootForce = V::tackleShootForceFromStat(stat);
+    _v.setDefense(stat);
 }
 
 nlohmann::ordered_json WorldCupPlayerData::toObject() const {
