@@ -15,8 +15,8 @@
 #include "model/ContentReport.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
-#include "platform/files/Files.h"
 #include "platform/display/demo/DisplayDemo.h"
+#include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 
@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             std::printf("tarvolo: %s run of %lld frames (%.2f s of game time) on a %dx%d stage%s\n",
-                        demo ? "no display found; headless demo" : "headless",
-                        static_cast<long long>(frames), stage.clock().millis() / 1000.0, stage.stageWidth(),
-                        stage.stageHeight(),
+                        demo ? "no display found; headless demo" : "headless", static_cast<long long>(frames),
+                        stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
         if (options.displayDemo) platform::DisplayDemo::stop();

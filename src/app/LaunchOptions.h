@@ -9,17 +9,17 @@ namespace app {
 // The command line of the desktop build.
 struct LaunchOptions {
     bool headless = false;
-    bool headlessChosen = false;       // --headless given, or no display to open a window on
-    std::optional<int64_t> frames;     // --frames N
-    std::string screenshot;            // --screenshot FILE
-    std::string dataDir;               // --data-dir DIR
+    bool headlessChosen = false;    // --headless given, or no display to open a window on
+    std::optional<int64_t> frames;  // --frames N
+    std::string screenshot;         // --screenshot FILE
+    std::string dataDir;            // --data-dir DIR
     std::vector<std::string> positional;
     int width = 960;
     int height = 640;
-    bool sizeFromArguments = false;    // two positional numbers set the window size
+    bool sizeFromArguments = false;  // two positional numbers set the window size
     bool help = false;
-    bool listContent = false;          // --list-content: print the built-in tables and stop
-    bool displayDemo = false;          // --display-demo: the GPU display demo instead of the game
+    bool listContent = false;  // --list-content: print the built-in tables and stop
+    bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
 
     // Throws std::invalid_argument with a message for the user.
     static LaunchOptions parse(const std::vector<std::string>& args);

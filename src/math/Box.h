@@ -6,7 +6,7 @@ namespace math {
 // A rectangle made of two ranges; the camera keeps the pitch on screen with it.
 // Built empty: the owner assigns both ranges before the first clip.
 class Box {
-public:
+  public:
     Range xrange;
     Range yrange;
 

@@ -4,7 +4,7 @@ namespace math {
 
 // A clip interval on one axis; after `init`, min <= max.
 class Range {
-public:
+  public:
     double min = 0;
     double max = 0;
 

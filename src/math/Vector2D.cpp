@@ -40,11 +40,17 @@ std::string shortest(double v) {
 }
 }  // namespace
 
-double Vector2D::length(double x, double y) { return std::sqrt(x * x + y * y); }
+double Vector2D::length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 
-double Vector2D::dotBetween(double x1, double y1, double x2, double y2) { return x1 * x2 + y1 * y2; }
+double Vector2D::dotBetween(double x1, double y1, double x2, double y2) {
+    return x1 * x2 + y1 * y2;
+}
 
-double Vector2D::angleBetween(const Vector2D& a, const Vector2D& b) { return std::atan2(a.y - b.y, b.x - a.x); }
+double Vector2D::angleBetween(const Vector2D& a, const Vector2D& b) {
+    return std::atan2(a.y - b.y, b.x - a.x);
+}
 
 double Vector2D::angleBetweenPoints(double x1, double y1, double x2, double y2) {
     return std::atan2(y1 - y2, x2 - x1);
@@ -102,11 +108,17 @@ double Vector2D::shortestAngle(double start, double end) {
     return std::fmod(std::fmod(end - start, 2 * PI) + 3 * PI, 2 * PI) - PI;
 }
 
-double Vector2D::substractAngle(double a1, double a2) { return shortestAngle(a2, a1); }
+double Vector2D::substractAngle(double a1, double a2) {
+    return shortestAngle(a2, a1);
+}
 
-double Vector2D::lerpAngle(double start, double end, double t) { return start + shortestAngle(start, end) * t; }
+double Vector2D::lerpAngle(double start, double end, double t) {
+    return start + shortestAngle(start, end) * t;
+}
 
-double Vector2D::Length() const { return std::sqrt(x * x + y * y); }
+double Vector2D::Length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 void Vector2D::Normalize() {
     double l = Length();
@@ -133,9 +145,13 @@ Projection Vector2D::projectWithMag(const Vector2D& v) const {
     return Projection{Vector2D(v.x * m, v.y * m), m};
 }
 
-Vector2D Vector2D::project(const Vector2D& v) const { return projectWithMag(v).vector; }
+Vector2D Vector2D::project(const Vector2D& v) const {
+    return projectWithMag(v).vector;
+}
 
-void Vector2D::rotateVector(double angle) { rotatePrecalc(std::cos(angle), std::sin(angle)); }
+void Vector2D::rotateVector(double angle) {
+    rotatePrecalc(std::cos(angle), std::sin(angle));
+}
 
 void Vector2D::rotatePrecalc(double c, double s) {
     double nx = x * c - y * s;
@@ -144,10 +160,16 @@ void Vector2D::rotatePrecalc(double c, double s) {
     y = ny;
 }
 
-double Vector2D::distance(const Vector2D& v) const { return distanceBetween(x, y, v.x, v.y); }
+double Vector2D::distance(const Vector2D& v) const {
+    return distanceBetween(x, y, v.x, v.y);
+}
 
-double Vector2D::distanceToPoint(double px, double py) const { return distanceBetween(x, y, px, py); }
+double Vector2D::distanceToPoint(double px, double py) const {
+    return distanceBetween(x, y, px, py);
+}
 
-std::string Vector2D::toString() const { return "X : " + shortest(x) + " Y : " + shortest(y); }
+std::string Vector2D::toString() const {
+    return "X : " + shortest(x) + " Y : " + shortest(y);
+}
 
 }  // namespace math

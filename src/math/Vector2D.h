@@ -13,7 +13,7 @@ struct Projection;
 // Owners hand out their vectors by reference (a body is its own position), so callers that move an
 // object write through the reference they were given.
 class Vector2D {
-public:
+  public:
     double x;
     double y;
 

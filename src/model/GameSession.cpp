@@ -30,7 +30,8 @@ GameSession::GameSession(int level, bool goldenGoal, bool rewardGp, int gameTime
     _gameTimeout = gameTimeout >= 0 ? gameTimeout : GAME_TIMEOUT;
     _halfTime = hasHalfTime ? _gameTimeout / 2.0 : -1;
     if (finishOnGoal) _isInExtraTime = true;
-    _rewardBuilder = rewardBuilder ? std::move(rewardBuilder) : (s_rewardFactory ? s_rewardFactory() : nullptr);
+    _rewardBuilder =
+        rewardBuilder ? std::move(rewardBuilder) : (s_rewardFactory ? s_rewardFactory() : nullptr);
 
     if (!isWorldCup && s_ruleFactory) {
         RuleSource source;
@@ -56,10 +57,13 @@ GameSession::GameSession(int level, bool goldenGoal, bool rewardGp, int gameTime
     if (s_juggler) s_juggler->add(s_clock.get());
 }
 
-GameSession::~GameSession() { dispose(); }
+GameSession::~GameSession() {
+    dispose();
+}
 
 uint32_t GameSession::now() {
-    if (!platform::NativeStage::exists()) throw std::runtime_error("GameSession needs the stage's frame clock");
+    if (!platform::NativeStage::exists())
+        throw std::runtime_error("GameSession needs the stage's frame clock");
     return static_cast<uint32_t>(platform::NativeStage::instance().getTimer());
 }
 
@@ -68,7 +72,9 @@ void GameSession::start() {
     _scores = {0, 0};
 }
 
-void GameSession::pause() { _pausedTs = now(); }
+void GameSession::pause() {
+    _pausedTs = now();
+}
 
 void GameSession::resume() {
     if (_pausedTs < 0) return;
@@ -119,15 +125,19 @@ bool GameSession::isFinished(GameStats* stat, int myteam) {
 
 void GameSession::addGoal(uint32_t side, uint32_t playerSide) {
     if (side == HOME || side == VISITOR) ++_scores[side];
-    if (side == playerSide && _rewardGp && _rewardBuilder) _rewardBuilder->rewardGoal(_level, _useSpecialRule);
+    if (side == playerSide && _rewardGp && _rewardBuilder)
+        _rewardBuilder->rewardGoal(_level, _useSpecialRule);
     dispatchEventWith(GOAL_ADDED_EVENT);
 }
 
 void GameSession::whistle(uint32_t playerSide) {
     if (!_timeoutSent || !_rewardGp || !_rewardBuilder) return;
-    if (isDraw() && !_useSpecialRule) _rewardBuilder->rewardMatchDraw(_level);
-    else if (winner() == playerSide) _rewardBuilder->rewardMatchWon(_level);
-    else if (!_useSpecialRule) _rewardBuilder->rewardMatchLost(_level);
+    if (isDraw() && !_useSpecialRule)
+        _rewardBuilder->rewardMatchDraw(_level);
+    else if (winner() == playerSide)
+        _rewardBuilder->rewardMatchWon(_level);
+    else if (!_useSpecialRule)
+        _rewardBuilder->rewardMatchLost(_level);
 }
 
 void GameSession::addHalfTime() {

@@ -23,7 +23,7 @@ class GameStats;
 // winner and the coin rewards. Beside it, static, lives the match-time scheduler, one shared clock
 // on the animation clock that each new session replaces.
 class GameSession : public platform::EventDispatcher {
-public:
+  public:
     static constexpr uint32_t HOME = 0;
     static constexpr uint32_t VISITOR = 1;
     static constexpr int GAME_TIMEOUT = 120000;
@@ -37,7 +37,7 @@ public:
 
     // Pays the coin rewards of a match.
     class IGpRewardBuilder {
-    public:
+      public:
         virtual ~IGpRewardBuilder() = default;
         virtual void rewardGoal(int level, bool useSpecialRule) = 0;
         virtual void rewardMatchWon(int level) = 0;
@@ -55,7 +55,7 @@ public:
     // Judges a match played under a special rule. `myteam` is the user's team as registered with
     // the statistics.
     class IRuleManager {
-    public:
+      public:
         virtual ~IRuleManager() = default;
         virtual const RuleVerdict& isFinished(GameSession& session, GameStats* stat, int myteam,
                                               bool finishOnGoal) = 0;
@@ -63,7 +63,7 @@ public:
 
     // The special world whose step is played.
     class IBonusWorld {
-    public:
+      public:
         virtual ~IBonusWorld() = default;
         virtual int minimumLevel() const = 0;
     };
@@ -79,9 +79,10 @@ public:
     using RuleManagerFactory = std::function<std::unique_ptr<IRuleManager>(GameSession&, const RuleSource&)>;
     using RewardBuilderFactory = std::function<std::unique_ptr<IGpRewardBuilder>()>;
 
-    GameSession(int level, bool goldenGoal = true, bool rewardGp = true, int gameTimeout = -1, bool hasHalfTime = true,
-                bool finishOnGoal = false, std::unique_ptr<IGpRewardBuilder> rewardBuilder = nullptr,
-                bool isWorldCup = false, bool specialRules = false, const IBonusWorld* isBonusWorld = nullptr);
+    GameSession(int level, bool goldenGoal = true, bool rewardGp = true, int gameTimeout = -1,
+                bool hasHalfTime = true, bool finishOnGoal = false,
+                std::unique_ptr<IGpRewardBuilder> rewardBuilder = nullptr, bool isWorldCup = false,
+                bool specialRules = false, const IBonusWorld* isBonusWorld = nullptr);
     ~GameSession() override;
 
     void start();
@@ -132,13 +133,13 @@ public:
     // --- the match-time scheduler -------------------------------------------------------------
     template <class T, class... Params, class... Args>
     static int delegateTimeout(T* obj, void (T::*func)(Params...), double delay, Args&&... args) {
-        return delegateTimeout([obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); },
-                               delay);
+        return delegateTimeout(
+            [obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); }, delay);
     }
     template <class T, class... Params, class... Args>
     static int delegateTimeout(const T* obj, void (T::*func)(Params...) const, double delay, Args&&... args) {
-        return delegateTimeout([obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); },
-                               delay);
+        return delegateTimeout(
+            [obj, func, ... a = std::forward<Args>(args)]() mutable { (obj->*func)(a...); }, delay);
     }
     // Throws std::runtime_error when no session has made a clock.
     static int delegateTimeout(std::function<void()> fn, double delay);
@@ -163,7 +164,7 @@ public:
     // The frame timestamp the match clock reads (the stage clock's whole milliseconds).
     static uint32_t now();
 
-private:
+  private:
     static void retireSharedClock();
     static void freeRetired();
 

@@ -7,7 +7,8 @@ namespace model {
 
 int GameSessionClock::schedule(std::function<void()> fn, double delayMs) {
     int64_t delay = 0;
-    if (std::isinf(delayMs) && delayMs > 0) delay = std::numeric_limits<int64_t>::max() / 2;
+    if (std::isinf(delayMs) && delayMs > 0)
+        delay = std::numeric_limits<int64_t>::max() / 2;
     else if (delayMs > 0) {
         double t = std::round(delayMs * TICKS_PER_MS);
         delay = t >= 4.0e18 ? std::numeric_limits<int64_t>::max() / 2 : static_cast<int64_t>(t);
@@ -33,7 +34,9 @@ void GameSessionClock::drop() {
     _firstId = _nextId;
 }
 
-void GameSessionClock::clear() { drop(); }
+void GameSessionClock::clear() {
+    drop();
+}
 
 void GameSessionClock::retire() {
     _retired = true;

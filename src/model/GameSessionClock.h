@@ -11,7 +11,7 @@ namespace model {
 // paused. Time is counted in whole ticks of 1/60000 s, which makes a 1/60 s frame exactly 1000
 // ticks and a millisecond exactly 60: a delay falls on the same frame on every run.
 class GameSessionClock : public platform::IAnimatable {
-public:
+  public:
     static constexpr int64_t TICKS_PER_SECOND = 60000;
     static constexpr int64_t TICKS_PER_MS = 60;
 
@@ -37,7 +37,7 @@ public:
     bool retired() const { return _retired; }
     bool ticking() const { return _ticking > 0; }
 
-private:
+  private:
     struct Entry {
         std::function<void()> fn;
         int64_t due = 0;

@@ -7,7 +7,9 @@
 
 namespace model {
 
-void PlayerStats::startPossession() { _startPTS = math::truncateToInt32(GameSession::millisecond()); }
+void PlayerStats::startPossession() {
+    _startPTS = math::truncateToInt32(GameSession::millisecond());
+}
 
 void PlayerStats::endPosession() {
     if (_startPTS < 0) return;
@@ -15,7 +17,9 @@ void PlayerStats::endPosession() {
     _startPTS = -1;
 }
 
-void GameStats::clearTeams() { _pDataToPStats.clear(); }
+void GameStats::clearTeams() {
+    _pDataToPStats.clear();
+}
 
 GameStats::TeamHandle GameStats::registerTeam(const std::vector<std::string>& playerIds, int playersCount) {
     TeamHandle handle = _nextTeam++;
@@ -56,7 +60,9 @@ void GameStats::pause() {
     _paused = true;
 }
 
-void GameStats::resume() { _paused = false; }
+void GameStats::resume() {
+    _paused = false;
+}
 
 void GameStats::startPossession(TeamHandle team, const std::string& playerId) {
     if (_paused) return;
@@ -81,9 +87,12 @@ void GameStats::registerShot(TeamHandle team, const std::string& playerId, const
     const double h = _ground->pitchHeight, r = _ground->ballRadius;
     double endY = position.y - std::sin(angle) * dist;
     double reach;
-    if (endY < 0) reach = std::min(dist, position.y + r);
-    else if (endY > h) reach = std::min(dist, h + r - position.y);
-    else return;
+    if (endY < 0)
+        reach = std::min(dist, position.y + r);
+    else if (endY > h)
+        reach = std::min(dist, h + r - position.y);
+    else
+        return;
     double crossX = position.x + std::cos(angle) * reach;
     ++p->shots;
     if (crossX >= _ground->goalLeft - r && crossX <= _ground->goalRight + r) ++p->shotsOnTarget;
@@ -91,7 +100,8 @@ void GameStats::registerShot(TeamHandle team, const std::string& playerId, const
 
 void GameStats::goalScoredHandler(uint32_t side) {
     if (!_lastPdataShot) return;
-    _goals.emplace_back(math::truncateToInt32(_session->timer), _lastPdataShot->playerId, _lastPdataShot->team, side);
+    _goals.emplace_back(math::truncateToInt32(_session->timer), _lastPdataShot->playerId,
+                        _lastPdataShot->team, side);
     _lastPdataShot.reset();
 }
 

@@ -13,7 +13,7 @@ class GameSession;
 
 // One player's counts in one match.
 class PlayerStats {
-public:
+  public:
     int shotsOnTarget = 0;
     int shots = 0;
 
@@ -24,14 +24,14 @@ public:
     int possessionTime() const { return _possessionTime; }
     void setPossessionTime(int ms) { _possessionTime = ms; }
 
-private:
+  private:
     int _possessionTime = 0;
     int _startPTS = -1;
 };
 
 // One goal: match time when it was recorded, the scorer and the side that scored.
 class GoalStat {
-public:
+  public:
     GoalStat(int goalTs, std::string playerId, int team, uint32_t side)
         : goalTs(goalTs), playerId(std::move(playerId)), team(team), side(side) {}
     int goalTs;
@@ -46,7 +46,7 @@ public:
 // (two default teams) keep apart. Players are named by their id and the handle `registerTeam`
 // gave their team.
 class GameStats {
-public:
+  public:
     using TeamHandle = int;  // 0 names no team
     static constexpr TeamHandle NO_TEAM = 0;
 
@@ -75,8 +75,8 @@ public:
     void startPossession(TeamHandle team, const std::string& playerId);
     void endPosession(TeamHandle team, const std::string& playerId);
     // A kick from `position` in direction `angle` that would carry the ball `dist`.
-    void registerShot(TeamHandle team, const std::string& playerId, const math::Vector2D& position, double angle,
-                      double dist);
+    void registerShot(TeamHandle team, const std::string& playerId, const math::Vector2D& position,
+                      double angle, double dist);
     void goalScoredHandler(uint32_t side);
 
     int getShots(TeamHandle team, bool onTarget) const;
@@ -89,7 +89,7 @@ public:
     // The team's registered player ids, in registration order.
     std::vector<std::string> registeredPlayers(TeamHandle team) const;
 
-private:
+  private:
     struct Key {
         TeamHandle team = NO_TEAM;
         std::string playerId;

@@ -104,10 +104,10 @@ bool V::acceptable(const std::string& key, double v) {
 
 FieldPlayerValues FieldPlayerValues::fromTable(double strengthStat, double runForceOwnedStat,
                                                double tackleShootStat, double tackleForceStat,
-                                               double controlBallStat, double shootForceStat, double shootZForce,
-                                               double reactionTimeStat, double stamina, double refill,
-                                               double tackleProba, double passProba, double shootProba,
-                                               int pressingTimeout) {
+                                               double controlBallStat, double shootForceStat,
+                                               double shootZForce, double reactionTimeStat, double stamina,
+                                               double refill, double tackleProba, double passProba,
+                                               double shootProba, int pressingTimeout) {
     FieldPlayerValues v;
     v.strength = strengthFromStat(strengthStat / 10);
     v.runForceOwned = runForceFromStat(runForceOwnedStat / 10);

@@ -179,14 +179,16 @@ Tables::Tables() {
           TeamColor{1, 1, 1, -153, 45, -100}, TeamColor{1, 0.5, 0, -131, -52, 70},
           TeamColor{1, 1, 1, 255, 255, 255}, TeamColor{1, 1, 1, -153, 45, -100},
           TeamColor{1, 0.5, 0, 100, 50, 0}, TeamColor{1, 0.5, 1, 70, 0, 0}, "hotCloverBadge");  // row 11
-    level(N_("yingyang fc"), "4_triangle_defensive", {"amateurk_2", "pro_6", "amateur_9", "pro_2", "amateur_10"},
+    level(N_("yingyang fc"), "4_triangle_defensive",
+          {"amateurk_2", "pro_6", "amateur_9", "pro_2", "amateur_10"},
           TeamColor{1, 0.69, 0.89, -107, -26, 73}, TeamColor{0.99, 1, 1, -56, 12, 190},
           TeamColor{1, 1, 1, 255, 255, 255}, TeamColor{1, 0.69, 0.89, -107, -26, 73},
           TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, "tokyoClubBadge");  // row 12
-    level(N_("pink socks"), "4_triangle_offensive", {"amateurk_2", "amateur_12", "pro_5", "amateur_11", "star_6"},
-          TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{0.3, 0.3, 0.3, 188, 0, 108},
-          TeamColor{1, 1, 1, 255, 255, 255}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
-          TeamColor{1, 0.32, 0.46, 62, 0, 0}, TeamColor{1, 0.58, 0.31, 132, 98, 0},
+    level(N_("pink socks"), "4_triangle_offensive",
+          {"amateurk_2", "amateur_12", "pro_5", "amateur_11", "star_6"}, TeamColor{0.3, 0.3, 0.3, 0, 0, 0},
+          TeamColor{0.3, 0.3, 0.3, 188, 0, 108}, TeamColor{1, 1, 1, 255, 255, 255},
+          TeamColor{0.3, 0.3, 0.3, 0, 0, 0}, TeamColor{1, 0.32, 0.46, 62, 0, 0},
+          TeamColor{1, 0.58, 0.31, 132, 98, 0},
           "pinkSocksBadge");  // row 13
     level(N_("the vikings"), "4_triangle", {"prok_1", "pro_3", "amateur_9", "pro_7", "amateur_10"},
           TeamColor{1, 0.69, 0.89, -169, -24, -255}, TeamColor{1, 1, 1, -255, 50, -190},
@@ -270,17 +272,19 @@ Tables::Tables() {
           {"zombiek_1", "zombie_1", "zombie_2", "zombie_3", "zombie_4"}, TeamColor::fromPacked(0x97CD00),
           TeamColor::fromPacked(0x6C7468), TeamColor::fromPacked(0x6C7468), TeamColor::fromPacked(0x97CD00),
           TeamColor::fromPacked(0x6C7468), TeamColor::fromPacked(0x97CD00), "zombieunitedBadge");  // row 30
-    level(N_("dead town"), "4_triangle_offensive", {"zombiek_1", "zombie_1", "zombie_2", "zombie_7", "zombie_4"},
-          TeamColor::fromPacked(0x696969), TeamColor::fromPacked(0x753D0D), TeamColor::fromPacked(0x753D0D),
-          TeamColor::fromPacked(0x696969), TeamColor::fromPacked(0x753D0D), TeamColor::fromPacked(0x696969),
+    level(N_("dead town"), "4_triangle_offensive",
+          {"zombiek_1", "zombie_1", "zombie_2", "zombie_7", "zombie_4"}, TeamColor::fromPacked(0x696969),
+          TeamColor::fromPacked(0x753D0D), TeamColor::fromPacked(0x753D0D), TeamColor::fromPacked(0x696969),
+          TeamColor::fromPacked(0x753D0D), TeamColor::fromPacked(0x696969),
           "deadtownBadge");  // row 31
     level(N_("nothingham fc"), "4_triangle", {"zombiek_1", "zombie_1", "zombie_2", "zombie_3", "zombie_8"},
           TeamColor::fromPacked(0xD8A32C), TeamColor::fromPacked(0xFCE168), TeamColor::fromPacked(0xFCE168),
           TeamColor::fromPacked(0xD8A32C), TeamColor::fromPacked(0xFCE168), TeamColor::fromPacked(0xD8A32C),
           "nothinghamfcBadge");  // row 32
-    level(N_("ripperpool"), "4_triangle_offensive", {"zombiek_1", "zombie_1", "zombie_6", "zombie_7", "zombie_4"},
-          TeamColor::fromPacked(0x63272E), TeamColor::fromPacked(0xAE2A3A), TeamColor::fromPacked(0xAE2A3A),
-          TeamColor::fromPacked(0x63272E), TeamColor::fromPacked(0xAE2A3A), TeamColor::fromPacked(0x63272E),
+    level(N_("ripperpool"), "4_triangle_offensive",
+          {"zombiek_1", "zombie_1", "zombie_6", "zombie_7", "zombie_4"}, TeamColor::fromPacked(0x63272E),
+          TeamColor::fromPacked(0xAE2A3A), TeamColor::fromPacked(0xAE2A3A), TeamColor::fromPacked(0x63272E),
+          TeamColor::fromPacked(0xAE2A3A), TeamColor::fromPacked(0x63272E),
           "ripperpoolBadge");  // row 33
     level(N_("neverton"), "4_triangle", {"zombiek_1", "zombie_5", "zombie_2", "zombie_3", "zombie_4"},
           TeamColor::fromPacked(0xFF0000), TeamColor::fromPacked(0x232721), TeamColor::fromPacked(0x232721),
@@ -317,13 +321,15 @@ Tables::Tables() {
     altern(1, N_("Real Humans CF"), "4_triangle_offensive",
            {"robotk_1", "robot_5", "robot_6", "robot_3", "robot_4"}, 0xD50303, 0x2924C9, 0xFF9900, 0xFF9900,
            "realBadge");  // row 1
-    altern(1, N_("Metalika"), "4_triangle_offensive", {"robotk_1", "robot_5", "robot_6", "robot_7", "robot_8"},
-           0x363636, 0xFFFFFF, 0xFF9900, 0xFF9900, "metalikaBadge");  // row 2
+    altern(1, N_("Metalika"), "4_triangle_offensive",
+           {"robotk_1", "robot_5", "robot_6", "robot_7", "robot_8"}, 0x363636, 0xFFFFFF, 0xFF9900, 0xFF9900,
+           "metalikaBadge");  // row 2
     altern(1, N_("11011001 FC"), "4_triangle_offensive",
            {"robotk_1", "robot_9", "robot_10", "robot_7", "robot_8"}, 0x0E79FF, 0xFFFFFF, 0xFF9900, 0xFF9900,
            "binariesBadge");  // row 3
-    altern(1, N_("Meca AC"), "4_triangle_offensive", {"robotk_1", "robot_9", "robot_10", "robot_11", "robot_8"},
-           0x008000, 0xFFFFFF, 0xFF9900, 0xFF9900, "mecaBadge");  // row 4
+    altern(1, N_("Meca AC"), "4_triangle_offensive",
+           {"robotk_1", "robot_9", "robot_10", "robot_11", "robot_8"}, 0x008000, 0xFFFFFF, 0xFF9900, 0xFF9900,
+           "mecaBadge");  // row 4
     altern(2, N_("Space Meca"), "4_triangle_defensive",
            {"robotk_2", "robot_11", "robot_16", "robot_13", "robot_14"}, 0x000000, 0xD50303, 0x06BF0C,
            0x06BF0C, "spaceMecaBadge");  // row 5
@@ -332,8 +338,9 @@ Tables::Tables() {
     altern(2, N_("Hexatron"), "4_triangle_defensive",
            {"robotk_2", "robot_15", "robot_16", "robot_17", "robot_18"}, 0x2939FF, 0x000000, 0x06BF0C,
            0x06BF0C, "hexatronBadge");  // row 7
-    altern(2, N_("RDC Enderlecht"), "4_triangle", {"robotk_2", "robot_19", "robot_20", "robot_17", "robot_18"},
-           0x0E79FF, 0xFFFFFF, 0x06BF0C, 0x06BF0C, "rdceBadge");  // row 8
+    altern(2, N_("RDC Enderlecht"), "4_triangle",
+           {"robotk_2", "robot_19", "robot_20", "robot_17", "robot_18"}, 0x0E79FF, 0xFFFFFF, 0x06BF0C,
+           0x06BF0C, "rdceBadge");  // row 8
     altern(2, N_("L33t Speak Club"), "4_triangle_defensive",
            {"robotk_2", "robot_19", "robot_20", "robot_21", "robot_18"}, 0xFFDF00, 0xD50303, 0x06BF0C,
            0x06BF0C, "l33tBadge");  // row 9
@@ -347,13 +354,15 @@ Tables::Tables() {
            0xFF9900, "asrBadge");  // row 12
     altern(3, N_("AC Androidina"), "4_triangle", {"robotk_2", "robot_9", "robot_10", "robot_22", "robot_19"},
            0x0E79FF, 0x0AD1FF, 0xFF9900, 0xFF9900, "acaBadge");  // row 13
-    altern(3, N_("SS Lagio"), "4_triangle_defensive", {"robotk_2", "robot_20", "robot_13", "robot_3", "robot_19"},
-           0x0AD1FF, 0xA00000, 0xFF9900, 0xFF9900, "sslBadge");  // row 14
+    altern(3, N_("SS Lagio"), "4_triangle_defensive",
+           {"robotk_2", "robot_20", "robot_13", "robot_3", "robot_19"}, 0x0AD1FF, 0xA00000, 0xFF9900,
+           0xFF9900, "sslBadge");  // row 14
     altern(4, N_("Golden Shield FC"), "4_triangle_defensive",
            {"robotk_1", "robot_5", "robot_10", "robot_18", "robot_8"}, 0xFFDF00, 0xD50303, 0x06BF0C, 0x06BF0C,
            "gsfcBadge");  // row 15
-    altern(4, N_("AS Short Circuit"), "4_triangle", {"robotk_1", "robot_20", "robot_13", "robot_3", "robot_8"},
-           0x0E79FF, 0xFFF584, 0x06BF0C, 0x06BF0C, "asscBadge");  // row 16
+    altern(4, N_("AS Short Circuit"), "4_triangle",
+           {"robotk_1", "robot_20", "robot_13", "robot_3", "robot_8"}, 0x0E79FF, 0xFFF584, 0x06BF0C, 0x06BF0C,
+           "asscBadge");  // row 16
     altern(4, N_("AC Meckintoch"), "4_triangle_defensive",
            {"robotk_2", "robot_20", "robot_10", "robot_11", "robot_8"}, 0xA310FF, 0xB2B2B2, 0x06BF0C,
            0x06BF0C, "acmBadge");  // row 17

@@ -19,14 +19,15 @@ const std::vector<std::unique_ptr<World>>& WorldData::worlds() {
         const auto& m = GameData::missions();
         const auto& a = GameData::alternateMissions();
         std::vector<std::unique_ptr<World>> v;
-        v.push_back(std::make_unique<World>(0, 9, m, a, N_("Russia"), 1, 25, MapPoint{2260, 220}, "world_russia",
-                                            "", "boss_russia", "boss_russia_locked", "manage_russia"));
+        v.push_back(std::make_unique<World>(0, 9, m, a, N_("Russia"), 1, 25, MapPoint{2260, 220},
+                                            "world_russia", "", "boss_russia", "boss_russia_locked",
+                                            "manage_russia"));
         v.push_back(std::make_unique<World>(10, 19, m, a, N_("USA"), 2, 25, MapPoint{2143, 180}, "world_usa",
                                             "world_usa_locked", "boss_usa", "boss_usa_locked",
                                             "manage_russia"));
-        v.push_back(std::make_unique<World>(20, 29, m, a, N_("Qatar"), 3, 25, MapPoint{2300, 200}, "world_qatar",
-                                            "world_qatar_locked", "boss_qatar", "boss_qatar_locked",
-                                            "manage_russia"));
+        v.push_back(std::make_unique<World>(20, 29, m, a, N_("Qatar"), 3, 25, MapPoint{2300, 200},
+                                            "world_qatar", "world_qatar_locked", "boss_qatar",
+                                            "boss_qatar_locked", "manage_russia"));
         v.push_back(std::make_unique<World>(30, 39, m, a, N_("Z-World"), 4, 25, MapPoint{2260, 220},
                                             "world_zombie", "world_zombie_locked", "boss_zombie",
                                             "boss_zombie_locked", "manage_russia"));

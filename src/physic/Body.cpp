@@ -22,7 +22,9 @@ void Body::update(double) {
     y += deltaY;
 }
 
-double Body::direction() const { return std::atan2(-_velocity.y, _velocity.x); }
+double Body::direction() const {
+    return std::atan2(-_velocity.y, _velocity.x);
+}
 
 void Body::bendDirection(double delta) {
     if (std::isnan(delta)) return;
@@ -32,13 +34,17 @@ void Body::bendDirection(double delta) {
     _velocity.y = -std::sin(a) * s;
 }
 
-double Body::distanceToForce(double dist) const { return dist * _mass / rate / rate * friction; }
+double Body::distanceToForce(double dist) const {
+    return dist * _mass / rate / rate * friction;
+}
 
 double Body::forceToDistance(double force) const {
     double v = force * rate / _mass;
     return v - v * 0.23 / rate * friction;
 }
 
-double Body::velocityToDistance(double vel) const { return vel - vel * 0.23 * friction; }
+double Body::velocityToDistance(double vel) const {
+    return vel - vel * 0.23 * friction;
+}
 
 }  // namespace physic

@@ -6,7 +6,7 @@ namespace physic {
 // A point mass that is its own position. Physics works with impulses only: every setForce is one
 // kick, and every update is one fixed step of `rate` seconds whatever time the clock reports.
 class Body : public math::Vector2D {
-public:
+  public:
     Body(double mass, double friction, double x, double y);
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
@@ -36,10 +36,10 @@ public:
     math::Vector2D& position() { return *this; }
     const math::Vector2D& position() const { return *this; }
 
-private:
+  private:
     double _mass;
 
-protected:
+  protected:
     math::Vector2D _velocity;
 };
 

@@ -5,7 +5,8 @@
 namespace physic {
 
 void ByteBuffer::put(uint8_t b) {
-    if (_pos < _bytes.size()) _bytes[_pos] = b;
+    if (_pos < _bytes.size())
+        _bytes[_pos] = b;
     else {
         _bytes.resize(_pos);
         _bytes.push_back(b);

@@ -10,7 +10,7 @@ namespace physic {
 // Writes land at the current position (growing the buffer); reads past the end throw
 // std::out_of_range, so a short message from the peer cannot be read beyond its end.
 class ByteBuffer {
-public:
+  public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::vector<uint8_t> bytes) : _bytes(std::move(bytes)) {}
 
@@ -34,7 +34,7 @@ public:
     size_t bytesAvailable() const { return _pos < _bytes.size() ? _bytes.size() - _pos : 0; }
     const std::vector<uint8_t>& bytes() const { return _bytes; }
 
-private:
+  private:
     void put(uint8_t b);
     uint8_t take();
     void writeU32(uint32_t v);

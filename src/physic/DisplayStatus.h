@@ -5,7 +5,7 @@ namespace physic {
 
 // One object's visible state in one frame of the goal replay.
 class DisplayStatus {
-public:
+  public:
     static constexpr int EXHAUSTED = -8000;  // the object had left play
     static constexpr int MISSING = -7500;    // hidden or free status
 

@@ -5,7 +5,7 @@ namespace physic {
 
 // A view that only remembers what it was told: the engine's stand-in picture without a display.
 class HeadlessView : public IWorldView, public IViewClip {
-public:
+  public:
     explicit HeadlessView(double x = 0, double y = 0, bool isClip = false) : _x(x), _y(y), _isClip(isClip) {}
 
     double x() const override { return _x; }
@@ -30,7 +30,7 @@ public:
     void dispose() override { ++_disposals; }
     int disposals() const { return _disposals; }
 
-private:
+  private:
     double _x, _y;
     double _sx = 1, _sy = 1, _rotation = 0;
     bool _touchable = true;

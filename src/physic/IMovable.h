@@ -5,7 +5,7 @@ namespace physic {
 
 // Anything the camera can follow.
 class IMovable {
-public:
+  public:
     virtual ~IMovable() = default;
     virtual const math::Vector2D& position() const = 0;
 };

@@ -5,7 +5,7 @@ namespace physic {
 
 // What the goal replay records, shows back and finally frees.
 class IRecordable {
-public:
+  public:
     virtual ~IRecordable() = default;
     virtual void record(DisplayStatus& status) = 0;
     virtual void forward(const DisplayStatus& status) = 0;

@@ -4,7 +4,7 @@ namespace physic {
 
 // The frame-by-frame look of a view that is a frame clip.
 class IViewClip {
-public:
+  public:
     virtual ~IViewClip() = default;
     virtual int currentFrame() const = 0;
     virtual void setCurrentFrame(int frame) = 0;
@@ -13,7 +13,7 @@ public:
 // What a world object needs of its picture. The engine stays free of the display framework: the
 // match screens hand in adapters over display objects, tests and benchmarks a HeadlessView.
 class IWorldView {
-public:
+  public:
     virtual ~IWorldView() = default;
     virtual double x() const = 0;
     virtual double y() const = 0;

@@ -33,7 +33,9 @@ WorldObject::WorldObject(std::unique_ptr<IWorldView> view, ShadowIsView, std::un
     _shadow = _view.get();
 }
 
-WorldObject::~WorldObject() { release(); }
+WorldObject::~WorldObject() {
+    release();
+}
 
 void WorldObject::updateCollidable(ICollidable* c) {
     if (!c || !_body) return;
@@ -91,7 +93,9 @@ void WorldObject::advanceTime(double time) {
     displayAt(_body->x, _body->y);
 }
 
-void WorldObject::clearVelocity() { _body->velocity().set(0, 0); }
+void WorldObject::clearVelocity() {
+    _body->velocity().set(0, 0);
+}
 
 void WorldObject::setForce(double x, double y, double friction) {
     _body->setForce(x, y);
@@ -111,7 +115,9 @@ void WorldObject::setDestination(double x, double y, double forceX, double force
     setForce(std::cos(a) * forceX, -std::sin(a) * forceY, friction);
 }
 
-void WorldObject::resetReachedDestination() { _minDistanceToDest = std::numeric_limits<double>::max(); }
+void WorldObject::resetReachedDestination() {
+    _minDistanceToDest = std::numeric_limits<double>::max();
+}
 
 void WorldObject::collidedWall(double, const math::Vector2D&, const math::Vector2D&) {
     throw std::runtime_error("collidedWall must be overriden");
@@ -155,7 +161,9 @@ void WorldObject::forward(const DisplayStatus& status) {
     if (IViewClip* clip = viewMc()) clip->setCurrentFrame(math::truncateToInt32(status.frame));
 }
 
-void WorldObject::dispose() { release(); }
+void WorldObject::dispose() {
+    release();
+}
 
 void WorldObject::release() {
     if (!_view) return;

@@ -20,7 +20,7 @@ namespace physic {
 // C++ runs the base operations during the base constructor: a subclass whose displayAt does more
 // than the base places itself again (translate) at the end of its own constructor.
 class WorldObject : public platform::IAnimatable, public IMovable, public IRecordable {
-public:
+  public:
     static constexpr double MIN_DISTANCE_TO_DESTINATION = 5;
     struct ShadowIsView {};
 
@@ -28,8 +28,8 @@ public:
     WorldObject(std::unique_ptr<IWorldView> view, std::unique_ptr<IWorldView> shadow,
                 std::unique_ptr<ICollidable> cObject, double mass, double friction);
     // The view is its own shadow (it is disposed once).
-    WorldObject(std::unique_ptr<IWorldView> view, ShadowIsView, std::unique_ptr<ICollidable> cObject, double mass,
-                double friction);
+    WorldObject(std::unique_ptr<IWorldView> view, ShadowIsView, std::unique_ptr<ICollidable> cObject,
+                double mass, double friction);
     ~WorldObject() override;
     WorldObject(const WorldObject&) = delete;
     WorldObject& operator=(const WorldObject&) = delete;
@@ -76,7 +76,7 @@ public:
     void dispose() override;
     bool disposed() const { return !_body; }
 
-protected:
+  protected:
     // Moves shape c to the object's place and turn, and makes it the current shape.
     void updateCollidable(ICollidable* c);
     virtual void displayAt(double x, double y);
@@ -89,7 +89,7 @@ protected:
     math::Vector2D _remotePosition;
     ICollidable* _cObject = nullptr;
 
-private:
+  private:
     void release();
 
     std::unique_ptr<IWorldView> _view;

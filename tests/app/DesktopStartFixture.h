@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StartupReset.h"
 #include "app/AchievementsData.h"
 #include "app/DesktopStartup.h"
 #include "app/Game.h"
@@ -20,7 +21,6 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "platform/image/ImageCodec.h"
-#include "StartupReset.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -47,9 +47,7 @@ class DesktopStart : public testsupport::HeadlessApp {
         resetAll();
         HeadlessApp::TearDown();
     }
-    static void resetAll() {
-        starttest::resetStartupSingletons();
-    }
+    static void resetAll() { starttest::resetStartupSingletons(); }
     void writeConfig(bool panel) {
         std::ofstream(_app.path() / "mobile.config")
             << R"({"appId": "1", "revision": "1", "version": 3, "showErrorsPanel": )"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RecordingPieces.h"
+#include "StartupReset.h"
 #include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/Main.h"
@@ -16,7 +17,6 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
-#include "StartupReset.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return d;
     }();
     std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(entry.path(), ec);
+    for (auto& entry : std::filesystem::directory_iterator(dir, ec))
+        std::filesystem::remove(entry.path(), ec);
     std::ofstream(dir / "user.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
     auto result = platform::LocalStore::open("user", dir);
     (void)result.store->get("user");

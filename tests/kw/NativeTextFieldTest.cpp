@@ -22,8 +22,8 @@ class NativeFields : public testsupport::LogicApp {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
         kw::Catalogue::resetForTests();
-        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), "fr_FR",
-                                                {{"close", "fermer"}, {"Go", "Allez, tout le monde en avant"}}));
+        ASSERT_TRUE(testsupport::writeCatalogue(
+            _dir.path(), "fr_FR", {{"close", "fermer"}, {"Go", "Allez, tout le monde en avant"}}));
     }
     void TearDown() override {
         kw::TextFieldManager::resetForTests();

@@ -23,7 +23,8 @@ TEST(RandomSeed, SequencesForSeeds) {
     };
     for (const auto& c : cases) {
         RandomSeed r(c.seed);
-        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(r.nextInt(), c.first[i]) << "seed " << c.seed << " #" << i;
+        for (size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(r.nextInt(), c.first[i]) << "seed " << c.seed << " #" << i;
     }
 }
 

@@ -141,7 +141,8 @@ class FieldTranslation : public testsupport::LogicApp {
         LogicApp::SetUp();
         kw::TextFieldManager::resetForTests();
         kw::Catalogue::resetForTests();
-        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), "fr_FR", {{"close", "fermer"}, {"%1 goals", "%1 buts"}}));
+        ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), "fr_FR",
+                                                {{"close", "fermer"}, {"%1 goals", "%1 buts"}}));
     }
     void TearDown() override {
         kw::TextFieldManager::resetForTests();

@@ -12,10 +12,12 @@
 using model::GameSession;
 
 class MatchScheduler : public enginetest::EngineApp {
-protected:
+  protected:
     std::vector<std::string> calls;
     std::function<void()> note(const std::string& what) {
-        return [this, what] { calls.push_back(what + "@" + std::to_string(driver->stage().clock().frameCount())); };
+        return [this, what] {
+            calls.push_back(what + "@" + std::to_string(driver->stage().clock().frameCount()));
+        };
     }
 };
 
@@ -172,7 +174,8 @@ TEST(MatchSchedulerClock, ABrokenFrameLengthLeavesAUsableCount) {
     clock.schedule([&] { ++runs; }, 0);
     clock.advanceTime(1 / 60.0);
     EXPECT_EQ(runs, 2);
-    for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         int64_t before = clock.ticks();
         clock.advanceTime(bad);
         EXPECT_EQ(clock.ticks(), before) << bad;

@@ -17,7 +17,7 @@ namespace {
 
 // A rule that decides the match at a given match time, with a given verdict.
 class FakeRules : public GameSession::IRuleManager {
-public:
+  public:
     FakeRules(uint32_t at, bool win, int* asked) : _at(at), _win(win), _asked(asked) {}
     const GameSession::RuleVerdict& isFinished(GameSession& s, model::GameStats*, int, bool) override {
         ++*_asked;
@@ -26,7 +26,7 @@ public:
         return _verdict;
     }
 
-private:
+  private:
     uint32_t _at;
     bool _win;
     int* _asked;
@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 class MatchSession : public enginetest::EngineApp {
-protected:
+  protected:
     uint32_t now() { return GameSession::now(); }
 };
 
@@ -251,7 +251,7 @@ TEST_F(MatchSession, SpecialRuleVerdicts) {
     EXPECT_LT(m.session.timer, 41000u);  // ...on that frame only
     int askedAtEnd = asked;
     frames(5);
-    EXPECT_EQ(asked, askedAtEnd);  // a finished verdict stays; the rule is not asked again
+    EXPECT_EQ(asked, askedAtEnd);       // a finished verdict stays; the rule is not asked again
     EXPECT_EQ(m.session.winner(), 0u);  // by the rule, whatever the score
     m.session.whistle(GameSession::HOME);
     EXPECT_EQ(m.rewards, (std::vector<std::string>{"won 12"}));
@@ -265,8 +265,8 @@ TEST_F(MatchSession, SpecialRuleVerdicts) {
         return std::make_unique<FakeRules>(0, false, &asked);
     });
     std::vector<std::string> paid;
-    GameSession step(20 + 2 * 7, false, true, -1, true, false, std::make_unique<enginetest::RecordingRewards>(&paid),
-                     false, true, &world);
+    GameSession step(20 + 2 * 7, false, true, -1, true, false,
+                     std::make_unique<enginetest::RecordingRewards>(&paid), false, true, &world);
     EXPECT_EQ(sources.back().kind, GameSession::RuleSource::Kind::SpecialStep);
     EXPECT_EQ(sources.back().index, 7);
     step.start();

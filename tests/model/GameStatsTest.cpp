@@ -78,7 +78,7 @@ TEST_F(MatchStats, PossessionRunsOnMatchTime) {
 
     m.kickOff();
     m.stats.startPossession(m.home, "amateur_1");
-    frames(30);  // 500 ms
+    frames(30);                                    // 500 ms
     m.stats.startPossession(m.home, "amateur_1");  // re-reported: no loss
     frames(30);
     m.stats.startPossession(m.away, "russia_2");

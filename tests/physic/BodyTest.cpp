@@ -24,7 +24,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::unique_ptr<WorldObject> makeObject(double x, double y, double radius = 10, double mass = 0.1,
                                         double friction = 0.5) {
-    return std::make_unique<WorldObject>(std::make_unique<HeadlessView>(x, y, true), std::make_unique<HeadlessView>(),
+    return std::make_unique<WorldObject>(std::make_unique<HeadlessView>(x, y, true),
+                                         std::make_unique<HeadlessView>(),
                                          std::make_unique<physic::Circle>(0, 0, radius), mass, friction);
 }
 }  // namespace
@@ -212,7 +213,8 @@ TEST(WorldObject, ReplayRecordAndNetworkRecord) {
 TEST(WorldObject, DisposeOnceEvenWhenTheShadowIsTheView) {
     auto view = std::make_unique<HeadlessView>(0, 0, true);
     auto* v = view.get();
-    WorldObject o(std::move(view), WorldObject::ShadowIsView{}, std::make_unique<physic::Circle>(0, 0, 5), 2, 0.025);
+    WorldObject o(std::move(view), WorldObject::ShadowIsView{}, std::make_unique<physic::Circle>(0, 0, 5), 2,
+                  0.025);
     EXPECT_EQ(o.shadow(), v);
     o.translate(3, 4);
     EXPECT_EQ(v->x(), 3);

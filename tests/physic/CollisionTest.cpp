@@ -60,8 +60,7 @@ TEST(CollisionShapes, BoxInsideIsStrict) {
     EXPECT_EQ(c[2].x, 3);
     EXPECT_EQ(c[2].y, 1);
 
-    for (auto [w, h] : {std::pair{0.0, 10.0}, {10.0, 0.0}, {-10.0, 10.0}, {10.0, -10.0},
-                        {-10.0, -10.0}}) {
+    for (auto [w, h] : {std::pair{0.0, 10.0}, {10.0, 0.0}, {-10.0, 10.0}, {10.0, -10.0}, {-10.0, -10.0}}) {
         physic::Box bad(0, 0, w, h);
         EXPECT_FALSE(bad.collideVector(Vector2D(0, 0))) << w << "x" << h;
         EXPECT_FALSE(bad.collideVector(Vector2D(1, 1))) << w << "x" << h;
@@ -129,8 +128,10 @@ TEST(CollisionChecker, QuickRejectionIsAsymmetric) {
         checker.addObject(b.get());
         checker.update();
         bool touched = a->collisions > 0;
-        if (c.tested) EXPECT_TRUE(touched) << "dx " << c.dx;
-        else EXPECT_FALSE(touched) << "dx " << c.dx;
+        if (c.tested)
+            EXPECT_TRUE(touched) << "dx " << c.dx;
+        else
+            EXPECT_FALSE(touched) << "dx " << c.dx;
     }
 }
 

@@ -13,15 +13,20 @@ TEST(EventDispatcher, PrioritiesOnceAndOwners) {
     EventDispatcher d;
     std::vector<std::string> calls;
     int owner = 0;
-    d.addEventListener("e", [&](Event&) { calls.push_back("low"); }, -5);
-    d.addEventListener("e", [&](Event&) { calls.push_back("high"); }, 10);
+    d.addEventListener(
+        "e", [&](Event&) { calls.push_back("low"); }, -5);
+    d.addEventListener(
+        "e", [&](Event&) { calls.push_back("high"); }, 10);
     d.addEventListener("e", [&](Event&) { calls.push_back("mid1"); });
     d.addEventListener("e", [&](Event&) { calls.push_back("mid2"); });
-    d.addEventListenerOnce("e", [&](Event&) { calls.push_back("once"); }, 10);
+    d.addEventListenerOnce(
+        "e", [&](Event&) { calls.push_back("once"); }, 10);
     platform::ListenerOptions byOwner;
     byOwner.owner = &owner;
-    d.addEventListener("e", [&](Event&) { calls.push_back("owned"); }, byOwner);
-    d.addEventListener("other", [&](Event& e) { calls.push_back(*e.dataAs<std::string>()); }, byOwner);
+    d.addEventListener(
+        "e", [&](Event&) { calls.push_back("owned"); }, byOwner);
+    d.addEventListener(
+        "other", [&](Event& e) { calls.push_back(*e.dataAs<std::string>()); }, byOwner);
 
     d.dispatchEventWith("e");
     EXPECT_EQ(calls, (std::vector<std::string>{"high", "once", "mid1", "mid2", "owned", "low"}));
@@ -65,10 +70,13 @@ TEST_F(FrameLoop, FrameListenersByPriorityAndSurviveErrors) {
     platform::ErrorChannel::setHandler(
         [&](std::exception_ptr e) { reported.push_back(platform::ErrorChannel::describe(e)); });
     stage().addEventListener(NativeStage::ENTER_FRAME, [&](Event&) { calls.push_back("default"); });
-    stage().addEventListener(NativeStage::ENTER_FRAME, [&](Event&) {
-        calls.push_back("match");
-        throw std::logic_error("match failed");
-    }, 10);
+    stage().addEventListener(
+        NativeStage::ENTER_FRAME,
+        [&](Event&) {
+            calls.push_back("match");
+            throw std::logic_error("match failed");
+        },
+        10);
     frames(3);
     EXPECT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0], "match");
@@ -104,13 +112,14 @@ TEST_F(FrameLoop, VirtualClockAndTimersAreExact) {
 TEST_F(FrameLoop, KeysAndFocus) {
     std::vector<uint32_t> keys;
     std::vector<std::string> focus;
-    stage().addEventListener(NativeStage::KEY_DOWN,
-                             [&](Event& e) { keys.push_back(e.dataAs<platform::KeyboardEventData>()->keyCode); });
+    stage().addEventListener(NativeStage::KEY_DOWN, [&](Event& e) {
+        keys.push_back(e.dataAs<platform::KeyboardEventData>()->keyCode);
+    });
     stage().addEventListener(NativeStage::DEACTIVATE, [&](Event&) { focus.push_back("off"); });
     stage().addEventListener(NativeStage::ACTIVATE, [&](Event&) { focus.push_back("on"); });
     stage().injectKey(NativeStage::mapSdlKey('s', 0), true);
-    stage().injectKey(NativeStage::mapSdlKey(27, 0), true);   // Escape
-    stage().injectKey(NativeStage::mapSdlKey('\b', 0), true); // Backspace
+    stage().injectKey(NativeStage::mapSdlKey(27, 0), true);    // Escape
+    stage().injectKey(NativeStage::mapSdlKey('\b', 0), true);  // Backspace
     EXPECT_EQ(keys, (std::vector<uint32_t>{83, NativeStage::KEY_BACK, NativeStage::KEY_BACK}));
     stage().setActive(false);
     stage().setActive(false);
@@ -124,8 +133,8 @@ TEST(Capabilities, LanguageFromLocale) {
         const char* language;
         const char* locale;
     };
-    for (auto c : {Case{"fr_FR.UTF-8", "fr", "fr_FR"}, Case{"de_DE@euro", "de", "de_DE"}, Case{"C", "en", "en_US"},
-                   Case{nullptr, "en", "en_US"}, Case{"pt_PT", "pt", "pt_PT"}}) {
+    for (auto c : {Case{"fr_FR.UTF-8", "fr", "fr_FR"}, Case{"de_DE@euro", "de", "de_DE"},
+                   Case{"C", "en", "en_US"}, Case{nullptr, "en", "en_US"}, Case{"pt_PT", "pt", "pt_PT"}}) {
         auto caps = NativeStage::readCapabilities(c.env);
         EXPECT_EQ(caps.language, c.language) << (c.env ? c.env : "null");
         EXPECT_EQ(caps.locale, c.locale);

@@ -10,18 +10,22 @@
 namespace {
 // Sets or clears an environment variable for the life of the object.
 class EnvVar {
-public:
+  public:
     EnvVar(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvVar() {
-        if (_old) setenv(_name, _old->c_str(), 1);
-        else unsetenv(_name);
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
     }
 
-private:
+  private:
     const char* _name;
     std::optional<std::string> _old;
 };
@@ -35,7 +39,7 @@ TEST(Files, StorageFolderFromTheEnvironment) {
     };
     const std::vector<Case> cases = {
         {"/data/x", "/home/u", "/data/x/tarvolo"},
-        {"", "/home/u", "/home/u/.local/share/tarvolo"},   // set but empty: never "/tarvolo"
+        {"", "/home/u", "/home/u/.local/share/tarvolo"},  // set but empty: never "/tarvolo"
         {"relative", "/home/u", "/home/u/.local/share/tarvolo"},
         {nullptr, "/home/u", "/home/u/.local/share/tarvolo"},
         {"", "", ""},
@@ -45,8 +49,10 @@ TEST(Files, StorageFolderFromTheEnvironment) {
         EnvVar xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
         platform::Files::reset();
         auto dir = platform::Files::defaultStorageDirectory();
-        if (c.expected.empty()) EXPECT_EQ(dir, std::filesystem::current_path() / "tarvolo-data");
-        else EXPECT_EQ(dir, std::filesystem::path(c.expected));
+        if (c.expected.empty())
+            EXPECT_EQ(dir, std::filesystem::current_path() / "tarvolo-data");
+        else
+            EXPECT_EQ(dir, std::filesystem::path(c.expected));
         EXPECT_NE(dir.parent_path(), std::filesystem::path("/"));
     }
 }
@@ -54,7 +60,8 @@ TEST(Files, StorageFolderFromTheEnvironment) {
 TEST(Files, DataDirMovesStorageAndDocuments) {
     platform::Files::setStorageDirectory("/tmp/tarvolo-elsewhere");
     EXPECT_EQ(platform::Files::storageDirectory(), std::filesystem::path("/tmp/tarvolo-elsewhere"));
-    EXPECT_EQ(platform::Files::documentsDirectory(), std::filesystem::path("/tmp/tarvolo-elsewhere/documents"));
+    EXPECT_EQ(platform::Files::documentsDirectory(),
+              std::filesystem::path("/tmp/tarvolo-elsewhere/documents"));
     platform::Files::reset();
     EXPECT_TRUE(std::filesystem::exists(platform::Files::applicationDirectory() / "fonts"));
 }

@@ -10,7 +10,9 @@ using platform::LocalStore;
 namespace fs = std::filesystem;
 
 namespace {
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 }  // namespace
 
 TEST(LocalStore, RoundTripAndBackup) {

@@ -5,7 +5,8 @@
 
 namespace testsupport {
 
-bool writeCatalogue(const std::filesystem::path& folder, const std::string& locale, const CatalogueEntries& entries) {
+bool writeCatalogue(const std::filesystem::path& folder, const std::string& locale,
+                    const CatalogueEntries& entries) {
     auto dir = folder / locale / "LC_MESSAGES";
     std::filesystem::create_directories(dir);
     auto po = folder / (locale + ".po");

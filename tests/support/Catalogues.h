@@ -10,6 +10,7 @@ using CatalogueEntries = std::vector<std::pair<std::string, std::string>>;
 
 // Compiles (id, translation) pairs with msgfmt into <folder>/<locale>/LC_MESSAGES/vek.mo, the place
 // the game reads its catalogues from. Answers false when msgfmt fails.
-bool writeCatalogue(const std::filesystem::path& folder, const std::string& locale, const CatalogueEntries& entries);
+bool writeCatalogue(const std::filesystem::path& folder, const std::string& locale,
+                    const CatalogueEntries& entries);
 
 }  // namespace testsupport

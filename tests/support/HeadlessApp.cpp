@@ -12,8 +12,8 @@ TempDir::TempDir() {
     auto base = std::filesystem::temp_directory_path();
     std::random_device rd;
     for (;;) {
-        auto p = base / ("tarvolo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                         std::to_string(rd() % 100000));
+        auto p = base / ("tarvolo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+                         "-" + std::to_string(rd() % 100000));
         if (std::filesystem::create_directory(p)) {
             _path = p;
             break;
@@ -28,8 +28,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(_path, ec);
 }
 
-TraceCapture::TraceCapture() { platform::Debug::setSink(&TraceCapture::sink, this); }
-TraceCapture::~TraceCapture() { platform::Debug::setSink(nullptr, nullptr); }
+TraceCapture::TraceCapture() {
+    platform::Debug::setSink(&TraceCapture::sink, this);
+}
+TraceCapture::~TraceCapture() {
+    platform::Debug::setSink(nullptr, nullptr);
+}
 
 void TraceCapture::sink(std::string_view line, void* self) {
     static_cast<TraceCapture*>(self)->_lines.emplace_back(line);

@@ -14,26 +14,26 @@ namespace testsupport {
 
 // A fresh temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
 // Captures the debug trace while it lives.
 class TraceCapture {
-public:
+  public:
     TraceCapture();
     ~TraceCapture();
     const std::vector<std::string>& lines() const { return _lines; }
     bool contains(const std::string& part) const;
 
-private:
+  private:
     static void sink(std::string_view line, void* self);
     std::vector<std::string> _lines;
 };
@@ -41,7 +41,7 @@ private:
 // The game's objects without a window: a headless stage on the virtual clock, a fresh storage
 // folder, and the default error channel. `render` false skips the GL set-up for logic-only tests.
 class HeadlessApp : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { start(true); }
     void TearDown() override { stop(); }
     void start(bool render, int width = 960, int height = 640);
@@ -51,12 +51,12 @@ protected:
     platform::NativeStage& stage() { return platform::NativeStage::instance(); }
     const std::filesystem::path& dataDir() const { return _data->path(); }
 
-private:
+  private:
     std::unique_ptr<TempDir> _data;
 };
 
 class LogicApp : public HeadlessApp {
-protected:
+  protected:
     void SetUp() override { start(false); }
 };
 

@@ -33,8 +33,9 @@ void MobileErrorsManager::displayError(const std::string& errorStr) {
     if (!_showErrorsPanel || !_showErrorsPanel()) return;
     hideError();
     auto size = _stageSize ? _stageSize() : std::pair<int, int>{960, 640};
-    _panel = std::make_unique<ErrorPanel>(errorStr, size.first, size.second,
-                                          _lines ? _lines : (_view ? _view->lineCounter() : ErrorPanel::LineCounter{}));
+    _panel = std::make_unique<ErrorPanel>(
+        errorStr, size.first, size.second,
+        _lines ? _lines : (_view ? _view->lineCounter() : ErrorPanel::LineCounter{}));
     _panel->onClose = [this] { hideError(); };
     if (_view) _view->show(*_panel);
 }

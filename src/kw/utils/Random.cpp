@@ -23,6 +23,8 @@ int Random::below(int n) {
     return std::clamp(static_cast<int>(unit() * n), 0, n - 1);
 }
 
-void Random::setSource(std::function<double()> uniform01) { source() = std::move(uniform01); }
+void Random::setSource(std::function<double()> uniform01) {
+    source() = std::move(uniform01);
+}
 
 }  // namespace kw

@@ -6,7 +6,7 @@ namespace kw {
 // The one generator of the random draws outside the match simulation (reward ranges, fake names):
 // the match itself draws from RandomSeed so both devices agree. Tests give it a fixed source.
 class Random {
-public:
+  public:
     // A real from 0 towards 1.
     static double unit();
     // A whole number from 0 to n - 1 (0 when n < 1).

@@ -7,8 +7,12 @@ namespace kw {
 
 namespace {
 // Wrapping signed 32-bit arithmetic, done in unsigned to stay defined.
-int32_t sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-int32_t add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 }  // namespace
 
 RandomSeed& RandomSeed::instance() {
@@ -50,9 +54,13 @@ int32_t RandomSeed::sample() {
     return r;
 }
 
-int32_t RandomSeed::nextInt() { return sample(); }
+int32_t RandomSeed::nextInt() {
+    return sample();
+}
 
-double RandomSeed::nextNumber() { return sample() * 4.656612875245797e-10; }
+double RandomSeed::nextNumber() {
+    return sample() * 4.656612875245797e-10;
+}
 
 int32_t RandomSeed::nextMax(int32_t maxValue) {
     if (maxValue < 0) throw std::invalid_argument("Argument \"maxValue\" must be positive.");

@@ -8,7 +8,7 @@ namespace kw {
 // The process-wide seeded generator (Knuth's subtractive method, signed 32-bit arithmetic that
 // wraps). Every random decision two devices must agree on draws from it, in the same order.
 class RandomSeed {
-public:
+  public:
     static constexpr int32_t MBIG = 2147483647;
     static constexpr int32_t MSEED = 161803398;
 
@@ -29,7 +29,7 @@ public:
     // Throws std::invalid_argument for a null buffer.
     void nextBytes(uint8_t* buffer, size_t length);
 
-private:
+  private:
     int32_t sample();
     int32_t _seedArray[56] = {};
     int32_t _inext = 0;

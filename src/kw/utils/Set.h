@@ -13,7 +13,7 @@ namespace kw {
 // same order on every run (and on both devices) keeps the simulation deterministic.
 template <class T, class Hash = std::hash<T>>
 class Set {
-public:
+  public:
     using const_iterator = typename std::list<T>::const_iterator;
 
     Set() = default;
@@ -101,7 +101,7 @@ public:
         return ss.str();
     }
 
-private:
+  private:
     std::list<T> _order;
     std::unordered_map<T, typename std::list<T>::iterator, Hash> _index;
 };

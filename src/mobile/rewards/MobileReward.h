@@ -25,7 +25,6 @@ class MobileReward {
     // A text amount is read as a number (0 when it is none).
     int32_t value() const;
 
-
   private:
     std::string _type;
     std::variant<int32_t, std::string> _value;

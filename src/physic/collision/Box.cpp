@@ -16,7 +16,8 @@ Box::Box(double x, double y, double width, double height, double offsetX, double
       _radius((width > height ? width : height) / 2) {
     _invalid = true;
     _empty = !(width > 0 && height > 0);
-    for (size_t i = 0; i < 4; ++i) vectors[i] = math::Vector2D(_initialVectors[i].x + x, _initialVectors[i].y + y);
+    for (size_t i = 0; i < 4; ++i)
+        vectors[i] = math::Vector2D(_initialVectors[i].x + x, _initialVectors[i].y + y);
 }
 
 void Box::translate(double x, double y) {
@@ -47,8 +48,10 @@ bool Box::collideVector(const math::Vector2D& v) {
     refresh();
     if (_empty) return false;
     using math::Vector2D;
-    return Vector2D::collidePlan(vectors[0], vectors[1], v) && Vector2D::collidePlan(vectors[2], vectors[3], v) &&
-           Vector2D::collidePlan(vectors[3], vectors[0], v) && Vector2D::collidePlan(vectors[1], vectors[2], v);
+    return Vector2D::collidePlan(vectors[0], vectors[1], v) &&
+           Vector2D::collidePlan(vectors[2], vectors[3], v) &&
+           Vector2D::collidePlan(vectors[3], vectors[0], v) &&
+           Vector2D::collidePlan(vectors[1], vectors[2], v);
 }
 
 std::span<const math::Vector2D> Box::toTestVectors() {

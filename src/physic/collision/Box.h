@@ -8,7 +8,7 @@ namespace physic {
 // An oriented rectangle. Corners are recomputed lazily, once per move or turn that is followed
 // by a query.
 class Box : public ICollidable {
-public:
+  public:
     struct Bounds {
         double x, y, width, height;
     };
@@ -32,7 +32,7 @@ public:
     // The size and first place of the box; never moved or turned afterwards.
     Bounds bounds;
 
-private:
+  private:
     void refresh();
 
     bool _invalid = false;

@@ -4,7 +4,7 @@
 namespace physic {
 
 class Circle : public ICollidable {
-public:
+  public:
     Circle(double x, double y, double radius) : position(x, y), _radius(radius) {}
 
     void translate(double x, double y) override { position.set(x, y); }
@@ -12,13 +12,15 @@ public:
     void debugDraw(IDebugCanvas& canvas) override { canvas.circle(position, _radius, 0x00ff00, 0xff0000); }
     void rotate(double) override {}
     // The centre itself, so the test point always follows the circle.
-    std::span<const math::Vector2D> toTestVectors() override { return std::span<const math::Vector2D>(&position, 1); }
+    std::span<const math::Vector2D> toTestVectors() override {
+        return std::span<const math::Vector2D>(&position, 1);
+    }
     double radius() const override { return _radius; }
     void setRadius(double r) { _radius = r; }
 
     math::Vector2D position;
 
-private:
+  private:
     double _radius;
 };
 

@@ -9,7 +9,7 @@ namespace physic {
 // Participants are not owned. Handlers may add or remove participants during a pass: a removed one
 // is not touched again, an added one joins on the next pass.
 class CollisionChecker {
-public:
+  public:
     void addObject(ICollisionCallback* o);
     void removeObject(ICollisionCallback* o);
     void update();
@@ -18,7 +18,7 @@ public:
     void clear();
     void dispose() { clear(); }
 
-private:
+  private:
     static bool testCollision(ICollisionCallback& p, ICollisionCallback& q);
     void compact();
 

@@ -8,7 +8,7 @@ namespace physic {
 
 // A collision shape: decides only whether a point lies inside.
 class ICollidable {
-public:
+  public:
     virtual ~ICollidable() = default;
     virtual void translate(double x, double y) = 0;
     // Strictly inside: a point on the outline is outside.

@@ -6,7 +6,7 @@ namespace physic {
 
 // A participant of the collision pass.
 class ICollisionCallback {
-public:
+  public:
     virtual ~ICollisionCallback() = default;
     virtual void collided(ICollisionCallback& other) = 0;
     virtual void noCollision() = 0;

@@ -8,7 +8,7 @@ namespace physic {
 
 // Where shapes draw themselves for the developer overlay; the display layer supplies one.
 class IDebugCanvas {
-public:
+  public:
     virtual ~IDebugCanvas() = default;
     virtual void polygon(const std::vector<math::Vector2D>& points, uint32_t fill, double alpha) = 0;
     virtual void line(const math::Vector2D& from, const math::Vector2D& to, uint32_t color) = 0;

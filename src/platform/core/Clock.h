@@ -6,7 +6,7 @@ namespace platform {
 // The one source of time. A real clock reads the machine's monotonic and wall clocks; a virtual
 // clock (headless runs, tests) advances exactly 1/60 s a frame, with whole-millisecond timestamps.
 class Clock {
-public:
+  public:
     enum class Mode { Real, Virtual };
     static constexpr int FRAME_RATE = 60;
     // 2026-01-01T00:00:00Z: the virtual wall clock's default start, so headless runs repeat.
@@ -33,7 +33,7 @@ public:
 
     void setVirtualEpoch(int64_t wallMs) { _wallStartMs = wallMs; }
 
-private:
+  private:
     Mode _mode;
     int64_t _frames = 0;
     int64_t _frameMillis = 0;

@@ -6,7 +6,7 @@ namespace platform {
 
 // The developer trace: standard error on desktop. Tests can capture it.
 class Debug {
-public:
+  public:
     static void trace(std::string_view line);
     // Installs a capture (tests); nullptr restores standard error.
     static void setSink(void (*sink)(std::string_view line, void* user), void* user);

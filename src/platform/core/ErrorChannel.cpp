@@ -11,7 +11,9 @@ ErrorChannel::Handler& handler() {
 }
 }  // namespace
 
-void ErrorChannel::setHandler(Handler h) { handler() = std::move(h); }
+void ErrorChannel::setHandler(Handler h) {
+    handler() = std::move(h);
+}
 
 void ErrorChannel::report(std::exception_ptr error) {
     auto& h = handler();

@@ -8,7 +8,7 @@ namespace platform {
 // Where uncaught errors go. Every frame handler, timer and event listener runs inside `guard`,
 // so one failing handler never stops the loop or the handlers after it.
 class ErrorChannel {
-public:
+  public:
     using Handler = std::function<void(std::exception_ptr)>;
 
     // nullptr restores the default handler, which writes the error to the debug output.

@@ -13,16 +13,24 @@ TimerId Timers::add(int64_t delayMs, int64_t period, std::function<void()> fn) {
     return id;
 }
 
-TimerId Timers::setTimeout(int64_t delayMs, std::function<void()> fn) { return add(delayMs, 0, std::move(fn)); }
+TimerId Timers::setTimeout(int64_t delayMs, std::function<void()> fn) {
+    return add(delayMs, 0, std::move(fn));
+}
 
 TimerId Timers::setInterval(int64_t periodMs, std::function<void()> fn) {
     periodMs = std::max<int64_t>(1, periodMs);
     return add(periodMs, periodMs, std::move(fn));
 }
 
-bool Timers::clear(TimerId id) { return _timers.erase(id) > 0; }
-void Timers::clearAll() { _timers.clear(); }
-bool Timers::has(TimerId id) const { return _timers.count(id) > 0; }
+bool Timers::clear(TimerId id) {
+    return _timers.erase(id) > 0;
+}
+void Timers::clearAll() {
+    _timers.clear();
+}
+bool Timers::has(TimerId id) const {
+    return _timers.count(id) > 0;
+}
 
 void Timers::run(int64_t nowMs) {
     _now = nowMs;

@@ -12,7 +12,7 @@ using TimerId = uint64_t;
 // Due timers fire in order of due time, then of creation; a timer created while timers run
 // waits for the next run, so a zero delay never loops within one frame.
 class Timers {
-public:
+  public:
     TimerId setTimeout(int64_t delayMs, std::function<void()> fn);
     TimerId setInterval(int64_t periodMs, std::function<void()> fn);
     bool clear(TimerId id);
@@ -27,7 +27,7 @@ public:
     // Fires every timer due at `nowMs`, each at most once.
     void run(int64_t nowMs);
 
-private:
+  private:
     struct Timer {
         int64_t due;
         int64_t period;  // 0 for one-shot

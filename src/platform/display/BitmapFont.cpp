@@ -34,7 +34,10 @@ struct Line {
 }  // namespace
 
 BitmapFont::BitmapFont(Texture* texture, std::string name, double size, double lineHeight)
-    : _texture(texture ? texture : Texture::empty()), _name(std::move(name)), _size(size), _lineHeight(lineHeight) {}
+    : _texture(texture ? texture : Texture::empty()),
+      _name(std::move(name)),
+      _size(size),
+      _lineHeight(lineHeight) {}
 
 BitmapFont::~BitmapFont() = default;
 
@@ -111,7 +114,8 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
             if (word.glyphs.empty()) return;
             Line* line = &lines.back();
             // Spaces at the start of a wrapped line are dropped.
-            double spaces = (line->glyphs.empty() && line->wrapped) ? 0 : pendingSpaces * (space ? space->xAdvance : 0);
+            double spaces =
+                (line->glyphs.empty() && line->wrapped) ? 0 : pendingSpaces * (space ? space->xAdvance : 0);
             if (!line->glyphs.empty() && line->pen + spaces + word.ink > boxW + EPSILON) {
                 lines.emplace_back();
                 line = &lines.back();
@@ -185,14 +189,19 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
             out.scale = scale;
             out.fontSize = size;
             // Lines below the box go, but the first always stays.
-            size_t keep = lineH > 0 ? static_cast<size_t>(std::floor((boxH + EPSILON) / lineH)) : lines.size();
+            size_t keep =
+                lineH > 0 ? static_cast<size_t>(std::floor((boxH + EPSILON) / lineH)) : lines.size();
             keep = std::clamp<size_t>(keep, 1, lines.size());
             lines.resize(keep);
             double block = lines.size() * lineH;
-            double top = vAlign == VAlign::Top ? 0 : vAlign == VAlign::Center ? (boxH - block) / 2 : boxH - block;
+            double top = vAlign == VAlign::Top      ? 0
+                         : vAlign == VAlign::Center ? (boxH - block) / 2
+                                                    : boxH - block;
             for (size_t i = 0; i < lines.size(); ++i) {
                 const Line& l = lines[i];
-                double left = hAlign == HAlign::Left ? 0 : hAlign == HAlign::Center ? (boxW - l.ink) / 2 : boxW - l.ink;
+                double left = hAlign == HAlign::Left     ? 0
+                              : hAlign == HAlign::Center ? (boxW - l.ink) / 2
+                                                         : boxW - l.ink;
                 for (const Glyph& g : l.glyphs)
                     out.glyphs.push_back({g.c, std::round((left + g.x) * scale),
                                           std::round((top + i * lineH + g.c->yOffset) * scale)});
@@ -204,10 +213,13 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
     }
 }
 
-Image* BitmapFont::createGlyphImage(const BitmapChar& glyph) { return new Image(glyph.texture); }
+Image* BitmapFont::createGlyphImage(const BitmapChar& glyph) {
+    return new Image(glyph.texture);
+}
 
-void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const std::string& text, double fontSize,
-                            uint32_t color, HAlign hAlign, VAlign vAlign, bool autoScale, bool kerning) {
+void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const std::string& text,
+                            double fontSize, uint32_t color, HAlign hAlign, VAlign vAlign, bool autoScale,
+                            bool kerning) {
     if (!sprite) return;
     Layout layout = arrange(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     for (const Placement& p : layout.glyphs) {
@@ -220,7 +232,9 @@ void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const s
     }
 }
 
-void BitmapFont::dispose() { _chars.clear(); }
+void BitmapFont::dispose() {
+    _chars.clear();
+}
 
 BitmapFont* BitmapFont::registerFont(std::unique_ptr<BitmapFont> font, const std::string& name) {
     if (!font) return nullptr;

@@ -48,7 +48,7 @@ struct BitmapChar {
 // - A line's width for alignment is its ink width; the block's height is lines × lineHeight.
 // - Every glyph image's final x and y (in the sprite) are rounded to whole pixels.
 class BitmapFont {
-public:
+  public:
     static constexpr double SHRINK_STEP = 1;
     static constexpr double MIN_FONT_SIZE = 1;
 
@@ -88,9 +88,9 @@ public:
 
     // Lays the text into the sprite: one glyph image per drawn character, added on top of what the
     // sprite already holds, scaled and tinted.
-    void fillSprite(Sprite* sprite, double width, double height, const std::string& text, double fontSize = -1,
-                    uint32_t color = 0xffffff, HAlign hAlign = HAlign::Center, VAlign vAlign = VAlign::Center,
-                    bool autoScale = true, bool kerning = true);
+    void fillSprite(Sprite* sprite, double width, double height, const std::string& text,
+                    double fontSize = -1, uint32_t color = 0xffffff, HAlign hAlign = HAlign::Center,
+                    VAlign vAlign = VAlign::Center, bool autoScale = true, bool kerning = true);
 
     // Makes the image of one glyph during a layout; the layout then sets its position, scale and
     // colour. Subclasses override it to recycle images.
@@ -107,7 +107,7 @@ public:
 
     static std::vector<int> decodeUtf8(const std::string& text);
 
-private:
+  private:
     Texture* _texture;
     std::string _name;
     double _size, _lineHeight;

@@ -21,7 +21,9 @@ void Canvas::beginFill(uint32_t color, double alpha) {
     _fillAlpha = alpha;
 }
 
-void Canvas::endFill() { _filling = false; }
+void Canvas::endFill() {
+    _filling = false;
+}
 
 void Canvas::lineStyle(double thickness, uint32_t color, double alpha) {
     _lineThickness = std::max(0.0, thickness);
@@ -29,7 +31,9 @@ void Canvas::lineStyle(double thickness, uint32_t color, double alpha) {
     _lineAlpha = alpha;
 }
 
-void Canvas::moveTo(double x, double y) { _pen = {x, y}; }
+void Canvas::moveTo(double x, double y) {
+    _pen = {x, y};
+}
 
 void Canvas::lineTo(double x, double y) {
     Point to{x, y};

@@ -9,7 +9,7 @@ namespace platform {
 // A plain drawing surface for developer aids: filled rectangles and circles and straight lines,
 // kept as triangles and drawn in order. Not meant for game art.
 class Canvas : public DisplayObject {
-public:
+  public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
     void endFill();
@@ -23,7 +23,7 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Painter& painter, double parentAlpha) override;
 
-private:
+  private:
     struct Shape {
         std::vector<Point> triangles;
         uint32_t color;

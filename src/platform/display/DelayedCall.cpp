@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 // Sums of 1/60 s steps miss round delays by a hair; they still count as reached.
 constexpr double EPSILON = 1e-9;
-}
+}  // namespace
 
 DelayedCall::DelayedCall(std::function<void()> call, double delay, int repeatCount) {
     reset(std::move(call), delay, repeatCount);

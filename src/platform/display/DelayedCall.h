@@ -8,7 +8,7 @@ namespace platform {
 // Calls a function once the animation clock has advanced by a delay; repeats `repeatCount` times
 // in all (0: for ever), one call at most per tick, the remainder carried to the next period.
 class DelayedCall : public IAnimatable {
-public:
+  public:
     DelayedCall(std::function<void()> call, double delay, int repeatCount = 1);
 
     void reset(std::function<void()> call, double delay, int repeatCount = 1);
@@ -19,7 +19,7 @@ public:
     double currentTime() const { return _currentTime; }
     int repeatCount() const { return _repeatCount; }
 
-private:
+  private:
     std::function<void()> _call;
     double _totalTime = 0, _currentTime = 0;
     int _repeatCount = 1;

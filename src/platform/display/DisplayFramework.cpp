@@ -20,7 +20,8 @@ DisplayFramework* g_framework = nullptr;
 constexpr int MOUSE_ID = 0;
 }  // namespace
 
-DisplayFramework& DisplayFramework::start(std::unique_ptr<DisplayObject> root, const DisplayOptions& options) {
+DisplayFramework& DisplayFramework::start(std::unique_ptr<DisplayObject> root,
+                                          const DisplayOptions& options) {
     if (g_framework) throw std::runtime_error("the display framework runs already");
     if (!NativeStage::exists()) throw std::runtime_error("the display framework needs the native stage");
     g_framework = new DisplayFramework(std::move(root), options);
@@ -32,7 +33,9 @@ DisplayFramework& DisplayFramework::instance() {
     return *g_framework;
 }
 
-bool DisplayFramework::exists() { return g_framework != nullptr; }
+bool DisplayFramework::exists() {
+    return g_framework != nullptr;
+}
 
 void DisplayFramework::stop() {
     DisplayFramework* f = g_framework;
@@ -50,8 +53,8 @@ DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const Di
     _renderer = native.sdlRenderer();
     // Handles of an earlier framework belong to a renderer that is gone.
     Texture::releaseGpu(nullptr);
-    _frameListener = native.addEventListener(NativeStage::ENTER_FRAME, [this](Event&) { advanceFrame(); },
-                                             FRAME_PRIORITY);
+    _frameListener = native.addEventListener(
+        NativeStage::ENTER_FRAME, [this](Event&) { advanceFrame(); }, FRAME_PRIORITY);
     _layerId = native.addRenderLayer(RENDER_ORDER, [this] { render(); });
     _hookId = native.addInputHook([this](const void* e) { handleSdlEvent(e); });
     if (root) _root = _stage->addChild(std::move(root));
@@ -151,12 +154,14 @@ Rectangle DisplayFramework::viewport() const {
     return {0, 0, double(w), double(h)};
 }
 
-BitmapData DisplayFramework::renderToBitmap() { return NativeStage::instance().renderToBitmap(); }
+BitmapData DisplayFramework::renderToBitmap() {
+    return NativeStage::instance().renderToBitmap();
+}
 
 void DisplayFramework::injectTouch(int id, TouchPhase phase, double x, double y) {
     const SDL_Keymod mod = SDL_GetModState();
-    _touches->process(id, phase, x, y, NativeStage::instance().clock().millis() / 1000.0, (mod & KMOD_SHIFT) != 0,
-                      (mod & KMOD_CTRL) != 0);
+    _touches->process(id, phase, x, y, NativeStage::instance().clock().millis() / 1000.0,
+                      (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0);
 }
 
 void DisplayFramework::restoreContext() {
@@ -231,7 +236,7 @@ void DisplayFramework::handleSdlEvent(const void* raw) {
             // Fingers are numbered from 1 in the order they first came; the mouse is 0.
             int id = 1 + static_cast<int>(it - _fingerIds.begin());
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                             : e.type == SDL_FINGERUP   ? TouchPhase::Ended
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
             double x = e.tfinger.x * _stage->stageWidth(), y = e.tfinger.y * _stage->stageHeight();
             deliver(id, phase, x, y);
@@ -239,7 +244,8 @@ void DisplayFramework::handleSdlEvent(const void* raw) {
             if (phase == TouchPhase::Ended) *it = -1;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct DisplayOptions {
-    int stageWidth = 0;   // 0: the native stage's size
+    int stageWidth = 0;  // 0: the native stage's size
     int stageHeight = 0;
     uint32_t color = 0x000000;
 };
@@ -26,7 +26,7 @@ struct DisplayOptions {
 // reports them, before the frame's listeners. Create it after the native stage and stop it before
 // the native stage goes.
 class DisplayFramework : public EventDispatcher {
-public:
+  public:
     static constexpr double FIXED_STEP = 1.0 / 60.0;
     static constexpr int RENDER_ORDER = 0;
     static constexpr int FRAME_PRIORITY = -1000;
@@ -34,7 +34,8 @@ public:
     static constexpr const char* CONTEXT_RESTORED = "contextRestored";
 
     // Throws std::runtime_error without a native stage or when a framework runs already.
-    static DisplayFramework& start(std::unique_ptr<DisplayObject> root = nullptr, const DisplayOptions& options = {});
+    static DisplayFramework& start(std::unique_ptr<DisplayObject> root = nullptr,
+                                   const DisplayOptions& options = {});
     static DisplayFramework& instance();
     static bool exists();
     static void stop();
@@ -73,7 +74,7 @@ public:
     // Framework internals: an object being deleted.
     void forgetObject(const DisplayObject* object);
 
-private:
+  private:
     DisplayFramework(std::unique_ptr<DisplayObject> root, const DisplayOptions& options);
     void handleSdlEvent(const void* event);
     void restoreContext();

@@ -42,7 +42,9 @@ DisplayObject* DisplayObject::base() {
     return o;
 }
 
-Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(base()); }
+Stage* DisplayObject::stage() {
+    return dynamic_cast<Stage*>(base());
+}
 
 Matrix DisplayObject::transformationMatrix() const {
     double cs = 1, sn = 0;
@@ -81,12 +83,20 @@ Rectangle DisplayObject::boundsOfRect(const Rectangle& local, const DisplayObjec
     return getTransformationMatrix(target).transformBounds(local);
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* target) const { return boundsOfRect({}, target); }
+Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+    return boundsOfRect({}, target);
+}
 
-Rectangle DisplayObject::bounds() const { return getBounds(_parent); }
+Rectangle DisplayObject::bounds() const {
+    return getBounds(_parent);
+}
 
-double DisplayObject::width() const { return getBounds(_parent).width; }
-double DisplayObject::height() const { return getBounds(_parent).height; }
+double DisplayObject::width() const {
+    return getBounds(_parent).width;
+}
+double DisplayObject::height() const {
+    return getBounds(_parent).height;
+}
 
 void DisplayObject::setWidth(double w) {
     // Measured at unit scale so rotation and the content's own size count; mirroring is kept.
@@ -103,7 +113,9 @@ void DisplayObject::setHeight(double h) {
     if (h0 != 0) _scaleY = sign * h / h0;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return getTransformationMatrix(nullptr).transform(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return getTransformationMatrix(nullptr).transform(p);
+}
 
 Point DisplayObject::globalToLocal(const Point& p) const {
     return getTransformationMatrix(nullptr).inverted().transform(p);
@@ -117,8 +129,10 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 void DisplayObject::render(Painter&, double) {}
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (_parent) _parent->removeChild(this, dispose);
-    else if (dispose) this->dispose();
+    if (_parent)
+        _parent->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
 }
 
 void DisplayObject::dispose() {

@@ -22,7 +22,7 @@ class Painter;
 //
 // Rotation is in radians, clockwise on screen. A negative scale mirrors.
 class DisplayObject : public EventDispatcher {
-public:
+  public:
     static constexpr const char* ADDED = "added";
     static constexpr const char* REMOVED = "removed";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
@@ -105,12 +105,12 @@ public:
     static void releaseLater(DisplayObject* object);
     static void collectReleased();
 
-protected:
+  protected:
     friend class DisplayObjectContainer;
     void setParent(DisplayObjectContainer* p) { _parent = p; }
     Rectangle boundsOfRect(const Rectangle& local, const DisplayObject* targetSpace) const;
 
-private:
+  private:
     double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
     double _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true, _touchable = true, _disposed = false;

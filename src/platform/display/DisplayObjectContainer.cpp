@@ -25,7 +25,8 @@ void DisplayObjectContainer::forgetChild(DisplayObject* child) {
 DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
     if (!child) throw std::invalid_argument("a null child cannot be added");
     for (DisplayObject* p = this; p; p = p->parent())
-        if (p == child) throw std::invalid_argument("an object cannot be added to itself or one of its descendants");
+        if (p == child)
+            throw std::invalid_argument("an object cannot be added to itself or one of its descendants");
     if (index < 0 || index > numChildren()) throw std::out_of_range("child index out of range");
     if (child->parent() == this) {
         setChildIndex(child, std::min(index, numChildren() - 1));
@@ -37,8 +38,10 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int inde
     child->dispatchEventWith(ADDED);
     if (stage()) {
         Event e(ADDED_TO_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child)) c->broadcastEvent(e);
-        else child->dispatchEvent(e);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child))
+            c->broadcastEvent(e);
+        else
+            child->dispatchEvent(e);
     }
     return child;
 }
@@ -55,8 +58,10 @@ DisplayObject* DisplayObjectContainer::removeChildAt(int index, bool dispose) {
     child->dispatchEventWith(REMOVED);
     if (stage()) {
         Event e(REMOVED_FROM_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child)) c->broadcastEvent(e);
-        else child->dispatchEvent(e);
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child))
+            c->broadcastEvent(e);
+        else
+            child->dispatchEvent(e);
     }
     // Listeners may have moved things around.
     if (child->parent() == this) {
@@ -104,7 +109,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     _children.insert(_children.begin() + index, child);
 }
 
-void DisplayObjectContainer::bringToTop(DisplayObject* child) { setChildIndex(child, numChildren() - 1); }
+void DisplayObjectContainer::bringToTop(DisplayObject* child) {
+    setChildIndex(child, numChildren() - 1);
+}
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int i = getChildIndex(a), j = getChildIndex(b);
@@ -112,7 +119,8 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     std::swap(_children[i], _children[j]);
 }
 
-void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject*, const DisplayObject*)>& less) {
+void DisplayObjectContainer::sortChildren(
+    const std::function<bool(const DisplayObject*, const DisplayObject*)>& less) {
     std::stable_sort(_children.begin(), _children.end(), less);
 }
 
@@ -173,8 +181,10 @@ void DisplayObjectContainer::dispose() {
 void DisplayObjectContainer::collect(std::vector<DisplayObject*>& out) {
     out.push_back(this);
     for (DisplayObject* c : _children) {
-        if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c)) cc->collect(out);
-        else out.push_back(c);
+        if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c))
+            cc->collect(out);
+        else
+            out.push_back(c);
     }
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 // A display object with children, drawn in child order (the last child on top). It owns its
 // children: see DisplayObject for the rules.
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -55,10 +55,10 @@ public:
     // Dispatches the event on this object and on every descendant (no bubbling).
     void broadcastEvent(Event& event);
 
-protected:
+  protected:
     void renderChildren(Painter& painter, double alpha);
 
-private:
+  private:
     friend class DisplayObject;
     // Takes a child off the list without events (its destructor runs).
     void forgetChild(DisplayObject* child);

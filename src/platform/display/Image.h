@@ -7,7 +7,7 @@ namespace platform {
 // A quad showing a texture, tinted by its vertex colours (white: untinted). Texture coordinates are
 // in the texture's own 0..1 space. The texture is not owned.
 class Image : public Quad {
-public:
+  public:
     // A null texture stands for the empty 1×1 texture.
     explicit Image(Texture* texture);
 
@@ -25,7 +25,7 @@ public:
 
     void render(Painter& painter, double parentAlpha) override;
 
-protected:
+  protected:
     Texture* _texture;
     Point _uvs[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     TextureSmoothing _smoothing = TextureSmoothing::Default;

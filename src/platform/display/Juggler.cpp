@@ -21,8 +21,10 @@ void Juggler::remove(IAnimatable* object) {
     auto it = std::find(_objects.begin(), _objects.end(), object);
     if (it == _objects.end()) return;
     // During a tick the slot is emptied and compacted afterwards, keeping the loop's indices valid.
-    if (_ticking) *it = nullptr;
-    else _objects.erase(it);
+    if (_ticking)
+        *it = nullptr;
+    else
+        _objects.erase(it);
 }
 
 bool Juggler::contains(const IAnimatable* object) const {
@@ -30,8 +32,10 @@ bool Juggler::contains(const IAnimatable* object) const {
 }
 
 void Juggler::purge() {
-    if (_ticking) std::fill(_objects.begin(), _objects.end(), nullptr);
-    else _objects.clear();
+    if (_ticking)
+        std::fill(_objects.begin(), _objects.end(), nullptr);
+    else
+        _objects.clear();
     for (auto& [id, call] : _calls) _finished.push_back(std::move(call));
     _calls.clear();
     Tweener::jugglerPurged(this);
@@ -60,7 +64,9 @@ bool Juggler::removeDelayedCall(CallId id) {
     return true;
 }
 
-bool Juggler::hasDelayedCall(CallId id) const { return _calls.count(id) != 0; }
+bool Juggler::hasDelayedCall(CallId id) const {
+    return _calls.count(id) != 0;
+}
 
 void Juggler::advanceTime(double seconds) {
     if (_paused) return;

@@ -16,7 +16,7 @@ namespace platform {
 // object removed during a tick (itself or another) is not advanced again. Added objects are not
 // owned; delayed calls made by `delayCall` are, and are freed once done or removed.
 class Juggler : public IAnimatable {
-public:
+  public:
     using CallId = uint64_t;
 
     Juggler() = default;
@@ -47,7 +47,7 @@ public:
 
     void advanceTime(double seconds) override;
 
-private:
+  private:
     void compact();
     std::vector<IAnimatable*> _objects;
     std::map<CallId, std::unique_ptr<DelayedCall>> _calls;

@@ -26,8 +26,8 @@ struct Matrix {
 
     // This transform followed by `next`.
     Matrix then(const Matrix& n) const {
-        return {a * n.a + b * n.c,           a * n.b + b * n.d,           c * n.a + d * n.c,
-                c * n.b + d * n.d,           tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+        return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+                c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
     }
 
     // This applied after `inner`: (this * inner)(p) = this(inner(p)).
@@ -43,7 +43,9 @@ struct Matrix {
     // The bounding box of a transformed rectangle.
     Rectangle transformBounds(const Rectangle& r) const;
     // The same, where an empty rectangle stays empty.
-    Rectangle transformRect(const Rectangle& r) const { return r.isEmpty() ? Rectangle{} : transformBounds(r); }
+    Rectangle transformRect(const Rectangle& r) const {
+        return r.isEmpty() ? Rectangle{} : transformBounds(r);
+    }
 
     bool operator==(const Matrix& o) const = default;
 };

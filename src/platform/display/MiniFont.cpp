@@ -41,7 +41,7 @@ const std::map<char, const char*>& glyphRows() {
 
 // The font owns the page its glyphs come from.
 class PixelFont : public BitmapFont {
-public:
+  public:
     PixelFont() : BitmapFont(nullptr, MiniFont::NAME, MiniFont::SIZE, MiniFont::LINE_HEIGHT) {
         const auto& g = glyphRows();
         int n = static_cast<int>(g.size());
@@ -68,7 +68,7 @@ public:
         return img;
     }
 
-private:
+  private:
     std::unique_ptr<TextureAtlas> _atlas;
 };
 

@@ -8,7 +8,7 @@ class BitmapFont;
 // A built-in 5×7 pixel font of capitals, digits and a little punctuation, for developer aids (the
 // frame statistics) and the demo. Drawn without smoothing, so it stays crisp at whole scales.
 class MiniFont {
-public:
+  public:
     static constexpr const char* NAME = "mini";
     static constexpr double SIZE = 7;
     static constexpr double LINE_HEIGHT = 9;

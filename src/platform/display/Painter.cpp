@@ -31,11 +31,13 @@ void Painter::popMatrix() {
 }
 
 namespace {
-uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
+uint8_t channel(double v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0), 0L, 255L));
+}
 }  // namespace
 
-void Painter::drawQuad(Texture* texture, const Point positions[4], const Point uvs[4], const uint32_t colors[4],
-                       const double alphas[4], TextureSmoothing smoothing) {
+void Painter::drawQuad(Texture* texture, const Point positions[4], const Point uvs[4],
+                       const uint32_t colors[4], const double alphas[4], TextureSmoothing smoothing) {
     if (!texture || texture->disposed()) return;
     if (_scissor && _scissor->isEmpty()) return;
     Texture* root = texture->root();
@@ -97,8 +99,9 @@ void Painter::finishBatch() {
                 SDL_RenderFlush(_renderer);
                 _batchTexture->setUploadedSmoothing(_batchSmoothing);
             }
-            SDL_RenderGeometry(_renderer, tex, _batch->vertices.data(), static_cast<int>(_batch->vertices.size()),
-                               _batch->indices.data(), static_cast<int>(_batch->indices.size()));
+            SDL_RenderGeometry(_renderer, tex, _batch->vertices.data(),
+                               static_cast<int>(_batch->vertices.size()), _batch->indices.data(),
+                               static_cast<int>(_batch->indices.size()));
             ++_drawCalls;
         }
     }

@@ -14,7 +14,7 @@ namespace platform {
 // run of quads sharing a texture and smoothing, with premultiplied alpha. The current matrix maps
 // the object being drawn into back-buffer pixels.
 class Painter {
-public:
+  public:
     // `renderer` may be null: everything is then measured but nothing drawn.
     Painter(SDL_Renderer* renderer, const Matrix& stageToBackBuffer);
     ~Painter();
@@ -46,7 +46,7 @@ public:
     int drawCalls() const { return _drawCalls; }
     int quads() const { return _quads; }
 
-private:
+  private:
     SDL_Renderer* _renderer;
     Matrix _matrix;
     std::vector<Matrix> _matrixStack;

@@ -11,7 +11,9 @@ Quad::Quad(double width, double height, uint32_t color) {
     std::fill(std::begin(_colors), std::end(_colors), color & 0xffffff);
 }
 
-void Quad::setColor(uint32_t rgb) { std::fill(std::begin(_colors), std::end(_colors), rgb & 0xffffff); }
+void Quad::setColor(uint32_t rgb) {
+    std::fill(std::begin(_colors), std::end(_colors), rgb & 0xffffff);
+}
 
 void Quad::setVertexPosition(int i, double x, double y) {
     _positions[i & 3] = {x, y};

@@ -9,7 +9,7 @@ namespace platform {
 // A coloured rectangle of four vertices (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right),
 // each with its own colour and alpha.
 class Quad : public DisplayObject {
-public:
+  public:
     Quad(double width, double height, uint32_t color = 0xffffff);
 
     uint32_t color() const { return _colors[0]; }
@@ -32,7 +32,7 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Painter& painter, double parentAlpha) override;
 
-protected:
+  protected:
     Point _positions[4];
     uint32_t _colors[4];
     double _alphas[4] = {1, 1, 1, 1};

@@ -18,7 +18,9 @@ struct Rectangle {
     bool operator==(const Rectangle& o) const = default;
 
     // Left and top edges inside, right and bottom edges outside.
-    bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
     bool contains(const Point& p) const { return contains(p.x, p.y); }
 
     Rectangle intersection(const Rectangle& o) const {
@@ -39,7 +41,9 @@ struct Rectangle {
         return unionWith(o);
     }
     Rectangle intersected(const Rectangle& o) const { return intersection(o); }
-    Rectangle inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    Rectangle inflated(double dx, double dy) const {
+        return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
+    }
     Rectangle inflated(double d) const { return inflated(d, d); }
 };
 

@@ -13,7 +13,7 @@ namespace platform {
 // set to the sprite's space; subclasses may also override render(). Either may end the batch and
 // set or clear the scissor through the painter.
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     const std::optional<Rectangle>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<Rectangle> r) { _clipRect = r; }
     const std::optional<Rectangle>& maskRect() const { return _maskRect; }
@@ -26,7 +26,7 @@ public:
     DisplayObject* hitTest(const Point& local) override;
     void render(Painter& painter, double parentAlpha) override;
 
-private:
+  private:
     std::optional<Rectangle> _clipRect;
     std::optional<Rectangle> _maskRect;
     DrawHook _drawHook;

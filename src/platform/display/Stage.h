@@ -7,7 +7,7 @@ namespace platform {
 
 // The root of the GPU display tree. Touches anywhere on it that hit nothing else hit the stage.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     Stage(double width, double height, uint32_t color = 0x000000);
 
     double stageWidth() const { return _width; }
@@ -19,7 +19,7 @@ public:
 
     DisplayObject* hitTest(const Point& local) override;
 
-private:
+  private:
     double _width, _height;
     uint32_t _color;
 };

@@ -8,13 +8,13 @@ class TextField;
 // The developer's frame statistics in a corner: frames a second, draw calls and quads of the
 // last frame. Shown by DisplayFramework::setShowStats.
 class StatsDisplay : public Sprite {
-public:
+  public:
     StatsDisplay();
     // Counts one frame of `seconds`; the text changes twice a second.
     void update(double seconds, int drawCalls, int quads);
     double framesPerSecond() const { return _fps; }
 
-private:
+  private:
     TextField* _text;
     int _frames = 0;
     double _seconds = 0, _fps = 0;

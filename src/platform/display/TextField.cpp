@@ -6,8 +6,12 @@ namespace platform {
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
                      uint32_t color)
-    : _text(std::move(text)), _fontName(std::move(fontName)), _fontSize(fontSize), _color(color & 0xffffff),
-      _boxWidth(width), _boxHeight(height) {
+    : _text(std::move(text)),
+      _fontName(std::move(fontName)),
+      _fontSize(fontSize),
+      _color(color & 0xffffff),
+      _boxWidth(width),
+      _boxHeight(height) {
     _glyphs = addChild(new Sprite());
 }
 
@@ -36,8 +40,12 @@ void TextField::setKerning(bool v) {
     if (v != _kerning) _kerning = v, changed();
 }
 
-double TextField::width() const { return getBounds(static_cast<const DisplayObject*>(parent())).width; }
-double TextField::height() const { return getBounds(static_cast<const DisplayObject*>(parent())).height; }
+double TextField::width() const {
+    return getBounds(static_cast<const DisplayObject*>(parent())).width;
+}
+double TextField::height() const {
+    return getBounds(static_cast<const DisplayObject*>(parent())).height;
+}
 void TextField::setWidth(double w) {
     double sx = scaleX() != 0 ? scaleX() : 1;
     _boxWidth = w / sx;
@@ -63,7 +71,8 @@ void TextField::redraw() {
     if (!_glyphs) return;
     _glyphs->removeChildren(0, -1, true);
     if (BitmapFont* f = font())
-        f->fillSprite(_glyphs, _boxWidth, _boxHeight, _text, _fontSize, _color, _hAlign, _vAlign, _autoScale, _kerning);
+        f->fillSprite(_glyphs, _boxWidth, _boxHeight, _text, _fontSize, _color, _hAlign, _vAlign, _autoScale,
+                      _kerning);
 }
 
 Rectangle TextField::textBounds() {

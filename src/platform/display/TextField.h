@@ -12,9 +12,9 @@ class Sprite;
 // A text in a registered bitmap font, laid out within a box of width × height (see BitmapFont for
 // the layout rules). The box is the field's bounds and hit area; width and height set the box.
 class TextField : public DisplayObjectContainer {
-public:
-    TextField(double width, double height, std::string text = "", std::string fontName = "", double fontSize = 12,
-              uint32_t color = 0x000000);
+  public:
+    TextField(double width, double height, std::string text = "", std::string fontName = "",
+              double fontSize = 12, uint32_t color = 0x000000);
 
     const std::string& text() const { return _text; }
     void setText(const std::string& t);
@@ -52,7 +52,7 @@ public:
     // Lays the text out again now (normally done before drawing or measuring).
     void redraw();
 
-private:
+  private:
     void changed() { _dirty = true; }
     std::string _text, _fontName;
     double _fontSize;

@@ -19,9 +19,9 @@ uint64_t g_generation = 1;
 uint64_t g_uploads = 0;
 
 SDL_BlendMode premultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 }  // namespace
 
@@ -40,7 +40,8 @@ std::unique_ptr<Texture> Texture::fromBitmapData(const BitmapData& pixels, int r
     return t;
 }
 
-std::unique_ptr<Texture> Texture::fromTexture(Texture* parent, const Rectangle& region, std::optional<Rectangle> frame) {
+std::unique_ptr<Texture> Texture::fromTexture(Texture* parent, const Rectangle& region,
+                                              std::optional<Rectangle> frame) {
     if (!parent) return nullptr;
     std::unique_ptr<Texture> t(new Texture());
     t->_parent = parent;
@@ -62,10 +63,16 @@ Texture* Texture::white() {
     return t.get();
 }
 
-Texture::~Texture() { dispose(); }
+Texture::~Texture() {
+    dispose();
+}
 
-double Texture::width() const { return _frame ? _frame->width : _region.width; }
-double Texture::height() const { return _frame ? _frame->height : _region.height; }
+double Texture::width() const {
+    return _frame ? _frame->width : _region.width;
+}
+double Texture::height() const {
+    return _frame ? _frame->height : _region.height;
+}
 
 Point Texture::rootUV(double u, double v) const {
     const Texture* r = _root;
@@ -89,7 +96,8 @@ void Texture::setUploadedSmoothing(TextureSmoothing s) {
     if (r->_smoothing == s) return;
     r->_smoothing = s;
     if (r->_sdl && r->_generation == g_generation)
-        SDL_SetTextureScaleMode(r->_sdl, s == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(r->_sdl,
+                                s == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {
@@ -104,7 +112,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
     }
     SDL_UpdateTexture(_sdl, nullptr, _pixels.pixels(), _nativeWidth * 4);
     SDL_SetTextureBlendMode(_sdl, premultipliedBlend());
-    SDL_SetTextureScaleMode(_sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(
+        _sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     ++g_uploads;
     return true;
 }
@@ -136,7 +145,11 @@ int Texture::restoreAll(SDL_Renderer* renderer) {
     return n;
 }
 
-size_t Texture::liveRootCount() { return liveRoots().size(); }
-uint64_t Texture::uploadCount() { return g_uploads; }
+size_t Texture::liveRootCount() {
+    return liveRoots().size();
+}
+uint64_t Texture::uploadCount() {
+    return g_uploads;
+}
 
 }  // namespace platform

@@ -25,7 +25,7 @@ enum class TextureSmoothing { None, Default };
 // fine), with an optional trim frame: the frame is the texture's logical size, and the region sits
 // inside it at (-frame.x, -frame.y). Disposing a sub-texture never frees the parent.
 class Texture {
-public:
+  public:
     static std::unique_ptr<Texture> fromBitmapData(const BitmapData& pixels, int reportedHeight = 0);
     static std::unique_ptr<Texture> fromTexture(Texture* parent, const Rectangle& region,
                                                 std::optional<Rectangle> frame = std::nullopt);
@@ -75,7 +75,7 @@ public:
     // Uploads made so far, for tests and statistics.
     static uint64_t uploadCount();
 
-private:
+  private:
     Texture() = default;
     bool upload(SDL_Renderer* renderer);
 

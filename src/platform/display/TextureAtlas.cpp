@@ -28,23 +28,27 @@ std::unique_ptr<TextureAtlas> TextureAtlas::fromXml(std::unique_ptr<Texture> tex
     for (auto sub : root.children("SubTexture")) {
         std::string name = sub.attribute("name").as_string();
         if (name.empty()) continue;
-        Rectangle r{sub.attribute("x").as_double(), sub.attribute("y").as_double(), sub.attribute("width").as_double(),
-                    sub.attribute("height").as_double()};
+        Rectangle r{sub.attribute("x").as_double(), sub.attribute("y").as_double(),
+                    sub.attribute("width").as_double(), sub.attribute("height").as_double()};
         std::optional<Rectangle> frame;
         if (sub.attribute("frameWidth") && sub.attribute("frameHeight"))
-            frame = Rectangle{sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
-                              sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double()};
+            frame =
+                Rectangle{sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
+                          sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double()};
         atlas->addRegion(name, r, frame);
     }
     return atlas;
 }
 
-void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame) {
+void TextureAtlas::addRegion(const std::string& name, const Rectangle& region,
+                             std::optional<Rectangle> frame) {
     Entry e{region, frame, Texture::fromTexture(_texture.get(), region, frame)};
     _regions[name] = std::move(e);
 }
 
-void TextureAtlas::removeRegion(const std::string& name) { _regions.erase(name); }
+void TextureAtlas::removeRegion(const std::string& name) {
+    _regions.erase(name);
+}
 
 Texture* TextureAtlas::getTexture(const std::string& name) const {
     auto it = _regions.find(name);
@@ -53,8 +57,8 @@ Texture* TextureAtlas::getTexture(const std::string& name) const {
 
 std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
     std::vector<std::string> names;
-    for (auto it = _regions.lower_bound(prefix); it != _regions.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-         ++it)
+    for (auto it = _regions.lower_bound(prefix);
+         it != _regions.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
         names.push_back(it->first);
     return names;
 }

@@ -12,7 +12,7 @@ namespace platform {
 // Named regions of one texture. The atlas owns the texture and one view per region name;
 // `getTexture` hands out that view (shared by every caller, valid until the region or the atlas goes).
 class TextureAtlas {
-public:
+  public:
     explicit TextureAtlas(std::unique_ptr<Texture> texture);
     // Regions from an XML description: <TextureAtlas><SubTexture name x y width height
     // [frameX frameY frameWidth frameHeight]/>...</TextureAtlas>. Answers nullptr on bad XML.
@@ -23,7 +23,8 @@ public:
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
     // A second region of the same name replaces the first (its old view is freed).
-    void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt);
+    void addRegion(const std::string& name, const Rectangle& region,
+                   std::optional<Rectangle> frame = std::nullopt);
     void removeRegion(const std::string& name);
 
     Texture* getTexture(const std::string& name) const;
@@ -38,7 +39,7 @@ public:
     // until the atlas is deleted.
     void dispose();
 
-private:
+  private:
     struct Entry {
         Rectangle region;
         std::optional<Rectangle> frame;

@@ -24,7 +24,8 @@ bool Touch::isTouching(const DisplayObject* object) const {
     return false;
 }
 
-std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* target, std::optional<TouchPhase> phase) const {
+std::vector<const Touch*> TouchEvent::getTouches(const DisplayObject* target,
+                                                 std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> out;
     for (const Touch& t : _touches)
         if ((!target || t.isTouching(target)) && (!phase || t.phase == *phase)) out.push_back(&t);
@@ -37,6 +38,8 @@ const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<Tou
     return nullptr;
 }
 
-bool TouchEvent::interactsWith(const DisplayObject* target) const { return getTouch(target) != nullptr; }
+bool TouchEvent::interactsWith(const DisplayObject* target) const {
+    return getTouch(target) != nullptr;
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // "touch": carries every current touch, in the order they began (a stick can follow its touch by
 // its index in this list). It bubbles from a touch's target up to the stage.
 class TouchEvent : public Event {
-public:
+  public:
     static constexpr const char* TOUCH = "touch";
 
     explicit TouchEvent(std::vector<Touch> touches, bool shift = false, bool ctrl = false)
@@ -30,7 +30,7 @@ public:
     static TouchEvent* from(Event& e) { return dynamic_cast<TouchEvent*>(&e); }
     static const TouchEvent* from(const Event& e) { return dynamic_cast<const TouchEvent*>(&e); }
 
-private:
+  private:
     std::vector<Touch> _touches;
     bool _shift, _ctrl;
 };

@@ -22,7 +22,8 @@ void TouchProcessor::removeHover(int id) {
                    _touches.end());
 }
 
-void TouchProcessor::process(int id, TouchPhase phase, double x, double y, double time, bool shift, bool ctrl) {
+void TouchProcessor::process(int id, TouchPhase phase, double x, double y, double time, bool shift,
+                             bool ctrl) {
     auto it = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == id; });
     if (it == _touches.end()) {
         // Only a press or a hover starts a touch; a stray move or release of an unknown one is dropped.
@@ -63,7 +64,8 @@ void TouchProcessor::process(int id, TouchPhase phase, double x, double y, doubl
     int changedId = t.id;
     dispatch(t, oldHoverTarget, shift, ctrl);
     if (phase == TouchPhase::Ended)
-        _touches.erase(std::remove_if(_touches.begin(), _touches.end(), [&](const Touch& o) { return o.id == changedId; }),
+        _touches.erase(std::remove_if(_touches.begin(), _touches.end(),
+                                      [&](const Touch& o) { return o.id == changedId; }),
                        _touches.end());
 }
 

@@ -15,7 +15,7 @@ class DisplayObject;
 // until it ends. The event goes to the target and bubbles; the stage hears every touch, also one
 // whose target has left the stage, unless a listener stopped the event.
 class TouchProcessor {
-public:
+  public:
     // Taps within this time and distance of the previous one count up `tapCount`.
     static constexpr double MULTITAP_TIME = 0.3;
     static constexpr double MULTITAP_DISTANCE = 25;
@@ -31,7 +31,7 @@ public:
     // An object that goes away leaves its touches without target.
     void forget(const DisplayObject* object);
 
-private:
+  private:
     void dispatch(Touch& changed, DisplayObject* extraTarget, bool shift, bool ctrl);
     Stage& _stage;
     std::vector<Touch> _touches;

@@ -10,7 +10,7 @@ class EventDispatcher;
 // A named event carrying one value. Display objects route it through capture, target and
 // bubble phases; plain dispatchers deliver it at the target only.
 class Event {
-public:
+  public:
     enum class Phase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
     explicit Event(std::string type, std::any data = {}, bool bubbles = false)
@@ -43,7 +43,7 @@ public:
     void setPhase(Phase p) { _phase = p; }
     void resetPropagation() { _stopped = _stoppedNow = false; }
 
-private:
+  private:
     std::string _type;
     std::any _data;
     bool _bubbles;

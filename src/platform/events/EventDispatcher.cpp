@@ -57,7 +57,9 @@ void EventDispatcher::removeAllEventListeners() {
     if (_dispatchDepth == 0) compact();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const { return listenerCount(type) > 0; }
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return listenerCount(type) > 0;
+}
 
 size_t EventDispatcher::listenerCount(const std::string& type) const {
     auto it = _listeners.find(type);

@@ -14,16 +14,16 @@ using ListenerId = uint64_t;
 using Listener = std::function<void(Event&)>;
 
 struct ListenerOptions {
-    int priority = 0;               // higher first; equal priorities in the order added
-    const void* owner = nullptr;    // lets one call remove every listener of an object
-    bool once = false;              // removed before its first call
-    bool useCapture = false;        // display objects: listen in the capture phase
+    int priority = 0;             // higher first; equal priorities in the order added
+    const void* owner = nullptr;  // lets one call remove every listener of an object
+    bool once = false;            // removed before its first call
+    bool useCapture = false;      // display objects: listen in the capture phase
 };
 
 // Synchronous named events. Adding or removing listeners while an event is delivered is safe:
 // a listener added during delivery first hears the next event; a removed one is not called again.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -54,7 +54,7 @@ public:
     // Calls this dispatcher's listeners for the event's current phase (used by tree dispatch).
     void invokeListeners(Event& event, bool capturePhase);
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener fn;

@@ -43,7 +43,9 @@ fs::path Files::defaultStorageDirectory() {
     return fs::current_path() / "tarvolo-data";
 }
 
-fs::path Files::storageDirectory() { return g_storage ? *g_storage : defaultStorageDirectory(); }
+fs::path Files::storageDirectory() {
+    return g_storage ? *g_storage : defaultStorageDirectory();
+}
 
 fs::path Files::documentsDirectory() {
     if (g_storage) return *g_storage / "documents";
@@ -54,8 +56,12 @@ fs::path Files::documentsDirectory() {
     return storageDirectory() / "documents";
 }
 
-void Files::setStorageDirectory(const fs::path& dir) { g_storage = fs::absolute(dir); }
-void Files::setApplicationDirectory(const fs::path& dir) { g_app = fs::absolute(dir); }
+void Files::setStorageDirectory(const fs::path& dir) {
+    g_storage = fs::absolute(dir);
+}
+void Files::setApplicationDirectory(const fs::path& dir) {
+    g_app = fs::absolute(dir);
+}
 
 void Files::reset() {
     g_app.reset();

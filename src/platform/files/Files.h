@@ -8,7 +8,7 @@ namespace platform {
 // The three folders the game knows: the application folder (read-only assets), the storage folder
 // (profile and settings) and the documents folder (screenshots, shared images).
 class Files {
-public:
+  public:
     static std::filesystem::path applicationDirectory();
     static std::filesystem::path storageDirectory();
     static std::filesystem::path documentsDirectory();

@@ -8,7 +8,7 @@ class HttpRequest;
 
 // The process's libcurl multi handle; HttpRequest uses it. Polled by the frame pump.
 class HttpClient {
-public:
+  public:
     static HttpClient& instance();
     // Cancels every exchange and frees libcurl's state (tests).
     static void shutdown();
@@ -20,7 +20,7 @@ public:
 
     ~HttpClient();
 
-private:
+  private:
     friend class HttpRequest;
     HttpClient();
     bool add(HttpRequest& request);

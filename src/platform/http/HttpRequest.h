@@ -43,7 +43,7 @@ struct HttpError {
 // a refused request). Destroying the request, or close(), cancels it silently. Do not destroy a request
 // from inside one of its own listeners; drop it on a later frame.
 class HttpRequest : public EventDispatcher {
-public:
+  public:
     static constexpr const char* PROGRESS = "progress";
     static constexpr const char* HTTP_STATUS = "httpStatus";
     static constexpr const char* COMPLETE = "complete";
@@ -67,7 +67,7 @@ public:
     uint64_t bytesLoaded() const { return _body.size(); }
     uint64_t bytesTotal() const { return _total; }
 
-private:
+  private:
     friend class HttpClient;
     friend struct HttpRequestCallbacks;
     void fail(HttpError error);

@@ -13,7 +13,7 @@ namespace platform {
 // the reason, a std::string) comes on a later frame, never inside the call that asked for it.
 // translate() may be called at any time; it gives the id itself until a catalogue has been read.
 class CatalogueReader : public EventDispatcher {
-public:
+  public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* IO_ERROR = "ioError";
 
@@ -38,7 +38,7 @@ public:
 
     ~CatalogueReader() override;
 
-private:
+  private:
     CatalogueReader() = default;
     void finishRead();
 

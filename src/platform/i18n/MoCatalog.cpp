@@ -38,15 +38,19 @@ std::optional<MoCatalog> MoCatalog::parse(std::string_view bytes, std::string* e
     };
     uint32_t magic = raw(0);
     bool swapped;
-    if (magic == MAGIC) swapped = false;
-    else if (magic == MAGIC_SWAPPED) swapped = true;
-    else return fail("not a catalogue: bad magic number");
+    if (magic == MAGIC)
+        swapped = false;
+    else if (magic == MAGIC_SWAPPED)
+        swapped = true;
+    else
+        return fail("not a catalogue: bad magic number");
     auto word = [&](size_t at) { return swapped ? swap32(raw(at)) : raw(at); };
 
     uint32_t count = word(8), originals = word(12), translations = word(16);
     // Every table and string must lie inside the file; sizes are checked in 64 bits.
     auto tableFits = [&](uint64_t offset) { return offset + uint64_t(count) * 8 <= bytes.size(); };
-    if (!tableFits(originals) || !tableFits(translations)) return fail("malformed catalogue: tables out of range");
+    if (!tableFits(originals) || !tableFits(translations))
+        return fail("malformed catalogue: tables out of range");
 
     MoCatalog catalog;
     auto string = [&](uint32_t table, uint32_t i, std::string& out) {

@@ -11,7 +11,7 @@ namespace platform {
 // A gettext MO catalogue (either byte order), plain ids only: a context or plural form is kept under
 // its raw key and never matches a plain lookup.
 class MoCatalog {
-public:
+  public:
     // nullopt, with *error saying why, when the file is missing or malformed.
     static std::optional<MoCatalog> load(const std::filesystem::path& file, std::string* error = nullptr);
     static std::optional<MoCatalog> parse(std::string_view bytes, std::string* error = nullptr);
@@ -24,7 +24,7 @@ public:
     // The catalogue's header entry (the translation of the empty id).
     const std::string& header() const { return _header; }
 
-private:
+  private:
     std::unordered_map<std::string, std::string> _entries;
     std::string _header;
 };

@@ -5,10 +5,13 @@
 namespace platform {
 
 BitmapData::BitmapData(int width, int height, uint32_t fill)
-    : _width(std::max(0, width)), _height(std::max(0, height)),
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
       _pixels(static_cast<size_t>(_width) * _height, fill) {}
 
-void BitmapData::fill(uint32_t argb) { std::fill(_pixels.begin(), _pixels.end(), argb); }
+void BitmapData::fill(uint32_t argb) {
+    std::fill(_pixels.begin(), _pixels.end(), argb);
+}
 
 void BitmapData::fillRect(PixelRect r, uint32_t argb) {
     int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
@@ -19,12 +22,28 @@ void BitmapData::fillRect(PixelRect r, uint32_t argb) {
 void BitmapData::copyRect(const BitmapData& src, PixelRect r, int x, int y) {
     // Clip the source rectangle to the source, then the destination to this bitmap.
     int sx = r.x, sy = r.y, w = r.width, h = r.height;
-    if (sx < 0) { x -= sx; w += sx; sx = 0; }
-    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    if (sx < 0) {
+        x -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        y -= sy;
+        h += sy;
+        sy = 0;
+    }
     w = std::min(w, src._width - sx);
     h = std::min(h, src._height - sy);
-    if (x < 0) { sx -= x; w += x; x = 0; }
-    if (y < 0) { sy -= y; h += y; y = 0; }
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
     w = std::min(w, _width - x);
     h = std::min(h, _height - y);
     if (w <= 0 || h <= 0) return;
@@ -65,6 +84,8 @@ uint32_t BitmapData::unpremultiply(uint32_t c) {
     return (a << 24) | (ch((c >> 16) & 0xff) << 16) | (ch((c >> 8) & 0xff) << 8) | ch(c & 0xff);
 }
 
-uint32_t BitmapData::straightPixel(int x, int y) const { return unpremultiply(pixel(x, y)); }
+uint32_t BitmapData::straightPixel(int x, int y) const {
+    return unpremultiply(pixel(x, y));
+}
 
 }  // namespace platform

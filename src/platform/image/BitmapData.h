@@ -12,7 +12,7 @@ struct PixelRect {
 // A bitmap of premultiplied ARGB pixels (0xAARRGGBB in host order, which is cairo's ARGB32 and
 // SDL's ARGB8888), rows from the top, no padding.
 class BitmapData {
-public:
+  public:
     BitmapData() = default;
     BitmapData(int width, int height, uint32_t fill = 0);
 
@@ -37,7 +37,7 @@ public:
     static uint32_t premultiply(uint32_t straightArgb);
     static uint32_t unpremultiply(uint32_t premultipliedArgb);
 
-private:
+  private:
     int _width = 0, _height = 0;
     std::vector<uint32_t> _pixels;
 };

@@ -51,7 +51,7 @@ struct NetReceived {
 // "neighborDisconnect" (NetNeighbor), "membership" (int: the estimate, when it changes), "posting" and
 // "directedMessage" (NetReceived).
 class NetGroup : public EventDispatcher {
-public:
+  public:
     static constexpr const char* GROUP_JOINED = "groupJoined";
     static constexpr const char* GROUP_FAILED = "groupFailed";
     static constexpr const char* NEIGHBOR_CONNECT = "neighborConnect";
@@ -86,7 +86,7 @@ public:
     // Moves the group on; the frame pump calls it each frame.
     void poll();
 
-private:
+  private:
     struct Member {
         uint32_t host = 0;  // network order
         uint16_t enetPort = 0;

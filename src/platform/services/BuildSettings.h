@@ -11,7 +11,7 @@ namespace platform {
 // The build's keys, ids, salts and store links, read from "build-settings.json" in the application
 // folder. Several values are secrets: nothing here writes a value to the trace, and callers must not either.
 class BuildSettings {
-public:
+  public:
     struct AdvertKeys {
         std::string applicationId;  // 24 hexadecimal digits
         std::string signature;      // 40 hexadecimal digits
@@ -53,7 +53,7 @@ public:
     // Every secret value, so tests can check that none reaches a trace.
     std::vector<std::string> secrets() const;
 
-private:
+  private:
     BuildSettings() = default;
     static std::string text(const nlohmann::json& root, const char* path);
 

@@ -4,7 +4,7 @@
 namespace platform {
 
 class DesktopAdverts : public IAdverts {
-public:
+  public:
     void start(const BuildSettings::AdvertKeys& keys) override;
 };
 

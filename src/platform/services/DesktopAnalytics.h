@@ -5,7 +5,7 @@ namespace platform {
 
 // Writes each call to the trace; keys are named by their system only, never shown.
 class DesktopAnalytics : public IAnalytics {
-public:
+  public:
     void setAppVersion(const std::string& version) override;
     void setApiKey(const std::string& os, const std::string& key) override;
     void setUserId(const std::string& id) override;
@@ -14,10 +14,10 @@ public:
     void setSendEventsOnPause(bool on) override;
     bool sessionRunning() const { return _session; }
 
-protected:
+  protected:
     void sendEvent(const std::string& name, const nlohmann::ordered_json& params) override;
 
-private:
+  private:
     bool _session = false;
 };
 

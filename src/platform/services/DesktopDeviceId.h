@@ -6,7 +6,7 @@ namespace platform {
 // A random seed kept in the storage folder (store "device"), hashed with the salt: stable across runs,
 // different per salt, and revealing nothing about the machine.
 class DesktopDeviceId : public IDeviceId {
-public:
+  public:
     std::string deviceId(const std::string& salt) override;
 };
 

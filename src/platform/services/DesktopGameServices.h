@@ -5,7 +5,7 @@ namespace platform {
 
 // The desktop has no game services: never supported, nobody signs in; each call leaves a trace line.
 class DesktopGameServices : public IGameServices {
-public:
+  public:
     void start() override;
     bool isSupported() const override { return false; }
     void authenticateLocalPlayer() override;

@@ -5,7 +5,7 @@ namespace platform {
 
 // The desktop has no share sheet: nothing opens, each attempt leaves a trace line.
 class DesktopShareSheets : public IShareSheets {
-public:
+  public:
     bool activitySheetSupported() const override { return false; }
     bool shareActivity(const std::string& message, const std::string& link, const BitmapData* image) override;
     bool composeSupported(const std::string&) const override { return false; }

@@ -4,7 +4,7 @@
 namespace platform {
 
 class DesktopSocialSdk : public ISocialSdk {
-public:
+  public:
     void reportInstall(const std::string& appId) override;
 };
 

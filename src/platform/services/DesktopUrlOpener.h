@@ -6,7 +6,7 @@ namespace platform {
 // Web links open in the desktop's browser when the game has a window; everything else (store links,
 // headless runs) is only traced.
 class DesktopUrlOpener : public IUrlOpener {
-public:
+  public:
     bool openUrl(const std::string& url) override;
 };
 

@@ -15,7 +15,7 @@ struct ExtensionStatus {
 
 // A context of a native extension: calls into its native side by function name, and its status events.
 class ExtensionContext : public EventDispatcher {
-public:
+  public:
     static constexpr const char* STATUS = "status";
 
     ExtensionContext(std::string extensionId, std::string contextType)
@@ -27,7 +27,7 @@ public:
     virtual nlohmann::json call(const std::string& function, const std::vector<nlohmann::json>& args) = 0;
     virtual void dispose() = 0;
 
-private:
+  private:
     std::string _extensionId, _contextType;
 };
 

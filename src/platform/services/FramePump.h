@@ -8,7 +8,7 @@ namespace platform {
 // Runs the platform's pollers (sound completions, network, HTTP) once a frame, on the frame thread,
 // from a high-priority "enterFrame" listener. Re-attaches itself when the stage is rebuilt (tests).
 class FramePump {
-public:
+  public:
     static FramePump& instance();
 
     int add(std::function<void()> poll);
@@ -18,7 +18,7 @@ public:
     // Runs every poller now (for code that runs without a stage).
     void pumpNow();
 
-private:
+  private:
     std::map<int, std::function<void()>> _polls;
     int _nextId = 1;
     std::weak_ptr<int> _hook;  // expires when the stage that holds our listener goes

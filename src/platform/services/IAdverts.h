@@ -5,7 +5,7 @@ namespace platform {
 
 // The interstitial advert network; it only receives its keys at start.
 class IAdverts {
-public:
+  public:
     virtual ~IAdverts() = default;
     virtual void start(const BuildSettings::AdvertKeys& keys) = 0;
 };

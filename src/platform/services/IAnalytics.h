@@ -7,7 +7,7 @@ namespace platform {
 
 // The analytics service: application version, an API key per OS, a user id, sessions and events.
 class IAnalytics {
-public:
+  public:
     static constexpr size_t MAX_PARAMS = 10;
     virtual ~IAnalytics() = default;
 
@@ -26,7 +26,7 @@ public:
         sendEvent(name, params);
     }
 
-protected:
+  protected:
     virtual void sendEvent(const std::string& name, const nlohmann::ordered_json& params) = 0;
 };
 

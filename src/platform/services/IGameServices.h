@@ -22,7 +22,7 @@ struct AchievementRecord {
 // signed in) and "achievementsLoaded" (std::vector<AchievementRecord>). Calls may throw when the
 // service fails; callers guard them.
 class IGameServices : public EventDispatcher {
-public:
+  public:
     static constexpr const char* SIGNED_IN = "signedIn";
     static constexpr const char* ACHIEVEMENTS_LOADED = "achievementsLoaded";
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // The maker's native extensions by id ("com.nurwick.AdMob", "com.nurwick.OnlineMultiplayer").
 class INativeExtensions {
-public:
+  public:
     virtual ~INativeExtensions() = default;
     // Null when the extension is not there.
     virtual std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId,

@@ -17,7 +17,7 @@ struct LocalNotification {
 
 // Local notifications and the application's badge number.
 class INotifications {
-public:
+  public:
     virtual ~INotifications() = default;
     // Replaces a scheduled notification of the same id.
     virtual void schedule(const LocalNotification& notification) = 0;

@@ -13,7 +13,7 @@ class BitmapData;
 // Events: "shareCompleted" and "postCompleted" (std::string: the activity or service).
 // Every share answers false when no sheet opened.
 class IShareSheets : public EventDispatcher {
-public:
+  public:
     static constexpr const char* SHARE_COMPLETED = "shareCompleted";
     static constexpr const char* POST_COMPLETED = "postCompleted";
 

@@ -5,7 +5,7 @@ namespace platform {
 
 // The social network's SDK: only its install report is used.
 class ISocialSdk {
-public:
+  public:
     virtual ~ISocialSdk() = default;
     virtual void reportInstall(const std::string& appId) = 0;
 };

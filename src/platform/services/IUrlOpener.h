@@ -5,7 +5,7 @@ namespace platform {
 
 // Opens a link outside the game (store pages, web pages).
 class IUrlOpener {
-public:
+  public:
     virtual ~IUrlOpener() = default;
     // False when nothing was opened.
     virtual bool openUrl(const std::string& url) = 0;

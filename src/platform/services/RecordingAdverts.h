@@ -6,7 +6,7 @@
 namespace platform {
 
 class RecordingAdverts : public IAdverts {
-public:
+  public:
     void start(const BuildSettings::AdvertKeys& keys) override { starts.push_back(keys); }
     std::vector<BuildSettings::AdvertKeys> starts;
 };

@@ -7,7 +7,7 @@
 namespace platform {
 
 class RecordingAnalytics : public IAnalytics {
-public:
+  public:
     struct Sent {
         std::string name;
         nlohmann::ordered_json params;
@@ -26,7 +26,7 @@ public:
     bool session = false;
     bool sendOnPause = false;
 
-protected:
+  protected:
     void sendEvent(const std::string& name, const nlohmann::ordered_json& params) override;
 };
 

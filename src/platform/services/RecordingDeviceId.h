@@ -6,7 +6,7 @@
 namespace platform {
 
 class RecordingDeviceId : public IDeviceId {
-public:
+  public:
     std::string deviceId(const std::string& salt) override {
         salts.push_back(salt);
         return id;

@@ -8,7 +8,7 @@ namespace platform {
 
 // Test double: records every call; the test decides support, signs the player in and hands out lists.
 class RecordingGameServices : public IGameServices {
-public:
+  public:
     struct Report {
         std::string id;
         double value;
@@ -36,7 +36,7 @@ public:
     CallLog calls;
     std::vector<Report> reports;
 
-private:
+  private:
     void maybeFail();
     std::optional<GamePlayer> _player;
     std::string _failure;

@@ -3,7 +3,7 @@
 namespace platform {
 
 class RecordingNativeExtensions::Context : public ExtensionContext {
-public:
+  public:
     Context(RecordingNativeExtensions* owner, const std::string& id, const std::string& type)
         : ExtensionContext(id, type), _owner(owner) {
         _owner->_contexts.insert(this);
@@ -26,7 +26,7 @@ public:
 
     void detach() { _owner = nullptr; }
 
-private:
+  private:
     RecordingNativeExtensions* _owner;
 };
 

@@ -11,7 +11,7 @@ namespace platform {
 // Test double: extensions the test makes available answer calls through its handler; every call is
 // recorded ("call com.nurwick.AdMob initAdMob [\"1\",\"2\",\"0\"]").
 class RecordingNativeExtensions : public INativeExtensions {
-public:
+  public:
     using Handler =
         std::function<nlohmann::json(const std::string& function, const std::vector<nlohmann::json>& args)>;
 
@@ -26,7 +26,7 @@ public:
 
     CallLog calls;
 
-private:
+  private:
     class Context;
     std::map<std::string, Handler> _available;
     std::set<Context*> _contexts;

@@ -7,7 +7,7 @@
 namespace platform {
 
 class RecordingNotifications : public INotifications {
-public:
+  public:
     void schedule(const LocalNotification& notification) override;
     void cancel(const std::string& id) override;
     void setBadgeNumber(int number) override;

@@ -7,7 +7,7 @@
 namespace platform {
 
 class RecordingShareSheets : public IShareSheets {
-public:
+  public:
     struct Share {
         std::string kind;  // "activity", "compose", "text", "image"
         std::string service, title, message, link;

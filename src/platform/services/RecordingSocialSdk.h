@@ -6,7 +6,7 @@
 namespace platform {
 
 class RecordingSocialSdk : public ISocialSdk {
-public:
+  public:
     void reportInstall(const std::string& appId) override { installs.push_back(appId); }
     std::vector<std::string> installs;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 class RecordingUrlOpener : public IUrlOpener {
-public:
+  public:
     bool openUrl(const std::string& url) override {
         opened.push_back(url);
         return answer;

@@ -38,7 +38,7 @@ struct RecordingServices {
 
 // The platform services the game reaches. Desktop stand-ins unless a test installs the recording doubles.
 class Services {
-public:
+  public:
     static Services& instance();
     // Back to the desktop stand-ins.
     static void useDesktop();
@@ -55,7 +55,7 @@ public:
     INotifications& notifications() { return *_notifications; }
     ISocialSdk& socialSdk() { return *_socialSdk; }
 
-private:
+  private:
     Services();
     std::unique_ptr<IGameServices> _gameServices;
     std::unique_ptr<IAnalytics> _analytics;

@@ -16,7 +16,7 @@ class HttpRequest;
 // A playable sound: decoded from a file (OGG, WAV) or generated block by block by a source.
 // Samples are stereo 32-bit float frames at SoundMixer::RATE.
 class Sound : public EventDispatcher {
-public:
+  public:
     // Events of a sound loaded from a URL (fromUrl): "progress" (uint64_t bytes so far), then "open" and
     // "complete" once it can play, or "ioError" (std::string) when it cannot be had.
     static constexpr const char* PROGRESS = "progress";
@@ -65,7 +65,7 @@ public:
     // Generated sounds: the next block from the source.
     void pullBlock(std::vector<float>& block) const;
 
-private:
+  private:
     Sound() = default;
     friend class SoundChannel;
     friend class SoundMixer;

@@ -14,7 +14,7 @@ class Sound;
 // One playing sound. "soundComplete" comes on the frame thread when it ends by itself, never after stop().
 // The mixer keeps a channel alive while it plays, so a caller may drop its handle.
 class SoundChannel : public EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
-public:
+  public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     ~SoundChannel() override;
@@ -30,7 +30,7 @@ public:
     Sound* sound() const { return _sound; }
     int loops() const { return _loops; }
 
-private:
+  private:
     friend class Sound;
     friend class SoundMixer;
     enum class State { Starting, Playing, Stopped, Completed };

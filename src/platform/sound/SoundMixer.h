@@ -21,7 +21,7 @@ struct SoundOptions {
 // The process's mixer over SDL2_mixer: float stereo at 44.1 kHz. Completions, which SDL_mixer reports on
 // its audio thread, are handed over and delivered on the frame thread (see FramePump).
 class SoundMixer {
-public:
+  public:
     static constexpr int RATE = 44100;
     // Blocks a generated sound's source is asked for are at least this long; a shorter one ends it.
     static constexpr size_t MIN_BLOCK_FRAMES = 2048;
@@ -53,7 +53,7 @@ public:
     ~SoundMixer();
     struct Impl;  // the mixer's state, shared with SDL_mixer's audio-thread callbacks
 
-private:
+  private:
     friend class Sound;
     friend class SoundChannel;
     explicit SoundMixer(const SoundOptions& options);

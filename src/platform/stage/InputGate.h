@@ -4,11 +4,11 @@ namespace platform {
 
 // While a native (vector) panel is up it takes the pointer: the GPU stage ignores touches.
 class InputGate {
-public:
+  public:
     static bool gpuTouchesBlocked() { return blocked(); }
     static void setGpuTouchesBlocked(bool value) { blocked() = value; }
 
-private:
+  private:
     static bool& blocked() {
         static bool value = false;
         return value;

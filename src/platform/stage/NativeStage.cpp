@@ -27,7 +27,9 @@ NativeStage& NativeStage::instance() {
     return *g_stage;
 }
 
-bool NativeStage::exists() { return g_stage != nullptr; }
+bool NativeStage::exists() {
+    return g_stage != nullptr;
+}
 
 void NativeStage::destroy() {
     delete g_stage;
@@ -121,27 +123,71 @@ KeyboardEventData NativeStage::mapSdlKey(int sym, uint16_t mod) {
     } else {
         switch (sym) {
             case SDLK_ESCAPE:
-            case SDLK_BACKSPACE: k.keyCode = KEY_BACK; break;
+            case SDLK_BACKSPACE:
+                k.keyCode = KEY_BACK;
+                break;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: k.keyCode = 13; k.charCode = 13; break;
-            case SDLK_SPACE: k.keyCode = 32; k.charCode = 32; break;
-            case SDLK_TAB: k.keyCode = 9; break;
-            case SDLK_LEFT: k.keyCode = 37; break;
-            case SDLK_UP: k.keyCode = 38; break;
-            case SDLK_RIGHT: k.keyCode = 39; break;
-            case SDLK_DOWN: k.keyCode = 40; break;
+            case SDLK_KP_ENTER:
+                k.keyCode = 13;
+                k.charCode = 13;
+                break;
+            case SDLK_SPACE:
+                k.keyCode = 32;
+                k.charCode = 32;
+                break;
+            case SDLK_TAB:
+                k.keyCode = 9;
+                break;
+            case SDLK_LEFT:
+                k.keyCode = 37;
+                break;
+            case SDLK_UP:
+                k.keyCode = 38;
+                break;
+            case SDLK_RIGHT:
+                k.keyCode = 39;
+                break;
+            case SDLK_DOWN:
+                k.keyCode = 40;
+                break;
             case SDLK_LSHIFT:
-            case SDLK_RSHIFT: k.keyCode = 16; break;
+            case SDLK_RSHIFT:
+                k.keyCode = 16;
+                break;
             case SDLK_LCTRL:
-            case SDLK_RCTRL: k.keyCode = 17; break;
-            case SDLK_DELETE: k.keyCode = 46; break;
-            case SDLK_QUOTE: k.keyCode = 222; k.charCode = '\''; break;
-            case SDLK_MINUS: k.keyCode = 189; k.charCode = '-'; break;
-            case SDLK_EQUALS: k.keyCode = 187; k.charCode = '='; break;
-            case SDLK_COMMA: k.keyCode = 188; k.charCode = ','; break;
-            case SDLK_PERIOD: k.keyCode = 190; k.charCode = '.'; break;
-            case SDLK_SLASH: k.keyCode = 191; k.charCode = '/'; break;
-            default: k.keyCode = static_cast<uint32_t>(sym) & 0xffff; break;
+            case SDLK_RCTRL:
+                k.keyCode = 17;
+                break;
+            case SDLK_DELETE:
+                k.keyCode = 46;
+                break;
+            case SDLK_QUOTE:
+                k.keyCode = 222;
+                k.charCode = '\'';
+                break;
+            case SDLK_MINUS:
+                k.keyCode = 189;
+                k.charCode = '-';
+                break;
+            case SDLK_EQUALS:
+                k.keyCode = 187;
+                k.charCode = '=';
+                break;
+            case SDLK_COMMA:
+                k.keyCode = 188;
+                k.charCode = ',';
+                break;
+            case SDLK_PERIOD:
+                k.keyCode = 190;
+                k.charCode = '.';
+                break;
+            case SDLK_SLASH:
+                k.keyCode = 191;
+                k.charCode = '/';
+                break;
+            default:
+                k.keyCode = static_cast<uint32_t>(sym) & 0xffff;
+                break;
         }
     }
     return k;
@@ -164,7 +210,9 @@ void NativeStage::pollInput() {
         for (auto& entry : std::map<int, std::function<void(const void*)>>(_inputHooks))
             ErrorChannel::guard([&] { entry.second(&e); });
         switch (e.type) {
-            case SDL_QUIT: _quit = true; break;
+            case SDL_QUIT:
+                _quit = true;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (_textEntry && e.key.keysym.sym != SDLK_ESCAPE) break;
@@ -174,7 +222,8 @@ void NativeStage::pollInput() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -216,8 +265,10 @@ int64_t NativeStage::run(int64_t maxFrames) {
         if (!_options.headless) {
             next += period;
             auto now = clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else if (now - next > 4 * period) next = now;  // fell far behind: do not race to catch up
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else if (now - next > 4 * period)
+                next = now;  // fell far behind: do not race to catch up
         }
     }
     return frames;
@@ -243,7 +294,9 @@ int NativeStage::addInputHook(std::function<void(const void*)> hook) {
     return id;
 }
 
-void NativeStage::removeInputHook(int id) { _inputHooks.erase(id); }
+void NativeStage::removeInputHook(int id) {
+    _inputHooks.erase(id);
+}
 
 BitmapData NativeStage::renderToBitmap() {
     if (!_renderer) {

@@ -17,9 +17,9 @@ struct SDL_Renderer;
 namespace platform {
 
 struct StageOptions {
-    bool headless = false;        // SDL's offscreen driver, virtual clock, no pacing
-    bool render = true;           // false: no window and no renderer at all (logic-only tests)
-    bool virtualClock = false;    // a virtual clock even with a window (headless always has one)
+    bool headless = false;      // SDL's offscreen driver, virtual clock, no pacing
+    bool render = true;         // false: no window and no renderer at all (logic-only tests)
+    bool virtualClock = false;  // a virtual clock even with a window (headless always has one)
     int width = 960;
     int height = 640;
     std::vector<std::string> arguments;  // the launch arguments the game sees
@@ -47,7 +47,7 @@ struct Capabilities {
 // keyboard and focus events, device capabilities, the clock and the timers.
 // Each frame: input events, due timers, "enterFrame" (listeners by priority), then the render layers.
 class NativeStage : public EventDispatcher {
-public:
+  public:
     static constexpr uint32_t KEY_BACK = 0x01000016;
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* KEY_DOWN = "keyDown";
@@ -115,7 +115,7 @@ public:
     static KeyboardEventData mapSdlKey(int sdlKeycode, uint16_t mod);
     static Capabilities readCapabilities(const char* localeEnv);
 
-private:
+  private:
     explicit NativeStage(const StageOptions& options);
     void pollInput();
     void drawLayers();

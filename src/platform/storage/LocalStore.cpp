@@ -17,7 +17,9 @@ namespace platform {
 namespace {
 LocalStore::FaultHook g_fault;
 
-std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string errnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 // nullopt when the file is missing; a discarded value when it cannot be read or is no JSON object.
 std::optional<json> readStore(const fs::path& file) {
@@ -51,9 +53,13 @@ bool fsyncPath(const fs::path& path, int flags) {
 }
 }  // namespace
 
-void LocalStore::setFaultHook(FaultHook hook) { g_fault = std::move(hook); }
+void LocalStore::setFaultHook(FaultHook hook) {
+    g_fault = std::move(hook);
+}
 
-LocalStore::OpenResult LocalStore::open(const std::string& name) { return open(name, Files::storageDirectory()); }
+LocalStore::OpenResult LocalStore::open(const std::string& name) {
+    return open(name, Files::storageDirectory());
+}
 
 LocalStore::OpenResult LocalStore::open(const std::string& name, const fs::path& folder) {
     fs::path file = folder / (name + ".json");
@@ -82,8 +88,9 @@ LocalStore::OpenResult LocalStore::open(const std::string& name, const fs::path&
         result.message = (what.empty() ? "store \"" + name + "\" missing" : what) + "; read from its backup";
         return result;
     }
-    if (bak) what += (what.empty() ? "" : "; ") + std::string("backup unreadable, kept as ") +
-                     keepAside(backup).filename().string();
+    if (bak)
+        what += (what.empty() ? "" : "; ") + std::string("backup unreadable, kept as ") +
+                keepAside(backup).filename().string();
 
     result.store.reset(new LocalStore(name, file, json::object()));
     result.status = what.empty() ? OpenStatus::Fresh : OpenStatus::Lost;
@@ -162,7 +169,8 @@ LocalStore::FlushResult LocalStore::flush() {
     } catch (const std::exception& e) {
         return {false, std::string("flush interrupted: ") + e.what()};
     }
-    if (!fsyncPath(folder, O_RDONLY | O_DIRECTORY)) return {false, errnoText("cannot sync " + folder.string())};
+    if (!fsyncPath(folder, O_RDONLY | O_DIRECTORY))
+        return {false, errnoText("cannot sync " + folder.string())};
     _dirty = false;
     return {};
 }

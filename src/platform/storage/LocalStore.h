@@ -12,12 +12,12 @@ namespace platform {
 // file is kept as "<name>.json.bak". Opening never overwrites a file it could not read: it is moved
 // aside as "<name>.json.corrupt-<n>" and the backup is tried.
 class LocalStore {
-public:
+  public:
     enum class OpenStatus {
-        Fresh,               // nothing stored yet
-        Loaded,              // the file was read
-        RecoveredFromBackup, // the file was unreadable (kept aside); the backup was read
-        Lost,                // the file and its backup were unreadable (both kept aside); starting empty
+        Fresh,                // nothing stored yet
+        Loaded,               // the file was read
+        RecoveredFromBackup,  // the file was unreadable (kept aside); the backup was read
+        Lost,                 // the file and its backup were unreadable (both kept aside); starting empty
     };
     struct OpenResult {
         std::unique_ptr<LocalStore> store;
@@ -53,7 +53,7 @@ public:
 
     static void setFaultHook(FaultHook hook);
 
-private:
+  private:
     LocalStore(std::string name, std::filesystem::path file, nlohmann::json data)
         : _name(std::move(name)), _file(std::move(file)), _data(std::move(data)) {}
 

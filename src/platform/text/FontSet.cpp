@@ -42,8 +42,10 @@ FontSet::FontSet(const std::filesystem::path& dir) {
     int added = 0;
     for (const char* f : FONT_FILES) {
         auto path = dir / f;
-        if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) ++added;
-        else Debug::trace("fonts: cannot load " + path.string());
+        if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+            ++added;
+        else
+            Debug::trace("fonts: cannot load " + path.string());
     }
     _loaded = added == 3;
     _map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

@@ -13,7 +13,7 @@ namespace platform {
 // machine draws the same pixels: grey anti-aliasing, no hinting, unhinted metrics, fractional
 // glyph positions.
 class FontSet {
-public:
+  public:
     static FontSet& instance();
     // Tests point the set at another folder, or back at the application's with an empty path.
     static void reset(const std::filesystem::path& fontsDir = {});
@@ -28,7 +28,7 @@ public:
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet();
 
-private:
+  private:
     explicit FontSet(const std::filesystem::path& dir);
     PangoFontMap* _map = nullptr;
     bool _loaded = false;

@@ -46,12 +46,18 @@ std::string decodeEntities(const std::string& s) {
         }
         std::string ent = s.substr(i + 1, semi - i - 1);
         std::string l = lower(ent);
-        if (l == "amp") out += '&';
-        else if (l == "lt") out += '<';
-        else if (l == "gt") out += '>';
-        else if (l == "quot") out += '"';
-        else if (l == "apos") out += '\'';
-        else if (l == "nbsp") appendUtf8(out, 0xA0);
+        if (l == "amp")
+            out += '&';
+        else if (l == "lt")
+            out += '<';
+        else if (l == "gt")
+            out += '>';
+        else if (l == "quot")
+            out += '"';
+        else if (l == "apos")
+            out += '\'';
+        else if (l == "nbsp")
+            appendUtf8(out, 0xA0);
         else if (!ent.empty() && ent[0] == '#') {
             uint32_t cp = (ent.size() > 1 && (ent[1] == 'x' || ent[1] == 'X'))
                               ? static_cast<uint32_t>(std::strtoul(ent.c_str() + 2, nullptr, 16))
@@ -68,15 +74,17 @@ std::string decodeEntities(const std::string& s) {
 
 uint32_t parseColor(const std::string& v, uint32_t fallback) {
     std::string s = v;
-    if (!s.empty() && s[0] == '#') s = s.substr(1);
-    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
+    if (!s.empty() && s[0] == '#')
+        s = s.substr(1);
+    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        s = s.substr(2);
     if (s.empty()) return fallback;
     char* end = nullptr;
     unsigned long c = std::strtoul(s.c_str(), &end, 16);
     if (*end) return fallback;
     if (s.size() == 3) {
-        c = ((c & 0xf00) << 12) | ((c & 0xf00) << 8) | ((c & 0xf0) << 8) | ((c & 0xf0) << 4) | ((c & 0xf) << 4) |
-            (c & 0xf);
+        c = ((c & 0xf00) << 12) | ((c & 0xf00) << 8) | ((c & 0xf0) << 8) | ((c & 0xf0) << 4) |
+            ((c & 0xf) << 4) | (c & 0xf);
     }
     return static_cast<uint32_t>(c & 0xffffff);
 }
@@ -113,7 +121,9 @@ std::map<std::string, std::string> attributes(const std::string& tag) {
     return out;
 }
 
-bool truthy(const std::string& v) { return v == "1" || lower(v) == "true"; }
+bool truthy(const std::string& v) {
+    return v == "1" || lower(v) == "true";
+}
 
 }  // namespace
 
@@ -152,7 +162,8 @@ std::vector<TextRun> HtmlText::parse(const std::string& html, const TextFormat& 
         bool closing = tag[0] == '/';
         std::string body = closing ? tag.substr(1) : tag;
         size_t ne = 0;
-        while (ne < body.size() && !std::isspace(static_cast<unsigned char>(body[ne])) && body[ne] != '/') ++ne;
+        while (ne < body.size() && !std::isspace(static_cast<unsigned char>(body[ne])) && body[ne] != '/')
+            ++ne;
         std::string name = lower(body.substr(0, ne));
         bool selfClosing = !closing && !tag.empty() && tag.back() == '/';
         if (name == "br") {
@@ -174,16 +185,19 @@ std::vector<TextRun> HtmlText::parse(const std::string& html, const TextFormat& 
         }
         TextFormat f = stack.back().format;
         auto a = attributes(body);
-        if (name == "b") f.bold = true;
-        else if (name == "i") f.italic = true;
-        else if (name == "u") f.underline = true;
+        if (name == "b")
+            f.bold = true;
+        else if (name == "i")
+            f.italic = true;
+        else if (name == "u")
+            f.underline = true;
         else if (name == "a") {
             if (a.count("href")) f.url = a["href"];
         } else if (name == "p") {
             if (a.count("align")) {
                 std::string al = lower(a["align"]);
-                f.align = al == "center" ? TextAlign::Center
-                          : al == "right" ? TextAlign::Right
+                f.align = al == "center"    ? TextAlign::Center
+                          : al == "right"   ? TextAlign::Right
                           : al == "justify" ? TextAlign::Justify
                                             : TextAlign::Left;
             }
@@ -194,8 +208,10 @@ std::vector<TextRun> HtmlText::parse(const std::string& html, const TextFormat& 
             if (a.count("size")) {
                 const std::string& s = a["size"];
                 double v = std::atof(s.c_str());
-                if (!s.empty() && (s[0] == '+' || s[0] == '-')) f.size += v;
-                else if (v > 0) f.size = v;
+                if (!s.empty() && (s[0] == '+' || s[0] == '-'))
+                    f.size += v;
+                else if (v > 0)
+                    f.size = v;
             }
             if (a.count("letterspacing")) f.letterSpacing = std::atof(a["letterspacing"].c_str());
             if (a.count("kerning")) f.kerning = truthy(a["kerning"]);
@@ -211,8 +227,10 @@ std::vector<TextRun> HtmlText::merge(std::vector<TextRun> runs) {
     std::vector<TextRun> out;
     for (auto& r : runs) {
         if (r.text.empty()) continue;
-        if (!out.empty() && out.back().format == r.format) out.back().text += r.text;
-        else out.push_back(std::move(r));
+        if (!out.empty() && out.back().format == r.format)
+            out.back().text += r.text;
+        else
+            out.push_back(std::move(r));
     }
     return out;
 }
@@ -221,11 +239,20 @@ std::string HtmlText::escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -234,10 +261,14 @@ std::string HtmlText::escape(const std::string& text) {
 std::string HtmlText::toHtml(const std::vector<TextRun>& runs) {
     auto alignName = [](TextAlign a) {
         switch (a) {
-            case TextAlign::Center: return "CENTER";
-            case TextAlign::Right: return "RIGHT";
-            case TextAlign::Justify: return "JUSTIFY";
-            default: return "LEFT";
+            case TextAlign::Center:
+                return "CENTER";
+            case TextAlign::Right:
+                return "RIGHT";
+            case TextAlign::Justify:
+                return "JUSTIFY";
+            default:
+                return "LEFT";
         }
     };
     auto num = [](double v) {
@@ -256,7 +287,8 @@ std::string HtmlText::toHtml(const std::vector<TextRun>& runs) {
         size_t start = 0;
         while (true) {
             size_t nl = r.text.find_first_of("\n\r", start);
-            std::string piece = r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string piece =
+                r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!piece.empty()) paragraphs.back().push_back({piece, r.format});
             if (nl == std::string::npos) break;
             paragraphs.emplace_back();
@@ -265,12 +297,14 @@ std::string HtmlText::toHtml(const std::vector<TextRun>& runs) {
     }
     std::string out;
     for (const auto& p : paragraphs) {
-        TextAlign al = p.empty() ? (runs.empty() ? TextAlign::Left : runs.front().format.align) : p.front().format.align;
+        TextAlign al =
+            p.empty() ? (runs.empty() ? TextAlign::Left : runs.front().format.align) : p.front().format.align;
         out += std::string("<P ALIGN=\"") + alignName(al) + "\">";
         for (const auto& r : p) {
             const auto& f = r.format;
-            out += "<FONT FACE=\"" + escape(f.font) + "\" SIZE=\"" + num(f.size) + "\" COLOR=\"" + color(f.color) +
-                   "\" LETTERSPACING=\"" + num(f.letterSpacing) + "\" KERNING=\"" + (f.kerning ? "1" : "0") + "\">";
+            out += "<FONT FACE=\"" + escape(f.font) + "\" SIZE=\"" + num(f.size) + "\" COLOR=\"" +
+                   color(f.color) + "\" LETTERSPACING=\"" + num(f.letterSpacing) + "\" KERNING=\"" +
+                   (f.kerning ? "1" : "0") + "\">";
             std::string inner = escape(r.text);
             if (f.underline) inner = "<U>" + inner + "</U>";
             if (f.italic) inner = "<I>" + inner + "</I>";

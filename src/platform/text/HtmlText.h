@@ -10,7 +10,7 @@ namespace platform {
 // <a href>, <p align>, <br>, <textformat leading letterspacing>, <span>, <body>; tag and attribute
 // names in any case; the usual entities. Unknown tags are dropped, their text kept.
 class HtmlText {
-public:
+  public:
     static std::vector<TextRun> parse(const std::string& html, const TextFormat& base);
     // The runtime's form: paragraphs with FONT elements carrying every attribute.
     static std::string toHtml(const std::vector<TextRun>& runs);

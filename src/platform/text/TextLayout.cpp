@@ -52,7 +52,8 @@ struct TextLayout::Impl {
                                           static_cast<guint16>((c & 0xff) * 257)));
             if (r.format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             if (r.format.letterSpacing != 0)
-                add(pango_attr_letter_spacing_new(static_cast<int>(std::lround(r.format.letterSpacing * PANGO_SCALE))));
+                add(pango_attr_letter_spacing_new(
+                    static_cast<int>(std::lround(r.format.letterSpacing * PANGO_SCALE))));
             if (!r.format.kerning) add(pango_attr_font_features_new("kern 0"));
         }
         pango_layout_set_text(l, text.c_str(), static_cast<int>(text.size()));
@@ -174,12 +175,19 @@ void TextLayout::outline(Path& out) const {
     for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
         cairo_path_data_t* d = &p->data[i];
         switch (d->header.type) {
-            case CAIRO_PATH_MOVE_TO: out.moveTo(d[1].point.x, d[1].point.y); break;
-            case CAIRO_PATH_LINE_TO: out.lineTo(d[1].point.x, d[1].point.y); break;
-            case CAIRO_PATH_CURVE_TO:
-                out.cubicTo(d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y);
+            case CAIRO_PATH_MOVE_TO:
+                out.moveTo(d[1].point.x, d[1].point.y);
                 break;
-            case CAIRO_PATH_CLOSE_PATH: out.close(); break;
+            case CAIRO_PATH_LINE_TO:
+                out.lineTo(d[1].point.x, d[1].point.y);
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                out.cubicTo(d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x,
+                            d[3].point.y);
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                out.close();
+                break;
         }
     }
     cairo_path_destroy(p);

@@ -13,7 +13,7 @@ struct Path;
 // Lays runs of formatted text out with pango on the shipped fonts. Positions are in pixels from
 // the top-left of the text (no gutter). Used by text fields and by whoever needs glyph metrics.
 class TextLayout {
-public:
+  public:
     TextLayout();
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
@@ -38,7 +38,7 @@ public:
     // Glyph outlines of every line, as a path in the same coordinates as draw(cr, 0, 0).
     void outline(Path& out) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     std::vector<LineMetrics> _lines;

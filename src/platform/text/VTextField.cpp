@@ -61,7 +61,9 @@ void VTextField::appendText(const std::string& t) {
     invalidate();
 }
 
-std::string VTextField::htmlText() const { return HtmlText::toHtml(_runs); }
+std::string VTextField::htmlText() const {
+    return HtmlText::toHtml(_runs);
+}
 
 void VTextField::setHtmlText(const std::string& html) {
     _runs = HtmlText::parse(html, _defaultFormat);
@@ -69,9 +71,13 @@ void VTextField::setHtmlText(const std::string& html) {
     invalidate();
 }
 
-void VTextField::setDefaultTextFormat(const TextFormat& f) { _defaultFormat = f; }
+void VTextField::setDefaultTextFormat(const TextFormat& f) {
+    _defaultFormat = f;
+}
 
-TextFormat VTextField::getTextFormat() const { return _runs.empty() ? _defaultFormat : _runs.front().format; }
+TextFormat VTextField::getTextFormat() const {
+    return _runs.empty() ? _defaultFormat : _runs.front().format;
+}
 
 void VTextField::setTextFormat(const TextFormat& f) {
     for (auto& r : _runs) r.format = f;
@@ -89,13 +95,25 @@ void VTextField::setHeight(double h) {
     invalidate();
 }
 
-void VTextField::setMultiline(bool v) { _multiline = v, invalidate(); }
-void VTextField::setWordWrap(bool v) { _wordWrap = v, invalidate(); }
-void VTextField::setAutoSize(AutoSize a) { _autoSize = a, invalidate(); }
+void VTextField::setMultiline(bool v) {
+    _multiline = v, invalidate();
+}
+void VTextField::setWordWrap(bool v) {
+    _wordWrap = v, invalidate();
+}
+void VTextField::setAutoSize(AutoSize a) {
+    _autoSize = a, invalidate();
+}
 
-double VTextField::textWidth() const { return relayout(), _layout->textWidth(); }
-double VTextField::textHeight() const { return relayout(), _layout->textHeight(); }
-int VTextField::numLines() const { return relayout(), std::max(1, _layout->numLines()); }
+double VTextField::textWidth() const {
+    return relayout(), _layout->textWidth();
+}
+double VTextField::textHeight() const {
+    return relayout(), _layout->textHeight();
+}
+int VTextField::numLines() const {
+    return relayout(), std::max(1, _layout->numLines());
+}
 
 LineMetrics VTextField::getLineMetrics(int line) const {
     relayout();
@@ -193,7 +211,9 @@ void VTextField::pressEnter() {
     dispatchEventWith("commit", text());
 }
 
-Rect VTextField::contentBoundsIn(const Matrix& m) const { return m.transformRect({0, 0, _width, _height}); }
+Rect VTextField::contentBoundsIn(const Matrix& m) const {
+    return m.transformRect({0, 0, _width, _height});
+}
 
 void VTextField::renderContent(VRenderState& rs, const Matrix& toDevice) const {
     relayout();
@@ -219,9 +239,10 @@ void VTextField::renderContent(VRenderState& rs, const Matrix& toDevice) const {
     if (_focused && _type == Type::Input) {
         // The caret after the last character.
         double cx = GUTTER + (_layout->numLines() ? _layout->line(_layout->numLines() - 1).x +
-                                                         _layout->line(_layout->numLines() - 1).width
-                                                   : 0);
-        double h = _layout->numLines() ? _layout->line(0).ascent + _layout->line(0).descent : _defaultFormat.size;
+                                                        _layout->line(_layout->numLines() - 1).width
+                                                  : 0);
+        double h =
+            _layout->numLines() ? _layout->line(0).ascent + _layout->line(0).descent : _defaultFormat.size;
         cairo_rectangle(cr, cx + 0.5, GUTTER, 1, h);
         vrender::setSource(cr, Paint::solid(getTextFormat().color));
         cairo_fill(cr);

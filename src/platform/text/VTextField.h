@@ -15,7 +15,7 @@ class TextLayout;
 // KeyboardEventData), "commit" when an input field is confirmed by Enter or by losing the focus,
 // "link" (data: the href) when a link is clicked.
 class VTextField : public VNode {
-public:
+  public:
     static constexpr double GUTTER = 2;
     enum class AutoSize { None, Left, Center, Right };
     enum class Type { Dynamic, Input };
@@ -83,7 +83,7 @@ public:
     Rect contentBoundsIn(const Matrix& m) const override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
-private:
+  private:
     void relayout() const;
     void invalidate();
     std::vector<TextRun> _runs;

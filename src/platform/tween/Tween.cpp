@@ -26,7 +26,11 @@ void call(const std::function<void()>& fn) {
 
 Tween::Tween(uint64_t id, const void* target, double duration, std::vector<TweenProperty> props, Form form,
              TweenOptions options)
-    : _id(id), _target(target), _duration(std::max(0.0, duration)), _props(std::move(props)), _form(form),
+    : _id(id),
+      _target(target),
+      _duration(std::max(0.0, duration)),
+      _props(std::move(props)),
+      _form(form),
       _o(std::move(options)) {
     _paused = _o.paused;
     _o.delay = std::max(0.0, _o.delay);
@@ -60,7 +64,8 @@ void Tween::begin() {
     for (Tween* other : Tweener::tweensRunningOn(_target)) {
         if (other == this || other->_done || !other->_started) continue;
         auto& op = other->_props;
-        op.erase(std::remove_if(op.begin(), op.end(), [&](const TweenProperty& p) { return drives(p.key); }), op.end());
+        op.erase(std::remove_if(op.begin(), op.end(), [&](const TweenProperty& p) { return drives(p.key); }),
+                 op.end());
         if (op.empty()) other->kill();
     }
     if (_form == Form::From) apply(0, 0);

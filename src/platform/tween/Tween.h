@@ -15,9 +15,9 @@ struct TweenOptions {
     double delay = 0;
     Ease ease = Ease::QuadOut;
     std::function<double(double)> easeFunction = {};  // replaces `ease` when set
-    int repeat = 0;           // further cycles after the first; −1 for ever
-    bool yoyo = false;        // every second cycle runs backwards (the ease mirrored in time)
-    double repeatDelay = 0;   // held at a cycle's end before the next
+    int repeat = 0;                                   // further cycles after the first; −1 for ever
+    bool yoyo = false;       // every second cycle runs backwards (the ease mirrored in time)
+    double repeatDelay = 0;  // held at a cycle's end before the next
     bool paused = false;
     Juggler* juggler = nullptr;  // run on this animation clock instead of the wall clock
     std::function<void()> onStart = {}, onUpdate = {}, onRepeat = {}, onComplete = {};
@@ -30,7 +30,7 @@ struct TweenOptions {
 // tween without delay, and every "from" tween (which shows its start values at once), starts
 // when it is made; its onStart still waits for its first tick.
 class Tween : public IAnimatable {
-public:
+  public:
     enum class Form { To, From };
 
     uint64_t id() const { return _id; }
@@ -52,7 +52,7 @@ public:
 
     void advanceTime(double seconds) override;
 
-private:
+  private:
     friend class Tweener;
     Tween(uint64_t id, const void* target, double duration, std::vector<TweenProperty> props, Form form,
           TweenOptions options);

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Tween* TweenHandle::get() const { return id ? Tweener::find(id) : nullptr; }
+Tween* TweenHandle::get() const {
+    return id ? Tweener::find(id) : nullptr;
+}
 
 void TweenHandle::pause() const {
     if (Tween* t = get()) t->pause();

@@ -57,11 +57,12 @@ TweenProperty Tweener::property(DisplayObject* object, const std::string& name, 
     auto it = displayProperties().find(name);
     if (it == displayProperties().end()) throw std::invalid_argument("no display property named " + name);
     auto [get, set] = it->second;
-    return {name, [object, get] { return (object->*get)(); }, [object, set](double v) { (object->*set)(v); }, value};
+    return {name, [object, get] { return (object->*get)(); }, [object, set](double v) { (object->*set)(v); },
+            value};
 }
 
-TweenHandle Tweener::make(const void* target, double duration, std::vector<TweenProperty> props, Tween::Form form,
-                          TweenOptions options) {
+TweenHandle Tweener::make(const void* target, double duration, std::vector<TweenProperty> props,
+                          Tween::Form form, TweenOptions options) {
     uint64_t id = _nextId++;
     Juggler* juggler = options.juggler;
     bool startNow = form == Tween::Form::From || options.delay <= 0;
@@ -78,7 +79,8 @@ TweenHandle Tweener::make(const void* target, double duration, std::vector<Tween
     return {id};
 }
 
-TweenHandle Tweener::to(const void* target, double duration, std::vector<TweenProperty> props, TweenOptions options) {
+TweenHandle Tweener::to(const void* target, double duration, std::vector<TweenProperty> props,
+                        TweenOptions options) {
     return instance().make(target, duration, std::move(props), Tween::Form::To, std::move(options));
 }
 
@@ -88,7 +90,8 @@ TweenHandle Tweener::from(const void* target, double duration, std::vector<Tween
 }
 
 namespace {
-std::vector<TweenProperty> displayProps(DisplayObject* o, std::initializer_list<std::pair<const char*, double>> props) {
+std::vector<TweenProperty> displayProps(DisplayObject* o,
+                                        std::initializer_list<std::pair<const char*, double>> props) {
     std::vector<TweenProperty> out;
     for (auto& [name, value] : props) out.push_back(Tweener::property(o, name, value));
     return out;
@@ -122,7 +125,9 @@ void Tweener::finishTweensOf(const void* target) {
     collectFinished();
 }
 
-bool Tweener::isTweening(const void* target) { return !tweensRunningOn(target).empty(); }
+bool Tweener::isTweening(const void* target) {
+    return !tweensRunningOn(target).empty();
+}
 
 std::vector<TweenHandle> Tweener::tweensOf(const void* target) {
     std::vector<TweenHandle> out;

@@ -20,7 +20,7 @@ class Juggler;
 // advances them by the native clock's frame seconds), so they keep going while an animation clock
 // is paused; a tween given a juggler runs on that juggler instead.
 class Tweener {
-public:
+  public:
     static Tweener& instance();
     // Drops every tween without callbacks (tests).
     static void reset();
@@ -32,9 +32,11 @@ public:
     // Display properties by name: x, y, pivotX, pivotY, scaleX, scaleY, scale, rotation, alpha,
     // width, height. An unknown name throws std::invalid_argument.
     static TweenHandle to(DisplayObject* object, double duration,
-                          std::initializer_list<std::pair<const char*, double>> props, TweenOptions options = {});
+                          std::initializer_list<std::pair<const char*, double>> props,
+                          TweenOptions options = {});
     static TweenHandle from(DisplayObject* object, double duration,
-                            std::initializer_list<std::pair<const char*, double>> props, TweenOptions options = {});
+                            std::initializer_list<std::pair<const char*, double>> props,
+                            TweenOptions options = {});
     static TweenProperty property(DisplayObject* object, const std::string& name, double value);
 
     // Every tween of the target stops where it stands.
@@ -56,7 +58,7 @@ public:
     static int& runningDepth();
     static std::vector<Tween*> tweensRunningOn(const void* target);
 
-private:
+  private:
     Tweener() = default;
     TweenHandle make(const void* target, double duration, std::vector<TweenProperty> props, Tween::Form form,
                      TweenOptions options);

@@ -18,7 +18,8 @@ struct Filter {
 
     static Filter glow(uint32_t color, double blur = 6, double strength = 2, double alpha = 1) {
         Filter f;
-        f.kind = Kind::Glow, f.color = color, f.blurX = f.blurY = blur, f.strength = strength, f.alpha = alpha;
+        f.kind = Kind::Glow, f.color = color, f.blurX = f.blurY = blur, f.strength = strength,
+        f.alpha = alpha;
         return f;
     }
     static Filter dropShadow(uint32_t color, double blur = 4, double strength = 1, double distance = 4,

@@ -103,9 +103,10 @@ void NativeLayer::draw() {
         if (tex) SDL_DestroyTexture(tex);
         tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!tex) return;
-        SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(
-                                         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        SDL_SetTextureBlendMode(
+            tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         _texture = tex;
         _pixels = BitmapData(w, h);
         _drawnRevision = 0;
@@ -113,7 +114,8 @@ void NativeLayer::draw() {
     if (_drawnRevision != _root->treeRevision()) {
         _pixels.fill(0);
         // Stage units to output pixels (a high-density window has more pixels than units).
-        Matrix m = Matrix::scaling(double(w) / st.stageWidth(), double(h) / st.stageHeight()) * _root->matrix();
+        Matrix m =
+            Matrix::scaling(double(w) / st.stageWidth(), double(h) / st.stageHeight()) * _root->matrix();
         _root->drawInto(_pixels, m, nullptr, nullptr, true);
         SDL_UpdateTexture(tex, nullptr, _pixels.pixels(), w * 4);
         _drawnRevision = _root->treeRevision();
@@ -167,7 +169,9 @@ void NativeLayer::handleSdlEvent(const void* ev) {
     if (_pressed && !inTree(_pressed, _root.get())) _pressed = nullptr, _pressedButton = nullptr;
     if (_focus && !inTree(_focus, _root.get())) _focus = nullptr;
     switch (e.type) {
-        case SDL_MOUSEMOTION: hover(buttonOf(pick(e.motion.x, e.motion.y))); break;
+        case SDL_MOUSEMOTION:
+            hover(buttonOf(pick(e.motion.x, e.motion.y)));
+            break;
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
             VNode* hit = pick(e.button.x, e.button.y);
@@ -194,11 +198,14 @@ void NativeLayer::handleSdlEvent(const void* ev) {
                 hit->dispatchEvent(up);
             }
             VButton* b = buttonOf(hit);
-            if (_pressedButton) _pressedButton->setState(b == _pressedButton ? VButton::State::Over : VButton::State::Up);
+            if (_pressedButton)
+                _pressedButton->setState(b == _pressedButton ? VButton::State::Over : VButton::State::Up);
             // A click is a press and a release on the same object.
             VNode* target = nullptr;
-            if (hit && hit == _pressed) target = hit;
-            else if (b && b == _pressedButton) target = b;
+            if (hit && hit == _pressed)
+                target = hit;
+            else if (b && b == _pressedButton)
+                target = b;
             if (target && (target->kind() != VKind::Button || static_cast<VButton*>(target)->enabled())) {
                 Event click(VNode::CLICK, at, true);
                 target->dispatchEvent(click);
@@ -225,9 +232,12 @@ void NativeLayer::handleSdlEvent(const void* ev) {
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) _focus->pressEnter();
             break;
         case SDL_KEYUP:
-            if (_focus) _focus->dispatchEventWith("keyUp", NativeStage::mapSdlKey(e.key.keysym.sym, e.key.keysym.mod));
+            if (_focus)
+                _focus->dispatchEventWith("keyUp",
+                                          NativeStage::mapSdlKey(e.key.keysym.sym, e.key.keysym.mod));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

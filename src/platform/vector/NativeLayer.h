@@ -15,7 +15,7 @@ class VButton;
 // focused input field (SDL text input). Made on first use on the current stage; the stage's end
 // empties it.
 class NativeLayer {
-public:
+  public:
     static constexpr int RENDER_ORDER = 100;
 
     static NativeLayer& instance();
@@ -37,7 +37,7 @@ public:
     NativeLayer(const NativeLayer&) = delete;
     NativeLayer& operator=(const NativeLayer&) = delete;
 
-private:
+  private:
     NativeLayer();
     void attach();
     void stageGone();

@@ -19,19 +19,61 @@ namespace platform::svg {
 
 namespace {
 
-const std::set<std::string> ELEMENTS = {"svg",      "g",        "path",           "rect",           "circle",
-                                        "ellipse",  "line",     "polyline",       "polygon",        "text",
-                                        "use",      "defs",     "linearGradient", "radialGradient", "stop"};
-const std::set<std::string> ATTRIBUTES = {
-    "id", "transform", "fill", "stroke", "stroke-width", "stroke-linejoin", "stroke-linecap", "stroke-miterlimit",
-    "opacity", "fill-opacity", "stroke-opacity", "fill-rule", "style", "x", "y", "width", "height", "rx", "ry", "cx",
-    "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2", "points", "d", "href", "xlink:href", "offset", "stop-color",
-    "stop-opacity", "gradientUnits", "gradientTransform", "spreadMethod", "font-family", "font-size",
-    "font-weight", "text-anchor", "viewBox", "xmlns", "xmlns:xlink", "version", "display", "visibility"};
-const std::set<std::string> STYLE_PROPS = {"fill", "stroke", "stroke-width", "stroke-linejoin", "stroke-linecap",
-                                           "stroke-miterlimit", "opacity", "fill-opacity", "stroke-opacity",
-                                           "fill-rule", "stop-color", "stop-opacity", "font-family", "font-size",
-                                           "font-weight", "text-anchor", "display", "visibility"};
+const std::set<std::string> ELEMENTS = {"svg",     "g",    "path",           "rect",           "circle",
+                                        "ellipse", "line", "polyline",       "polygon",        "text",
+                                        "use",     "defs", "linearGradient", "radialGradient", "stop"};
+const std::set<std::string> ATTRIBUTES = {"id",
+                                          "transform",
+                                          "fill",
+                                          "stroke",
+                                          "stroke-width",
+                                          "stroke-linejoin",
+                                          "stroke-linecap",
+                                          "stroke-miterlimit",
+                                          "opacity",
+                                          "fill-opacity",
+                                          "stroke-opacity",
+                                          "fill-rule",
+                                          "style",
+                                          "x",
+                                          "y",
+                                          "width",
+                                          "height",
+                                          "rx",
+                                          "ry",
+                                          "cx",
+                                          "cy",
+                                          "r",
+                                          "fx",
+                                          "fy",
+                                          "x1",
+                                          "y1",
+                                          "x2",
+                                          "y2",
+                                          "points",
+                                          "d",
+                                          "href",
+                                          "xlink:href",
+                                          "offset",
+                                          "stop-color",
+                                          "stop-opacity",
+                                          "gradientUnits",
+                                          "gradientTransform",
+                                          "spreadMethod",
+                                          "font-family",
+                                          "font-size",
+                                          "font-weight",
+                                          "text-anchor",
+                                          "viewBox",
+                                          "xmlns",
+                                          "xmlns:xlink",
+                                          "version",
+                                          "display",
+                                          "visibility"};
+const std::set<std::string> STYLE_PROPS = {
+    "fill",        "stroke",       "stroke-width",   "stroke-linejoin", "stroke-linecap", "stroke-miterlimit",
+    "opacity",     "fill-opacity", "stroke-opacity", "fill-rule",       "stop-color",     "stop-opacity",
+    "font-family", "font-size",    "font-weight",    "text-anchor",     "display",        "visibility"};
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
@@ -74,7 +116,7 @@ struct Style {
     double fontSize = 16;
 };
 
-std::map<std::string, uint32_t> NAMED = {{"black", 0x000000}, {"white", 0xffffff}, {"red", 0xff0000},
+std::map<std::string, uint32_t> NAMED = {{"black", 0x000000},  {"white", 0xffffff}, {"red", 0xff0000},
                                          {"green", 0x008000},  {"blue", 0x0000ff},  {"yellow", 0xffff00},
                                          {"grey", 0x808080},   {"gray", 0x808080},  {"orange", 0xffa500},
                                          {"magenta", 0xff00ff}};
@@ -88,8 +130,8 @@ std::optional<uint32_t> parseColor(const std::string& raw) {
         unsigned long c = std::strtoul(h.c_str(), &end, 16);
         if (*end) return std::nullopt;
         if (h.size() == 3)
-            c = ((c & 0xf00) << 12) | ((c & 0xf00) << 8) | ((c & 0xf0) << 8) | ((c & 0xf0) << 4) | ((c & 0xf) << 4) |
-                (c & 0xf);
+            c = ((c & 0xf00) << 12) | ((c & 0xf00) << 8) | ((c & 0xf0) << 8) | ((c & 0xf0) << 4) |
+                ((c & 0xf) << 4) | (c & 0xf);
         return static_cast<uint32_t>(c & 0xffffff);
     }
     if (v.rfind("rgb(", 0) == 0) {
@@ -118,16 +160,21 @@ Matrix parseTransform(const std::string& s, std::vector<std::string>& problems) 
         auto n = numbers(s.substr(open + 1, close - open - 1).c_str());
         Matrix t;
         auto arg = [&](size_t k, double d) { return k < n.size() ? n[k] : d; };
-        if (fn == "matrix" && n.size() == 6) t = {n[0], n[1], n[2], n[3], n[4], n[5]};
-        else if (fn == "translate") t = Matrix::translation(arg(0, 0), arg(1, 0));
-        else if (fn == "scale") t = Matrix::scaling(arg(0, 1), arg(1, arg(0, 1)));
+        if (fn == "matrix" && n.size() == 6)
+            t = {n[0], n[1], n[2], n[3], n[4], n[5]};
+        else if (fn == "translate")
+            t = Matrix::translation(arg(0, 0), arg(1, 0));
+        else if (fn == "scale")
+            t = Matrix::scaling(arg(0, 1), arg(1, arg(0, 1)));
         else if (fn == "rotate") {
             t = Matrix::rotationDegrees(arg(0, 0));
-            if (n.size() >= 3)
-                t = Matrix::translation(n[1], n[2]) * t * Matrix::translation(-n[1], -n[2]);
-        } else if (fn == "skewX") t = {1, 0, std::tan(arg(0, 0) * M_PI / 180), 1, 0, 0};
-        else if (fn == "skewY") t = {1, std::tan(arg(0, 0) * M_PI / 180), 0, 1, 0, 0};
-        else problems.push_back("unsupported transform \"" + fn + "\"");
+            if (n.size() >= 3) t = Matrix::translation(n[1], n[2]) * t * Matrix::translation(-n[1], -n[2]);
+        } else if (fn == "skewX")
+            t = {1, 0, std::tan(arg(0, 0) * M_PI / 180), 1, 0, 0};
+        else if (fn == "skewY")
+            t = {1, std::tan(arg(0, 0) * M_PI / 180), 0, 1, 0, 0};
+        else
+            problems.push_back("unsupported transform \"" + fn + "\"");
         m = m * t;
         i = close + 1;
     }
@@ -135,8 +182,8 @@ Matrix parseTransform(const std::string& s, std::vector<std::string>& problems) 
 }
 
 // SVG arc to cubic curves (endpoint parameterisation).
-void arcTo(Path& p, double x1, double y1, double rx, double ry, double phiDeg, bool large, bool sweep, double x2,
-           double y2) {
+void arcTo(Path& p, double x1, double y1, double rx, double ry, double phiDeg, bool large, bool sweep,
+           double x2, double y2) {
     if (rx == 0 || ry == 0) {
         p.lineTo(x2, y2);
         return;
@@ -203,8 +250,10 @@ bool parsePathData(const std::string& d, Path& p) {
     while (true) {
         skip();
         if (!*s) break;
-        if (std::isalpha(static_cast<unsigned char>(*s))) cmd = *s++;
-        else if (!cmd) return false;
+        if (std::isalpha(static_cast<unsigned char>(*s)))
+            cmd = *s++;
+        else if (!cmd)
+            return false;
         bool rel = std::islower(static_cast<unsigned char>(cmd));
         double ox = rel ? cx : 0, oy = rel ? cy : 0;
         switch (std::toupper(cmd)) {
@@ -291,7 +340,8 @@ bool parsePathData(const std::string& d, Path& p) {
                 cx = sx, cy = sy;
                 lastCmd = 'Z';
                 continue;
-            default: return false;
+            default:
+                return false;
         }
         lastCmd = static_cast<char>(std::toupper(cmd));
     }
@@ -299,8 +349,9 @@ bool parsePathData(const std::string& d, Path& p) {
 }
 
 class Loader {
-public:
-    Loader(const pugi::xml_document& doc, std::vector<std::string>& problems) : _doc(doc), _problems(problems) {}
+  public:
+    Loader(const pugi::xml_document& doc, std::vector<std::string>& problems)
+        : _doc(doc), _problems(problems) {}
 
     std::unique_ptr<VClip> run() {
         pugi::xml_node root = _doc.document_element();
@@ -317,7 +368,7 @@ public:
         return clip;
     }
 
-private:
+  private:
     void indexIds(pugi::xml_node n) {
         for (pugi::xml_node c : n.children()) {
             if (c.type() != pugi::node_element) continue;
@@ -336,7 +387,8 @@ private:
         for (pugi::xml_attribute a : n.attributes()) {
             std::string an = a.name();
             if (an.rfind("data-", 0) == 0) continue;
-            if (!ATTRIBUTES.count(an)) _problems.push_back("unsupported attribute " + an + " on <" + name + ">");
+            if (!ATTRIBUTES.count(an))
+                _problems.push_back("unsupported attribute " + an + " on <" + name + ">");
             if (an == "style")
                 for (auto& [k, v] : styleDecls(a.value()))
                     if (!STYLE_PROPS.count(k)) _problems.push_back("unsupported style property " + k);
@@ -346,7 +398,8 @@ private:
             }
         }
         for (pugi::xml_node c : n.children()) {
-            if (c.type() == pugi::node_element) check(c);
+            if (c.type() == pugi::node_element)
+                check(c);
             else if (c.type() == pugi::node_pcdata && name != "text" && !trim(c.value()).empty())
                 _problems.push_back("stray text in <" + name + ">");
         }
@@ -360,7 +413,8 @@ private:
             if (semi == std::string::npos) semi = s.size();
             std::string decl = s.substr(i, semi - i);
             size_t colon = decl.find(':');
-            if (colon != std::string::npos) out.push_back({trim(decl.substr(0, colon)), trim(decl.substr(colon + 1))});
+            if (colon != std::string::npos)
+                out.push_back({trim(decl.substr(0, colon)), trim(decl.substr(colon + 1))});
             i = semi + 1;
         }
         return out;
@@ -460,7 +514,9 @@ private:
             p.fx = fx.empty() ? p.cx : number(fx), p.fy = fy.empty() ? p.cy : number(fy);
         }
         std::string sp = attr("spreadMethod");
-        p.spread = sp == "reflect" ? Paint::Spread::Reflect : sp == "repeat" ? Paint::Spread::Repeat : Paint::Spread::Pad;
+        p.spread = sp == "reflect"  ? Paint::Spread::Reflect
+                   : sp == "repeat" ? Paint::Spread::Repeat
+                                    : Paint::Spread::Pad;
         Matrix gt = parseTransform(attr("gradientTransform"), _problems);
         Matrix units = user ? Matrix{} : Matrix{bbox.width, 0, 0, bbox.height, bbox.x, bbox.y};
         p.gradientMatrix = units * gt;
@@ -529,8 +585,9 @@ private:
         _inUse.erase(href);
         if (!node) return nullptr;
         Matrix inner = node->matrix();
-        Matrix outer = parseTransform(n.attribute("transform").value(), _problems) *
-                       Matrix::translation(number(n.attribute("x").value()), number(n.attribute("y").value()));
+        Matrix outer =
+            parseTransform(n.attribute("transform").value(), _problems) *
+            Matrix::translation(number(n.attribute("x").value()), number(n.attribute("y").value()));
         node->setMatrix(outer * inner);
         std::string id = n.attribute("id").value();
         node->setName(id.empty() ? VNode::nextInstanceName() : id);
@@ -548,8 +605,10 @@ private:
             double rx = a("rx", -1), ry = a("ry", -1);
             if (rx < 0) rx = ry;
             if (ry < 0) ry = rx;
-            if (rx > 0) p.addRoundRect(a("x"), a("y"), a("width"), a("height"), rx, ry);
-            else if (a("width") > 0 && a("height") > 0) p.addRect(a("x"), a("y"), a("width"), a("height"));
+            if (rx > 0)
+                p.addRoundRect(a("x"), a("y"), a("width"), a("height"), rx, ry);
+            else if (a("width") > 0 && a("height") > 0)
+                p.addRect(a("x"), a("y"), a("width"), a("height"));
         } else if (name == "circle") {
             if (a("r") > 0) p.addEllipse(a("cx"), a("cy"), a("r"), a("r"));
         } else if (name == "ellipse") {
@@ -560,8 +619,10 @@ private:
         } else if (name == "polyline" || name == "polygon") {
             auto pts = numbers(n.attribute("points").value());
             for (size_t i = 0; i + 1 < pts.size(); i += 2) {
-                if (i == 0) p.moveTo(pts[i], pts[i + 1]);
-                else p.lineTo(pts[i], pts[i + 1]);
+                if (i == 0)
+                    p.moveTo(pts[i], pts[i + 1]);
+                else
+                    p.lineTo(pts[i], pts[i + 1]);
             }
             if (name == "polygon" && !p.empty()) p.close();
         } else if (name == "path") {
@@ -583,10 +644,12 @@ private:
             Stroke s;
             s.paint = *sp;
             s.width = style.strokeWidth;
-            s.join = style.join == "round" ? Stroke::Join::Round : style.join == "bevel" ? Stroke::Join::Bevel
-                                                                                         : Stroke::Join::Miter;
-            s.cap = style.cap == "round" ? Stroke::Cap::Round : style.cap == "square" ? Stroke::Cap::Square
-                                                                                      : Stroke::Cap::Butt;
+            s.join = style.join == "round"   ? Stroke::Join::Round
+                     : style.join == "bevel" ? Stroke::Join::Bevel
+                                             : Stroke::Join::Miter;
+            s.cap = style.cap == "round"    ? Stroke::Cap::Round
+                    : style.cap == "square" ? Stroke::Cap::Square
+                                            : Stroke::Cap::Butt;
             s.miterLimit = style.miter;
             item.stroke = s;
         }
@@ -601,7 +664,9 @@ private:
         f.bold = style.fontWeight == "bold" || number(style.fontWeight, 400) >= 600;
         f.color = parseColor(style.fill).value_or(0);
         std::string anchor = style.textAnchor;
-        f.align = anchor == "middle" ? TextAlign::Center : anchor == "end" ? TextAlign::Right : TextAlign::Left;
+        f.align = anchor == "middle" ? TextAlign::Center
+                  : anchor == "end"  ? TextAlign::Right
+                                     : TextAlign::Left;
         std::string al = n.attribute("data-align").value();
         if (al == "left") f.align = TextAlign::Left;
         if (al == "center") f.align = TextAlign::Center;
@@ -609,7 +674,8 @@ private:
         if (al == "justify") f.align = TextAlign::Justify;
         if (auto v = n.attribute("data-leading")) f.leading = number(v.value());
         if (auto v = n.attribute("data-letter-spacing")) f.letterSpacing = number(v.value());
-        if (auto v = n.attribute("data-kerning")) f.kerning = std::string(v.value()) == "true" || std::string(v.value()) == "1";
+        if (auto v = n.attribute("data-kerning"))
+            f.kerning = std::string(v.value()) == "true" || std::string(v.value()) == "1";
         if (auto v = n.attribute("data-underline")) f.underline = std::string(v.value()) == "true";
         return f;
     }
@@ -647,8 +713,10 @@ private:
         tf->setMultiline(wraps || std::string(n.attribute("data-multiline").value()) == "true");
         tf->setWordWrap(wraps);
         if (std::string(n.attribute("data-type").value()) == "input") tf->setType(VTextField::Type::Input);
-        if (html) tf->setHtmlText(content);
-        else tf->setText(content);
+        if (html)
+            tf->setHtmlText(content);
+        else
+            tf->setText(content);
         double asc = TextLayout::ascentOf(f);
         auto dw = n.attribute("data-width"), dh = n.attribute("data-height");
         double w = dw ? number(dw.value()) : tf->textWidth() + 2 * VTextField::GUTTER;
@@ -659,7 +727,7 @@ private:
         if (as == "left") tf->setAutoSize(VTextField::AutoSize::Left);
         if (as == "center") tf->setAutoSize(VTextField::AutoSize::Center);
         if (as == "right") tf->setAutoSize(VTextField::AutoSize::Right);
-        double fx = f.align == TextAlign::Center ? x - w / 2
+        double fx = f.align == TextAlign::Center  ? x - w / 2
                     : f.align == TextAlign::Right ? x - w + VTextField::GUTTER
                                                   : x - VTextField::GUTTER;
         double fy = y - asc - VTextField::GUTTER;
@@ -689,11 +757,16 @@ private:
                 Style cs = style;
                 applyStyle(c, cs);
                 auto state = buildGroup(c, cs, depth + 1);
-                if (st == "up") b->setUpState(std::move(state));
-                else if (st == "over") b->setOverState(std::move(state));
-                else if (st == "down") b->setDownState(std::move(state));
-                else if (st == "hit") b->setHitTestState(std::move(state));
-                else _problems.push_back("button state without data-state=up|over|down|hit");
+                if (st == "up")
+                    b->setUpState(std::move(state));
+                else if (st == "over")
+                    b->setOverState(std::move(state));
+                else if (st == "down")
+                    b->setDownState(std::move(state));
+                else if (st == "hit")
+                    b->setHitTestState(std::move(state));
+                else
+                    _problems.push_back("button state without data-state=up|over|down|hit");
             }
             return b;
         }
@@ -730,11 +803,14 @@ private:
                 keys.push_back({f, c});
                 total = std::max(total, f);
             }
-        if (auto tf = n.attribute("data-frames")) total = std::max(total, static_cast<int>(number(tf.value(), 1)));
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+        if (auto tf = n.attribute("data-frames"))
+            total = std::max(total, static_cast<int>(number(tf.value(), 1)));
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key& a, const Key& b) { return a.frame < b.frame; });
         for (int f = 1; f <= total; ++f) clip.addFrame();
         for (size_t k = 0; k < keys.size(); ++k)
-            if (auto l = keys[k].group.attribute("data-label"); l && *l.value()) clip.addLabel(l.value(), keys[k].frame);
+            if (auto l = keys[k].group.attribute("data-label"); l && *l.value())
+                clip.addLabel(l.value(), keys[k].frame);
 
         // Span of each key frame: until the next key frame.
         auto spanEnd = [&](size_t k) { return k + 1 < keys.size() ? keys[k + 1].frame - 1 : total; };
@@ -785,7 +861,8 @@ private:
                         persistentClips[id] = inner;
                         persistent[id] = clip.placeOnFrame(from, std::move(made), frameM * inner->matrix());
                     } else {
-                        clip.placeAgain(from, inner, frameM * parseTransform(c.attribute("transform").value(), _problems));
+                        clip.placeAgain(from, inner,
+                                        frameM * parseTransform(c.attribute("transform").value(), _problems));
                     }
                     Matrix own = frameM * parseTransform(c.attribute("transform").value(), _problems);
                     for (int f = from + 1; f <= to; ++f) clip.placeAgain(f, inner, own);

@@ -41,7 +41,8 @@ const std::map<std::string, std::filesystem::path>& files() {
             for (auto& p : found) {
                 auto name = p.stem().string();
                 if (!r.files->emplace(name, p).second)
-                    Debug::trace("art: two symbols named \"" + name + "\"; keeping " + (*r.files)[name].string());
+                    Debug::trace("art: two symbols named \"" + name + "\"; keeping " +
+                                 (*r.files)[name].string());
             }
         }
     }
@@ -64,9 +65,13 @@ void SymbolLibrary::registerClass(const std::string& name, Factory factory) {
     reg().factories[name] = std::move(factory);
 }
 
-void SymbolLibrary::unregisterClass(const std::string& name) { reg().factories.erase(name); }
+void SymbolLibrary::unregisterClass(const std::string& name) {
+    reg().factories.erase(name);
+}
 
-bool SymbolLibrary::has(const std::string& name) { return reg().factories.count(name) || files().count(name); }
+bool SymbolLibrary::has(const std::string& name) {
+    return reg().factories.count(name) || files().count(name);
+}
 
 std::vector<std::string> SymbolLibrary::symbolNames() {
     std::vector<std::string> out;
@@ -102,7 +107,8 @@ std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
     return clip;
 }
 
-std::unique_ptr<VNode> SymbolLibrary::fromSvg(const std::string& svgText, std::vector<std::string>* problems) {
+std::unique_ptr<VNode> SymbolLibrary::fromSvg(const std::string& svgText,
+                                              std::vector<std::string>* problems) {
     std::vector<std::string> local;
     auto clip = svg::load(svgText, problems ? *problems : local);
     return clip;

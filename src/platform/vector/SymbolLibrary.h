@@ -14,7 +14,7 @@ namespace platform {
 // makes a fresh instance. SVG symbols come back as a VClip (one frame when the file has no
 // frames). An unknown name gives a magenta box with the name and a warning in the trace.
 class SymbolLibrary {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<VNode>()>;
 
     static std::unique_ptr<VNode> create(const std::string& name);
@@ -36,7 +36,8 @@ public:
 
     // The art loader on its own: a symbol from SVG text. `problems` gets every use of something
     // outside the supported subset (the symbol is still built from what is supported).
-    static std::unique_ptr<VNode> fromSvg(const std::string& svgText, std::vector<std::string>* problems = nullptr);
+    static std::unique_ptr<VNode> fromSvg(const std::string& svgText,
+                                          std::vector<std::string>* problems = nullptr);
     static std::vector<std::string> check(const std::string& svgText);
 
     // The visible stand-in for a symbol that does not exist.

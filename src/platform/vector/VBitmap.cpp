@@ -4,7 +4,8 @@
 
 namespace platform {
 
-VBitmap::VBitmap(BitmapData data, bool smoothing) : VNode(VKind::Bitmap), _data(std::move(data)), _smoothing(smoothing) {}
+VBitmap::VBitmap(BitmapData data, bool smoothing)
+    : VNode(VKind::Bitmap), _data(std::move(data)), _smoothing(smoothing) {}
 
 void VBitmap::setBitmapData(BitmapData data) {
     _data = std::move(data);

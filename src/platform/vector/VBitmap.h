@@ -6,11 +6,14 @@ namespace platform {
 
 // A bitmap on the display list; its top-left is at the node's origin.
 class VBitmap : public VNode {
-public:
+  public:
     explicit VBitmap(BitmapData data = {}, bool smoothing = false);
 
     const BitmapData& bitmapData() const { return _data; }
-    BitmapData& mutableBitmapData() { changed(); return _data; }
+    BitmapData& mutableBitmapData() {
+        changed();
+        return _data;
+    }
     void setBitmapData(BitmapData data);
     bool smoothing() const { return _smoothing; }
     void setSmoothing(bool s) { _smoothing = s, changed(); }
@@ -18,7 +21,7 @@ public:
     Rect contentBoundsIn(const Matrix& m) const override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
-private:
+  private:
     BitmapData _data;
     bool _smoothing;
 };

@@ -21,10 +21,18 @@ void VButton::adoptState(std::unique_ptr<VNode>& slot, std::unique_ptr<VNode> n)
     changed();
 }
 
-void VButton::setUpState(std::unique_ptr<VNode> n) { adoptState(_up, std::move(n)); }
-void VButton::setOverState(std::unique_ptr<VNode> n) { adoptState(_over, std::move(n)); }
-void VButton::setDownState(std::unique_ptr<VNode> n) { adoptState(_down, std::move(n)); }
-void VButton::setHitTestState(std::unique_ptr<VNode> n) { adoptState(_hit, std::move(n)); }
+void VButton::setUpState(std::unique_ptr<VNode> n) {
+    adoptState(_up, std::move(n));
+}
+void VButton::setOverState(std::unique_ptr<VNode> n) {
+    adoptState(_over, std::move(n));
+}
+void VButton::setDownState(std::unique_ptr<VNode> n) {
+    adoptState(_down, std::move(n));
+}
+void VButton::setHitTestState(std::unique_ptr<VNode> n) {
+    adoptState(_hit, std::move(n));
+}
 
 void VButton::setState(State s) {
     if (s == _state) return;

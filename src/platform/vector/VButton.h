@@ -8,7 +8,7 @@ namespace platform {
 // A push button of four states; the native layer switches up, over and down with the mouse and
 // tests hits against the hit state (the up state when there is none).
 class VButton : public VNode {
-public:
+  public:
     enum class State { Up, Over, Down };
     VButton(std::unique_ptr<VNode> up = nullptr, std::unique_ptr<VNode> over = nullptr,
             std::unique_ptr<VNode> down = nullptr, std::unique_ptr<VNode> hit = nullptr);
@@ -34,7 +34,7 @@ public:
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
-private:
+  private:
     void adoptState(std::unique_ptr<VNode>& slot, std::unique_ptr<VNode> n);
     std::unique_ptr<VNode> _up, _over, _down, _hit;
     State _state = State::Up;

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-VClip::VClip() : VContainer(VKind::Clip) { _frames.emplace_back(); }
+VClip::VClip() : VContainer(VKind::Clip) {
+    _frames.emplace_back();
+}
 
 int VClip::addFrame() {
     // A clip starts with one empty frame; the first frame the loader asks for reuses it.
@@ -64,8 +66,12 @@ void VClip::gotoAndStop(const std::string& label) {
     if (f > 0) gotoAndStop(f);
 }
 
-void VClip::nextFrame() { gotoAndStop(currentFrame() < totalFrames() ? currentFrame() + 1 : totalFrames()); }
-void VClip::prevFrame() { gotoAndStop(currentFrame() > 1 ? currentFrame() - 1 : 1); }
+void VClip::nextFrame() {
+    gotoAndStop(currentFrame() < totalFrames() ? currentFrame() + 1 : totalFrames());
+}
+void VClip::prevFrame() {
+    gotoAndStop(currentFrame() > 1 ? currentFrame() - 1 : 1);
+}
 
 void VClip::gotoAndStopNested(int frame) {
     gotoAndStop(frame);

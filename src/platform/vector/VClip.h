@@ -16,7 +16,7 @@ struct FrameLabel {
 // frames is one object (its tint and visibility stay) that takes each frame's transform.
 // Clips start stopped on frame 1; nothing advances them but the calls below.
 class VClip : public VContainer {
-public:
+  public:
     VClip();
 
     int totalFrames() const { return static_cast<int>(_frames.size()); }
@@ -49,7 +49,7 @@ public:
     // Places an object the clip already holds on another frame with that frame's transform.
     void placeAgain(int frame, VNode* node, const Matrix& matrix);
 
-private:
+  private:
     struct Entry {
         VNode* node;
         Matrix matrix;

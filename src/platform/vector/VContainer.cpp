@@ -91,7 +91,9 @@ std::unique_ptr<VNode> VContainer::removeChild(VNode* child) {
     return out;
 }
 
-std::unique_ptr<VNode> VContainer::removeChildAt(int index) { return removeChild(getChildAt(index)); }
+std::unique_ptr<VNode> VContainer::removeChildAt(int index) {
+    return removeChild(getChildAt(index));
+}
 
 void VContainer::removeChildren() {
     while (!_children.empty()) removeChild(_children.back());

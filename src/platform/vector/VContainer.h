@@ -8,7 +8,7 @@ namespace platform {
 
 // A node with ordered children, drawn first to last.
 class VContainer : public VNode {
-public:
+  public:
     VContainer() : VNode(VKind::Container) {}
     ~VContainer() override;
 
@@ -35,7 +35,7 @@ public:
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
-protected:
+  protected:
     explicit VContainer(VKind kind) : VNode(kind) {}
     // Takes ownership without displaying (timeline pools).
     VNode* adopt(std::unique_ptr<VNode> child);

@@ -12,7 +12,9 @@ uint64_t g_instanceCounter = 0;
 constexpr double DEG = 180.0 / M_PI;
 }  // namespace
 
-std::string VNode::nextInstanceName() { return "instance" + std::to_string(++g_instanceCounter); }
+std::string VNode::nextInstanceName() {
+    return "instance" + std::to_string(++g_instanceCounter);
+}
 
 // Creating or deleting a detached node changes nothing on screen; containers count their changes.
 VNode::VNode(VKind kind) : _kind(kind), _name(nextInstanceName()) {}
@@ -24,17 +26,37 @@ void VNode::changed() {
     for (VNode* n = this; n; n = n->displayParent()) n->_treeRevision = s_revision;
 }
 
-VNode* VNode::displayParent() const { return _parent ? static_cast<VNode*>(_parent) : _stateOwner; }
+VNode* VNode::displayParent() const {
+    return _parent ? static_cast<VNode*>(_parent) : _stateOwner;
+}
 
-void VNode::setX(double v) { _x = v, changed(); }
-void VNode::setY(double v) { _y = v, changed(); }
-void VNode::setScaleX(double v) { _scaleX = v, changed(); }
-void VNode::setScaleY(double v) { _scaleY = v, changed(); }
-void VNode::setAlpha(double v) { _alpha = v, changed(); }
-void VNode::setVisible(bool v) { _visible = v, changed(); }
-void VNode::setName(std::string n) { _name = std::move(n), changed(); }
-void VNode::setColorTransform(const ColorTransform& ct) { _colorTransform = ct, changed(); }
-void VNode::setFilters(std::vector<Filter> f) { _filters = std::move(f), changed(); }
+void VNode::setX(double v) {
+    _x = v, changed();
+}
+void VNode::setY(double v) {
+    _y = v, changed();
+}
+void VNode::setScaleX(double v) {
+    _scaleX = v, changed();
+}
+void VNode::setScaleY(double v) {
+    _scaleY = v, changed();
+}
+void VNode::setAlpha(double v) {
+    _alpha = v, changed();
+}
+void VNode::setVisible(bool v) {
+    _visible = v, changed();
+}
+void VNode::setName(std::string n) {
+    _name = std::move(n), changed();
+}
+void VNode::setColorTransform(const ColorTransform& ct) {
+    _colorTransform = ct, changed();
+}
+void VNode::setFilters(std::vector<Filter> f) {
+    _filters = std::move(f), changed();
+}
 
 double VNode::rotation() const {
     double deg = _skewY * DEG;
@@ -52,8 +74,12 @@ void VNode::setRotation(double degrees) {
 }
 
 Matrix VNode::matrix() const {
-    return {_scaleX * std::cos(_skewY), _scaleX * std::sin(_skewY), -_scaleY * std::sin(_skewX),
-            _scaleY * std::cos(_skewX), _x, _y};
+    return {_scaleX * std::cos(_skewY),
+            _scaleX * std::sin(_skewY),
+            -_scaleY * std::sin(_skewX),
+            _scaleY * std::cos(_skewX),
+            _x,
+            _y};
 }
 
 void VNode::setMatrix(const Matrix& m) {
@@ -73,7 +99,9 @@ void VNode::setMatrix(const Matrix& m) {
     changed();
 }
 
-int VNode::childIndex() const { return _parent ? _parent->getChildIndex(this) : -1; }
+int VNode::childIndex() const {
+    return _parent ? _parent->getChildIndex(this) : -1;
+}
 
 const VNode* VNode::root() const {
     const VNode* n = this;

@@ -20,7 +20,7 @@ enum class VKind { Shape, Container, Clip, TextField, Button, Bitmap };
 // A node of the vector display list: the source of all art and the native layer's widgets.
 // Nodes are owned by their container (unique_ptr); everything else holds plain pointers.
 class VNode : public EventDispatcher {
-public:
+  public:
     // Mouse events on the native layer; they bubble.
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
@@ -93,8 +93,9 @@ public:
     // replaced by the arguments (its filters stay); callers that want them pass them. `clip` is in
     // the bitmap's pixels, cut to whole pixels; drawing in horizontal bands with the same matrix
     // gives the pixels of one whole drawing. `smoothing` applies to bitmaps inside.
-    void drawInto(BitmapData& target, const Matrix& matrix = {}, const ColorTransform* colorTransform = nullptr,
-                  const Rect* clip = nullptr, bool smoothing = false) const;
+    void drawInto(BitmapData& target, const Matrix& matrix = {},
+                  const ColorTransform* colorTransform = nullptr, const Rect* clip = nullptr,
+                  bool smoothing = false) const;
 
     // Capture through the ancestors, the target, then bubbling when the event bubbles.
     void dispatchEvent(Event& event) override;
@@ -113,11 +114,11 @@ public:
     // Drawing entry for the renderer: content in device space through `toDevice`.
     virtual void renderContent(VRenderState& rs, const Matrix& toDevice) const = 0;
 
-protected:
+  protected:
     explicit VNode(VKind kind);
     void changed();
 
-private:
+  private:
     friend class VContainer;
     VKind _kind;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1;

@@ -10,7 +10,9 @@ namespace platform::vrender {
 namespace {
 
 // Box radius of one blur pass for a runtime blur amount.
-int boxRadius(double blur) { return std::max(0, static_cast<int>(std::lround(blur / 2))); }
+int boxRadius(double blur) {
+    return std::max(0, static_cast<int>(std::lround(blur / 2)));
+}
 
 void blurRows(std::vector<uint32_t>& a, int w, int h, int r) {
     if (r <= 0) return;
@@ -49,9 +51,12 @@ void blurColumns(std::vector<uint32_t>& a, int w, int h, int r) {
 
 cairo_extend_t extendOf(Paint::Spread s) {
     switch (s) {
-        case Paint::Spread::Reflect: return CAIRO_EXTEND_REFLECT;
-        case Paint::Spread::Repeat: return CAIRO_EXTEND_REPEAT;
-        default: return CAIRO_EXTEND_PAD;
+        case Paint::Spread::Reflect:
+            return CAIRO_EXTEND_REFLECT;
+        case Paint::Spread::Repeat:
+            return CAIRO_EXTEND_REPEAT;
+        default:
+            return CAIRO_EXTEND_PAD;
     }
 }
 
@@ -83,12 +88,18 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 void appendPath(cairo_t* cr, const Path& path) {
     for (const auto& c : path.commands) {
         switch (c.op) {
-            case PathCommand::Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
-            case PathCommand::Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+            case PathCommand::Op::Move:
+                cairo_move_to(cr, c.p[0].x, c.p[0].y);
+                break;
+            case PathCommand::Op::Line:
+                cairo_line_to(cr, c.p[0].x, c.p[0].y);
+                break;
             case PathCommand::Op::Cubic:
                 cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
                 break;
-            case PathCommand::Op::Close: cairo_close_path(cr); break;
+            case PathCommand::Op::Close:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
@@ -100,9 +111,10 @@ void setSource(cairo_t* cr, const Paint& paint) {
                               ((c >> 24) & 0xff) / 255.0);
         return;
     }
-    cairo_pattern_t* p = paint.kind == Paint::Kind::Linear
-                             ? cairo_pattern_create_linear(paint.x1, paint.y1, paint.x2, paint.y2)
-                             : cairo_pattern_create_radial(paint.fx, paint.fy, 0, paint.cx, paint.cy, paint.r);
+    cairo_pattern_t* p =
+        paint.kind == Paint::Kind::Linear
+            ? cairo_pattern_create_linear(paint.x1, paint.y1, paint.x2, paint.y2)
+            : cairo_pattern_create_radial(paint.fx, paint.fy, 0, paint.cx, paint.cy, paint.r);
     for (const auto& s : paint.stops) addStop(p, s);
     cairo_pattern_set_extend(p, extendOf(paint.spread));
     if (invertible(paint.gradientMatrix)) {
@@ -199,7 +211,8 @@ void renderNode(const VNode& node, VRenderState& rs, const Matrix& parentToDevic
     Rect need = clip.inflated(margin).intersected(content.inflated(margin));
     if (need.isEmpty()) return;
     int nx = static_cast<int>(std::floor(need.x)), ny = static_cast<int>(std::floor(need.y));
-    int nw = static_cast<int>(std::ceil(need.right())) - nx, nh = static_cast<int>(std::ceil(need.bottom())) - ny;
+    int nw = static_cast<int>(std::ceil(need.right())) - nx,
+        nh = static_cast<int>(std::ceil(need.bottom())) - ny;
     if (nw <= 0 || nh <= 0) return;
     BitmapData scratch(nw, nh);
     cairo_surface_t* s = surfaceFor(scratch);

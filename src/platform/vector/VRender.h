@@ -10,7 +10,7 @@
 namespace platform {
 
 struct VRenderState {
-    cairo_t* cr = nullptr;      // device space of the surface drawn into, clip already set
+    cairo_t* cr = nullptr;  // device space of the surface drawn into, clip already set
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;  // that clip, in the surface's pixels
     bool smoothing = false;
 };

@@ -116,13 +116,21 @@ void VShape::lineStyle(double thickness, uint32_t rgb, double alpha) {
     _penOpen = false;
 }
 
-void VShape::moveTo(double x, double y) { penItem().path.moveTo(x, y); }
-void VShape::lineTo(double x, double y) { penItem().path.lineTo(x, y); }
-void VShape::drawRect(double x, double y, double w, double h) { penItem().path.addRect(x, y, w, h); }
+void VShape::moveTo(double x, double y) {
+    penItem().path.moveTo(x, y);
+}
+void VShape::lineTo(double x, double y) {
+    penItem().path.lineTo(x, y);
+}
+void VShape::drawRect(double x, double y, double w, double h) {
+    penItem().path.addRect(x, y, w, h);
+}
 void VShape::drawRoundRect(double x, double y, double w, double h, double r) {
     penItem().path.addRoundRect(x, y, w, h, r, r);
 }
-void VShape::drawCircle(double x, double y, double r) { penItem().path.addEllipse(x, y, r, r); }
+void VShape::drawCircle(double x, double y, double r) {
+    penItem().path.addEllipse(x, y, r, r);
+}
 void VShape::drawEllipse(double x, double y, double w, double h) {
     penItem().path.addEllipse(x + w / 2, y + h / 2, w / 2, h / 2);
 }

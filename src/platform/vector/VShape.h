@@ -38,8 +38,8 @@ struct Paint {
     Kind kind = Kind::Solid;
     uint32_t color = 0xff000000;  // straight 0xAARRGGBB (solid)
     std::vector<GradientStop> stops;
-    Matrix gradientMatrix;  // gradient space -> shape space
-    double x1 = 0, y1 = 0, x2 = 1, y2 = 0;            // linear
+    Matrix gradientMatrix;                                   // gradient space -> shape space
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 0;                   // linear
     double cx = 0.5, cy = 0.5, r = 0.5, fx = 0.5, fy = 0.5;  // radial
     Spread spread = Spread::Pad;
 
@@ -64,7 +64,7 @@ struct ShapeItem {
 // Filled and stroked paths. Code draws with the small pen below (filled rectangles and lines for
 // the native widgets); the art loader adds whole items.
 class VShape : public VNode {
-public:
+  public:
     VShape() : VNode(VKind::Shape) {}
 
     void addItem(ShapeItem item);
@@ -86,7 +86,7 @@ public:
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 
-private:
+  private:
     ShapeItem& penItem();
     std::vector<ShapeItem> _items;
     std::optional<Paint> _penFill;

@@ -16,7 +16,7 @@ namespace testsupport {
 // A headless native stage with the display framework on it. `Render` false: no GL at all.
 template <bool Render>
 class DisplayAppT : public HeadlessApp {
-protected:
+  protected:
     void SetUp() override {
         start(Render, width(), height());
         platform::DisplayFramework::start();

@@ -23,14 +23,14 @@ void expectRect(const Rectangle& r, double x, double y, double w, double h) {
 
 // A button-like quad that takes touches up to `margin` outside its art.
 class InflatedQuad : public Quad {
-public:
+  public:
     InflatedQuad(double w, double h, double margin) : Quad(w, h), _margin(margin) {}
     DisplayObject* hitTest(const Point& p) override {
         if (!visible() || !touchable()) return nullptr;
         return getBounds(this).inflated(_margin, _margin).contains(p) ? this : nullptr;
     }
 
-private:
+  private:
     double _margin;
 };
 }  // namespace
@@ -101,8 +101,8 @@ TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
     cover->setVisible(true);
     cover->setTouchable(false);
     EXPECT_EQ(stage.hitTest({105, 105}), button);
-    EXPECT_EQ(stage.hitTest({65, 100}), button);   // inside the inflated area
-    EXPECT_EQ(stage.hitTest({59, 100}), &stage);   // just outside it
+    EXPECT_EQ(stage.hitTest({65, 100}), button);  // inside the inflated area
+    EXPECT_EQ(stage.hitTest({59, 100}), &stage);  // just outside it
     button->setScaleY(0);
     EXPECT_EQ(stage.hitTest({105, 105}), &stage);  // flattened: no area
     button->setScaleY(1);
@@ -155,8 +155,10 @@ TEST(DisplayTree, DisposeFreesSubtreeAndListenersAndEventsBubble) {
     auto* mid = root->addChild(new Sprite());
     auto* leaf = mid->addChild(new Quad(1, 1));
     std::vector<std::string> heard;
-    stage.addEventListener("ping", [&](Event& e) { heard.push_back(e.phase() == Event::Phase::Capturing ? "stage-capture" : "stage"); },
-                           ListenerOptions{0, nullptr, false, true});
+    stage.addEventListener(
+        "ping",
+        [&](Event& e) { heard.push_back(e.phase() == Event::Phase::Capturing ? "stage-capture" : "stage"); },
+        ListenerOptions{0, nullptr, false, true});
     stage.addEventListener("ping", [&](Event&) { heard.push_back("stage"); });
     root->addEventListener("ping", [&](Event& e) {
         heard.push_back("root");

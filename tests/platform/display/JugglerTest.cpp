@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/display/DelayedCall.h"
-#include "platform/display/Juggler.h"
 #include "platform/display/DisplayFixture.h"
+#include "platform/display/Juggler.h"
 
 using namespace platform;
 
@@ -34,8 +34,8 @@ TEST(Juggler, RegistrationOrderAndChangesDuringATick) {
     j.add(&c);
     j.add(&a);  // once only
     a.onTick = [&] {
-        j.remove(&b);   // another object, not yet advanced this tick
-        j.add(&late);   // waits for the next tick
+        j.remove(&b);  // another object, not yet advanced this tick
+        j.add(&late);  // waits for the next tick
     };
     c.onTick = [&] { j.remove(&c); };  // itself
     j.advanceTime(0.5);
@@ -91,7 +91,12 @@ TEST(Juggler, DelayedCallsRunOnItsClockAndCanBeCancelled) {
 
     // A call may cancel another, or itself, from inside the tick.
     Juggler::CallId second = 0;
-    j.delayCall([&] { j.removeDelayedCall(second); calls.push_back(5); }, 0);
+    j.delayCall(
+        [&] {
+            j.removeDelayedCall(second);
+            calls.push_back(5);
+        },
+        0);
     second = j.delayCall([&] { calls.push_back(6); }, 0);
     j.advanceTime(0.01);
     EXPECT_EQ(calls.back(), 5);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/display/DisplayFixture.h"
 #include "platform/display/Canvas.h"
+#include "platform/display/DisplayFixture.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/image/ImageCodec.h"
@@ -34,7 +34,7 @@ int differingPixels(const BitmapData& a, const BitmapData& b, int tolerance) {
 }
 
 class Render : public testsupport::DisplayApp {
-protected:
+  protected:
     int width() const override { return 64; }
     int height() const override { return 48; }
 
@@ -104,10 +104,10 @@ TEST_F(Render, SmallSceneMatchesTheGoldenImage) {
     EXPECT_EQ(differingPixels(shot, expected, 3), 0);
 
     // A few pixels by hand, so a wrong golden cannot hide a wrong blend.
-    EXPECT_EQ(shot.pixel(60, 44), 0xff202040u);                   // stage colour
-    EXPECT_EQ(shot.pixel(8, 8), 0xffff8000u);                     // tinted opaque centre
-    EXPECT_EQ(shot.pixel(45, 5), 0xff00ff00u);                    // inside the clip
-    EXPECT_EQ(shot.pixel(57, 5), 0xff202040u);                    // clipped away
+    EXPECT_EQ(shot.pixel(60, 44), 0xff202040u);  // stage colour
+    EXPECT_EQ(shot.pixel(8, 8), 0xffff8000u);    // tinted opaque centre
+    EXPECT_EQ(shot.pixel(45, 5), 0xff00ff00u);   // inside the clip
+    EXPECT_EQ(shot.pixel(57, 5), 0xff202040u);   // clipped away
     EXPECT_LE(differingPixels(BitmapData(1, 1, shot.pixel(6, 30)), BitmapData(1, 1, 0xff10109f), 2), 0);
     EXPECT_GT(display().lastQuadCount(), 0);
 }
@@ -166,10 +166,11 @@ TEST(Textures, SubTexturesAtlasAndImages) {
     EXPECT_TRUE(img.texture()->disposed());  // still a valid view, drawing nothing
 
     std::string err;
-    auto fromXml = TextureAtlas::fromXml(Texture::fromBitmapData(bmp),
-                                         "<TextureAtlas><SubTexture name='a' x='1' y='1' width='2' height='3'/>"
-                                         "</TextureAtlas>",
-                                         &err);
+    auto fromXml =
+        TextureAtlas::fromXml(Texture::fromBitmapData(bmp),
+                              "<TextureAtlas><SubTexture name='a' x='1' y='1' width='2' height='3'/>"
+                              "</TextureAtlas>",
+                              &err);
     ASSERT_NE(fromXml, nullptr) << err;
     EXPECT_EQ(fromXml->getRegion("a"), (Rectangle{1, 1, 2, 3}));
     EXPECT_EQ(TextureAtlas::fromXml(Texture::fromBitmapData(bmp), "<nope", &err), nullptr);

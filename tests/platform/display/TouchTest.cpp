@@ -1,9 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/display/DisplayFixture.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/InputGate.h"
-#include "platform/display/DisplayFixture.h"
 
 using namespace platform;
 
@@ -15,7 +15,7 @@ struct Heard {
 };
 
 class TouchRouting : public testsupport::DisplayLogicApp {
-protected:
+  protected:
     void SetUp() override {
         testsupport::DisplayLogicApp::SetUp();
         a = dstage().addChild(new Quad(100, 100));
@@ -24,7 +24,8 @@ protected:
         listen(a, heardA);
         listen(b, heardB);
         dstage().addEventListener(TouchEvent::TOUCH, [this](Event& e) {
-            for (auto* t : TouchEvent::from(e)->getTouches(nullptr)) heardStage.push_back({t->id, t->phase, 0});
+            for (auto* t : TouchEvent::from(e)->getTouches(nullptr))
+                heardStage.push_back({t->id, t->phase, 0});
         });
     }
     void listen(DisplayObject* o, std::vector<Heard>& out) {
@@ -51,7 +52,8 @@ TEST_F(TouchRouting, TouchStaysWithTheObjectItBeganOn) {
     display().injectTouch(1, TouchPhase::Began, 50, 50);
     display().injectTouch(1, TouchPhase::Moved, 250, 50);  // now over b
     display().injectTouch(1, TouchPhase::Ended, 250, 50);
-    EXPECT_EQ(phases(heardA, 1), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(phases(heardA, 1),
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_TRUE(heardB.empty());
     EXPECT_EQ(phases(heardStage, 1), phases(heardA, 1));
     EXPECT_TRUE(display().touches().empty());
@@ -67,7 +69,8 @@ TEST_F(TouchRouting, TwoTouchesAtOnceCarryTheWholeList) {
     display().injectTouch(2, TouchPhase::Ended, 210, 10);
     display().injectTouch(1, TouchPhase::Ended, 20, 10);
 
-    EXPECT_EQ(phases(heardA, 1), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(phases(heardA, 1),
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(phases(heardB, 2), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
     // b heard its touch's end with touch 1 still in the list; a's end came alone.
     EXPECT_EQ(heardB.back().listSize, 2u);
@@ -159,7 +162,8 @@ TEST_F(SdlTouch, MouseEventsBecomeTouchesUnlessTheNativePanelBlocks) {
 TEST_F(SdlTouch, FingersAreNumberedFromOneInTheirSlotsAndScaledToTheStage) {
     std::vector<std::pair<int, Point>> began;
     dstage().addEventListener(TouchEvent::TOUCH, [&](Event& e) {
-        for (auto* t : TouchEvent::from(e)->getTouches(nullptr, TouchPhase::Began)) began.push_back({t->id, t->global()});
+        for (auto* t : TouchEvent::from(e)->getTouches(nullptr, TouchPhase::Began))
+            began.push_back({t->id, t->global()});
     });
     auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event e{};

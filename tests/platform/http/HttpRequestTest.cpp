@@ -50,7 +50,7 @@ struct Heard {
 };
 
 class HttpTest : public testsupport::LogicApp {
-protected:
+  protected:
     httplib::Server server;
     std::thread serverThread;
     int port = 0;
@@ -239,7 +239,8 @@ TEST_F(HttpTest, ARequestLoadedAgainFromItsOwnListenerDeliversOnlyTheNewOutcome)
             r.load(at(url("/hello")));
         }
     });
-    r.addEventListener(HttpRequest::COMPLETE, [&](platform::Event&) { heard.push_back("complete " + r.body()); });
+    r.addEventListener(HttpRequest::COMPLETE,
+                       [&](platform::Event&) { heard.push_back("complete " + r.body()); });
     r.addEventListener(HttpRequest::IO_ERROR, [&](platform::Event&) { heard.push_back("ioError"); });
     r.load(at(url("/missing")));
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);

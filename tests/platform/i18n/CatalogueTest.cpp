@@ -66,7 +66,7 @@ msgstr[1] "buts"
 )po";
 
 class MoFiles : public ::testing::Test {
-protected:
+  protected:
     testsupport::TempDir dir;
     fs::path compile(const std::string& endianness) {
         fs::path po = dir.path() / "sample.po", mo = dir.path() / (endianness + ".mo");
@@ -134,7 +134,7 @@ TEST_F(MoFiles, MissingAndMalformedFilesAreRefusedWithAReason) {
 }
 
 class CatalogueReaderTest : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         CatalogueReader::reset();
         LogicApp::TearDown();

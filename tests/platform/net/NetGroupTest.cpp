@@ -67,7 +67,7 @@ NetGroupSettings loopbackSettings() {
 }
 
 class NetGroupTest : public testsupport::LogicApp {
-protected:
+  protected:
     template <class F>
     bool framesUntil(F done, int maxMs = 5000) {
         auto until = Clock::now() + std::chrono::milliseconds(maxMs);
@@ -273,11 +273,11 @@ TEST_F(NetGroupTest, APeerWithoutAValidHelloIsNeverANeighbour) {
     };
     const std::string posting = std::string("\x02\x01", 2) + "forged";
     const std::string hellos[] = {
-        posting,                                                         // data before any hello
-        std::string("\x01") + "another/group\n0123456789abcdef",        // another group
-        std::string("\x01") + settings.name + "\nNOT-AN-ID",             // a malformed id
-        std::string("\x01") + settings.name + "\n" + a.peerId(),         // the member's own id
-        std::string(""),                                                  // nothing at all
+        posting,                                                  // data before any hello
+        std::string("\x01") + "another/group\n0123456789abcdef",  // another group
+        std::string("\x01") + settings.name + "\nNOT-AN-ID",      // a malformed id
+        std::string("\x01") + settings.name + "\n" + a.peerId(),  // the member's own id
+        std::string(""),                                          // nothing at all
     };
     for (auto& hello : hellos) {
         ENetAddress address{};

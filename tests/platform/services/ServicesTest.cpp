@@ -24,7 +24,7 @@
 using namespace platform;
 
 class ServicesTest : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         BuildSettings::reset();
         Services::useDesktop();

@@ -47,7 +47,7 @@ struct Completion {
 };
 
 class SoundTest : public testsupport::LogicApp {
-protected:
+  protected:
     void SetUp() override {
         // Device tests play through SDL's null driver, never the machine's speakers.
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -68,7 +68,8 @@ TEST_F(TextFields, LeadingSpacingAndAlignment) {
     tf.setWidth(200);
     tf.setText("a\nb");
     EXPECT_DOUBLE_EQ(tf.getLineMetrics(0).leading, 3);
-    EXPECT_NEAR(tf.getLineMetrics(0).height, tf.getLineMetrics(0).ascent + tf.getLineMetrics(0).descent + 3, 1e-9);
+    EXPECT_NEAR(tf.getLineMetrics(0).height, tf.getLineMetrics(0).ascent + tf.getLineMetrics(0).descent + 3,
+                1e-9);
 
     VTextField plain, spaced;
     plain.setDefaultTextFormat(fmt("Dosis", 20));

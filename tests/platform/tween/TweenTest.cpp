@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 class Tweens : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Tweener::reset(); }
     void step(double s, int n = 1) {
         for (int i = 0; i < n; ++i) Tweener::instance().advanceTime(s);
@@ -24,7 +24,10 @@ TEST_F(Tweens, YoyoWithRepeatDelayRunsTheEaseBackwards) {
     double v = 0;
     std::vector<std::string> log;
     Tweener::to(&v, 1.0, {TweenProperty::field("v", v, 10)},
-                {.ease = Ease::QuadOut, .repeat = 1, .yoyo = true, .repeatDelay = 0.5,
+                {.ease = Ease::QuadOut,
+                 .repeat = 1,
+                 .yoyo = true,
+                 .repeatDelay = 0.5,
                  .onStart = [&] { log.push_back("start"); },
                  .onRepeat = [&] { log.push_back("repeat"); },
                  .onComplete = [&] { log.push_back("complete"); }});
@@ -51,7 +54,8 @@ TEST_F(Tweens, FinishAllOfATargetAppliesEndValuesAndRunsCompletions) {
     Tweener::to(&target, 1, {TweenProperty::field("a", a, 5)}, {.onComplete = [&] { done.push_back("a"); }});
     Tweener::to(&target, 2, {TweenProperty::field("b", b, 7)},
                 {.delay = 3, .repeat = 2, .yoyo = true, .onComplete = [&] { done.push_back("b"); }});
-    Tweener::to(&other, 1, {TweenProperty::field("o", other, 1)}, {.onComplete = [&] { done.push_back("o"); }});
+    Tweener::to(&other, 1, {TweenProperty::field("o", other, 1)},
+                {.onComplete = [&] { done.push_back("o"); }});
     step(0.1);
     Tweener::finishTweensOf(&target);
     EXPECT_EQ(a, 5);
@@ -74,8 +78,8 @@ TEST_F(Tweens, NewTweenOfTheSamePropertyTakesOverWithoutTheOldCompletion) {
     Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0), TweenProperty::field("x", x, 100)},
                 {.onComplete = [&] { ++firstDone; }});
     step(0.05);
-    TweenHandle second =
-        Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0)}, {.onComplete = [&] { ++secondDone; }});
+    TweenHandle second = Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0)},
+                                     {.onComplete = [&] { ++secondDone; }});
     Tweener::finishTweensOf(&target);
     EXPECT_EQ(alpha, 0);
     EXPECT_EQ(x, 100);        // the first kept x and finished it
@@ -85,9 +89,11 @@ TEST_F(Tweens, NewTweenOfTheSamePropertyTakesOverWithoutTheOldCompletion) {
 
     // A tween left with no property is dropped silently.
     alpha = 1;
-    Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0)}, {.onComplete = [&] { ++firstDone; }});
+    Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0)},
+                {.onComplete = [&] { ++firstDone; }});
     step(0.05);
-    Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0.5)}, {.onComplete = [&] { ++secondDone; }});
+    Tweener::to(&target, 0.1, {TweenProperty::field("alpha", alpha, 0.5)},
+                {.onComplete = [&] { ++secondDone; }});
     step(0.2);
     EXPECT_EQ(firstDone, 1);
     EXPECT_EQ(secondDone, 2);
@@ -155,8 +161,8 @@ TEST(Easing, EndsAndShapes) {
     EXPECT_DOUBLE_EQ(Easing::apply(Ease::QuadOut, 0.5), 0.75);
     EXPECT_DOUBLE_EQ(Easing::apply(Ease::CubicIn, 0.5), 0.125);
     EXPECT_DOUBLE_EQ(Easing::apply(Ease::QuartInOut, 0.5), 0.5);
-    EXPECT_LT(Easing::apply(Ease::BackIn, 0.2), 0);    // pulls back first
-    EXPECT_GT(Easing::apply(Ease::BackOut, 0.8), 1);   // overshoots
+    EXPECT_LT(Easing::apply(Ease::BackIn, 0.2), 0);                   // pulls back first
+    EXPECT_GT(Easing::apply(Ease::BackOut, 0.8), 1);                  // overshoots
     EXPECT_NEAR(Easing::apply(Ease::BounceOut, 1 / 2.75), 1, 1e-12);  // first landing
     EXPECT_NEAR(Easing::apply(Ease::ExpoOut, 0.5), 1 - 1.0 / 32, 1e-12);
 }

@@ -6,15 +6,17 @@
 
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
-#include "support/HeadlessApp.h"
 #include "platform/vector/VectorTestSupport.h"
+#include "support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 class ArtFolder : public testsupport::LogicApp {};
 
-std::filesystem::path artDir() { return std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art"; }
+std::filesystem::path artDir() {
+    return std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art";
+}
 }  // namespace
 
 TEST_F(ArtFolder, EverySymbolStaysInsideTheSupportedSubset) {
@@ -42,7 +44,8 @@ TEST_F(ArtFolder, EverySymbolStaysInsideTheSupportedSubset) {
             BitmapData sheet(w * cols, h * rows, 0xffd0d8e0);
             for (int f = 1; f <= frames; ++f) {
                 if (clip) clip->gotoAndStopNested(f);
-                n->drawInto(sheet, Matrix::translation(2 - b.x + ((f - 1) % 10) * w, 2 - b.y + ((f - 1) / 10) * h));
+                n->drawInto(sheet,
+                            Matrix::translation(2 - b.x + ((f - 1) % 10) * w, 2 - b.y + ((f - 1) / 10) * h));
             }
             vectortest::preview(sheet, e.path().stem().string());
             if (sheet.width() <= 1400 && sheet.height() <= 300) {
@@ -58,9 +61,10 @@ TEST_F(ArtFolder, EverySymbolStaysInsideTheSupportedSubset) {
 
 TEST_F(ArtFolder, TheCommonSymbolsExist) {
     SymbolLibrary::setArtDirectory(artDir());
-    const char* buttons[] = {"buttonBack", "buttonBlue", "buttonClose", "buttonDisabled", "buttonGreen", "buttonRed",
-                             "buttonWhite", "buttonSkin", "buttonSettingsSA", "buttonShareAndroidSA",
-                             "buttonShareIOSSA", "buttonTrophySA"};
+    const char* buttons[] = {"buttonBack",           "buttonBlue",       "buttonClose",
+                             "buttonDisabled",       "buttonGreen",      "buttonRed",
+                             "buttonWhite",          "buttonSkin",       "buttonSettingsSA",
+                             "buttonShareAndroidSA", "buttonShareIOSSA", "buttonTrophySA"};
     for (const char* name : buttons) {
         auto clip = SymbolLibrary::createAs<VClip>(name);
         ASSERT_TRUE(SymbolLibrary::has(name)) << name;
@@ -70,15 +74,17 @@ TEST_F(ArtFolder, TheCommonSymbolsExist) {
         EXPECT_EQ(clip->currentLabels()[1].name, "down");
         EXPECT_EQ(clip->currentLabels()[1].frame, 2);
     }
-    for (const char* name : {"coin", "cash", "MessageBg", "topPopupBg", "middlePopupBg", "bottomPopupBg", "pauseBg",
-                             "pauseTitleBg", "retrieveBg", "unlockBg", "userInfoBg", "topMenuBar", "plusMenuBar",
-                             "spaceBg", "bgBtnSA", "stars", "LoadingScreen", "PlayerSkillsSkin", "Textfields",
-                             "genericPopupTf"})
+    for (const char* name :
+         {"coin",          "cash",          "MessageBg",        "topPopupBg", "middlePopupBg",
+          "bottomPopupBg", "pauseBg",       "pauseTitleBg",     "retrieveBg", "unlockBg",
+          "userInfoBg",    "topMenuBar",    "plusMenuBar",      "spaceBg",    "bgBtnSA",
+          "stars",         "LoadingScreen", "PlayerSkillsSkin", "Textfields", "genericPopupTf"})
         EXPECT_TRUE(SymbolLibrary::has(name)) << name;
     auto skills = SymbolLibrary::createAs<VClip>("PlayerSkillsSkin");
     EXPECT_NE(skills->findByName("_speedTf"), nullptr);
     auto fields = SymbolLibrary::createAs<VClip>("Textfields");
-    for (const char* f : {"_buttontf", "_commonTf", "_commonBlackTf"}) EXPECT_NE(fields->getChildByName(f), nullptr) << f;
+    for (const char* f : {"_buttontf", "_commonTf", "_commonBlackTf"})
+        EXPECT_NE(fields->getChildByName(f), nullptr) << f;
     SymbolLibrary::setArtDirectory({});
 }
 
@@ -93,9 +99,10 @@ TEST_F(ArtFolder, ThePlayerBodyHasItsLabelsAndParts) {
         EXPECT_GT(l.frame, last);
         last = l.frame;
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"idle", "running", "tackle", "shoot", "crouch", "down", "lose",
-                                                "catch", "left", "right", "middle"}));
-    for (const char* part : {"_shirt", "_short", "_body", "_head"}) EXPECT_NE(body->getChildByName(part), nullptr) << part;
+    EXPECT_EQ(labels, (std::vector<std::string>{"idle", "running", "tackle", "shoot", "crouch", "down",
+                                                "lose", "catch", "left", "right", "middle"}));
+    for (const char* part : {"_shirt", "_short", "_body", "_head"})
+        EXPECT_NE(body->getChildByName(part), nullptr) << part;
     auto* head = dynamic_cast<VClip*>(body->getChildByName("_head"));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->totalFrames(), body->totalFrames());

@@ -5,8 +5,8 @@
 #include "platform/vector/VClip.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VShape.h"
-#include "support/HeadlessApp.h"
 #include "platform/vector/VectorTestSupport.h"
+#include "support/HeadlessApp.h"
 
 using namespace platform;
 
@@ -22,7 +22,8 @@ const char* BADGE =
     "<circle r='40' fill='url(#g)' stroke='#202040' stroke-width='3'/>"
     "<path d='M-15 -20 L15 -20 L0 22 Z' fill='#ffffff' opacity='0.8'/></g>"
     "<g id='_tag' transform='translate(0,44) rotate(-12)' data-shadow='#000000 4 1 4 45 0.6'>"
-    "<rect x='-30' y='-9' width='60' height='18' rx='6' fill='#e8343c' stroke='#202040' stroke-width='3'/></g>"
+    "<rect x='-30' y='-9' width='60' height='18' rx='6' fill='#e8343c' stroke='#202040' "
+    "stroke-width='3'/></g>"
     "</svg>";
 
 }  // namespace

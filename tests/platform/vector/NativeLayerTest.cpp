@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 class NativeLayerOnStage : public testsupport::HeadlessApp {
-protected:
+  protected:
     void push(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
@@ -35,7 +35,9 @@ protected:
     }
 };
 
-uint32_t rgb(const BitmapData& b, int x, int y) { return b.pixel(x, y) & 0xffffff; }
+uint32_t rgb(const BitmapData& b, int x, int y) {
+    return b.pixel(x, y) & 0xffffff;
+}
 
 }  // namespace
 
@@ -160,9 +162,9 @@ TEST_F(NativeLayerOnStage, JoiningTheStageIsHeardInTheCapturePhase) {
     std::vector<std::string> joined;
     ListenerOptions capture;
     capture.useCapture = true;
-    layer.root().addEventListener(VNode::ADDED_TO_STAGE, [&](Event& e) {
-        joined.push_back(static_cast<VNode*>(e.target())->name());
-    }, capture);
+    layer.root().addEventListener(
+        VNode::ADDED_TO_STAGE, [&](Event& e) { joined.push_back(static_cast<VNode*>(e.target())->name()); },
+        capture);
     // A detached panel is not on the stage yet.
     auto panel = std::make_unique<VContainer>();
     panel->setName("panel");

@@ -19,12 +19,24 @@ std::string svg(const std::string& body) {
 std::string describe(const VNode* n) {
     const char* k = "?";
     switch (n->kind()) {
-        case VKind::Shape: k = "S"; break;
-        case VKind::Container: k = "G"; break;
-        case VKind::Clip: k = "C"; break;
-        case VKind::TextField: k = "T"; break;
-        case VKind::Button: k = "B"; break;
-        case VKind::Bitmap: k = "I"; break;
+        case VKind::Shape:
+            k = "S";
+            break;
+        case VKind::Container:
+            k = "G";
+            break;
+        case VKind::Clip:
+            k = "C";
+            break;
+        case VKind::TextField:
+            k = "T";
+            break;
+        case VKind::Button:
+            k = "B";
+            break;
+        case VKind::Bitmap:
+            k = "I";
+            break;
     }
     std::string name = n->name().rfind("instance", 0) == 0 ? "*" : n->name();
     std::string out = std::string(k) + ":" + name;
@@ -51,7 +63,8 @@ TEST_F(SvgSubset, SnippetsBuildTheExpectedTree) {
     } cases[] = {
         {"<rect width='10' height='10'/>", "C:*/1[S:*]"},
         {"<g id='_bg'><rect width='10' height='10'/><circle r='3'/></g>", "C:*/1[G:_bg[S:*,S:*]]"},
-        {"<path id='p' d='M0 0 L10 0 L10 10 Z'/><ellipse rx='2' ry='3'/><line x2='5'/><polyline points='0,0 1,1'/>"
+        {"<path id='p' d='M0 0 L10 0 L10 10 Z'/><ellipse rx='2' ry='3'/><line x2='5'/><polyline points='0,0 "
+         "1,1'/>"
          "<polygon points='0,0 4,0 4,4'/>",
          "C:*/1[S:p,S:*,S:*,S:*,S:*]"},
         {"<g data-frame='1' data-label='a'><rect id='_x' width='1' height='1'/></g>"
@@ -101,16 +114,19 @@ TEST_F(SvgSubset, RefusesWhatIsOutsideTheSubset) {
 TEST_F(SvgSubset, FramesLabelsAndPartsThatLastAcrossFrames) {
     // A figure: `_body` tinted once must stay tinted on every frame; `_head` is a clip whose frame f
     // holds the marker of the parent's frame f.
-    auto n = SymbolLibrary::fromSvg(svg(
-        "<g data-frame='1' data-label='idle'>"
-        "  <g id='_body'><rect width='10' height='10' fill='#808080'/></g>"
-        "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle transform='translate(4,6)' r='2'/></g></g>"
-        "<g data-frame='2'>"
-        "  <g id='_body'><rect width='12' height='10' fill='#808080'/></g>"
-        "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle transform='translate(8,2) rotate(90)' r='2'/></g></g>"
-        "<g data-frame='4' data-label='running'>"
-        "  <g id='_body'><rect width='14' height='10' fill='#808080'/></g>"
-        "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle cx='0' transform='translate(1,1)' r='2'/></g></g>"));
+    auto n =
+        SymbolLibrary::fromSvg(svg("<g data-frame='1' data-label='idle'>"
+                                   "  <g id='_body'><rect width='10' height='10' fill='#808080'/></g>"
+                                   "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle "
+                                   "transform='translate(4,6)' r='2'/></g></g>"
+                                   "<g data-frame='2'>"
+                                   "  <g id='_body'><rect width='12' height='10' fill='#808080'/></g>"
+                                   "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle "
+                                   "transform='translate(8,2) rotate(90)' r='2'/></g></g>"
+                                   "<g data-frame='4' data-label='running'>"
+                                   "  <g id='_body'><rect width='14' height='10' fill='#808080'/></g>"
+                                   "  <g id='_head' transform='translate(10,-40) scale(0.5)'><circle cx='0' "
+                                   "transform='translate(1,1)' r='2'/></g></g>"));
     auto* clip = static_cast<VClip*>(n.get());
     ASSERT_EQ(clip->totalFrames(), 4);
     ASSERT_EQ(clip->currentLabels().size(), 2u);
@@ -151,11 +167,13 @@ TEST_F(SvgSubset, FramesLabelsAndPartsThatLastAcrossFrames) {
 }
 
 TEST_F(SvgSubset, TextElementsGiveFieldsWithTheirFormat) {
-    auto n = SymbolLibrary::fromSvg(svg(
-        "<text id='_speedTf' x='50' y='30' font-family='Dosis' font-size='24' fill='#ffcc00' text-anchor='middle'"
-        " data-width='200' data-glow='#000000 4 3' data-letter-spacing='1.5'>Loading...</text>"
-        "<text id='_body' x='0' y='60' font-family='Open Sans' font-size='14' font-weight='bold' data-width='80'"
-        " data-wrap='true' data-leading='2'>one two three four five six</text>"));
+    auto n = SymbolLibrary::fromSvg(
+        svg("<text id='_speedTf' x='50' y='30' font-family='Dosis' font-size='24' fill='#ffcc00' "
+            "text-anchor='middle'"
+            " data-width='200' data-glow='#000000 4 3' data-letter-spacing='1.5'>Loading...</text>"
+            "<text id='_body' x='0' y='60' font-family='Open Sans' font-size='14' font-weight='bold' "
+            "data-width='80'"
+            " data-wrap='true' data-leading='2'>one two three four five six</text>"));
     auto* root = static_cast<VClip*>(n.get());
     auto* t = dynamic_cast<VTextField*>(root->getChildByName("_speedTf"));
     ASSERT_NE(t, nullptr);

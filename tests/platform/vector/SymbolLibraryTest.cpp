@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 class Symbols : public testsupport::LogicApp {
-protected:
+  protected:
     void TearDown() override {
         SymbolLibrary::setArtDirectory({});
         testsupport::LogicApp::TearDown();

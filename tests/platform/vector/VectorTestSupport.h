@@ -20,7 +20,8 @@ inline int compareGolden(const platform::BitmapData& got, const std::string& rel
         for (int x = 0; x < got.width(); ++x) {
             uint32_t a = got.pixel(x, y), b = want.pixel(x, y);
             for (int s = 0; s < 32; s += 8)
-                worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)));
+                worst = std::max(
+                    worst, std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)));
         }
     return worst;
 }

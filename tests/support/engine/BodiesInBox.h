@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDriver.h"  // same folder: benchmarks include this without the tests path
 #include "kw/utils/RandomSeed.h"
 #include "physic/HeadlessView.h"
 #include "physic/WorldObject.h"
@@ -13,15 +14,14 @@
 #include "physic/collision/Circle.h"
 #include "physic/collision/CollisionChecker.h"
 #include "physic/collision/ICollisionCallback.h"
-#include "FrameDriver.h"  // same folder: benchmarks include this without the tests path
 
 namespace enginetest {
 
 // A world object that takes part in the collision pass and writes down every callback it gets.
 class TestBody : public physic::WorldObject, public physic::ICollisionCallback {
-public:
-    TestBody(std::string name, std::unique_ptr<physic::ICollidable> shape, double x, double y, double mass = 0.1,
-             double friction = 0.5, std::vector<std::string>* log = nullptr)
+  public:
+    TestBody(std::string name, std::unique_ptr<physic::ICollidable> shape, double x, double y,
+             double mass = 0.1, double friction = 0.5, std::vector<std::string>* log = nullptr)
         : physic::WorldObject(std::make_unique<physic::HeadlessView>(x, y), nullptr, std::move(shape), mass,
                               friction),
           name(std::move(name)),
@@ -64,7 +64,7 @@ public:
 // all in one collision pass, on the headless frame driver. The placement and kicks come from a
 // private seeded generator, so one seed always plays the same.
 class BodiesInBox {
-public:
+  public:
     BodiesInBox(FrameDriver& driver, int count, int32_t seed, double width = 1370, double height = 2748)
         : _driver(driver), _width(width), _height(height), _random(seed) {
         kw::RandomSeed& random = _random;
@@ -72,8 +72,10 @@ public:
             double x = 100 + random.nextNumber() * (width - 200);
             double y = 100 + random.nextNumber() * (height - 200);
             std::unique_ptr<physic::ICollidable> shape;
-            if (i % 2 == 0) shape = std::make_unique<physic::Circle>(x, y, 30);
-            else shape = std::make_unique<physic::Box>(x, y, 40, 70);
+            if (i % 2 == 0)
+                shape = std::make_unique<physic::Circle>(x, y, 30);
+            else
+                shape = std::make_unique<physic::Box>(x, y, 40, 70);
             auto body = std::make_unique<TestBody>("b" + std::to_string(i), std::move(shape), x, y);
             body->push = 400;
             double a = random.nextNumber() * 2 * M_PI;
@@ -117,7 +119,7 @@ public:
         return h;
     }
 
-private:
+  private:
     // Walls first, then the collision pass, as a match frame orders them.
     void matchFrame() {
         using math::Vector2D;

@@ -10,7 +10,7 @@ namespace enginetest {
 // A logic-only headless app with a match frame driver; the scheduler's shared clock and hooks are
 // forgotten after each test.
 class EngineApp : public testsupport::LogicApp {
-protected:
+  protected:
     void SetUp() override {
         testsupport::LogicApp::SetUp();
         model::GameSession::resetForTests();

@@ -12,20 +12,22 @@ namespace enginetest {
 // added), then the animation clock, which steps the world objects and the match-time scheduler.
 // The animation clock is the scheduler's while the driver lives. Header-only: benchmarks use it too.
 class FrameDriver {
-public:
+  public:
     static constexpr int MATCH_PRIORITY = 10;
     static constexpr int ANIMATION_PRIORITY = -1000;
 
     explicit FrameDriver(platform::NativeStage& stage) : _stage(stage) {
         _matchListener = stage.addEventListener(
-            platform::NativeStage::ENTER_FRAME, [this](platform::Event&) {
+            platform::NativeStage::ENTER_FRAME,
+            [this](platform::Event&) {
                 for (size_t i = 0; i < _steps.size(); ++i)
                     if (_steps[i].fn) _steps[i].fn();
             },
             MATCH_PRIORITY);
         _clockListener = stage.addEventListener(
             platform::NativeStage::ENTER_FRAME,
-            [this](platform::Event&) { _juggler.advanceTime(_stage.clock().frameSeconds()); }, ANIMATION_PRIORITY);
+            [this](platform::Event&) { _juggler.advanceTime(_stage.clock().frameSeconds()); },
+            ANIMATION_PRIORITY);
         model::GameSession::setAnimationClock(&_juggler);
     }
     ~FrameDriver() {
@@ -55,7 +57,7 @@ public:
         while (_stage.clock().millis() < ms) _stage.step();
     }
 
-private:
+  private:
     platform::NativeStage& _stage;
     platform::Juggler _juggler;
     struct Step {

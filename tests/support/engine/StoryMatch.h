@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "FrameDriver.h"
 #include "model/GameSession.h"
 #include "model/GameStats.h"
-#include "FrameDriver.h"
 
 namespace enginetest {
 
 // Pays nothing; writes down what it was asked to pay.
 class RecordingRewards : public model::GameSession::IGpRewardBuilder {
-public:
+  public:
     explicit RecordingRewards(std::vector<std::string>* log) : _log(log) {}
     void rewardGoal(int level, bool special) override {
         _log->push_back("goal " + std::to_string(level) + (special ? " special" : ""));
@@ -20,7 +20,7 @@ public:
     void rewardMatchDraw(int level) override { _log->push_back("draw " + std::to_string(level)); }
     void rewardMatchLost(int level) override { _log->push_back("lost " + std::to_string(level)); }
 
-private:
+  private:
     std::vector<std::string>* _log;
 };
 
@@ -32,7 +32,8 @@ struct StoryMatchOptions {
     bool isWorldCup = false;
     bool specialRules = false;
     int playersCount = 4;
-    std::vector<std::string> homeIds{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "amateur_5"};
+    std::vector<std::string> homeIds{"amateurk_1", "amateur_1", "amateur_2",
+                                     "amateur_3",  "amateur_4", "amateur_5"};
     std::vector<std::string> awayIds{"russiak_1", "russia_1", "russia_2", "russia_3", "russia_4"};
 };
 
@@ -43,7 +44,7 @@ class StoryMatch {
     FrameDriver& _driver;
     int _step = 0;
 
-public:
+  public:
     explicit StoryMatch(FrameDriver& driver, StoryMatchOptions options = {})
         : _driver(driver),
           options(options),

@@ -24,10 +24,14 @@ int main(int argc, char** argv) {
     bool tiny = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") headless = true;
-        else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        else if (a == "--images" && i + 1 < argc) images = std::atoi(argv[++i]);
-        else if (a == "--tiny") tiny = true;
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--frames" && i + 1 < argc)
+            frames = std::atoi(argv[++i]);
+        else if (a == "--images" && i + 1 < argc)
+            images = std::atoi(argv[++i]);
+        else if (a == "--tiny")
+            tiny = true;
     }
     StageOptions o;
     o.headless = headless;
@@ -43,7 +47,8 @@ int main(int argc, char** argv) {
             double d = std::sqrt(tx * tx + ty * ty);
             double a = std::clamp(30.0 - d, 0.0, 1.0);
             uint32_t rgb = 0x404040u + static_cast<uint32_t>(tile * 0x0b0703);
-            page.setPixel(x, y, BitmapData::premultiply((static_cast<uint32_t>(a * 255) << 24) | (rgb & 0xffffff)));
+            page.setPixel(x, y,
+                          BitmapData::premultiply((static_cast<uint32_t>(a * 255) << 24) | (rgb & 0xffffff)));
         }
     TextureAtlas atlas(Texture::fromBitmapData(page));
     for (int t = 0; t < 16; ++t)
@@ -63,7 +68,8 @@ int main(int argc, char** argv) {
         double w = native.stageWidth(), h = native.stageHeight();
         for (int i = 0; i < images; ++i) {
             double t = frame / 60.0 + i * 0.37;
-            sprites[i]->setPosition(w / 2 + std::cos(t * 0.7 + i) * (w / 2 - 20), h / 2 + std::sin(t * 1.1 + i * 0.5) * (h / 2 - 20));
+            sprites[i]->setPosition(w / 2 + std::cos(t * 0.7 + i) * (w / 2 - 20),
+                                    h / 2 + std::sin(t * 1.1 + i * 0.5) * (h / 2 - 20));
             sprites[i]->setRotation(t);
         }
     };
@@ -77,9 +83,11 @@ int main(int argc, char** argv) {
         if (!native.step()) break;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("bench_display: %d%s images, %d frames in %.3f s: %.1f frames per second (%s), %d draw calls a frame\n",
-                images, tiny ? " tiny" : "", frames, seconds, frames / seconds,
-                headless ? "offscreen driver" : "window", display.lastDrawCalls());
+    std::printf(
+        "bench_display: %d%s images, %d frames in %.3f s: %.1f frames per second (%s), %d draw calls a "
+        "frame\n",
+        images, tiny ? " tiny" : "", frames, seconds, frames / seconds,
+        headless ? "offscreen driver" : "window", display.lastDrawCalls());
     DisplayFramework::stop();
     NativeStage::destroy();
     return 0;

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     }
     std::sort(fps.begin(), fps.end());
     std::printf("bench_engine: %d bodies, %d frames, collision pass + physics step\n", bodies, frames);
-    std::printf("frames per second: best %.0f, median %.0f (%d runs)\n", fps.back(), fps[fps.size() / 2], runs);
+    std::printf("frames per second: best %.0f, median %.0f (%d runs)\n", fps.back(), fps[fps.size() / 2],
+                runs);
     std::printf("contacts %lld, state hash %016llx\n", contacts, hash);
     platform::NativeStage::destroy();
     return 0;

@@ -39,7 +39,8 @@ int once(const std::filesystem::path& data) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %lld %ld\n", ms, static_cast<long long>(stage.clock().frameCount()), usage.ru_maxrss / 1024);
+    std::printf("%.3f %lld %ld\n", ms, static_cast<long long>(stage.clock().frameCount()),
+                usage.ru_maxrss / 1024);
     root.reset();
     kw::ErrorsManager::uninstall();
     pieces.reset();
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(data);
     std::sort(ms.begin(), ms.end());
-    std::printf("start-up to the main menu: best %.1f ms, median %.1f ms over %d starts (%lld frames); peak RSS %ld MB\n",
-                ms.front(), ms[ms.size() / 2], runs, frames, peak);
+    std::printf(
+        "start-up to the main menu: best %.1f ms, median %.1f ms over %d starts (%lld frames); peak RSS %ld "
+        "MB\n",
+        ms.front(), ms[ms.size() / 2], runs, frames, peak);
     return 0;
 }

@@ -136,9 +136,10 @@ std::unique_ptr<platform::VTextField> BuiltInGraphics::drawText(const std::strin
     return field;
 }
 
-std::unique_ptr<platform::VContainer> BuiltInGraphics::drawButtonState(const std::string& text, uint32_t color,
-                                                                       uint32_t textColor, double width,
-                                                                       double height, int fontSize, bool bold) {
+std::unique_ptr<platform::VContainer> BuiltInGraphics::drawButtonState(const std::string& text,
+                                                                       uint32_t color, uint32_t textColor,
+                                                                       double width, double height,
+                                                                       int fontSize, bool bold) {
     auto sprite = drawBg(color, width, height);
     auto caption = drawText(text, textColor, width, height, fontSize, bold);
     caption->setY((sprite->height() - caption->textHeight()) / 2);
@@ -150,7 +151,8 @@ std::unique_ptr<platform::VContainer> BuiltInGraphics::drawButtonState(const std
 
 std::unique_ptr<platform::VButton> BuiltInGraphics::drawButton(const std::string& text, uint32_t upColor,
                                                                uint32_t textColor, uint32_t downColor,
-                                                               uint32_t overColor, double width, double height) {
+                                                               uint32_t overColor, double width,
+                                                               double height) {
     return std::make_unique<platform::VButton>(drawButtonState(text, upColor, textColor, width, height),
                                                drawButtonState(text, overColor, textColor, width, height),
                                                drawButtonState(text, downColor, textColor, width, height),

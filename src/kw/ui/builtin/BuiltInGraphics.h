@@ -54,9 +54,10 @@ class BuiltInGraphics {
     static std::unique_ptr<platform::VContainer> drawBg(uint32_t color, double width, double height,
                                                         double alpha = 1);
     // The default font, centred automatic sizing, not selectable.
-    static std::unique_ptr<platform::VTextField> drawText(const std::string& text, uint32_t textColor = 0x000000,
-                                                          double width = 10, double height = 50,
-                                                          int fontSize = 12, bool bold = false);
+    static std::unique_ptr<platform::VTextField> drawText(const std::string& text,
+                                                          uint32_t textColor = 0x000000, double width = 10,
+                                                          double height = 50, int fontSize = 12,
+                                                          bool bold = false);
     // A filled box with its caption centred; a caption wider than the box stretches the state.
     static std::unique_ptr<platform::VContainer> drawButtonState(const std::string& text, uint32_t color,
                                                                  uint32_t textColor, double width = 100,

@@ -22,8 +22,6 @@ namespace platform {
 
 namespace {
 
-
-
 uint32_t argb(double a, uint32_t rgb) {
     return BitmapData::premultiply((static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24) |
                                    (rgb & 0xffffff));
@@ -39,7 +37,6 @@ struct Demo {
     double seconds = 0;
 };
 Demo* g_demo = nullptr;
-
 
 // Soft round art with premultiplied edges: a disc, a ring and a star, 64×64 each.
 std::unique_ptr<TextureAtlas> makeArt() {
@@ -96,10 +93,11 @@ void DisplayDemo::start() {
     Texture* ring = g_demo->art->getTexture("ring");
     Texture* star = g_demo->art->getTexture("star");
 
-    auto* title = stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166));
+    auto* title =
+        stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166));
     title->setPosition(20, 14);
-    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH", MiniFont::NAME, 14,
-                                             0xa8dadc));
+    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH",
+                                             MiniFont::NAME, 14, 0xa8dadc));
     sub->setPosition(20, 64);
 
     // Tinted images of one texture, with a quad of per-vertex alphas behind them.
@@ -175,13 +173,15 @@ void DisplayDemo::start() {
     auto* bouncer = centred(&stage, disc, 830, 250);
     bouncer->setColor(0xe76f51);
     bouncer->setScale(0.6);
-    Tweener::to(bouncer, 0.9, {{"y", 400}}, {.ease = Ease::BounceOut, .repeat = -1, .yoyo = true, .repeatDelay = 0.2});
+    Tweener::to(bouncer, 0.9, {{"y", 400}},
+                {.ease = Ease::BounceOut, .repeat = -1, .yoyo = true, .repeatDelay = 0.2});
     auto* pulse = centred(&stage, star, 830, 520);
     pulse->setColor(0xffd166);
     Tweener::to(pulse, 0.5, {{"scale", 1.6}, {"rotation", std::numbers::pi / 5}},
                 {.ease = Ease::QuadInOut, .repeat = -1, .yoyo = true});
 
-    auto* hint = stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee));
+    auto* hint =
+        stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee));
     hint->setPosition(40, 430);
     hint->setHAlign(HAlign::Left);
     Tweener::from(hint, 0.8, {{"alpha", 0.2}}, {.ease = Ease::Linear, .repeat = -1, .yoyo = true});
@@ -190,10 +190,8 @@ void DisplayDemo::start() {
     g_demo->fps->setPosition(w - 220, h - 34);
     g_demo->fps->setHAlign(HAlign::Right);
     display.juggler().delayCall(
-        [] {
-            g_demo->fps->setText("TIME " + std::to_string(static_cast<int>(g_demo->seconds)) + " S");
-        },
-        0.5, 0);
+        [] { g_demo->fps->setText("TIME " + std::to_string(static_cast<int>(g_demo->seconds)) + " S"); }, 0.5,
+        0);
 
     display.setShowStats(true);
 
@@ -208,7 +206,8 @@ void DisplayDemo::start() {
             c->setPosition(t->globalX, t->globalY);
             c->setColor(t->phase == TouchPhase::Hover ? 0xa8dadc : 0xffd166);
             stage.bringToTop(c);
-            if (t->phase == TouchPhase::Began && t->target == &stage) ripple(stage, ring, t->globalX, t->globalY, 0xf1faee);
+            if (t->phase == TouchPhase::Began && t->target == &stage)
+                ripple(stage, ring, t->globalX, t->globalY, 0xf1faee);
         }
     });
     // Something moving in a still screenshot: a touch already down in the middle of the stage.

@@ -6,7 +6,7 @@ namespace platform {
 // scrolling sprite, bitmap text (auto-scaled too), tweens and touch feedback. Runs on the display
 // framework, which it starts and stops itself.
 class DisplayDemo {
-public:
+  public:
     static void start();
     static void stop();
 };
