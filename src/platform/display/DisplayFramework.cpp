@@ -86,7 +86,7 @@ void DisplayFramework::forgetObject(const DisplayObject* object) {
 void DisplayFramework::setShowStats(bool show) {
     if (show == showStats()) return;
     if (show) {
-        _stats = _stage->addChild(new StatsDisplay());
+        _stats = _stage->addNew<StatsDisplay>();
     } else {
         _stats->removeFromParent(true);
         _stats = nullptr;

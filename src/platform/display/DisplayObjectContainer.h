@@ -28,6 +28,11 @@ class DisplayObjectContainer : public DisplayObject {
         return addChild(child.release());
     }
     DisplayObject* addChildAt(DisplayObject* child, int index);
+    // Makes a child and adds it on top: `auto* title = panel->addNew<TextField>(300, 40, "PLAY");`
+    template <class T, class... Args>
+    T* addNew(Args&&... args) {
+        return addChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
 
     // Answers the child, now the caller's, or null when it was disposed (or is not a child).
     DisplayObject* removeChild(DisplayObject* child, bool dispose = false);

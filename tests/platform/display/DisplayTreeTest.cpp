@@ -37,13 +37,13 @@ class InflatedQuad : public Quad {
 
 TEST(DisplayTree, NestedTransformsWithPivotScaleRotationAndMirroring) {
     Stage stage(960, 640);
-    auto* outer = stage.addChild(new Sprite());
+    auto* outer = stage.addNew<Sprite>();
     outer->setPosition(100, 50);
     outer->setScale(2);
-    auto* inner = outer->addChild(new Sprite());
+    auto* inner = outer->addNew<Sprite>();
     inner->setPosition(10, 0);
     inner->setRotation(PI / 2);  // clockwise on screen: +x points down
-    auto* q = inner->addChild(new Quad(20, 10));
+    auto* q = inner->addNew<Quad>(20, 10);
     q->setPivotX(10);
     q->setPivotY(5);
     q->setScaleX(-1);  // mirrored
@@ -77,10 +77,10 @@ TEST(DisplayTree, NestedTransformsWithPivotScaleRotationAndMirroring) {
 
 TEST(DisplayTree, EmptyContainerBoundsAndClipRect) {
     Stage stage(100, 100);
-    auto* s = stage.addChild(new Sprite());
+    auto* s = stage.addNew<Sprite>();
     s->setPosition(30, 40);
     expectRect(s->getBounds(&stage), 30, 40, 0, 0);
-    s->addChild(new Quad(50, 50));
+    s->addNew<Quad>(50, 50);
     s->setClipRect(Rectangle{10, 10, 20, 20});
     expectRect(s->getBounds(&stage), 40, 50, 20, 20);
     // Outside the clip nothing of the sprite takes touches.
@@ -90,9 +90,9 @@ TEST(DisplayTree, EmptyContainerBoundsAndClipRect) {
 
 TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
     Stage stage(200, 200);
-    auto* button = stage.addChild(new InflatedQuad(20, 20, 40));
+    auto* button = stage.addNew<InflatedQuad>(20, 20, 40);
     button->setPosition(100, 100);
-    auto* cover = stage.addChild(new Quad(10, 10));
+    auto* cover = stage.addNew<Quad>(10, 10);
     cover->setPosition(100, 100);
 
     EXPECT_EQ(stage.hitTest({105, 105}), cover);
@@ -115,8 +115,8 @@ TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
 
 TEST(DisplayTree, ChildListOperations) {
     Stage stage(10, 10);
-    auto* a = stage.addChild(new Sprite());
-    auto* b = stage.addChild(new Sprite());
+    auto* a = stage.addNew<Sprite>();
+    auto* b = stage.addNew<Sprite>();
     auto* c = new Sprite();
     stage.addChildAt(c, 0);
     a->setName("a");
@@ -131,7 +131,7 @@ TEST(DisplayTree, ChildListOperations) {
     EXPECT_THROW(stage.addChildAt(&stray, 7), std::out_of_range);
     EXPECT_EQ(stray.parent(), nullptr);
     EXPECT_THROW(b->addChild(static_cast<DisplayObject*>(&stage)), std::invalid_argument);
-    auto* grand = b->addChild(new Sprite());
+    auto* grand = b->addNew<Sprite>();
     EXPECT_THROW(grand->addChild(static_cast<DisplayObject*>(b)), std::invalid_argument);
     EXPECT_TRUE(stage.contains(grand));
     EXPECT_FALSE(a->contains(grand));
@@ -151,9 +151,9 @@ TEST(DisplayTree, ChildListOperations) {
 
 TEST(DisplayTree, DisposeFreesSubtreeAndListenersAndEventsBubble) {
     Stage stage(10, 10);
-    auto* root = stage.addChild(new Sprite());
-    auto* mid = root->addChild(new Sprite());
-    auto* leaf = mid->addChild(new Quad(1, 1));
+    auto* root = stage.addNew<Sprite>();
+    auto* mid = root->addNew<Sprite>();
+    auto* leaf = mid->addNew<Quad>(1, 1);
     std::vector<std::string> heard;
     stage.addEventListener(
         "ping",

@@ -115,8 +115,8 @@ TEST(DelayedCall, ForeverRepeatsOncePerTick) {
 class FrameStep : public testsupport::DisplayLogicApp {};
 
 TEST_F(FrameStep, EnterFrameReachesOnlyObjectsOnTheStageAndTheJugglerTicksFixed) {
-    auto* on = dstage().addChild(new Sprite());
-    auto* child = on->addChild(new Sprite());
+    auto* on = dstage().addNew<Sprite>();
+    auto* child = on->addNew<Sprite>();
     Sprite off;
     int onFrames = 0, childFrames = 0, offFrames = 0;
     double passed = 0;
