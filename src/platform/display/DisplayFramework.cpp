@@ -104,7 +104,8 @@ void DisplayFramework::advanceFrame() {
         pending.pop_back();
         if (o->hasEventListener(DisplayObject::ENTER_FRAME)) listeners.push_back(o);
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) pending.push_back(*it);
+            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
+                pending.push_back(it->get());
     }
     if (!listeners.empty()) {
         Event e(DisplayObject::ENTER_FRAME, FIXED_STEP);

@@ -94,16 +94,15 @@ TEST_F(TouchRouting, StopPropagationKeepsItFromTheStageAndMovedObjectsStillRepor
     listen(c, heardC);
     panel->removeListenersOf(nullptr);
     panel->removeAllEventListeners();
-    dstage().removeChild(panel);
+    auto removed = dstage().removeChild(panel);
     display().injectTouch(1, TouchPhase::Ended, 410, 410);
     EXPECT_EQ(phases(heardC, 1), (std::vector<TouchPhase>{TouchPhase::Ended}));
     EXPECT_EQ(phases(heardStage, 1), (std::vector<TouchPhase>{TouchPhase::Ended}));
-    delete panel;
 }
 
 TEST_F(TouchRouting, DeletedTargetLeavesTheTouchToTheStage) {
     display().injectTouch(3, TouchPhase::Began, 250, 50);
-    delete b;
+    dstage().removeChild(b);  // the answer dropped: deleted at once
     b = nullptr;
     display().injectTouch(3, TouchPhase::Ended, 250, 50);
     EXPECT_EQ(phases(heardStage, 3), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));

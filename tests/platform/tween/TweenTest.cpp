@@ -187,7 +187,7 @@ TEST_F(TweenClocks, WallClockTweensRunWhileTheJugglerPausesAndJugglerTweensDoNot
 
     // Deleting a target ends its tweens; nothing writes to it afterwards.
     Tweener::to(q, 1, {{"alpha", 0}, {"scale", 3}});
-    delete q;
+    dstage().removeChild(q);
     frames(5);
     EXPECT_EQ(Tweener::activeCount(), 0u);
     EXPECT_THROW(Tweener::to(r, 1, {{"colour", 1}}), std::invalid_argument);

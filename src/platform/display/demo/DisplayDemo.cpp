@@ -143,7 +143,7 @@ void DisplayDemo::start() {
         Sprite* strip = g_demo->strip;
         strip->setX(strip->x() - 60 * dt);
         if (strip->x() < -560) strip->setX(0);
-        for (DisplayObject* c : strip->children()) c->setRotation(c->rotation() + dt);
+        for (const auto& c : strip->children()) c->setRotation(c->rotation() + dt);
         g_demo->frames++;
         g_demo->seconds += DisplayFramework::FIXED_STEP;
     });
