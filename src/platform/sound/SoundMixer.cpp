@@ -236,15 +236,15 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
         int loops;
         if (generated) {
             channel->_silentLoop.assign(GENERATED_LOOP_FRAMES * 2, 0.0f);
-            channel->_view =
+            channel->_view.reset(
                 Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel->_silentLoop.data()),
-                                  static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float)));
+                                  static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float))));
             loops = -1;
         } else {
             const float* from = sound->_pcm.data() + channel->_startFrame * 2;
             size_t bytes = (sound->frameCount() - channel->_startFrame) * 2 * sizeof(float);
-            channel->_view = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
-                                               static_cast<Uint32>(bytes));
+            channel->_view.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
+                                                   static_cast<Uint32>(bytes)));
             loops = (channel->_loops <= 0 || channel->_loops == INT_MAX)
                         ? (channel->_loops == INT_MAX ? -1 : 0)
                         : channel->_loops - 1;
@@ -271,8 +271,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
                 s.gen = nullptr;
                 _impl->queues.erase(channel->_serial);
             }
-            Mix_FreeChunk(channel->_view);
-            channel->_view = nullptr;
+            channel->_view.reset();
             channel->_slot = -1;
             channel->_state = SoundChannel::State::Stopped;
             return nullptr;
@@ -295,7 +294,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
         s.gen = queue;
         Mix_RegisterEffect(slot, &channelEffect, nullptr, &s);
         applyVolume(*channel);
-        if (Mix_PlayChannel(slot, channel->_view, loops) < 0) {
+        if (Mix_PlayChannel(slot, channel->_view.get(), loops) < 0) {
             Mix_UnregisterAllEffects(slot);
             return abandon();
         }
