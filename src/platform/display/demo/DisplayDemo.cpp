@@ -27,17 +27,6 @@ uint32_t argb(double a, uint32_t rgb) {
                                    (rgb & 0xffffff));
 }
 
-// Everything the demo owns beside the display tree.
-struct Demo {
-    std::unique_ptr<TextureAtlas> art;
-    Sprite* strip = nullptr;
-    Image* cursor = nullptr;
-    TextField* fps = nullptr;
-    int frames = 0;
-    double seconds = 0;
-};
-Demo* g_demo = nullptr;
-
 // Soft round art with premultiplied edges: a disc, a ring and a star, 64×64 each.
 std::unique_ptr<TextureAtlas> makeArt() {
     BitmapData page(192, 64);
@@ -62,7 +51,7 @@ std::unique_ptr<TextureAtlas> makeArt() {
 }
 
 Image* centred(DisplayObjectContainer* parent, Texture* t, double x, double y) {
-    auto* img = parent->addChild(new Image(t));
+    auto* img = parent->addNew<Image>(t);
     img->setPivotX(t->width() / 2);
     img->setPivotY(t->height() / 2);
     img->setPosition(x, y);
@@ -80,28 +69,25 @@ void ripple(Stage& stage, Texture* ring, double x, double y, uint32_t color) {
 
 }  // namespace
 
-void DisplayDemo::start() {
-    if (g_demo) return;
-    g_demo = new Demo();
+DisplayDemo::DisplayDemo() {
     DisplayFramework& display = DisplayFramework::start(nullptr, {0, 0, 0x1d3557});
     Stage& stage = display.stage();
     double w = stage.stageWidth(), h = stage.stageHeight();
 
     MiniFont::ensureRegistered();
-    g_demo->art = makeArt();
-    Texture* disc = g_demo->art->getTexture("disc");
-    Texture* ring = g_demo->art->getTexture("ring");
-    Texture* star = g_demo->art->getTexture("star");
+    _art = makeArt();
+    Texture* disc = _art->getTexture("disc");
+    Texture* ring = _art->getTexture("ring");
+    Texture* star = _art->getTexture("star");
 
-    auto* title =
-        stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166));
+    auto* title = stage.addNew<TextField>(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166);
     title->setPosition(20, 14);
-    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH",
-                                             MiniFont::NAME, 14, 0xa8dadc));
+    auto* sub = stage.addNew<TextField>(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH",
+                                        MiniFont::NAME, 14, 0xa8dadc);
     sub->setPosition(20, 64);
 
     // Tinted images of one texture, with a quad of per-vertex alphas behind them.
-    auto* shelf = stage.addChild(new Quad(w - 80, 110, 0x000000));
+    auto* shelf = stage.addNew<Quad>(w - 80, 110, 0x000000);
     shelf->setPosition(40, 100);
     shelf->setVertexAlpha(0, 0.45);
     shelf->setVertexAlpha(1, 0.05);
@@ -123,30 +109,30 @@ void DisplayDemo::start() {
     }
 
     // A clipped window onto a strip of tiles that scrolls on the animation clock.
-    auto* frame = stage.addChild(new Quad(364, 174, 0xf1faee));
+    auto* frame = stage.addNew<Quad>(364, 174, 0xf1faee);
     frame->setPosition(38, 238);
-    auto* window = stage.addChild(new Sprite());
+    auto* window = stage.addNew<Sprite>();
     window->setPosition(40, 240);
     window->setClipRect(Rectangle{0, 0, 360, 170});
-    auto* bg = window->addChild(new Quad(360, 170, 0x264653));
+    auto* bg = window->addNew<Quad>(360, 170, 0x264653);
     (void)bg;
-    g_demo->strip = window->addChild(new Sprite());
+    _strip = window->addNew<Sprite>();
     for (int i = 0; i < 14; ++i) {
-        auto* s = centred(g_demo->strip, i % 2 ? star : disc, 40 + i * 70, 85 + (i % 3 - 1) * 35);
+        auto* s = centred(_strip, i % 2 ? star : disc, 40 + i * 70, 85 + (i % 3 - 1) * 35);
         s->setColor(tints[i % 7]);
         s->setRotation(i * 0.4);
     }
-    auto* clipLabel = window->addChild(new TextField(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff));
+    auto* clipLabel = window->addNew<TextField>(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff);
     clipLabel->setHAlign(HAlign::Left);
     clipLabel->setPosition(8, 4);
-    stage.addEventListener(DisplayObject::ENTER_FRAME, [](Event& e) {
+    stage.addEventListener(DisplayObject::ENTER_FRAME, [this](Event& e) {
         double dt = std::any_cast<double>(e.data());
-        Sprite* strip = g_demo->strip;
+        Sprite* strip = _strip;
         strip->setX(strip->x() - 60 * dt);
         if (strip->x() < -560) strip->setX(0);
-        for (DisplayObject* c : strip->children()) c->setRotation(c->rotation() + dt);
-        g_demo->frames++;
-        g_demo->seconds += DisplayFramework::FIXED_STEP;
+        for (const auto& c : strip->children()) c->setRotation(c->rotation() + dt);
+        _frames++;
+        _seconds += DisplayFramework::FIXED_STEP;
     });
 
     // Bitmap text: aligned and auto-scaled into boxes (outlined by quads).
@@ -159,10 +145,10 @@ void DisplayDemo::start() {
                  {"CENTRED AND SHRUNK UNTIL IT FITS THE BOX", HAlign::Center, VAlign::Center, 300},
                  {"RIGHT BOTTOM", HAlign::Right, VAlign::Bottom, 362}};
     for (auto& b : boxes) {
-        auto* outline = stage.addChild(new Quad(300, 50, 0x457b9d));
+        auto* outline = stage.addNew<Quad>(300, 50, 0x457b9d);
         outline->setPosition(440, b.y);
         outline->setAlpha(0.6);
-        auto* tf = stage.addChild(new TextField(300, 50, b.text, MiniFont::NAME, 21, 0xffffff));
+        auto* tf = stage.addNew<TextField>(300, 50, b.text, MiniFont::NAME, 21, 0xffffff);
         tf->setPosition(440, b.y);
         tf->setHAlign(b.ha);
         tf->setVAlign(b.va);
@@ -181,28 +167,27 @@ void DisplayDemo::start() {
                 {.ease = Ease::QuadInOut, .repeat = -1, .yoyo = true});
 
     auto* hint =
-        stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee));
+        stage.addNew<TextField>(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee);
     hint->setPosition(40, 430);
     hint->setHAlign(HAlign::Left);
     Tweener::from(hint, 0.8, {{"alpha", 0.2}}, {.ease = Ease::Linear, .repeat = -1, .yoyo = true});
 
-    g_demo->fps = stage.addChild(new TextField(200, 24, "", MiniFont::NAME, 14, 0x8ecae6));
-    g_demo->fps->setPosition(w - 220, h - 34);
-    g_demo->fps->setHAlign(HAlign::Right);
+    _fps = stage.addNew<TextField>(200, 24, "", MiniFont::NAME, 14, 0x8ecae6);
+    _fps->setPosition(w - 220, h - 34);
+    _fps->setHAlign(HAlign::Right);
     display.juggler().delayCall(
-        [] { g_demo->fps->setText("TIME " + std::to_string(static_cast<int>(g_demo->seconds)) + " S"); }, 0.5,
-        0);
+        [this] { _fps->setText("TIME " + std::to_string(static_cast<int>(_seconds)) + " S"); }, 0.5, 0);
 
     display.setShowStats(true);
 
     // Touch feedback: a ring follows every touch; the stage hears them all.
-    g_demo->cursor = centred(&stage, ring, -100, -100);
-    g_demo->cursor->setTouchable(false);
-    g_demo->cursor->setScale(0.5);
-    stage.addEventListener(TouchEvent::TOUCH, [ring, &stage](Event& e) {
+    _cursor = centred(&stage, ring, -100, -100);
+    _cursor->setTouchable(false);
+    _cursor->setScale(0.5);
+    stage.addEventListener(TouchEvent::TOUCH, [this, ring, &stage](Event& e) {
         auto* te = TouchEvent::from(e);
         for (const Touch* t : te->getTouches(nullptr)) {
-            Image* c = g_demo->cursor;
+            Image* c = _cursor;
             c->setPosition(t->globalX, t->globalY);
             c->setColor(t->phase == TouchPhase::Hover ? 0xa8dadc : 0xffd166);
             stage.bringToTop(c);
@@ -215,11 +200,8 @@ void DisplayDemo::start() {
     display.injectTouch(99, TouchPhase::Ended, 600, 520);
 }
 
-void DisplayDemo::stop() {
-    if (!g_demo) return;
+DisplayDemo::~DisplayDemo() {
     DisplayFramework::stop();
-    delete g_demo;
-    g_demo = nullptr;
 }
 
 }  // namespace platform
