@@ -11,6 +11,7 @@
 #include "controller/SocialManager.h"
 #include "model/WorldCupUserTeamData.h"
 #include "platform/core/Debug.h"
+#include "platform/services/BuildSettings.h"
 #include "platform/services/Services.h"
 
 namespace app {
@@ -75,12 +76,13 @@ void PlatformServices::buildAnalytics() {
         platform::Debug::trace("analytics: the logger is already built");
         return;
     }
-    ServiceGuard::run("analytics", {[&] {
-                          ActionLogger::build(std::make_unique<FlurryLogger>(
-                              FlurryLogger::Ports{&_analytics, &_deviceId, &_settings, _profile},
-                              MobileApplication::versionNumber()));
-                          _logger = true;
-                      }});
+    ServiceGuard::run(
+        "analytics", {[&] {
+            ActionLogger::build(std::make_unique<FlurryLogger>(
+                FlurryLogger::Ports{&_analytics, &_deviceId, &platform::BuildSettings::instance(), _profile},
+                MobileApplication::versionNumber()));
+            _logger = true;
+        }});
 }
 
 void PlatformServices::startAnalyticsSession() {
@@ -100,7 +102,8 @@ void PlatformServices::initRating(const std::string& storeId, int interval, int 
         platform::Debug::trace("rating: the prompt is already set up");
         return;
     }
-    _rating = std::make_unique<RatingManager>(RatingManager::Ports{&_urls, &_settings, _profile});
+    _rating = std::make_unique<RatingManager>(
+        RatingManager::Ports{&_urls, &platform::BuildSettings::instance(), _profile});
     _rating->init(storeId, interval, firstInterval);
 }
 

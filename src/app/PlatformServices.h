@@ -6,7 +6,6 @@
 #include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
 #include "controller/platform/PlatformGameServices.h"
-#include "controller/platform/PlatformSettings.h"
 #include "controller/platform/PlatformShareService.h"
 #include "controller/ports/IProfile.h"
 
@@ -55,7 +54,6 @@ class PlatformServices : public IPlatformServices {
 
     controller::ProfileSource _profile;
     Career _career;
-    controller::PlatformSettings _settings;
     controller::PlatformAnalytics _analytics;
     controller::PlatformDeviceId _deviceId;
     controller::PlatformGameServices _games;

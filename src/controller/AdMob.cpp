@@ -48,9 +48,8 @@ void AdMob::init(const std::string& conversionId, const std::string& label, cons
                       }});
 }
 
-void AdMob::start(const ISettings& settings) {
-    init(settings.get(settings::CONVERSION_ID).value_or(""),
-         settings.get(settings::CONVERSION_LABEL).value_or(""), "0");
+void AdMob::start(const platform::BuildSettings& settings) {
+    init(settings.advertConversionId(), settings.advertConversionLabel(), "0");
 }
 
 }  // namespace controller

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "controller/ports/IConversionTracker.h"
-#include "controller/ports/ISettings.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/services/BuildSettings.h"
 
 namespace controller {
 
@@ -29,7 +29,7 @@ class AdMob : public platform::EventDispatcher {
     // Calls the extension's "initAdMob" when supported and its context exists; otherwise nothing.
     void init(const std::string& conversionId, const std::string& label, const std::string& value);
     // init with the build's conversion id and label and the value "0".
-    void start(const ISettings& settings);
+    void start(const platform::BuildSettings& settings);
     // The device maker text contains "iOS".
     bool isAdMobSupported() const;
     bool hasContext() const { return _context; }

@@ -7,12 +7,11 @@ namespace controller {
 FlurryLogger::FlurryLogger(Ports ports, const std::string& appVersion) : _ports(std::move(ports)) {
     if (!_ports.analytics || !_ports.deviceId || !_ports.settings)
         throw std::invalid_argument("FlurryLogger needs its analytics, device-id and settings services");
-    auto setting = [this](const char* key) { return _ports.settings->get(key).value_or(""); };
     IAnalyticsService& analytics = *_ports.analytics;
     analytics.setAppVersion(appVersion);
-    analytics.setIOSAPIKey(setting(settings::ANALYTICS_IOS_KEY));
-    analytics.setAndroidAPIKey(setting(settings::ANALYTICS_ANDROID_KEY));
-    _deviceId = _ports.deviceId->deviceId(setting(settings::DEVICE_ID_SALT));
+    analytics.setIOSAPIKey(_ports.settings->analyticsApiKey("ios"));
+    analytics.setAndroidAPIKey(_ports.settings->analyticsApiKey("android"));
+    _deviceId = _ports.deviceId->deviceId(_ports.settings->deviceIdSalt());
     analytics.setUserId(_deviceId);
     analytics.startSession();
     analytics.setSendEventsOnPause(true);

@@ -4,7 +4,7 @@
 #include "controller/ActionLogger.h"
 #include "controller/ports/IAnalyticsService.h"
 #include "controller/ports/IProfile.h"
-#include "controller/ports/ISettings.h"
+#include "platform/services/BuildSettings.h"
 
 namespace controller {
 
@@ -16,7 +16,7 @@ class FlurryLogger : public ActionLogger {
     struct Ports {
         IAnalyticsService* analytics = nullptr;
         IDeviceIdService* deviceId = nullptr;
-        const ISettings* settings = nullptr;
+        const platform::BuildSettings* settings = nullptr;
         ProfileSource profile;
     };
 

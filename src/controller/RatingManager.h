@@ -6,8 +6,8 @@
 
 #include "controller/IRatingManager.h"
 #include "controller/ports/IProfile.h"
-#include "controller/ports/ISettings.h"
 #include "controller/ports/IShareService.h"
+#include "platform/services/BuildSettings.h"
 #include "platform/storage/LocalStore.h"
 
 namespace controller {
@@ -25,7 +25,7 @@ class RatingManager : public IRatingManager {
 
     struct Ports {
         IUrlOpener* urls = nullptr;
-        const ISettings* settings = nullptr;
+        const platform::BuildSettings* settings = nullptr;
         ProfileSource profile;
     };
 

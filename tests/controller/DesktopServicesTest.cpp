@@ -7,7 +7,6 @@
 #include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
 #include "controller/platform/PlatformGameServices.h"
-#include "controller/platform/PlatformSettings.h"
 #include "controller/platform/PlatformShareService.h"
 #include "fakes/AchievementTableFake.h"
 #include "fakes/FakeProfile.h"
@@ -36,40 +35,12 @@ class PlatformPorts : public testsupport::LogicApp {
 };
 }  // namespace
 
-TEST_F(PlatformPorts, SettingNamesReachTheBuildSettingsFile) {
-    const auto& file = platform::BuildSettings::instance();
-    PlatformSettings s;
-    struct Case {
-        const char* name;
-        std::string expected;
-    } cases[] = {
-        {settings::ANALYTICS_IOS_KEY, file.analyticsApiKey("ios")},
-        {settings::ANALYTICS_ANDROID_KEY, file.analyticsApiKey("android")},
-        {settings::DEVICE_ID_SALT, file.deviceIdSalt()},
-        {settings::CONVERSION_ID, file.advertConversionId()},
-        {settings::CONVERSION_LABEL, file.advertConversionLabel()},
-        {settings::IOS_APP_ID, file.iosAppStoreId()},
-        {settings::ANDROID_APP_ID, file.androidApplicationId()},
-        {settings::IOS_APP_PAGE_URL, file.iosAppPagePattern()},
-        {settings::IOS_REVIEW_URL, file.iosReviewPagePattern()},
-        {settings::ANDROID_DETAILS_URL, file.androidStorePattern()},
-        {settings::GAME_PAGE_URL, file.gamePageLink()},
-        {settings::ANDROID_DOWNLOAD_URL, file.androidDownloadLink()},
-    };
-    for (const auto& c : cases) {
-        ASSERT_FALSE(c.expected.empty()) << c.name;
-        EXPECT_EQ(s.get(c.name), c.expected) << c.name;
-    }
-    EXPECT_NE(s.get(settings::IOS_REVIEW_URL)->find("{id}"), std::string::npos);
-    EXPECT_EQ(s.get("no.such.setting"), std::nullopt);
-}
-
 TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
-    PlatformSettings build;
+    const auto& build = platform::BuildSettings::instance();
     PlatformAnalytics analytics;
     PlatformDeviceId deviceIds;
     fakes::FakeProfile profile;
-    const auto salt = *build.get(settings::DEVICE_ID_SALT);
+    const auto salt = build.deviceIdSalt();
     std::string id = deviceIds.deviceId(salt);
     EXPECT_EQ(id, deviceIds.deviceId(salt));
     EXPECT_NE(id, deviceIds.deviceId("other salt"));
@@ -80,8 +51,7 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
     ActionLogger::instance().logEvent("level_up");
     EXPECT_TRUE(trace.contains("Analytics: event level_up"));
     for (const auto& line : trace.lines()) {
-        for (const auto& secret : platform::BuildSettings::instance().secrets())
-            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const auto& secret : build.secrets()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
         if (platform::Debug::isReleaseBuild()) {
             EXPECT_EQ(line.find(id), std::string::npos) << line;
         }
