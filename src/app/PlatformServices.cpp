@@ -50,7 +50,7 @@ void PlatformServices::initSocial() {
 }
 
 void PlatformServices::initGameServices(ProfileGate& profile) {
-    GameCenterManager::bind({&_games, &_table, &_career, _profile});
+    GameCenterManager::bind({&platform::Services::instance().gameServices(), &_table, &_career, _profile});
     _gameServices = true;
     GameCenterManager::init();
     model::WorldCupUserTeamData::setTrophiesListener(

@@ -5,7 +5,6 @@
 #include "app/IPlatformServices.h"
 #include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformGameServices.h"
 #include "controller/platform/PlatformShareService.h"
 #include "controller/ports/IProfile.h"
 
@@ -56,7 +55,6 @@ class PlatformServices : public IPlatformServices {
     Career _career;
     controller::PlatformAnalytics _analytics;
     controller::PlatformDeviceId _deviceId;
-    controller::PlatformGameServices _games;
     controller::PlatformShareService _share;
     controller::PlatformUrlOpener _urls;
     controller::PlatformConversionTracker _tracker;

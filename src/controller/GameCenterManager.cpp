@@ -14,8 +14,8 @@ bool GameCenterManager::_isAuthenticated = false;
 
 namespace {
 GameCenterManager::Ports g_ports;
-std::optional<LocalPlayer> g_player;
-std::optional<std::vector<AchievementProgress>> g_achievements;
+std::optional<platform::GamePlayer> g_player;
+std::optional<std::vector<platform::AchievementRecord>> g_achievements;
 bool g_initPending = false;
 
 std::string numbered(const std::string& prefix, size_t n) {
@@ -30,6 +30,7 @@ void GameCenterManager::bind(Ports ports) {
 }
 
 void GameCenterManager::reset() {
+    if (g_ports.services) g_ports.services->removeListenersOf(&g_ports);
     g_ports = {};
     g_player.reset();
     g_achievements.reset();
@@ -47,20 +48,23 @@ std::optional<AchievementRecord> GameCenterManager::record(const std::string& id
 }
 
 void GameCenterManager::init() {
-    IGameServices* gs = g_ports.services;
+    platform::IGameServices* gs = g_ports.services;
     ServiceGuard::run("game services start", {
                                                  [gs] {
                                                      if (!gs) throw std::runtime_error("no game services");
                                                      gs->start();
                                                  },
                                                  [gs] {
-                                                     gs->onceSignedIn([gs] {
-                                                         if (_isAuthenticated || !gs->isAuthenticated())
-                                                             return;
-                                                         _isAuthenticated = true;
-                                                         g_player = gs->localPlayer();
-                                                         onInit();
-                                                     });
+                                                     gs->addEventListener(
+                                                         platform::IGameServices::SIGNED_IN,
+                                                         [gs](platform::Event&) {
+                                                             if (_isAuthenticated || !gs->isAuthenticated())
+                                                                 return;
+                                                             _isAuthenticated = true;
+                                                             g_player = gs->localPlayer();
+                                                             onInit();
+                                                         },
+                                                         platform::ListenerOptions{0, &g_ports, true});
                                                  },
                                                  [gs] {
                                                      if (!gs->isSupported()) return;
@@ -97,7 +101,7 @@ void GameCenterManager::profileReady() {
 
 void GameCenterManager::completeAnAchievement(const std::optional<AchievementRecord>& obj, bool showNotif) {
     if (!_isSupported || !_isAuthenticated || !obj || obj->name.empty()) return;
-    IGameServices* gs = g_ports.services;
+    platform::IGameServices* gs = g_ports.services;
     AchievementRecord r = *obj;
     ServiceGuard::run("achievement report " + r.name, {[gs, r, showNotif] {
                           if (!gs) throw std::runtime_error("no game services");
@@ -106,39 +110,45 @@ void GameCenterManager::completeAnAchievement(const std::optional<AchievementRec
 }
 
 void GameCenterManager::getAllAchievements(bool showAchievements) {
-    IGameServices* gs = g_ports.services;
+    platform::IGameServices* gs = g_ports.services;
     ServiceGuard::run(
         "achievement list", {[gs, showAchievements] {
             if (!gs) throw std::runtime_error("no game services");
-            gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
-                g_achievements = list;
-                platform::Debug::trace("achievements of " + (g_player ? g_player->alias : std::string("?")));
-                for (const auto& a : list)
-                    platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
-                if (showAchievements)
-                    ServiceGuard::run("achievements view", {[gs] { gs->showAchievementsView(); }});
-            });
+            gs->addEventListener(
+                platform::IGameServices::ACHIEVEMENTS_LOADED,
+                [gs, showAchievements](platform::Event& e) {
+                    const auto* loaded = e.dataAs<std::vector<platform::AchievementRecord>>();
+                    g_achievements = loaded ? *loaded : std::vector<platform::AchievementRecord>();
+                    platform::Debug::trace("achievements of " +
+                                           (g_player ? g_player->alias : std::string("?")));
+                    for (const auto& a : *g_achievements)
+                        platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
+                    if (showAchievements)
+                        ServiceGuard::run("achievements view", {[gs] { gs->showStandardView(); }});
+                },
+                platform::ListenerOptions{0, &g_ports, true});
+            gs->requestAchievements();
         }});
 }
 
 void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope,
                                        int rangeStart, int rangeLength) {
-    IGameServices* gs = g_ports.services;
+    platform::IGameServices* gs = g_ports.services;
     ServiceGuard::run("leaderboard", {
                                          [=] {
                                              if (!gs) throw std::runtime_error("no game services");
                                              gs->requestLeaderboard(category, playerScope, timeScope,
                                                                     rangeStart, rangeLength);
                                          },
-                                         [gs] { gs->showAchievementsView(); },
+                                         [gs] { gs->showStandardView(); },
                                      });
 }
 
-const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() {
+const std::optional<std::vector<platform::AchievementRecord>>& GameCenterManager::achievements() {
     return g_achievements;
 }
 
-const std::optional<LocalPlayer>& GameCenterManager::localPlayer() {
+const std::optional<platform::GamePlayer>& GameCenterManager::localPlayer() {
     return g_player;
 }
 

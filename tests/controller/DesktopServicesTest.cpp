@@ -6,7 +6,6 @@
 #include "controller/SocialManager.h"
 #include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformGameServices.h"
 #include "controller/platform/PlatformShareService.h"
 #include "fakes/AchievementTableFake.h"
 #include "fakes/FakeProfile.h"
@@ -59,12 +58,12 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
 }
 
 TEST_F(PlatformPorts, NoGameServicesNoSharesNoExtensionOnTheDesktop) {
-    PlatformGameServices games;
     fakes::AchievementTableFake table;
     fakes::FakeCareer career;
     fakes::FakeProfile profile;
     profile.goalsValue = 100000;
-    GameCenterManager::bind({&games, &table, &career, [&] { return &profile; }});
+    GameCenterManager::bind(
+        {&platform::Services::instance().gameServices(), &table, &career, [&] { return &profile; }});
     GameCenterManager::init();
     GameCenterManager::checkNumberOfGoals();
     EXPECT_FALSE(GameCenterManager::_isSupported);
@@ -81,24 +80,30 @@ TEST_F(PlatformPorts, NoGameServicesNoSharesNoExtensionOnTheDesktop) {
 
 TEST_F(PlatformPorts, SignInAndAchievementListPassThroughTheRecordingServices) {
     auto rec = platform::Services::useRecording();
-    PlatformGameServices games;
-    int signedIn = 0;
-    games.onceSignedIn([&] { ++signedIn; });
-    games.authenticateLocalPlayer();
+    fakes::AchievementTableFake table;
+    fakes::FakeCareer career;
+    fakes::FakeProfile profile;
+    GameCenterManager::bind({rec.gameServices, &table, &career, [&] { return &profile; }});
+    GameCenterManager::init();
+    EXPECT_TRUE(rec.gameServices->calls.contains("authenticateLocalPlayer"));
     rec.gameServices->completeSignIn({"G:1", "Ana"});
+    size_t signInReports = rec.gameServices->reports.size();
+    EXPECT_GT(signInReports, 0u);
     rec.gameServices->completeSignIn({"G:1", "Ana"});
-    EXPECT_EQ(signedIn, 1);
-    ASSERT_TRUE(games.localPlayer());
-    EXPECT_EQ(games.localPlayer()->alias, "Ana");
+    EXPECT_EQ(rec.gameServices->reports.size(), signInReports) << "the checks follow the first sign-in only";
+    ASSERT_TRUE(GameCenterManager::localPlayer());
+    EXPECT_EQ(GameCenterManager::localPlayer()->alias, "Ana");
 
-    std::vector<AchievementProgress> got;
-    games.requestAchievements([&](const std::vector<AchievementProgress>& list) { got = list; });
+    GameCenterManager::getAllAchievements();
     rec.gameServices->deliverAchievements({{"Progress_Visible_Welcome", 100}});
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].id, "Progress_Visible_Welcome");
-    EXPECT_EQ(got[0].value, 100);
+    const auto& got = GameCenterManager::achievements();
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->size(), 1u);
+    EXPECT_EQ((*got)[0].id, "Progress_Visible_Welcome");
+    EXPECT_EQ((*got)[0].value, 100);
 
-    games.reportAchievement("Progress_Visible_ReachLevel_01", 10, true);
+    rec.gameServices->reports.clear();
+    GameCenterManager::completeAnAchievement(AchievementRecord{"Progress_Visible_ReachLevel_01", 10, 30});
     ASSERT_EQ(rec.gameServices->reports.size(), 1u);
     EXPECT_EQ(rec.gameServices->reports[0].value, 10);
 }

@@ -7,8 +7,8 @@
 
 #include "controller/ports/IAnalyticsService.h"
 #include "controller/ports/IConversionTracker.h"
-#include "controller/ports/IGameServices.h"
 #include "controller/ports/IShareService.h"
+#include "platform/services/IGameServices.h"
 
 namespace fakes {
 
@@ -38,43 +38,42 @@ struct FakeDeviceId : controller::IDeviceIdService {
     }
 };
 
-struct RecordingGameServices : controller::IGameServices, CallLog {
+struct RecordingGameServices : platform::IGameServices, CallLog {
     bool supported = true;
     bool authenticated = false;
     bool throwOnReport = false;
-    std::function<void()> signedIn;
-    std::function<void(const std::vector<controller::AchievementProgress>&)> listLoaded;
+    // Set once a list was asked for: hands the list over as the service would.
+    std::function<void(const std::vector<platform::AchievementRecord>&)> listLoaded;
     std::vector<std::pair<std::string, int>> reports;
 
     void start() override { note("start"); }
     bool isSupported() const override { return supported; }
     void authenticateLocalPlayer() override { note("authenticate"); }
-    void onceSignedIn(std::function<void()> n) override { signedIn = std::move(n); }
     bool isAuthenticated() const override { return authenticated; }
-    std::optional<controller::LocalPlayer> localPlayer() const override {
+    std::optional<platform::GamePlayer> localPlayer() const override {
         if (!authenticated) return std::nullopt;
-        return controller::LocalPlayer{"G:1", "Kim"};
+        return platform::GamePlayer{"G:1", "Kim"};
     }
-    void reportAchievement(const std::string& id, int value, bool) override {
+    void reportAchievement(const std::string& id, double value, bool) override {
         if (throwOnReport) throw std::runtime_error("report refused");
-        reports.emplace_back(id, value);
+        reports.emplace_back(id, static_cast<int>(value));
     }
-    void requestAchievements(
-        std::function<void(const std::vector<controller::AchievementProgress>&)> l) override {
+    void requestAchievements() override {
         note("request achievements");
-        listLoaded = std::move(l);
+        listLoaded = [this](const std::vector<platform::AchievementRecord>& list) {
+            dispatchEventWith(ACHIEVEMENTS_LOADED, list);
+        };
     }
     void requestLeaderboard(const std::string& c, int a, int b, int d, int e) override {
         note("leaderboard " + c + " " + std::to_string(a) + " " + std::to_string(b) + " " +
              std::to_string(d) + " " + std::to_string(e));
     }
-    void showAchievementsView() override { note("show view"); }
+    void showStandardView() override { note("show view"); }
 
-    // The player signs in and the one-time notice comes.
+    // The player signs in and the signed-in notice comes.
     void signIn() {
         authenticated = true;
-        auto n = std::exchange(signedIn, nullptr);
-        if (n) n();
+        dispatchEventWith(SIGNED_IN);
     }
     std::vector<std::string> reportedIds() const {
         std::vector<std::string> ids;
