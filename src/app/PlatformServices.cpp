@@ -76,13 +76,14 @@ void PlatformServices::buildAnalytics() {
         platform::Debug::trace("analytics: the logger is already built");
         return;
     }
-    ServiceGuard::run(
-        "analytics", {[&] {
-            ActionLogger::build(std::make_unique<FlurryLogger>(
-                FlurryLogger::Ports{&_analytics, &_deviceId, &platform::BuildSettings::instance(), _profile},
-                MobileApplication::versionNumber()));
-            _logger = true;
-        }});
+    auto& services = platform::Services::instance();
+    ServiceGuard::run("analytics", {[&] {
+                          ActionLogger::build(std::make_unique<FlurryLogger>(
+                              FlurryLogger::Ports{&services.analytics(), &services.deviceId(),
+                                                  &platform::BuildSettings::instance(), _profile},
+                              MobileApplication::versionNumber()));
+                          _logger = true;
+                      }});
 }
 
 void PlatformServices::startAnalyticsSession() {

@@ -3,7 +3,6 @@
 
 #include "app/AchievementTable.h"
 #include "app/IPlatformServices.h"
-#include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
 #include "controller/platform/PlatformShareService.h"
 #include "controller/ports/IProfile.h"
@@ -53,8 +52,6 @@ class PlatformServices : public IPlatformServices {
 
     controller::ProfileSource _profile;
     Career _career;
-    controller::PlatformAnalytics _analytics;
-    controller::PlatformDeviceId _deviceId;
     controller::PlatformShareService _share;
     controller::PlatformUrlOpener _urls;
     controller::PlatformConversionTracker _tracker;

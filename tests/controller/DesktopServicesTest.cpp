@@ -4,7 +4,6 @@
 #include "controller/FlurryLogger.h"
 #include "controller/GameCenterManager.h"
 #include "controller/SocialManager.h"
-#include "controller/platform/PlatformAnalytics.h"
 #include "controller/platform/PlatformConversionTracker.h"
 #include "controller/platform/PlatformShareService.h"
 #include "fakes/AchievementTableFake.h"
@@ -36,8 +35,8 @@ class PlatformPorts : public testsupport::LogicApp {
 
 TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
     const auto& build = platform::BuildSettings::instance();
-    PlatformAnalytics analytics;
-    PlatformDeviceId deviceIds;
+    auto& analytics = platform::Services::instance().analytics();
+    auto& deviceIds = platform::Services::instance().deviceId();
     fakes::FakeProfile profile;
     const auto salt = build.deviceIdSalt();
     std::string id = deviceIds.deviceId(salt);

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "controller/ports/IAnalyticsService.h"
 #include "controller/ports/IConversionTracker.h"
 #include "controller/ports/IShareService.h"
+#include "platform/services/IAnalytics.h"
+#include "platform/services/IDeviceId.h"
 #include "platform/services/IGameServices.h"
 
 namespace fakes {
@@ -18,19 +19,22 @@ struct CallLog {
     void note(std::string c) { calls.push_back(std::move(c)); }
 };
 
-struct RecordingAnalytics : controller::IAnalyticsService, CallLog {
+struct RecordingAnalytics : platform::IAnalytics, CallLog {
     std::vector<std::pair<std::string, nlohmann::json>> events;
     void setAppVersion(const std::string& v) override { note("version " + v); }
-    void setIOSAPIKey(const std::string& k) override { note("ios key " + k); }
-    void setAndroidAPIKey(const std::string& k) override { note("android key " + k); }
+    void setApiKey(const std::string& os, const std::string& k) override { note(os + " key " + k); }
     void setUserId(const std::string& id) override { note("user " + id); }
     void startSession() override { note("start session"); }
     void stopSession() override { note("stop session"); }
     void setSendEventsOnPause(bool s) override { note(std::string("send on pause ") + (s ? "on" : "off")); }
-    void logEvent(const std::string& e, const nlohmann::json& p) override { events.emplace_back(e, p); }
+
+  protected:
+    void sendEvent(const std::string& e, const nlohmann::ordered_json& p) override {
+        events.emplace_back(e, nlohmann::json(p));
+    }
 };
 
-struct FakeDeviceId : controller::IDeviceIdService {
+struct FakeDeviceId : platform::IDeviceId {
     std::string salt;
     std::string deviceId(const std::string& s) override {
         salt = s;
