@@ -44,7 +44,7 @@ PlatformServices::~PlatformServices() {
 }
 
 void PlatformServices::initSocial() {
-    SocialManager::bind(&_share);
+    SocialManager::bind(&platform::Services::instance().shareSheets());
     _social = true;
     SocialManager::init();
 }
@@ -103,8 +103,8 @@ void PlatformServices::initRating(const std::string& storeId, int interval, int 
         platform::Debug::trace("rating: the prompt is already set up");
         return;
     }
-    _rating = std::make_unique<RatingManager>(
-        RatingManager::Ports{&_urls, &platform::BuildSettings::instance(), _profile});
+    _rating = std::make_unique<RatingManager>(RatingManager::Ports{
+        &platform::Services::instance().urlOpener(), &platform::BuildSettings::instance(), _profile});
     _rating->init(storeId, interval, firstInterval);
 }
 

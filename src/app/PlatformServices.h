@@ -4,7 +4,6 @@
 #include "app/AchievementTable.h"
 #include "app/IPlatformServices.h"
 #include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformShareService.h"
 #include "controller/ports/IProfile.h"
 
 namespace controller {
@@ -52,8 +51,6 @@ class PlatformServices : public IPlatformServices {
 
     controller::ProfileSource _profile;
     Career _career;
-    controller::PlatformShareService _share;
-    controller::PlatformUrlOpener _urls;
     controller::PlatformConversionTracker _tracker;
     AchievementTable _table;
     std::unique_ptr<controller::RatingManager> _rating;

@@ -12,7 +12,7 @@
 namespace controller {
 
 namespace {
-IShareService* g_service = nullptr;
+platform::IShareSheets* g_service = nullptr;
 int g_system = SocialManager::IOS;
 bool g_sheet = false;
 
@@ -22,12 +22,12 @@ const ShareData::Message& messageOf(const ShareData& data) {
 }
 }  // namespace
 
-void SocialManager::bind(IShareService* service) {
+void SocialManager::bind(platform::IShareSheets* service) {
     g_service = service;
 }
 
 void SocialManager::reset() {
-    if (g_service && g_sheet) g_service->setNoticeListener(nullptr);
+    if (g_service && g_sheet) g_service->removeListenersOf(&g_service);
     g_service = nullptr;
     g_system = IOS;
     g_sheet = false;
@@ -42,8 +42,14 @@ void SocialManager::init() {
         g_system = IOS;
         if (g_service && g_service->activitySheetSupported()) {
             g_sheet = true;
-            g_service->setNoticeListener(
-                [](const std::string& notice) { platform::Debug::trace("share sheet: " + notice); });
+            g_service->removeListenersOf(&g_service);
+            auto trace = [](platform::Event& e) {
+                const auto* what = e.dataAs<std::string>();
+                platform::Debug::trace("share sheet: " + (what ? *what : e.type()));
+            };
+            for (const char* done :
+                 {platform::IShareSheets::SHARE_COMPLETED, platform::IShareSheets::POST_COMPLETED})
+                g_service->addEventListener(done, trace, platform::ListenerOptions{0, &g_service});
         }
     } else if (PlatformFlags::isAndroid()) {
         g_system = ANDROID;
@@ -57,7 +63,7 @@ ShareData SocialManager::setDataToSend(std::optional<ShareData::Message> message
 }
 
 void SocialManager::openCenter(const ShareData& data) {
-    IShareService* service = g_service;
+    platform::IShareSheets* service = g_service;
     auto need = [service] {
         if (!service) throw std::runtime_error("no share sheets on this device");
         return service;
@@ -65,7 +71,7 @@ void SocialManager::openCenter(const ShareData& data) {
     if (g_system == IOS) {
         bool sheet = g_sheet;
         ServiceGuard::run("share", {[&data, need, sheet] {
-                              IShareService* s = need();
+                              platform::IShareSheets* s = need();
                               if (!sheet) throw std::runtime_error("the activity sheet is not supported");
                               s->shareActivity(messageOf(data).iOS, data.link.value_or(""),
                                                data.image && !data.image->empty() ? &*data.image : nullptr);
@@ -77,14 +83,14 @@ void SocialManager::openCenter(const ShareData& data) {
     if (title.empty()) title = DEFAULT_ANDROID_TITLE;
     if (data.image) {
         ServiceGuard::run("share image", {[&data, need, title] {
-                              IShareService* s = need();
+                              platform::IShareSheets* s = need();
                               const std::string& text = messageOf(data).android;
                               auto file = platform::Files::storageDirectory() / SHARED_IMAGE;
                               std::filesystem::create_directories(file.parent_path());
                               std::string error =
                                   platform::ImageCodec::writeJpeg(*data.image, file, SHARED_IMAGE_QUALITY);
                               if (!error.empty()) throw std::runtime_error(error);
-                              s->shareFile(title, text, file);
+                              s->shareImageFile(title, text, file);
                           }});
     } else {
         ServiceGuard::run("share text",
@@ -94,14 +100,13 @@ void SocialManager::openCenter(const ShareData& data) {
 
 void SocialManager::sendMessageToSocial(const ShareData& data, bool toFacebook, bool toTwitter) {
     if (g_system != IOS || !PlatformFlags::isIOS()) return;
-    IShareService* service = g_service;
+    platform::IShareSheets* service = g_service;
     auto post = [&data, service](const char* to) {
         ServiceGuard::run(std::string("post to ") + to, {[&data, service, to] {
                               if (!service) throw std::runtime_error("no compose sheet on this device");
-                              service->postToService(
-                                  to, messageOf(data).iOS,
-                                  data.image && !data.image->empty() ? &*data.image : nullptr,
-                                  data.link.value_or(""));
+                              service->compose(to, messageOf(data).iOS,
+                                               data.image && !data.image->empty() ? &*data.image : nullptr,
+                                               data.link.value_or(""));
                           }});
     };
     if (toFacebook) post(FACEBOOK);

@@ -5,7 +5,6 @@
 #include "controller/GameCenterManager.h"
 #include "controller/SocialManager.h"
 #include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformShareService.h"
 #include "fakes/AchievementTableFake.h"
 #include "fakes/FakeProfile.h"
 #include "platform/services/BuildSettings.h"
@@ -67,8 +66,7 @@ TEST_F(PlatformPorts, NoGameServicesNoSharesNoExtensionOnTheDesktop) {
     GameCenterManager::checkNumberOfGoals();
     EXPECT_FALSE(GameCenterManager::_isSupported);
 
-    PlatformShareService share;
-    SocialManager::bind(&share);
+    SocialManager::bind(&platform::Services::instance().shareSheets());
     SocialManager::init();
     EXPECT_NO_THROW(SocialManager::openCenter(SocialManager::setDataToSend(
         ShareData::Message{"a", "b"}, std::nullopt, std::nullopt, std::nullopt)));
@@ -121,14 +119,15 @@ TEST_F(PlatformPorts, ConversionCallAndStatusThroughTheRecordingExtensions) {
     EXPECT_EQ(status, "info ready");
 }
 
-TEST_F(PlatformPorts, ShareNoticesReachTheListenerUntilItIsReplaced) {
+TEST_F(PlatformPorts, ShareNoticesReachTheTraceUntilTheManagerIsReset) {
     auto rec = platform::Services::useRecording();
-    PlatformShareService share;
-    std::vector<std::string> notices;
-    share.setNoticeListener([&](const std::string& n) { notices.push_back(n); });
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    SocialManager::bind(rec.shareSheets);
+    SocialManager::init();
+    testsupport::TraceCapture trace;
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::SHARE_COMPLETED, std::string("mail"));
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::POST_COMPLETED, std::string("twitter"));
-    share.setNoticeListener(nullptr);
+    SocialManager::reset();
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::SHARE_COMPLETED, std::string("late"));
-    EXPECT_EQ(notices, (std::vector<std::string>{"mail", "twitter"}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"share sheet: mail", "share sheet: twitter"}));
 }

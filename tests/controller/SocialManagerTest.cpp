@@ -103,7 +103,7 @@ TEST_F(Sharing, WithoutASheetNothingIsSharedAndNothingRaised) {
     };
     for (const Case& c : {Case{"desktop", true, false}, Case{"Apple iOS", false, true}}) {
         SocialManager::reset();
-        share = fakes::RecordingShare{};
+        share.calls.clear();
         share.sheet = c.sheet;
         startOn(c.manufacturer);
         testsupport::TraceCapture trace;

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "controller/ports/IConversionTracker.h"
-#include "controller/ports/IShareService.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/IDeviceId.h"
 #include "platform/services/IGameServices.h"
+#include "platform/services/IShareSheets.h"
+#include "platform/services/IUrlOpener.h"
 
 namespace fakes {
 
@@ -86,33 +87,41 @@ struct RecordingGameServices : platform::IGameServices, CallLog {
     }
 };
 
-struct RecordingShare : controller::IShareService, CallLog {
+struct RecordingShare : platform::IShareSheets, CallLog {
     bool sheet = true;
-    std::function<void(const std::string&)> notices;
     bool activitySheetSupported() const override { return sheet; }
-    void setNoticeListener(std::function<void(const std::string&)> l) override { notices = std::move(l); }
-    void shareActivity(const std::string& text, const std::string& link,
+    bool shareActivity(const std::string& text, const std::string& link,
                        const platform::BitmapData* image) override {
         note("activity [" + text + "|" + link + "|" + (image ? "image" : "none") + "]");
+        return true;
     }
-    void postToService(const std::string& service, const std::string& text, const platform::BitmapData* image,
-                       const std::string& link) override {
+    bool composeSupported(const std::string&) const override { return true; }
+    bool compose(const std::string& service, const std::string& text, const platform::BitmapData* image,
+                 const std::string& link) override {
         note("post " + service + " [" + text + "|" + (image ? "image" : "none") + "|" + link + "]");
+        return true;
     }
-    void shareText(const std::string& title, const std::string& text) override {
+    bool shareText(const std::string& title, const std::string& text) override {
         note("text " + title + " [" + text + "]");
+        return true;
     }
-    void shareFile(const std::string& title, const std::string& text,
-                   const std::filesystem::path& file) override {
+    bool shareImageFile(const std::string& title, const std::string& text,
+                        const std::filesystem::path& file) override {
         note("file " + title + " " + file.filename().string() + " [" + text + "]");
         sharedFile = file;
+        return true;
     }
+    // The sheet reports that the user finished.
+    void notices(const std::string& activity) { dispatchEventWith(SHARE_COMPLETED, activity); }
     std::filesystem::path sharedFile;
 };
 
-struct RecordingUrls : controller::IUrlOpener {
+struct RecordingUrls : platform::IUrlOpener {
     std::vector<std::string> opened;
-    void openUrl(const std::string& url) override { opened.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
 };
 
 struct RecordingTracker : controller::IConversionTracker, CallLog {
