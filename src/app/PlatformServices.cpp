@@ -61,7 +61,7 @@ void PlatformServices::initGameServices(ProfileGate& profile) {
 
 void PlatformServices::initAdConversion(const std::string& conversionId, const std::string& label,
                                         const std::string& value) {
-    AdMob::bind(&_tracker);
+    AdMob::bind(&platform::Services::instance().extensions());
     _adConversion = true;
     AdMob::getInstance().init(conversionId, label, value);
 }

@@ -3,7 +3,6 @@
 
 #include "app/AchievementTable.h"
 #include "app/IPlatformServices.h"
-#include "controller/platform/PlatformConversionTracker.h"
 #include "controller/ports/IProfile.h"
 
 namespace controller {
@@ -51,7 +50,6 @@ class PlatformServices : public IPlatformServices {
 
     controller::ProfileSource _profile;
     Career _career;
-    controller::PlatformConversionTracker _tracker;
     AchievementTable _table;
     std::unique_ptr<controller::RatingManager> _rating;
     bool _social = false, _gameServices = false, _adConversion = false, _logger = false;

@@ -7,12 +7,12 @@
 namespace controller {
 
 namespace {
-IConversionTracker* g_tracker = nullptr;
+platform::INativeExtensions* g_extensions = nullptr;
 std::unique_ptr<AdMob> g_instance;
 }  // namespace
 
-void AdMob::bind(IConversionTracker* tracker) {
-    g_tracker = tracker;
+void AdMob::bind(platform::INativeExtensions* extensions) {
+    g_extensions = extensions;
 }
 
 AdMob& AdMob::getInstance() {
@@ -22,19 +22,31 @@ AdMob& AdMob::getInstance() {
 
 void AdMob::reset() {
     g_instance.reset();
-    g_tracker = nullptr;
+    g_extensions = nullptr;
 }
 
-AdMob::AdMob(Lock) : _tracker(g_tracker) {
+AdMob::AdMob(Lock) {
     if (!isAdMobSupported()) return;
-    if (_tracker)
-        ServiceGuard::run("conversion tracking", {[this] {
-                              _context = _tracker->createContext(
-                                  EXTENSION_ID, [](const std::string& code, const std::string& level) {
-                                      platform::Debug::trace("conversion tracking: " + level + " " + code);
-                                  });
-                          }});
+    if (auto* extensions = g_extensions)
+        ServiceGuard::run(
+            "conversion tracking", {[this, extensions] {
+                _context = extensions->createContext(EXTENSION_ID, "");
+                if (!_context) return;
+                _context->addEventListener(
+                    platform::ExtensionContext::STATUS,
+                    [](platform::Event& e) {
+                        if (const auto* s = e.dataAs<platform::ExtensionStatus>())
+                            platform::Debug::trace("conversion tracking: " + s->level + " " + s->code);
+                    },
+                    platform::ListenerOptions{0, this});
+            }});
     if (!_context) platform::Debug::trace(std::string("conversion tracking: no context for ") + EXTENSION_ID);
+}
+
+AdMob::~AdMob() {
+    if (!_context) return;
+    _context->removeListenersOf(this);
+    _context->dispose();
 }
 
 bool AdMob::isAdMobSupported() const {
@@ -44,7 +56,7 @@ bool AdMob::isAdMobSupported() const {
 void AdMob::init(const std::string& conversionId, const std::string& label, const std::string& value) {
     if (!isAdMobSupported() || !_context) return;
     ServiceGuard::run("conversion tracking start", {[&] {
-                          _tracker->call("initAdMob", {conversionId, label, value});
+                          _context->call("initAdMob", {conversionId, label, value});
                       }});
 }
 

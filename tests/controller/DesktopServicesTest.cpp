@@ -4,7 +4,6 @@
 #include "controller/FlurryLogger.h"
 #include "controller/GameCenterManager.h"
 #include "controller/SocialManager.h"
-#include "controller/platform/PlatformConversionTracker.h"
 #include "fakes/AchievementTableFake.h"
 #include "fakes/FakeProfile.h"
 #include "platform/services/BuildSettings.h"
@@ -71,8 +70,10 @@ TEST_F(PlatformPorts, NoGameServicesNoSharesNoExtensionOnTheDesktop) {
     EXPECT_NO_THROW(SocialManager::openCenter(SocialManager::setDataToSend(
         ShareData::Message{"a", "b"}, std::nullopt, std::nullopt, std::nullopt)));
 
-    PlatformConversionTracker tracker;
-    EXPECT_FALSE(tracker.createContext(AdMob::EXTENSION_ID, nullptr));
+    // Not even on a device that asks for it.
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    AdMob::bind(&platform::Services::instance().extensions());
+    EXPECT_FALSE(AdMob::getInstance().hasContext());
 }
 
 TEST_F(PlatformPorts, SignInAndAchievementListPassThroughTheRecordingServices) {
@@ -108,15 +109,15 @@ TEST_F(PlatformPorts, SignInAndAchievementListPassThroughTheRecordingServices) {
 TEST_F(PlatformPorts, ConversionCallAndStatusThroughTheRecordingExtensions) {
     auto rec = platform::Services::useRecording();
     rec.extensions->makeAvailable(AdMob::EXTENSION_ID);
-    PlatformConversionTracker tracker;
-    std::string status;
-    ASSERT_TRUE(tracker.createContext(
-        AdMob::EXTENSION_ID,
-        [&](const std::string& code, const std::string& level) { status = level + " " + code; }));
-    tracker.call("initAdMob", {"1", "2", "0"});
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    AdMob::bind(rec.extensions);
+    AdMob& ad = AdMob::getInstance();
+    ASSERT_TRUE(ad.hasContext());
+    ad.init("1", "2", "0");
     EXPECT_TRUE(rec.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"1\",\"2\",\"0\"]"));
+    testsupport::TraceCapture trace;
     rec.extensions->emitStatus(AdMob::EXTENSION_ID, "ready", "info");
-    EXPECT_EQ(status, "info ready");
+    EXPECT_TRUE(trace.contains("conversion tracking: info ready"));
 }
 
 TEST_F(PlatformPorts, ShareNoticesReachTheTraceUntilTheManagerIsReset) {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "controller/ports/IConversionTracker.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/IDeviceId.h"
 #include "platform/services/IGameServices.h"
+#include "platform/services/INativeExtensions.h"
 #include "platform/services/IShareSheets.h"
 #include "platform/services/IUrlOpener.h"
 
@@ -124,19 +124,47 @@ struct RecordingUrls : platform::IUrlOpener {
     }
 };
 
-struct RecordingTracker : controller::IConversionTracker, CallLog {
+// The conversion extension: the context made last takes the status the test sends.
+struct RecordingTracker : platform::INativeExtensions, CallLog {
     bool canCreate = true;
-    StatusListener status;
-    bool createContext(const std::string& id, StatusListener s) override {
+    std::function<void(const std::string& code, const std::string& level)> status;
+
+    class Context : public platform::ExtensionContext {
+      public:
+        Context(RecordingTracker* owner, const std::string& id, const std::string& type)
+            : ExtensionContext(id, type), _owner(owner) {}
+        ~Context() override {
+            if (_owner->_last == this) {
+                _owner->_last = nullptr;
+                _owner->status = nullptr;
+            }
+        }
+        nlohmann::json call(const std::string& fn, const std::vector<nlohmann::json>& args) override {
+            std::string line = "call " + fn;
+            for (auto& a : args) line += " " + (a.is_string() ? a.get<std::string>() : a.dump());
+            _owner->note(line);
+            return nullptr;
+        }
+        void dispose() override {}
+
+      private:
+        RecordingTracker* _owner;
+    };
+
+    std::unique_ptr<platform::ExtensionContext> createContext(const std::string& id,
+                                                              const std::string& type) override {
         note("context " + id);
-        status = std::move(s);
-        return canCreate;
+        if (!canCreate) return nullptr;
+        auto context = std::make_unique<Context>(this, id, type);
+        _last = context.get();
+        status = [c = _last](const std::string& code, const std::string& level) {
+            c->dispatchEventWith(platform::ExtensionContext::STATUS, platform::ExtensionStatus{code, level});
+        };
+        return context;
     }
-    void call(const std::string& fn, const std::vector<std::string>& args) override {
-        std::string line = "call " + fn;
-        for (auto& a : args) line += " " + a;
-        note(line);
-    }
+
+  private:
+    Context* _last = nullptr;
 };
 
 }  // namespace fakes
