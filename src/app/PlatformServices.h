@@ -11,8 +11,8 @@ class RatingManager;
 
 namespace app {
 
-// The start-up's services: the share, game-services, conversion, analytics and rating managers
-// over the platform services. The managers are bound to ports owned here and unbound with it.
+// The start-up's services: the share, game-services, conversion, analytics and rating managers,
+// bound to the platform's services and to the achievement table owned here, and unbound with it.
 class PlatformServices : public IPlatformServices {
   public:
     // `profile` gives the loaded profile, or nullptr before; `career` may be null until then too.
