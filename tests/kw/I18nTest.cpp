@@ -65,6 +65,35 @@ TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
     EXPECT_STREQ(kw::N_("Play"), "Play");
 }
 
+TEST_F(I18n, TheCatalogueReadsBetweenFramesAndReportsCompleteOrIoError) {
+    compile("fr_FR", {{"Play", "Jouer"}});
+    auto& catalogue = kw::Catalogue::instance();
+    std::vector<std::string> heard;
+    catalogue.addEventListener(kw::Catalogue::COMPLETE,
+                               [&](platform::Event&) { heard.push_back("complete"); });
+    catalogue.addEventListener(kw::Catalogue::IO_ERROR, [&](platform::Event& e) {
+        heard.push_back("ioError");
+        EXPECT_TRUE(e.dataAs<std::string>());
+    });
+    catalogue.choose("vek", _dir.path().string(), "fr_FR");
+    EXPECT_EQ(catalogue.translate("Play"), "Play") << "before reading";
+    kw::CatalogueStream stream;
+    catalogue.readFromStream(stream);
+    stream.openAsync(mo("fr_FR"), stage().timers());
+    EXPECT_TRUE(heard.empty()) << "never inside the call";
+    frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"complete"});
+    EXPECT_EQ(catalogue.translate("Play"), "Jouer");
+
+    catalogue.choose("vek", _dir.path().string(), "de_DE");
+    kw::CatalogueStream missing;
+    catalogue.readFromStream(missing);
+    missing.openAsync(mo("de_DE"), stage().timers());
+    frames(2);
+    EXPECT_EQ(heard.back(), "ioError");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(I18n, MissingOrBrokenCataloguesReportIoErrorAndGiveIdsBack) {
     std::filesystem::create_directories(_dir.path() / "de_DE" / "LC_MESSAGES");
     std::ofstream(mo("de_DE")) << "garbage";
