@@ -92,9 +92,9 @@ void Game::setupLanguage() {
     auto& manager = kw::TextFieldManager::instance();
     platform::ListenerOptions options{-2, this};
     manager.addEventListener(
-        kw::TextFieldManager::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
+        platform::Event::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
     manager.addEventListener(
-        kw::TextFieldManager::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
+        platform::Event::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
     _stream = std::make_unique<kw::CatalogueStream>();
     manager.init(&stage, _locale, "", false, "vek", _stream.get());
     _stream->openAsync(file, stage.timers());

@@ -35,7 +35,7 @@ class I18n : public testsupport::LogicApp {
         std::vector<std::string> seen;
         void listen() {
             auto& m = kw::TextFieldManager::instance();
-            for (const char* t : {kw::TextFieldManager::COMPLETE, kw::TextFieldManager::IO_ERROR})
+            for (const char* t : {platform::Event::COMPLETE, platform::Event::IO_ERROR})
                 m.addEventListener(t, [this, t](platform::Event&) { seen.push_back(t); });
         }
     };
@@ -69,9 +69,9 @@ TEST_F(I18n, TheCatalogueReadsBetweenFramesAndReportsCompleteOrIoError) {
     compile("fr_FR", {{"Play", "Jouer"}});
     auto& catalogue = kw::Catalogue::instance();
     std::vector<std::string> heard;
-    catalogue.addEventListener(kw::Catalogue::COMPLETE,
+    catalogue.addEventListener(platform::Event::COMPLETE,
                                [&](platform::Event&) { heard.push_back("complete"); });
-    catalogue.addEventListener(kw::Catalogue::IO_ERROR, [&](platform::Event& e) {
+    catalogue.addEventListener(platform::Event::IO_ERROR, [&](platform::Event& e) {
         heard.push_back("ioError");
         EXPECT_TRUE(e.dataAs<std::string>());
     });

@@ -32,14 +32,14 @@ void Catalogue::choose(const std::string& domain, const std::string& path, const
 
 void Catalogue::readFromStream(CatalogueStream& stream) {
     stream.addEventListener(
-        CatalogueStream::COMPLETE,
+        platform::Event::COMPLETE,
         [this](platform::Event& e) {
             const auto* bytes = e.dataAs<std::string>();
             readBytes(bytes ? std::string_view(*bytes) : std::string_view());
         },
         platform::ListenerOptions{0, this, true});
     stream.addEventListener(
-        CatalogueStream::IO_ERROR,
+        platform::Event::IO_ERROR,
         [this](platform::Event& e) {
             const auto* why = e.dataAs<std::string>();
             fail(why ? *why : "cannot read the catalogue");
@@ -53,7 +53,7 @@ void Catalogue::load() {
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
-    dispatchEventWith(COMPLETE);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void Catalogue::readBytes(std::string_view bytes) {
@@ -61,13 +61,13 @@ void Catalogue::readBytes(std::string_view bytes) {
     auto cat = platform::MoCatalog::parse(bytes, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
-    dispatchEventWith(COMPLETE);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void Catalogue::fail(const std::string& why) {
     _error = why;
     platform::Debug::trace("catalogue " + _locale + " not read: " + why);
-    dispatchEventWith(IO_ERROR, why);
+    dispatchEventWith(platform::Event::IO_ERROR, why);
 }
 
 std::string Catalogue::translate(std::string_view id) const {

@@ -14,9 +14,6 @@ class CatalogueStream;
 // lacks, a text translates to itself.
 class Catalogue : public platform::EventDispatcher {
   public:
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
-
     static Catalogue& instance();
     static void resetForTests();
 

@@ -22,8 +22,6 @@ class TextFieldManager : public platform::EventDispatcher {
   public:
     static constexpr const char* DEFAULT_LOCALE = "en_US";
     static constexpr const char* STATIC_TEXTFIELD_PREFIX = "stf";
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
     static constexpr const char* ADDED = "added";
     static constexpr const char* TRANSLATED = "translated";
 
