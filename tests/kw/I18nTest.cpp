@@ -23,13 +23,11 @@ class I18n : public testsupport::LogicApp {
         kw::Catalogue::resetForTests();
         LogicApp::TearDown();
     }
-    // <dir>/<locale>/LC_MESSAGES/vek.mo from (id, translation) pairs.
+    // The catalogue of `locale` in the test folder, from (id, translation) pairs.
     void compile(const std::string& locale, const testsupport::CatalogueEntries& entries) {
         ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), locale, entries));
     }
-    std::filesystem::path mo(const std::string& locale) {
-        return _dir.path() / locale / "LC_MESSAGES" / "vek.mo";
-    }
+    std::filesystem::path mo(const std::string& locale) { return kw::Catalogue::fileOf(_dir.path(), locale); }
 
     struct Events {
         std::vector<std::string> seen;
@@ -50,7 +48,7 @@ TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
     Events ev;
     ev.listen();
     kw::CatalogueStream stream;
-    kw::TextFieldManager::instance().init(&stage(), "fr_FR", "", false, "vek", &stream);
+    kw::TextFieldManager::instance().init(&stage(), "fr_FR", "", false, kw::Catalogue::DOMAIN_NAME, &stream);
     stream.openAsync(mo("fr_FR"), stage().timers());
     EXPECT_TRUE(ev.seen.empty()) << "the read arrives between frames";
     EXPECT_TRUE(kw::TextFieldManager::instance().pending());
@@ -75,7 +73,7 @@ TEST_F(I18n, TheCatalogueReadsBetweenFramesAndReportsCompleteOrIoError) {
         heard.push_back("ioError");
         EXPECT_TRUE(e.dataAs<std::string>());
     });
-    catalogue.choose("vek", _dir.path().string(), "fr_FR");
+    catalogue.choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "fr_FR");
     EXPECT_EQ(catalogue.translate("Play"), "Play") << "before reading";
     kw::CatalogueStream stream;
     catalogue.readFromStream(stream);
@@ -85,7 +83,7 @@ TEST_F(I18n, TheCatalogueReadsBetweenFramesAndReportsCompleteOrIoError) {
     EXPECT_EQ(heard, std::vector<std::string>{"complete"});
     EXPECT_EQ(catalogue.translate("Play"), "Jouer");
 
-    catalogue.choose("vek", _dir.path().string(), "de_DE");
+    catalogue.choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "de_DE");
     kw::CatalogueStream missing;
     catalogue.readFromStream(missing);
     missing.openAsync(mo("de_DE"), stage().timers());
@@ -104,7 +102,8 @@ TEST_F(I18n, MissingOrBrokenCataloguesReportIoErrorAndGiveIdsBack) {
         Events ev;
         ev.listen();
         kw::CatalogueStream stream;
-        kw::TextFieldManager::instance().init(&stage(), locale, "", false, "vek", &stream);
+        kw::TextFieldManager::instance().init(&stage(), locale, "", false, kw::Catalogue::DOMAIN_NAME,
+                                              &stream);
         stream.openAsync(mo(locale), stage().timers());
         frames(1);
         EXPECT_EQ(ev.seen, std::vector<std::string>{"ioError"});
@@ -123,12 +122,13 @@ TEST_F(I18n, DefaultLocaleOrNoneCompletesInsideInit) {
         EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"}) << locale;
         EXPECT_FALSE(kw::Catalogue::instance().loaded());
     }
-    // English is read like every other language, and so is the default when asked for.
+    // English is read like every other language, and so is the default when asked for; with no
+    // domain given, the build's catalogue is the one read.
     compile("en_US", {{"Play", "Play!"}});
     kw::TextFieldManager::resetForTests();
     Events ev;
     ev.listen();
-    kw::TextFieldManager::instance().init(&stage(), "en_US", _dir.path().string(), true, "vek");
+    kw::TextFieldManager::instance().init(&stage(), "en_US", _dir.path().string(), true);
     EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"});
     EXPECT_EQ(kw::_("Play"), "Play!");
 }
@@ -140,7 +140,7 @@ TEST_F(I18n, ManagerIsASingleton) {
 
 TEST_F(I18n, ErrorTextsAreTranslatedAndFilled) {
     compile("it_IT", {{"failed to load map", "mappa non caricata"}});
-    kw::Catalogue::instance().choose("vek", _dir.path().string(), "it_IT");
+    kw::Catalogue::instance().choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "it_IT");
     kw::Catalogue::instance().load();
     EXPECT_EQ(kw::Errors::getError("jsonUserError"), "mappa non caricata");
     EXPECT_EQ(kw::Errors::getError("corruptedFileLogError", {"atlas.tga", 12, "IOError"}),

@@ -24,6 +24,11 @@ void Catalogue::resetForTests() {
     slot().reset();
 }
 
+std::filesystem::path Catalogue::fileOf(const std::filesystem::path& folder, const std::string& locale,
+                                        const std::string& domain) {
+    return folder / locale / "LC_MESSAGES" / (domain + ".mo");
+}
+
 void Catalogue::choose(const std::string& domain, const std::string& path, const std::string& locale) {
     _domain = domain;
     _path = path;
@@ -48,7 +53,7 @@ void Catalogue::readFromStream(CatalogueStream& stream) {
 }
 
 void Catalogue::load() {
-    std::filesystem::path file = std::filesystem::path(_path) / _locale / "LC_MESSAGES" / (_domain + ".mo");
+    std::filesystem::path file = fileOf(_path, _locale, _domain);
     std::string error;
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
