@@ -5,11 +5,11 @@
 #include "app/MainMenuStandIn.h"
 #include "app/MixerSound.h"
 #include "app/NativeErrorPanelView.h"
-#include "app/PlatformBuildSettings.h"
 #include "app/PlatformServices.h"
 #include "app/StandInProfile.h"
 #include "app/StartupPieces.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "platform/services/BuildSettings.h"
 
 namespace app {
 
@@ -30,7 +30,9 @@ class DesktopStartup {
     }
 
     StartupPieces pieces() {
-        return {&services, &sound, &framework, &mainMenu, &shell, &content, &profile, &settings, &errorPanel};
+        return {&services,  &sound,   &framework, &mainMenu,
+                &shell,     &content, &profile,   &platform::BuildSettings::instance(),
+                &errorPanel};
     }
 
     // First in, last out: the managers read it until the services unbind them.
@@ -42,7 +44,6 @@ class DesktopStartup {
     GpuFramework framework;
     DesktopShell shell;
     GameContent content;
-    PlatformBuildSettings settings;
 };
 
 }  // namespace app

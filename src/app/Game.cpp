@@ -7,6 +7,7 @@
 #include "app/IProfile.h"
 #include "app/ISoundControl.h"
 #include "app/ProfileGate.h"
+#include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "kw/utils/KwMath.h"
@@ -94,16 +95,16 @@ void Game::build() {
 void Game::setupLanguage() {
     auto& stage = platform::NativeStage::instance();
     _locale = localeFor(stage.capabilities().language);
-    auto file = platform::Files::applicationDirectory() / _locale / "LC_MESSAGES" / "vek.mo";
+    auto file = kw::Catalogue::fileOf(platform::Files::applicationDirectory(), _locale);
 
     auto& manager = kw::TextFieldManager::instance();
     platform::ListenerOptions options{-2, this};
     manager.addEventListener(
-        kw::TextFieldManager::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
+        platform::Event::COMPLETE, [this](platform::Event&) { onLocale(); }, options);
     manager.addEventListener(
-        kw::TextFieldManager::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
+        platform::Event::IO_ERROR, [this](platform::Event&) { onLocale(); }, options);
     _stream = std::make_unique<kw::CatalogueStream>();
-    manager.init(&stage, _locale, "", false, "vek", _stream.get());
+    manager.init(&stage, _locale, "", false, kw::Catalogue::DOMAIN_NAME, _stream.get());
     _stream->openAsync(file, stage.timers());
 }
 

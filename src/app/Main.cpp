@@ -1,7 +1,6 @@
 #include "app/Main.h"
 
 #include "app/AchievementsData.h"
-#include "app/IBuildSettings.h"
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
@@ -16,6 +15,7 @@
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
 #include "model/ContentLinks.h"
+#include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
 namespace app {
@@ -58,9 +58,8 @@ void Main::start() {
 
     MobileConfig::initInstance();
 
-    auto& settings = *_pieces.settings;
-    _pieces.services->initAdConversion(settings.value(IBuildSettings::ADVERT_CONVERSION_ID),
-                                       settings.value(IBuildSettings::ADVERT_CONVERSION_LABEL), "0");
+    const auto& settings = *_pieces.settings;
+    _pieces.services->initAdConversion(settings.advertConversionId(), settings.advertConversionLabel(), "0");
     _pieces.services->reportInstall(MobileConfig::instance().appId());
     _pieces.services->buildAnalytics();
 
@@ -72,14 +71,12 @@ void Main::start() {
         }));
     kw::ErrorsManager::instance().trapAllErrors();
 
-    _pieces.services->initRating(settings.value(IBuildSettings::STORE_APP_ID), 5, 1);
+    _pieces.services->initRating(settings.iosAppStoreId(), 5, 1);
 
-    if (kw::System::isAndroid())
-        _pieces.services->setAdvertKeys(settings.value(IBuildSettings::ADVERT_ANDROID_APP_ID),
-                                        settings.value(IBuildSettings::ADVERT_ANDROID_SIGNATURE));
-    else if (kw::System::isIOS())
-        _pieces.services->setAdvertKeys(settings.value(IBuildSettings::ADVERT_IOS_APP_ID),
-                                        settings.value(IBuildSettings::ADVERT_IOS_SIGNATURE));
+    if (kw::System::isAndroid() || kw::System::isIOS()) {
+        auto keys = settings.advertKeys(kw::System::isAndroid() ? "android" : "ios");
+        _pieces.services->setAdvertKeys(keys.applicationId, keys.signature);
+    }
 
     _pieces.sound->build();
     _pieces.content->initPlayerAssets();

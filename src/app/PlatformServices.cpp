@@ -11,6 +11,7 @@
 #include "controller/SocialManager.h"
 #include "model/WorldCupUserTeamData.h"
 #include "platform/core/Debug.h"
+#include "platform/services/BuildSettings.h"
 #include "platform/services/Services.h"
 
 namespace app {
@@ -43,13 +44,13 @@ PlatformServices::~PlatformServices() {
 }
 
 void PlatformServices::initSocial() {
-    SocialManager::bind(&_share);
+    SocialManager::bind(&platform::Services::instance().shareSheets());
     _social = true;
     SocialManager::init();
 }
 
 void PlatformServices::initGameServices(ProfileGate& profile) {
-    GameCenterManager::bind({&_games, &_table, &_career, _profile});
+    GameCenterManager::bind({&platform::Services::instance().gameServices(), &_table, &_career, _profile});
     _gameServices = true;
     GameCenterManager::init();
     model::WorldCupUserTeamData::setTrophiesListener(
@@ -60,7 +61,7 @@ void PlatformServices::initGameServices(ProfileGate& profile) {
 
 void PlatformServices::initAdConversion(const std::string& conversionId, const std::string& label,
                                         const std::string& value) {
-    AdMob::bind(&_tracker);
+    AdMob::bind(&platform::Services::instance().extensions());
     _adConversion = true;
     AdMob::getInstance().init(conversionId, label, value);
 }
@@ -75,9 +76,11 @@ void PlatformServices::buildAnalytics() {
         platform::Debug::trace("analytics: the logger is already built");
         return;
     }
+    auto& services = platform::Services::instance();
     ServiceGuard::run("analytics", {[&] {
                           ActionLogger::build(std::make_unique<FlurryLogger>(
-                              FlurryLogger::Ports{&_analytics, &_deviceId, &_settings, _profile},
+                              FlurryLogger::Ports{&services.analytics(), &services.deviceId(),
+                                                  &platform::BuildSettings::instance(), _profile},
                               MobileApplication::versionNumber()));
                           _logger = true;
                       }});
@@ -100,7 +103,8 @@ void PlatformServices::initRating(const std::string& storeId, int interval, int 
         platform::Debug::trace("rating: the prompt is already set up");
         return;
     }
-    _rating = std::make_unique<RatingManager>(RatingManager::Ports{&_urls, &_settings, _profile});
+    _rating = std::make_unique<RatingManager>(RatingManager::Ports{
+        &platform::Services::instance().urlOpener(), &platform::BuildSettings::instance(), _profile});
     _rating->init(storeId, interval, firstInterval);
 }
 

@@ -3,11 +3,6 @@
 
 #include "app/AchievementTable.h"
 #include "app/IPlatformServices.h"
-#include "controller/platform/PlatformAnalytics.h"
-#include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformGameServices.h"
-#include "controller/platform/PlatformSettings.h"
-#include "controller/platform/PlatformShareService.h"
 #include "controller/ports/IProfile.h"
 
 namespace controller {
@@ -16,8 +11,8 @@ class RatingManager;
 
 namespace app {
 
-// The start-up's services: the share, game-services, conversion, analytics and rating managers
-// over the platform services. The managers are bound to ports owned here and unbound with it.
+// The start-up's services: the share, game-services, conversion, analytics and rating managers,
+// bound to the platform's services and to the achievement table owned here, and unbound with it.
 class PlatformServices : public IPlatformServices {
   public:
     // `profile` gives the loaded profile, or nullptr before; `career` may be null until then too.
@@ -55,13 +50,6 @@ class PlatformServices : public IPlatformServices {
 
     controller::ProfileSource _profile;
     Career _career;
-    controller::PlatformSettings _settings;
-    controller::PlatformAnalytics _analytics;
-    controller::PlatformDeviceId _deviceId;
-    controller::PlatformGameServices _games;
-    controller::PlatformShareService _share;
-    controller::PlatformUrlOpener _urls;
-    controller::PlatformConversionTracker _tracker;
     AchievementTable _table;
     std::unique_ptr<controller::RatingManager> _rating;
     bool _social = false, _gameServices = false, _adConversion = false, _logger = false;

@@ -9,12 +9,15 @@ class IMainMenu;
 class IDesktopShell;
 class IGameContent;
 class IProfile;
-class IBuildSettings;
 
 }  // namespace app
 
 namespace kw {
 class IErrorPanelView;
+}
+
+namespace platform {
+class BuildSettings;
 }
 
 namespace app {
@@ -28,7 +31,7 @@ struct StartupPieces {
     IDesktopShell* shell = nullptr;
     IGameContent* content = nullptr;
     IProfile* profile = nullptr;
-    IBuildSettings* settings = nullptr;
+    const platform::BuildSettings* settings = nullptr;
     kw::IErrorPanelView* errorPanel = nullptr;
 };
 

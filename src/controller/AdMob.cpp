@@ -7,8 +7,9 @@
 namespace controller {
 
 namespace {
+// What the class-wide calls share between binding and reset.
 struct State {
-    IConversionTracker* tracker = nullptr;  // handed to the next instance
+    platform::INativeExtensions* extensions = nullptr;  // handed to the next instance
     std::unique_ptr<AdMob> instance;
 };
 State& state() {
@@ -17,8 +18,8 @@ State& state() {
 }
 }  // namespace
 
-void AdMob::bind(IConversionTracker* tracker) {
-    state().tracker = tracker;
+void AdMob::bind(platform::INativeExtensions* extensions) {
+    state().extensions = extensions;
 }
 
 AdMob& AdMob::getInstance() {
@@ -28,19 +29,31 @@ AdMob& AdMob::getInstance() {
 
 void AdMob::reset() {
     state().instance.reset();
-    state().tracker = nullptr;
+    state().extensions = nullptr;
 }
 
-AdMob::AdMob(Lock) : _tracker(state().tracker) {
+AdMob::AdMob(Lock) {
     if (!isAdMobSupported()) return;
-    if (_tracker)
-        ServiceGuard::run("conversion tracking", {[this] {
-                              _context = _tracker->createContext(
-                                  EXTENSION_ID, [](const std::string& code, const std::string& level) {
-                                      platform::Debug::trace("conversion tracking: " + level + " " + code);
-                                  });
-                          }});
+    if (auto* extensions = state().extensions)
+        ServiceGuard::run(
+            "conversion tracking", {[this, extensions] {
+                _context = extensions->createContext(EXTENSION_ID, "");
+                if (!_context) return;
+                _context->addEventListener(
+                    platform::ExtensionContext::STATUS,
+                    [](platform::Event& e) {
+                        if (const auto* s = e.dataAs<platform::ExtensionStatus>())
+                            platform::Debug::trace("conversion tracking: " + s->level + " " + s->code);
+                    },
+                    platform::ListenerOptions{0, this});
+            }});
     if (!_context) platform::Debug::trace(std::string("conversion tracking: no context for ") + EXTENSION_ID);
+}
+
+AdMob::~AdMob() {
+    if (!_context) return;
+    _context->removeListenersOf(this);
+    _context->dispose();
 }
 
 bool AdMob::isAdMobSupported() const {
@@ -50,13 +63,12 @@ bool AdMob::isAdMobSupported() const {
 void AdMob::init(const std::string& conversionId, const std::string& label, const std::string& value) {
     if (!isAdMobSupported() || !_context) return;
     ServiceGuard::run("conversion tracking start", {[&] {
-                          _tracker->call("initAdMob", {conversionId, label, value});
+                          _context->call("initAdMob", {conversionId, label, value});
                       }});
 }
 
-void AdMob::start(const ISettings& settings) {
-    init(settings.get(settings::CONVERSION_ID).value_or(""),
-         settings.get(settings::CONVERSION_LABEL).value_or(""), "0");
+void AdMob::start(const platform::BuildSettings& settings) {
+    init(settings.advertConversionId(), settings.advertConversionLabel(), "0");
 }
 
 }  // namespace controller

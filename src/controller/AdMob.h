@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "controller/ports/IConversionTracker.h"
-#include "controller/ports/ISettings.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/INativeExtensions.h"
 
 namespace controller {
 
@@ -19,24 +19,26 @@ class AdMob : public platform::EventDispatcher {
     static constexpr const char* EXTENSION_ID = "com.nurwick.AdMob";
 
     // The extension the instance is made over; bind before the first getInstance().
-    static void bind(IConversionTracker* tracker);
+    static void bind(platform::INativeExtensions* extensions);
     static AdMob& getInstance();
     // Tests: drops the instance and the binding.
     static void reset();
 
     explicit AdMob(Lock);
+    ~AdMob() override;
+    AdMob(const AdMob&) = delete;
+    AdMob& operator=(const AdMob&) = delete;
 
     // Calls the extension's "initAdMob" when supported and its context exists; otherwise nothing.
     void init(const std::string& conversionId, const std::string& label, const std::string& value);
     // init with the build's conversion id and label and the value "0".
-    void start(const ISettings& settings);
+    void start(const platform::BuildSettings& settings);
     // The device maker text contains "iOS".
     bool isAdMobSupported() const;
-    bool hasContext() const { return _context; }
+    bool hasContext() const { return _context != nullptr; }
 
   private:
-    IConversionTracker* _tracker = nullptr;
-    bool _context = false;
+    std::unique_ptr<platform::ExtensionContext> _context;
 };
 
 }  // namespace controller

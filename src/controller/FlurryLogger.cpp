@@ -7,12 +7,11 @@ namespace controller {
 FlurryLogger::FlurryLogger(Ports ports, const std::string& appVersion) : _ports(std::move(ports)) {
     if (!_ports.analytics || !_ports.deviceId || !_ports.settings)
         throw std::invalid_argument("FlurryLogger needs its analytics, device-id and settings services");
-    auto setting = [this](const char* key) { return _ports.settings->get(key).value_or(""); };
-    IAnalyticsService& analytics = *_ports.analytics;
+    platform::IAnalytics& analytics = *_ports.analytics;
     analytics.setAppVersion(appVersion);
-    analytics.setIOSAPIKey(setting(settings::ANALYTICS_IOS_KEY));
-    analytics.setAndroidAPIKey(setting(settings::ANALYTICS_ANDROID_KEY));
-    _deviceId = _ports.deviceId->deviceId(setting(settings::DEVICE_ID_SALT));
+    analytics.setApiKey("ios", _ports.settings->analyticsApiKey("ios"));
+    analytics.setApiKey("android", _ports.settings->analyticsApiKey("android"));
+    _deviceId = _ports.deviceId->deviceId(_ports.settings->deviceIdSalt());
     analytics.setUserId(_deviceId);
     analytics.startSession();
     analytics.setSendEventsOnPause(true);
@@ -43,8 +42,12 @@ nlohmann::json FlurryLogger::context() {
 }
 
 void FlurryLogger::internalLogEvent(const std::string& event, const nlohmann::json& params) {
-    nlohmann::json sent = params.is_object() ? params : nlohmann::json::object();
-    if (sent.size() > MAX_PARAMS) throw std::invalid_argument("too much params");
+    size_t count = params.is_object() ? params.size() : 0;
+    if (count > MAX_PARAMS) throw std::invalid_argument("too much params");
+    // The service keeps the parameters in the order they were added; ours come sorted by name.
+    nlohmann::ordered_json sent = nlohmann::ordered_json::object();
+    if (params.is_object())
+        for (auto it = params.begin(); it != params.end(); ++it) sent[it.key()] = *it;
     _ports.analytics->logEvent(event, sent);
 }
 

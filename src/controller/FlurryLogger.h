@@ -2,21 +2,22 @@
 #include <string>
 
 #include "controller/ActionLogger.h"
-#include "controller/ports/IAnalyticsService.h"
 #include "controller/ports/IProfile.h"
-#include "controller/ports/ISettings.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/IAnalytics.h"
+#include "platform/services/IDeviceId.h"
 
 namespace controller {
 
 // Sends the events to the platform's analytics service, the user known by the device id.
 class FlurryLogger : public ActionLogger {
   public:
-    static constexpr size_t MAX_PARAMS = 10;
+    static constexpr size_t MAX_PARAMS = platform::IAnalytics::MAX_PARAMS;
 
     struct Ports {
-        IAnalyticsService* analytics = nullptr;
-        IDeviceIdService* deviceId = nullptr;
-        const ISettings* settings = nullptr;
+        platform::IAnalytics* analytics = nullptr;
+        platform::IDeviceId* deviceId = nullptr;
+        const platform::BuildSettings* settings = nullptr;
         ProfileSource profile;
     };
 

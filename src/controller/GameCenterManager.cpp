@@ -16,8 +16,8 @@ namespace {
 // What the manager's class-wide calls share between binding and reset.
 struct State {
     GameCenterManager::Ports ports;
-    std::optional<LocalPlayer> player;
-    std::optional<std::vector<AchievementProgress>> achievements;
+    std::optional<platform::GamePlayer> player;
+    std::optional<std::vector<platform::AchievementRecord>> achievements;
     bool initPending = false;
 };
 State& state() {
@@ -37,7 +37,11 @@ void GameCenterManager::bind(Ports ports) {
 }
 
 void GameCenterManager::reset() {
-    state() = {};
+    if (state().ports.services) state().ports.services->removeListenersOf(&state().ports);
+    state().ports = {};
+    state().player.reset();
+    state().achievements.reset();
+    state().initPending = false;
     _isSupported = false;
     _isAuthenticated = false;
 }
@@ -51,20 +55,23 @@ std::optional<AchievementRecord> GameCenterManager::record(const std::string& id
 }
 
 void GameCenterManager::init() {
-    IGameServices* gs = state().ports.services;
+    platform::IGameServices* gs = state().ports.services;
     ServiceGuard::run("game services start", {
                                                  [gs] {
                                                      if (!gs) throw std::runtime_error("no game services");
                                                      gs->start();
                                                  },
                                                  [gs] {
-                                                     gs->onceSignedIn([gs] {
-                                                         if (_isAuthenticated || !gs->isAuthenticated())
-                                                             return;
-                                                         _isAuthenticated = true;
-                                                         state().player = gs->localPlayer();
-                                                         onInit();
-                                                     });
+                                                     gs->addEventListener(
+                                                         platform::IGameServices::SIGNED_IN,
+                                                         [gs](platform::Event&) {
+                                                             if (_isAuthenticated || !gs->isAuthenticated())
+                                                                 return;
+                                                             _isAuthenticated = true;
+                                                             state().player = gs->localPlayer();
+                                                             onInit();
+                                                         },
+                                                         platform::ListenerOptions{0, &state().ports, true});
                                                  },
                                                  [gs] {
                                                      if (!gs->isSupported()) return;
@@ -101,7 +108,7 @@ void GameCenterManager::profileReady() {
 
 void GameCenterManager::completeAnAchievement(const std::optional<AchievementRecord>& obj, bool showNotif) {
     if (!_isSupported || !_isAuthenticated || !obj || obj->name.empty()) return;
-    IGameServices* gs = state().ports.services;
+    platform::IGameServices* gs = state().ports.services;
     AchievementRecord r = *obj;
     ServiceGuard::run("achievement report " + r.name, {[gs, r, showNotif] {
                           if (!gs) throw std::runtime_error("no game services");
@@ -110,40 +117,45 @@ void GameCenterManager::completeAnAchievement(const std::optional<AchievementRec
 }
 
 void GameCenterManager::getAllAchievements(bool showAchievements) {
-    IGameServices* gs = state().ports.services;
+    platform::IGameServices* gs = state().ports.services;
     ServiceGuard::run(
         "achievement list", {[gs, showAchievements] {
             if (!gs) throw std::runtime_error("no game services");
-            gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
-                state().achievements = list;
-                platform::Debug::trace("achievements of " +
-                                       (state().player ? state().player->alias : std::string("?")));
-                for (const auto& a : list)
-                    platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
-                if (showAchievements)
-                    ServiceGuard::run("achievements view", {[gs] { gs->showAchievementsView(); }});
-            });
+            gs->addEventListener(
+                platform::IGameServices::ACHIEVEMENTS_LOADED,
+                [gs, showAchievements](platform::Event& e) {
+                    const auto* loaded = e.dataAs<std::vector<platform::AchievementRecord>>();
+                    state().achievements = loaded ? *loaded : std::vector<platform::AchievementRecord>();
+                    platform::Debug::trace("achievements of " +
+                                           (state().player ? state().player->alias : std::string("?")));
+                    for (const auto& a : *state().achievements)
+                        platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
+                    if (showAchievements)
+                        ServiceGuard::run("achievements view", {[gs] { gs->showStandardView(); }});
+                },
+                platform::ListenerOptions{0, &state().ports, true});
+            gs->requestAchievements();
         }});
 }
 
 void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope,
                                        int rangeStart, int rangeLength) {
-    IGameServices* gs = state().ports.services;
+    platform::IGameServices* gs = state().ports.services;
     ServiceGuard::run("leaderboard", {
                                          [=] {
                                              if (!gs) throw std::runtime_error("no game services");
                                              gs->requestLeaderboard(category, playerScope, timeScope,
                                                                     rangeStart, rangeLength);
                                          },
-                                         [gs] { gs->showAchievementsView(); },
+                                         [gs] { gs->showStandardView(); },
                                      });
 }
 
-const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() {
+const std::optional<std::vector<platform::AchievementRecord>>& GameCenterManager::achievements() {
     return state().achievements;
 }
 
-const std::optional<LocalPlayer>& GameCenterManager::localPlayer() {
+const std::optional<platform::GamePlayer>& GameCenterManager::localPlayer() {
     return state().player;
 }
 

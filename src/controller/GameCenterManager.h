@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "controller/ports/IAchievementTable.h"
-#include "controller/ports/IGameServices.h"
 #include "controller/ports/IProfile.h"
+#include "platform/services/IGameServices.h"
 
 namespace controller {
 
@@ -21,7 +21,7 @@ class GameCenterManager {
     static bool _isAuthenticated;
 
     struct Ports {
-        IGameServices* services = nullptr;
+        platform::IGameServices* services = nullptr;
         const IAchievementTable* table = nullptr;
         const ICareerInfo* career = nullptr;
         ProfileSource profile;
@@ -40,8 +40,8 @@ class GameCenterManager {
     static void getAllAchievements(bool showAchievements = false);
     static void getLeaderboard(const std::string& category, int playerScope = 0, int timeScope = 2,
                                int rangeStart = 1, int rangeLength = 25);
-    static const std::optional<std::vector<AchievementProgress>>& achievements();
-    static const std::optional<LocalPlayer>& localPlayer();
+    static const std::optional<std::vector<platform::AchievementRecord>>& achievements();
+    static const std::optional<platform::GamePlayer>& localPlayer();
 
     static void checkWelcome();
     static void checkLevelPlayer();

@@ -101,14 +101,12 @@ void RatingManager::noMoreRating() {
 
 void RatingManager::gotoApplicationPage() {
     std::string link;
-    auto setting = [this](const char* key) {
-        return _ports.settings ? _ports.settings->get(key).value_or("") : std::string();
-    };
+    const auto* s = _ports.settings;
     if (PlatformFlags::isIOS()) {
         bool ios7 = PlatformFlags::osText().find("iPhone OS 7") != std::string::npos;
-        link = withId(setting(ios7 ? settings::IOS_APP_PAGE_URL : settings::IOS_REVIEW_URL), _iosId);
+        if (s) link = withId(ios7 ? s->iosAppPagePattern() : s->iosReviewPagePattern(), _iosId);
     } else if (PlatformFlags::isAndroid()) {
-        link = withId(setting(settings::ANDROID_DETAILS_URL), setting(settings::ANDROID_APP_ID));
+        if (s) link = withId(s->androidStorePattern(), s->androidApplicationId());
     } else {
         return;
     }

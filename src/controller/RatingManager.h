@@ -6,8 +6,8 @@
 
 #include "controller/IRatingManager.h"
 #include "controller/ports/IProfile.h"
-#include "controller/ports/ISettings.h"
-#include "controller/ports/IShareService.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/IUrlOpener.h"
 #include "platform/storage/LocalStore.h"
 
 namespace controller {
@@ -24,8 +24,8 @@ class RatingManager : public IRatingManager {
     static constexpr const char* STORE_NAME = "rating";
 
     struct Ports {
-        IUrlOpener* urls = nullptr;
-        const ISettings* settings = nullptr;
+        platform::IUrlOpener* urls = nullptr;
+        const platform::BuildSettings* settings = nullptr;
         ProfileSource profile;
     };
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "controller/SocialManager.h"
-#include "controller/ports/ISettings.h"
 #include "kw/i18n/I18n.h"
+#include "platform/services/BuildSettings.h"
 
 namespace controller {
 
@@ -24,7 +24,7 @@ class ShareTexts {
 
     // The top bar's share: both messages, an empty title, the game's page as link, no image.
     // `translate` maps a message id to the shown text (the game's catalogue when none is given).
-    static ShareData forTopBar(const ISettings& settings,
+    static ShareData forTopBar(const platform::BuildSettings& settings,
                                std::string (*translate)(const std::string&) = nullptr);
 };
 

@@ -14,7 +14,7 @@ namespace controller {
 namespace {
 // What the manager's class-wide calls share between binding and reset.
 struct State {
-    IShareService* service = nullptr;
+    platform::IShareSheets* service = nullptr;
     int system = SocialManager::IOS;
     bool sheet = false;
 };
@@ -29,14 +29,15 @@ const ShareData::Message& messageOf(const ShareData& data) {
 }
 }  // namespace
 
-void SocialManager::bind(IShareService* service) {
+void SocialManager::bind(platform::IShareSheets* service) {
     state().service = service;
 }
 
 void SocialManager::reset() {
-    State& s = state();
-    if (s.service && s.sheet) s.service->setNoticeListener(nullptr);
-    s = {};
+    if (state().service && state().sheet) state().service->removeListenersOf(&state().service);
+    state().service = nullptr;
+    state().system = IOS;
+    state().sheet = false;
 }
 
 int SocialManager::systemCode() {
@@ -44,16 +45,22 @@ int SocialManager::systemCode() {
 }
 
 void SocialManager::init() {
-    State& s = state();
     if (PlatformFlags::isIOS()) {
-        s.system = IOS;
-        if (s.service && s.service->activitySheetSupported()) {
-            s.sheet = true;
-            s.service->setNoticeListener(
-                [](const std::string& notice) { platform::Debug::trace("share sheet: " + notice); });
+        state().system = IOS;
+        if (state().service && state().service->activitySheetSupported()) {
+            state().sheet = true;
+            state().service->removeListenersOf(&state().service);
+            auto trace = [](platform::Event& e) {
+                const auto* what = e.dataAs<std::string>();
+                platform::Debug::trace("share sheet: " + (what ? *what : e.type()));
+            };
+            for (const char* done :
+                 {platform::IShareSheets::SHARE_COMPLETED, platform::IShareSheets::POST_COMPLETED})
+                state().service->addEventListener(done, trace,
+                                                  platform::ListenerOptions{0, &state().service});
         }
     } else if (PlatformFlags::isAndroid()) {
-        s.system = ANDROID;
+        state().system = ANDROID;
     }
 }
 
@@ -64,7 +71,7 @@ ShareData SocialManager::setDataToSend(std::optional<ShareData::Message> message
 }
 
 void SocialManager::openCenter(const ShareData& data) {
-    IShareService* service = state().service;
+    platform::IShareSheets* service = state().service;
     auto need = [service] {
         if (!service) throw std::runtime_error("no share sheets on this device");
         return service;
@@ -72,7 +79,7 @@ void SocialManager::openCenter(const ShareData& data) {
     if (state().system == IOS) {
         bool sheet = state().sheet;
         ServiceGuard::run("share", {[&data, need, sheet] {
-                              IShareService* s = need();
+                              platform::IShareSheets* s = need();
                               if (!sheet) throw std::runtime_error("the activity sheet is not supported");
                               s->shareActivity(messageOf(data).iOS, data.link.value_or(""),
                                                data.image && !data.image->empty() ? &*data.image : nullptr);
@@ -84,14 +91,14 @@ void SocialManager::openCenter(const ShareData& data) {
     if (title.empty()) title = DEFAULT_ANDROID_TITLE;
     if (data.image) {
         ServiceGuard::run("share image", {[&data, need, title] {
-                              IShareService* s = need();
+                              platform::IShareSheets* s = need();
                               const std::string& text = messageOf(data).android;
                               auto file = platform::Files::storageDirectory() / SHARED_IMAGE;
                               std::filesystem::create_directories(file.parent_path());
                               std::string error =
                                   platform::ImageCodec::writeJpeg(*data.image, file, SHARED_IMAGE_QUALITY);
                               if (!error.empty()) throw std::runtime_error(error);
-                              s->shareFile(title, text, file);
+                              s->shareImageFile(title, text, file);
                           }});
     } else {
         ServiceGuard::run("share text",
@@ -101,14 +108,13 @@ void SocialManager::openCenter(const ShareData& data) {
 
 void SocialManager::sendMessageToSocial(const ShareData& data, bool toFacebook, bool toTwitter) {
     if (state().system != IOS || !PlatformFlags::isIOS()) return;
-    IShareService* service = state().service;
+    platform::IShareSheets* service = state().service;
     auto post = [&data, service](const char* to) {
         ServiceGuard::run(std::string("post to ") + to, {[&data, service, to] {
                               if (!service) throw std::runtime_error("no compose sheet on this device");
-                              service->postToService(
-                                  to, messageOf(data).iOS,
-                                  data.image && !data.image->empty() ? &*data.image : nullptr,
-                                  data.link.value_or(""));
+                              service->compose(to, messageOf(data).iOS,
+                                               data.image && !data.image->empty() ? &*data.image : nullptr,
+                                               data.link.value_or(""));
                           }});
     };
     if (toFacebook) post(FACEBOOK);

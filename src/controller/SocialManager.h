@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "controller/ports/IShareService.h"
 #include "platform/image/BitmapData.h"
+#include "platform/services/IShareSheets.h"
 
 namespace controller {
 
@@ -30,7 +30,7 @@ class SocialManager {
     static constexpr const char* FACEBOOK = "com.apple.social.facebook";
     static constexpr const char* TWITTER = "com.apple.social.twitter";
 
-    static void bind(IShareService* service);
+    static void bind(platform::IShareSheets* service);
     // Tests.
     static void reset();
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/IBuildSettings.h"
 #include "app/IDesktopShell.h"
 #include "app/IDisplayFramework.h"
 #include "app/IGameContent.h"
@@ -16,6 +15,7 @@
 #include "app/StartupPieces.h"
 #include "kw/errors/ErrorPanel.h"
 #include "kw/errors/IErrorPanelView.h"
+#include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
 namespace testsupport {
@@ -156,9 +156,12 @@ struct RecordingPieces {
         std::string audio() const override { return savedAudio; }
     } profile;
 
-    struct Settings : app::IBuildSettings {
-        std::string value(const std::string& key) const override { return "<" + key + ">"; }
-    } settings;
+    // Each value names itself, so the log shows which one reached a call.
+    platform::BuildSettings settings = *platform::BuildSettings::parse(R"({
+        "advertConversion": {"id": "<advert.conversionId>", "label": "<advert.conversionLabel>"},
+        "adverts": {"android": {"applicationId": "<advert.android.appId>", "signature": "<advert.android.signature>"},
+                    "ios": {"applicationId": "<advert.ios.appId>", "signature": "<advert.ios.signature>"}},
+        "store": {"iosAppId": "<store.appId>"}})");
 
     struct PanelView : kw::IErrorPanelView {
         RecordingPieces* r = nullptr;

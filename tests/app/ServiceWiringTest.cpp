@@ -5,7 +5,6 @@
 #include "StartupFixture.h"
 #include "app/GameContent.h"
 #include "app/MixerSound.h"
-#include "app/PlatformBuildSettings.h"
 #include "app/PlatformServices.h"
 #include "app/StandInProfile.h"
 #include "controller/ActionLogger.h"
@@ -58,7 +57,6 @@ class ServiceWiring : public testsupport::StartupFixture {
                                        [this] { return profile.loaded() ? &profile : nullptr; }};
         app::MixerSound sound;
         app::GameContent content;
-        app::PlatformBuildSettings settings;
     };
 
     void startWired() {
@@ -68,7 +66,7 @@ class ServiceWiring : public testsupport::StartupFixture {
         p.sound = &owned->sound;
         p.content = &owned->content;
         p.profile = &owned->profile;
-        p.settings = &owned->settings;
+        p.settings = &platform::BuildSettings::instance();
         main = std::make_unique<app::Main>(platform::NativeStage::instance(), p);
     }
 

@@ -262,9 +262,9 @@ TEST_F(StartupFixture, CatalogueOfTheDeviceLanguageIsReadBeforeTheMenu) {
 }
 
 TEST_F(StartupFixture, UnreadableCatalogueStillShowsTheMenuInEnglish) {
-    auto dir = _appDir.path() / "de_DE" / "LC_MESSAGES";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "vek.mo") << "not a catalogue";
+    auto mo = kw::Catalogue::fileOf(_appDir.path(), "de_DE");
+    std::filesystem::create_directories(mo.parent_path());
+    std::ofstream(mo) << "not a catalogue";
     auto& stage = startStage();
     stage.mutableCapabilities().language = "de";
     startMain();

@@ -2,9 +2,9 @@
 
 #include "controller/ActionLogger.h"
 #include "controller/FlurryLogger.h"
-#include "controller/ports/ISettings.h"
 #include "fakes/FakeProfile.h"
 #include "fakes/RecordingServices.h"
+#include "platform/services/BuildSettings.h"
 #include "support/HeadlessApp.h"
 
 using controller::ActionLogger;
@@ -16,9 +16,6 @@ namespace {
 class Analytics : public ::testing::Test {
   protected:
     void SetUp() override {
-        settings.set(controller::settings::ANALYTICS_IOS_KEY, "IOSKEY0123456789ABCD");
-        settings.set(controller::settings::ANALYTICS_ANDROID_KEY, "ANDKEY0123456789ABCD");
-        settings.set(controller::settings::DEVICE_ID_SALT, "tarvolo-salt");
         profile.gpValue = 1200;
         profile.levelValue = 7;
         profile.quick = 2;
@@ -38,7 +35,9 @@ class Analytics : public ::testing::Test {
 
     fakes::RecordingAnalytics analytics;
     fakes::FakeDeviceId deviceId;
-    controller::MapSettings settings;
+    const platform::BuildSettings settings = *platform::BuildSettings::parse(R"({
+        "analytics": {"iosApiKey": "IOSKEY0123456789ABCD", "androidApiKey": "ANDKEY0123456789ABCD"},
+        "deviceIdSalt": "tarvolo-salt"})");
     fakes::FakeProfile profile;
     bool profileLoaded = true;
 };

@@ -3,6 +3,7 @@
 
 #include "controller/AdMob.h"
 #include "fakes/RecordingServices.h"
+#include "platform/services/BuildSettings.h"
 #include "support/HeadlessApp.h"
 
 using controller::AdMob;
@@ -39,9 +40,8 @@ TEST(ConversionTrackingInstance, OnlyGetInstanceMakesOne) {
 }
 
 TEST_F(ConversionTracking, StartsOnIOS) {
-    controller::MapSettings settings;
-    settings.set(controller::settings::CONVERSION_ID, "1234567890");
-    settings.set(controller::settings::CONVERSION_LABEL, "AbCdEfGhIjKlMnOp-_1");
+    auto settings = *platform::BuildSettings::parse(
+        R"({"advertConversion": {"id": "1234567890", "label": "AbCdEfGhIjKlMnOp-_1"}})");
     AdMob& ad = startOn("Apple iOS");
     EXPECT_TRUE(ad.isAdMobSupported());
     EXPECT_EQ(&AdMob::getInstance(), &ad);

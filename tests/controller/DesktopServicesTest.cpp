@@ -4,11 +4,6 @@
 #include "controller/FlurryLogger.h"
 #include "controller/GameCenterManager.h"
 #include "controller/SocialManager.h"
-#include "controller/platform/PlatformAnalytics.h"
-#include "controller/platform/PlatformConversionTracker.h"
-#include "controller/platform/PlatformGameServices.h"
-#include "controller/platform/PlatformSettings.h"
-#include "controller/platform/PlatformShareService.h"
 #include "fakes/AchievementTableFake.h"
 #include "fakes/FakeProfile.h"
 #include "platform/services/BuildSettings.h"
@@ -36,40 +31,12 @@ class PlatformPorts : public testsupport::LogicApp {
 };
 }  // namespace
 
-TEST_F(PlatformPorts, SettingNamesReachTheBuildSettingsFile) {
-    const auto& file = platform::BuildSettings::instance();
-    PlatformSettings s;
-    struct Case {
-        const char* name;
-        std::string expected;
-    } cases[] = {
-        {settings::ANALYTICS_IOS_KEY, file.analyticsApiKey("ios")},
-        {settings::ANALYTICS_ANDROID_KEY, file.analyticsApiKey("android")},
-        {settings::DEVICE_ID_SALT, file.deviceIdSalt()},
-        {settings::CONVERSION_ID, file.advertConversionId()},
-        {settings::CONVERSION_LABEL, file.advertConversionLabel()},
-        {settings::IOS_APP_ID, file.iosAppStoreId()},
-        {settings::ANDROID_APP_ID, file.androidApplicationId()},
-        {settings::IOS_APP_PAGE_URL, file.iosAppPagePattern()},
-        {settings::IOS_REVIEW_URL, file.iosReviewPagePattern()},
-        {settings::ANDROID_DETAILS_URL, file.androidStorePattern()},
-        {settings::GAME_PAGE_URL, file.gamePageLink()},
-        {settings::ANDROID_DOWNLOAD_URL, file.androidDownloadLink()},
-    };
-    for (const auto& c : cases) {
-        ASSERT_FALSE(c.expected.empty()) << c.name;
-        EXPECT_EQ(s.get(c.name), c.expected) << c.name;
-    }
-    EXPECT_NE(s.get(settings::IOS_REVIEW_URL)->find("{id}"), std::string::npos);
-    EXPECT_EQ(s.get("no.such.setting"), std::nullopt);
-}
-
 TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
-    PlatformSettings build;
-    PlatformAnalytics analytics;
-    PlatformDeviceId deviceIds;
+    const auto& build = platform::BuildSettings::instance();
+    auto& analytics = platform::Services::instance().analytics();
+    auto& deviceIds = platform::Services::instance().deviceId();
     fakes::FakeProfile profile;
-    const auto salt = *build.get(settings::DEVICE_ID_SALT);
+    const auto salt = build.deviceIdSalt();
     std::string id = deviceIds.deviceId(salt);
     EXPECT_EQ(id, deviceIds.deviceId(salt));
     EXPECT_NE(id, deviceIds.deviceId("other salt"));
@@ -80,8 +47,7 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
     ActionLogger::instance().logEvent("level_up");
     EXPECT_TRUE(trace.contains("Analytics: event level_up"));
     for (const auto& line : trace.lines()) {
-        for (const auto& secret : platform::BuildSettings::instance().secrets())
-            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const auto& secret : build.secrets()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
         if (platform::Debug::isReleaseBuild()) {
             EXPECT_EQ(line.find(id), std::string::npos) << line;
         }
@@ -89,46 +55,53 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
 }
 
 TEST_F(PlatformPorts, NoGameServicesNoSharesNoExtensionOnTheDesktop) {
-    PlatformGameServices games;
     fakes::AchievementTableFake table;
     fakes::FakeCareer career;
     fakes::FakeProfile profile;
     profile.goalsValue = 100000;
-    GameCenterManager::bind({&games, &table, &career, [&] { return &profile; }});
+    GameCenterManager::bind(
+        {&platform::Services::instance().gameServices(), &table, &career, [&] { return &profile; }});
     GameCenterManager::init();
     GameCenterManager::checkNumberOfGoals();
     EXPECT_FALSE(GameCenterManager::_isSupported);
 
-    PlatformShareService share;
-    SocialManager::bind(&share);
+    SocialManager::bind(&platform::Services::instance().shareSheets());
     SocialManager::init();
     EXPECT_NO_THROW(SocialManager::openCenter(SocialManager::setDataToSend(
         ShareData::Message{"a", "b"}, std::nullopt, std::nullopt, std::nullopt)));
 
-    PlatformConversionTracker tracker;
-    EXPECT_FALSE(tracker.createContext(AdMob::EXTENSION_ID, nullptr));
+    // Not even on a device that asks for it.
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    AdMob::bind(&platform::Services::instance().extensions());
+    EXPECT_FALSE(AdMob::getInstance().hasContext());
 }
 
 TEST_F(PlatformPorts, SignInAndAchievementListPassThroughTheRecordingServices) {
     auto rec = platform::Services::useRecording();
-    PlatformGameServices games;
-    int signedIn = 0;
-    games.onceSignedIn([&] { ++signedIn; });
-    games.authenticateLocalPlayer();
+    fakes::AchievementTableFake table;
+    fakes::FakeCareer career;
+    fakes::FakeProfile profile;
+    GameCenterManager::bind({rec.gameServices, &table, &career, [&] { return &profile; }});
+    GameCenterManager::init();
+    EXPECT_TRUE(rec.gameServices->calls.contains("authenticateLocalPlayer"));
     rec.gameServices->completeSignIn({"G:1", "Ana"});
+    size_t signInReports = rec.gameServices->reports.size();
+    EXPECT_GT(signInReports, 0u);
     rec.gameServices->completeSignIn({"G:1", "Ana"});
-    EXPECT_EQ(signedIn, 1);
-    ASSERT_TRUE(games.localPlayer());
-    EXPECT_EQ(games.localPlayer()->alias, "Ana");
+    EXPECT_EQ(rec.gameServices->reports.size(), signInReports) << "the checks follow the first sign-in only";
+    ASSERT_TRUE(GameCenterManager::localPlayer());
+    EXPECT_EQ(GameCenterManager::localPlayer()->alias, "Ana");
 
-    std::vector<AchievementProgress> got;
-    games.requestAchievements([&](const std::vector<AchievementProgress>& list) { got = list; });
+    GameCenterManager::getAllAchievements();
     rec.gameServices->deliverAchievements({{"Progress_Visible_Welcome", 100}});
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].id, "Progress_Visible_Welcome");
-    EXPECT_EQ(got[0].value, 100);
+    const auto& got = GameCenterManager::achievements();
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->size(), 1u);
+    EXPECT_EQ((*got)[0].id, "Progress_Visible_Welcome");
+    EXPECT_EQ((*got)[0].value, 100);
 
-    games.reportAchievement("Progress_Visible_ReachLevel_01", 10, true);
+    rec.gameServices->reports.clear();
+    GameCenterManager::completeAnAchievement(AchievementRecord{"Progress_Visible_ReachLevel_01", 10, 30});
     ASSERT_EQ(rec.gameServices->reports.size(), 1u);
     EXPECT_EQ(rec.gameServices->reports[0].value, 10);
 }
@@ -136,25 +109,26 @@ TEST_F(PlatformPorts, SignInAndAchievementListPassThroughTheRecordingServices) {
 TEST_F(PlatformPorts, ConversionCallAndStatusThroughTheRecordingExtensions) {
     auto rec = platform::Services::useRecording();
     rec.extensions->makeAvailable(AdMob::EXTENSION_ID);
-    PlatformConversionTracker tracker;
-    std::string status;
-    ASSERT_TRUE(tracker.createContext(
-        AdMob::EXTENSION_ID,
-        [&](const std::string& code, const std::string& level) { status = level + " " + code; }));
-    tracker.call("initAdMob", {"1", "2", "0"});
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    AdMob::bind(rec.extensions);
+    AdMob& ad = AdMob::getInstance();
+    ASSERT_TRUE(ad.hasContext());
+    ad.init("1", "2", "0");
     EXPECT_TRUE(rec.extensions->calls.contains("call com.nurwick.AdMob initAdMob [\"1\",\"2\",\"0\"]"));
+    testsupport::TraceCapture trace;
     rec.extensions->emitStatus(AdMob::EXTENSION_ID, "ready", "info");
-    EXPECT_EQ(status, "info ready");
+    EXPECT_TRUE(trace.contains("conversion tracking: info ready"));
 }
 
-TEST_F(PlatformPorts, ShareNoticesReachTheListenerUntilItIsReplaced) {
+TEST_F(PlatformPorts, ShareNoticesReachTheTraceUntilTheManagerIsReset) {
     auto rec = platform::Services::useRecording();
-    PlatformShareService share;
-    std::vector<std::string> notices;
-    share.setNoticeListener([&](const std::string& n) { notices.push_back(n); });
+    stage().mutableCapabilities().manufacturer = "Apple iOS";
+    SocialManager::bind(rec.shareSheets);
+    SocialManager::init();
+    testsupport::TraceCapture trace;
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::SHARE_COMPLETED, std::string("mail"));
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::POST_COMPLETED, std::string("twitter"));
-    share.setNoticeListener(nullptr);
+    SocialManager::reset();
     rec.shareSheets->dispatchEventWith(platform::IShareSheets::SHARE_COMPLETED, std::string("late"));
-    EXPECT_EQ(notices, (std::vector<std::string>{"mail", "twitter"}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"share sheet: mail", "share sheet: twitter"}));
 }

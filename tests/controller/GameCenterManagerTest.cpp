@@ -200,7 +200,7 @@ TEST_F(Achievements, NothingIsReportedWithoutSupportOrSignIn) {
     EXPECT_THAT(reported(), IsEmpty());
     // A device without game services never signs in.
     GameCenterManager::reset();
-    services = fakes::RecordingGameServices{};
+    services.calls.clear();
     services.supported = false;
     GameCenterManager::bind({&services, &table, &career, [this] { return &profile; }});
     GameCenterManager::init();

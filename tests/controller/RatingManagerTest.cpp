@@ -3,6 +3,7 @@
 #include "controller/RatingManager.h"
 #include "fakes/FakeProfile.h"
 #include "fakes/RecordingServices.h"
+#include "platform/services/BuildSettings.h"
 #include "support/HeadlessApp.h"
 
 using controller::RatingManager;
@@ -15,10 +16,6 @@ class Rating : public testsupport::LogicApp {
   protected:
     void SetUp() override {
         LogicApp::SetUp();
-        settings.set(controller::settings::IOS_APP_PAGE_URL, "https://apps.example/app/id{id}");
-        settings.set(controller::settings::IOS_REVIEW_URL, "https://apps.example/review?id={id}");
-        settings.set(controller::settings::ANDROID_DETAILS_URL, "https://play.example/details?id={id}");
-        settings.set(controller::settings::ANDROID_APP_ID, "air.com.tarvolo.game");
         startedAt = stage().clock().wallMillis();
         restart();
     }
@@ -50,7 +47,11 @@ class Rating : public testsupport::LogicApp {
         return out;
     }
 
-    controller::MapSettings settings;
+    const platform::BuildSettings settings = *platform::BuildSettings::parse(R"({"store": {
+        "iosAppPage": "https://apps.example/app/id{id}",
+        "iosReviewPage": "https://apps.example/review?id={id}",
+        "androidDetails": "https://play.example/details?id={id}",
+        "androidApplicationId": "air.com.tarvolo.game"}})");
     fakes::RecordingUrls urls;
     fakes::FakeProfile profile;
     std::unique_ptr<RatingManager> manager;

@@ -103,7 +103,7 @@ TEST_F(Sharing, WithoutASheetNothingIsSharedAndNothingRaised) {
     };
     for (const Case& c : {Case{"desktop", true, false}, Case{"Apple iOS", false, true}}) {
         SocialManager::reset();
-        share = fakes::RecordingShare{};
+        share.calls.clear();
         share.sheet = c.sheet;
         startOn(c.manufacturer);
         testsupport::TraceCapture trace;
@@ -117,9 +117,8 @@ TEST_F(Sharing, WithoutASheetNothingIsSharedAndNothingRaised) {
 }
 
 TEST_F(Sharing, TopBarTexts) {
-    controller::MapSettings settings;
-    settings.set(controller::settings::GAME_PAGE_URL, "https://tarvolo.example");
-    settings.set(controller::settings::ANDROID_DOWNLOAD_URL, "https://tarvolo.example/android");
+    auto settings = *platform::BuildSettings::parse(R"({"links": {"gamePage": "https://tarvolo.example",
+                                                                  "androidDownload": "https://tarvolo.example/android"}})");
     auto d = controller::ShareTexts::forTopBar(settings);
     ASSERT_TRUE(d.message);
     EXPECT_EQ(d.message->iOS, "Play Tarvolo 2015! \n Free download on mobile and tablet.");
@@ -131,8 +130,8 @@ TEST_F(Sharing, TopBarTexts) {
 }
 
 TEST_F(Sharing, TopBarTextsTranslatedKeepTheBuildsLink) {
-    controller::MapSettings settings;
-    settings.set(controller::settings::ANDROID_DOWNLOAD_URL, "https://tarvolo.example/android");
+    auto settings = *platform::BuildSettings::parse(
+        R"({"links": {"androidDownload": "https://tarvolo.example/android"}})");
     auto french = [](const std::string& id) -> std::string {
         if (id == controller::ShareTexts::ANDROID_MESSAGE) return "Joue ! \n Gratuit : \n %1";
         if (id == controller::ShareTexts::IOS_MESSAGE) return "Joue !";

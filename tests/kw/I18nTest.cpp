@@ -23,19 +23,17 @@ class I18n : public testsupport::LogicApp {
         kw::Catalogue::resetForTests();
         LogicApp::TearDown();
     }
-    // <dir>/<locale>/LC_MESSAGES/vek.mo from (id, translation) pairs.
+    // The catalogue of `locale` in the test folder, from (id, translation) pairs.
     void compile(const std::string& locale, const testsupport::CatalogueEntries& entries) {
         ASSERT_TRUE(testsupport::writeCatalogue(_dir.path(), locale, entries));
     }
-    std::filesystem::path mo(const std::string& locale) {
-        return _dir.path() / locale / "LC_MESSAGES" / "vek.mo";
-    }
+    std::filesystem::path mo(const std::string& locale) { return kw::Catalogue::fileOf(_dir.path(), locale); }
 
     struct Events {
         std::vector<std::string> seen;
         void listen() {
             auto& m = kw::TextFieldManager::instance();
-            for (const char* t : {kw::TextFieldManager::COMPLETE, kw::TextFieldManager::IO_ERROR})
+            for (const char* t : {platform::Event::COMPLETE, platform::Event::IO_ERROR})
                 m.addEventListener(t, [this, t](platform::Event&) { seen.push_back(t); });
         }
     };
@@ -50,7 +48,7 @@ TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
     Events ev;
     ev.listen();
     kw::CatalogueStream stream;
-    kw::TextFieldManager::instance().init(&stage(), "fr_FR", "", false, "vek", &stream);
+    kw::TextFieldManager::instance().init(&stage(), "fr_FR", "", false, kw::Catalogue::DOMAIN_NAME, &stream);
     stream.openAsync(mo("fr_FR"), stage().timers());
     EXPECT_TRUE(ev.seen.empty()) << "the read arrives between frames";
     EXPECT_TRUE(kw::TextFieldManager::instance().pending());
@@ -65,6 +63,35 @@ TEST_F(I18n, TranslatesThroughTheCatalogueReadFromAStream) {
     EXPECT_STREQ(kw::N_("Play"), "Play");
 }
 
+TEST_F(I18n, TheCatalogueReadsBetweenFramesAndReportsCompleteOrIoError) {
+    compile("fr_FR", {{"Play", "Jouer"}});
+    auto& catalogue = kw::Catalogue::instance();
+    std::vector<std::string> heard;
+    catalogue.addEventListener(platform::Event::COMPLETE,
+                               [&](platform::Event&) { heard.push_back("complete"); });
+    catalogue.addEventListener(platform::Event::IO_ERROR, [&](platform::Event& e) {
+        heard.push_back("ioError");
+        EXPECT_TRUE(e.dataAs<std::string>());
+    });
+    catalogue.choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "fr_FR");
+    EXPECT_EQ(catalogue.translate("Play"), "Play") << "before reading";
+    kw::CatalogueStream stream;
+    catalogue.readFromStream(stream);
+    stream.openAsync(mo("fr_FR"), stage().timers());
+    EXPECT_TRUE(heard.empty()) << "never inside the call";
+    frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"complete"});
+    EXPECT_EQ(catalogue.translate("Play"), "Jouer");
+
+    catalogue.choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "de_DE");
+    kw::CatalogueStream missing;
+    catalogue.readFromStream(missing);
+    missing.openAsync(mo("de_DE"), stage().timers());
+    frames(2);
+    EXPECT_EQ(heard.back(), "ioError");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(I18n, MissingOrBrokenCataloguesReportIoErrorAndGiveIdsBack) {
     std::filesystem::create_directories(_dir.path() / "de_DE" / "LC_MESSAGES");
     std::ofstream(mo("de_DE")) << "garbage";
@@ -75,7 +102,8 @@ TEST_F(I18n, MissingOrBrokenCataloguesReportIoErrorAndGiveIdsBack) {
         Events ev;
         ev.listen();
         kw::CatalogueStream stream;
-        kw::TextFieldManager::instance().init(&stage(), locale, "", false, "vek", &stream);
+        kw::TextFieldManager::instance().init(&stage(), locale, "", false, kw::Catalogue::DOMAIN_NAME,
+                                              &stream);
         stream.openAsync(mo(locale), stage().timers());
         frames(1);
         EXPECT_EQ(ev.seen, std::vector<std::string>{"ioError"});
@@ -94,12 +122,13 @@ TEST_F(I18n, DefaultLocaleOrNoneCompletesInsideInit) {
         EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"}) << locale;
         EXPECT_FALSE(kw::Catalogue::instance().loaded());
     }
-    // English is read like every other language, and so is the default when asked for.
+    // English is read like every other language, and so is the default when asked for; with no
+    // domain given, the build's catalogue is the one read.
     compile("en_US", {{"Play", "Play!"}});
     kw::TextFieldManager::resetForTests();
     Events ev;
     ev.listen();
-    kw::TextFieldManager::instance().init(&stage(), "en_US", _dir.path().string(), true, "vek");
+    kw::TextFieldManager::instance().init(&stage(), "en_US", _dir.path().string(), true);
     EXPECT_EQ(ev.seen, std::vector<std::string>{"complete"});
     EXPECT_EQ(kw::_("Play"), "Play!");
 }
@@ -111,7 +140,7 @@ TEST_F(I18n, ManagerIsASingleton) {
 
 TEST_F(I18n, ErrorTextsAreTranslatedAndFilled) {
     compile("it_IT", {{"failed to load map", "mappa non caricata"}});
-    kw::Catalogue::instance().choose("vek", _dir.path().string(), "it_IT");
+    kw::Catalogue::instance().choose(kw::Catalogue::DOMAIN_NAME, _dir.path().string(), "it_IT");
     kw::Catalogue::instance().load();
     EXPECT_EQ(kw::Errors::getError("jsonUserError"), "mappa non caricata");
     EXPECT_EQ(kw::Errors::getError("corruptedFileLogError", {"atlas.tga", 12, "IOError"}),

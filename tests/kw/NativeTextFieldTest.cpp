@@ -31,8 +31,9 @@ class NativeFields : public testsupport::LogicApp {
         LogicApp::TearDown();
     }
     void startCatalogue(const std::string& locale = "fr_FR") {
-        kw::TextFieldManager::instance().init(&stage(), locale, "", false, "vek", &_stream);
-        _stream.openAsync(_dir.path() / locale / "LC_MESSAGES" / "vek.mo", stage().timers());
+        kw::TextFieldManager::instance().init(&stage(), locale, "", false, kw::Catalogue::DOMAIN_NAME,
+                                              &_stream);
+        _stream.openAsync(kw::Catalogue::fileOf(_dir.path(), locale), stage().timers());
     }
     static std::unique_ptr<platform::VTextField> field(const std::string& name, const std::string& text,
                                                        double width = 200, double size = 20) {

@@ -168,8 +168,8 @@ TEST_F(FieldTranslation, FieldsJoiningWhileLoadingAreTranslatedOnComplete) {
     EXPECT_FALSE(m.hasDelegate(before)) << "nothing is watched before init";
 
     kw::CatalogueStream stream;
-    m.init(&stage(), "fr_FR", "", false, "vek", &stream);
-    stream.openAsync(_dir.path() / "fr_FR" / "LC_MESSAGES" / "vek.mo", stage().timers());
+    m.init(&stage(), "fr_FR", "", false, kw::Catalogue::DOMAIN_NAME, &stream);
+    stream.openAsync(kw::Catalogue::fileOf(_dir.path(), "fr_FR"), stage().timers());
     named.fieldName = "stfTitle";
     named.plain = "close";
     caption.fieldName = "instance3";
@@ -208,8 +208,8 @@ TEST_F(FieldTranslation, FieldsJoiningWhileLoadingAreTranslatedOnComplete) {
 TEST_F(FieldTranslation, AfterIoErrorNothingIsTranslatedAutomatically) {
     auto& m = kw::TextFieldManager::instance();
     kw::CatalogueStream stream;
-    m.init(&stage(), "es_ES", "", false, "vek", &stream);
-    stream.openAsync(_dir.path() / "es_ES" / "LC_MESSAGES" / "vek.mo", stage().timers());
+    m.init(&stage(), "es_ES", "", false, kw::Catalogue::DOMAIN_NAME, &stream);
+    stream.openAsync(kw::Catalogue::fileOf(_dir.path(), "es_ES"), stage().timers());
     frames(1);
     FakeField f;
     f.fieldName = "stfTitle";

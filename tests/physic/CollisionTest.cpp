@@ -8,6 +8,8 @@
 #include "physic/collision/Box.h"
 #include "physic/collision/Circle.h"
 #include "physic/collision/CollisionChecker.h"
+#include "platform/image/BitmapData.h"
+#include "platform/vector/VShape.h"
 #include "support/engine/BodiesInBox.h"
 
 using enginetest::TestBody;
@@ -160,4 +162,28 @@ TEST(CollisionChecker, HandlersMayRemoveParticipants) {
     EXPECT_EQ(checker.size(), 2u);
     EXPECT_EQ(c->collisions + c->noCollisions, 0);  // removed before its turn
     (void)a;
+}
+
+TEST(CollisionShapes, DebugOverlayDrawsEachShapeWhereItIs) {
+    physic::Box box(20, 20, 20, 10);
+    physic::Circle circle(60, 20, 8);
+    platform::VShape overlay;
+    box.debugDraw(overlay);
+    circle.debugDraw(overlay);
+    platform::BitmapData pixels(80, 40, 0);
+    overlay.drawInto(pixels);
+    auto channels = [&](int x, int y) {
+        uint32_t p = pixels.straightPixel(x, y);
+        return std::vector<uint32_t>{p >> 24, (p >> 16) & 0xff, (p >> 8) & 0xff};
+    };
+    auto boxInside = channels(15, 22);  // half-transparent red, off the up axis
+    EXPECT_NEAR(boxInside[0], 128, 2);
+    EXPECT_GT(boxInside[1], 0xf0u);
+    EXPECT_LT(boxInside[2], 0x10u);
+    EXPECT_EQ(channels(20, 12)[1], 0xffu) << "the up axis leaves the box";
+    auto circleInside = channels(60, 20);
+    EXPECT_EQ(circleInside[0], 0xffu);
+    EXPECT_LT(circleInside[1], 0x10u);
+    EXPECT_GT(circleInside[2], 0xf0u);
+    EXPECT_EQ(channels(40, 35)[0], 0u) << "nothing between and below the shapes";
 }

@@ -25,6 +25,11 @@ void Catalogue::resetForTests() {
     slot().reset();
 }
 
+std::filesystem::path Catalogue::fileOf(const std::filesystem::path& folder, const std::string& locale,
+                                        const std::string& domain) {
+    return folder / locale / "LC_MESSAGES" / (domain + ".mo");
+}
+
 void Catalogue::choose(const std::string& domain, const std::string& path, const std::string& locale) {
     _domain = domain;
     _path = path;
@@ -33,14 +38,14 @@ void Catalogue::choose(const std::string& domain, const std::string& path, const
 
 void Catalogue::readFromStream(CatalogueStream& stream) {
     stream.addEventListener(
-        CatalogueStream::COMPLETE,
+        platform::Event::COMPLETE,
         [this](platform::Event& e) {
             const auto* bytes = e.dataAs<std::string>();
             readBytes(bytes ? std::string_view(*bytes) : std::string_view());
         },
         platform::ListenerOptions{0, this, true});
     stream.addEventListener(
-        CatalogueStream::IO_ERROR,
+        platform::Event::IO_ERROR,
         [this](platform::Event& e) {
             const auto* why = e.dataAs<std::string>();
             fail(why ? *why : "cannot read the catalogue");
@@ -49,12 +54,12 @@ void Catalogue::readFromStream(CatalogueStream& stream) {
 }
 
 void Catalogue::load() {
-    std::filesystem::path file = std::filesystem::path(_path) / _locale / "LC_MESSAGES" / (_domain + ".mo");
+    std::filesystem::path file = fileOf(_path, _locale, _domain);
     std::string error;
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
-    dispatchEventWith(COMPLETE);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void Catalogue::readBytes(std::string_view bytes) {
@@ -62,13 +67,13 @@ void Catalogue::readBytes(std::string_view bytes) {
     auto cat = platform::MoCatalog::parse(bytes, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
-    dispatchEventWith(COMPLETE);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void Catalogue::fail(const std::string& why) {
     _error = why;
     platform::Debug::trace("catalogue " + _locale + " not read: " + why);
-    dispatchEventWith(IO_ERROR, why);
+    dispatchEventWith(platform::Event::IO_ERROR, why);
 }
 
 std::string Catalogue::translate(std::string_view id) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,17 @@ class CatalogueStream;
 // lacks, a text translates to itself.
 class Catalogue : public platform::EventDispatcher {
   public:
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
+    // The name the build gives every compiled catalogue.
+    static constexpr const char* DOMAIN_NAME = "vek";
 
     static Catalogue& instance();
     static void resetForTests();
 
-    // Names the catalogue: <path>/<locale>/LC_MESSAGES/<domain>.mo
+    // <folder>/<locale>/LC_MESSAGES/<domain>.mo
+    static std::filesystem::path fileOf(const std::filesystem::path& folder, const std::string& locale,
+                                        const std::string& domain = DOMAIN_NAME);
+
+    // Names the catalogue that load() reads: fileOf(path, locale, domain).
     void choose(const std::string& domain, const std::string& path, const std::string& locale);
     // Reads from a stream the caller opens after this call.
     void readFromStream(CatalogueStream& stream);

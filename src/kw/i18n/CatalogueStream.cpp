@@ -24,10 +24,10 @@ void CatalogueStream::readNow(const std::filesystem::path& file) {
     std::ostringstream bytes;
     if (in) bytes << in.rdbuf();
     if (!in || in.bad()) {
-        dispatchEventWith(IO_ERROR, std::string("cannot read ") + file.string());
+        dispatchEventWith(platform::Event::IO_ERROR, std::string("cannot read ") + file.string());
         return;
     }
-    dispatchEventWith(COMPLETE, bytes.str());
+    dispatchEventWith(platform::Event::COMPLETE, bytes.str());
 }
 
 }  // namespace kw

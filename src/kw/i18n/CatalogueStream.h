@@ -11,9 +11,6 @@ namespace kw {
 // "ioError" (the reason) arrives on a later frame, never inside openAsync.
 class CatalogueStream : public platform::EventDispatcher {
   public:
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
-
     ~CatalogueStream() override;
     // Reads through the stage's timers; `timers` must outlive the read.
     void openAsync(const std::filesystem::path& file, platform::Timers& timers);

@@ -60,10 +60,10 @@ void TextFieldManager::init(platform::NativeStage* stage, const std::string& loc
         reader.choose(domainName, localesPath, locale);
         reader.removeListenersOf(this);
         reader.addEventListener(
-            Catalogue::COMPLETE, [this](platform::Event&) { relay(COMPLETE); },
+            platform::Event::COMPLETE, [this](platform::Event&) { relay(platform::Event::COMPLETE); },
             platform::ListenerOptions{0, this});
         reader.addEventListener(
-            Catalogue::IO_ERROR, [this](platform::Event&) { relay(IO_ERROR); },
+            platform::Event::IO_ERROR, [this](platform::Event&) { relay(platform::Event::IO_ERROR); },
             platform::ListenerOptions{0, this});
         _stage = stage;
         watch();
@@ -74,12 +74,12 @@ void TextFieldManager::init(platform::NativeStage* stage, const std::string& loc
         return;
     }
     _pending = false;
-    dispatchEventWith(COMPLETE);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void TextFieldManager::relay(const char* type) {
     _pending = false;
-    if (std::string(type) == IO_ERROR) {
+    if (std::string(type) == platform::Event::IO_ERROR) {
         _stage = nullptr;
         unwatch();
     } else {

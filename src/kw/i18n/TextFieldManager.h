@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldDelegate.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -22,8 +23,6 @@ class TextFieldManager : public platform::EventDispatcher {
   public:
     static constexpr const char* DEFAULT_LOCALE = "en_US";
     static constexpr const char* STATIC_TEXTFIELD_PREFIX = "stf";
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
     static constexpr const char* ADDED = "added";
     static constexpr const char* TRANSLATED = "translated";
 
@@ -37,7 +36,7 @@ class TextFieldManager : public platform::EventDispatcher {
     // is dispatched inside this call.
     void init(platform::NativeStage* stage, const std::string& locale = "",
               const std::string& localesPath = "", bool loadDefaultLocale = false,
-              const std::string& domainName = "qorlt", CatalogueStream* inputStream = nullptr);
+              const std::string& domainName = Catalogue::DOMAIN_NAME, CatalogueStream* inputStream = nullptr);
 
     bool pending() const { return _pending; }
     bool ready() const { return !_pending; }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/vector/VShape.h"
+
 namespace physic {
 
 Box::Box(double x, double y, double width, double height, double offsetX, double offsetY)
@@ -59,11 +61,17 @@ std::span<const math::Vector2D> Box::toTestVectors() {
     return std::span<const math::Vector2D>(vectors.data(), vectors.size());
 }
 
-void Box::debugDraw(IDebugCanvas& canvas) {
+void Box::debugDraw(platform::VShape& overlay) {
     refresh();
-    canvas.polygon(std::vector<math::Vector2D>(vectors.begin(), vectors.end()), 0xff0000, 0.5);
-    math::Vector2D centre(posx, posy);
-    canvas.line(centre, math::Vector2D(posx + _normal.x * 100, posy + _normal.y * 100), 0xff0000);
+    overlay.beginFill(0xff0000, 0.5);
+    overlay.moveTo(vectors[0].x, vectors[0].y);
+    for (size_t i = 1; i < vectors.size(); ++i) overlay.lineTo(vectors[i].x, vectors[i].y);
+    overlay.endFill();
+    // The up axis, 100 pitch units long.
+    overlay.lineStyle(1, 0xff0000);
+    overlay.moveTo(posx, posy);
+    overlay.lineTo(posx + _normal.x * 100, posy + _normal.y * 100);
+    overlay.lineStyle(0);
 }
 
 }  // namespace physic

@@ -17,7 +17,7 @@ class Box : public ICollidable {
 
     void translate(double x, double y) override;
     bool collideVector(const math::Vector2D& v) override;
-    void debugDraw(IDebugCanvas& canvas) override;
+    void debugDraw(platform::VShape& overlay) override;
     void rotate(double angle) override;
     std::span<const math::Vector2D> toTestVectors() override;
     double radius() const override { return _radius; }

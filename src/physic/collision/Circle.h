@@ -9,7 +9,7 @@ class Circle : public ICollidable {
 
     void translate(double x, double y) override { position.set(x, y); }
     bool collideVector(const math::Vector2D& v) override { return position.distance(v) < _radius; }
-    void debugDraw(IDebugCanvas& canvas) override { canvas.circle(position, _radius, 0x00ff00, 0xff0000); }
+    void debugDraw(platform::VShape& overlay) override;
     void rotate(double) override {}
     // The centre itself, so the test point always follows the circle.
     std::span<const math::Vector2D> toTestVectors() override {

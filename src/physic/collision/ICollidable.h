@@ -2,7 +2,10 @@
 #include <span>
 
 #include "math/Vector2D.h"
-#include "physic/collision/IDebugCanvas.h"
+
+namespace platform {
+class VShape;
+}
 
 namespace physic {
 
@@ -13,7 +16,8 @@ class ICollidable {
     virtual void translate(double x, double y) = 0;
     // Strictly inside: a point on the outline is outside.
     virtual bool collideVector(const math::Vector2D& v) = 0;
-    virtual void debugDraw(IDebugCanvas& canvas) = 0;
+    // Draws the shape into a developer overlay.
+    virtual void debugDraw(platform::VShape& overlay) = 0;
     // Radians; positive turns clockwise on screen.
     virtual void rotate(double angle) = 0;
     // The points that stand for this shape against another; the list is reused, never rebuilt.

@@ -11,6 +11,10 @@ class EventDispatcher;
 // bubble phases; plain dispatchers deliver it at the target only.
 class Event {
   public:
+    // A load or read finished, or failed (the reason is the data).
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* IO_ERROR = "ioError";
+
     enum class Phase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
     explicit Event(std::string type, std::any data = {}, bool bubbles = false)

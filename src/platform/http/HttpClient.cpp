@@ -114,7 +114,7 @@ void HttpClient::poll() {
         error.status = static_cast<int>(code);
         if (result == CURLE_OK && code < 400) {
             r->_done = true;
-            r->dispatchEventWith(HttpRequest::COMPLETE, r->_body);
+            r->dispatchEventWith(Event::COMPLETE, r->_body);
             continue;
         }
         if (result == CURLE_OK) {

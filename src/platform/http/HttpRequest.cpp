@@ -87,7 +87,7 @@ void HttpRequest::close() {
 void HttpRequest::fail(HttpError error) {
     _done = true;
     _status = error.status;
-    dispatchEventWith(IO_ERROR, std::move(error));
+    dispatchEventWith(Event::IO_ERROR, std::move(error));
 }
 
 void HttpRequest::load(const HttpRequestOptions& options) {

@@ -46,8 +46,6 @@ class HttpRequest : public EventDispatcher {
   public:
     static constexpr const char* PROGRESS = "progress";
     static constexpr const char* HTTP_STATUS = "httpStatus";
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
 
     HttpRequest() = default;
     ~HttpRequest() override;

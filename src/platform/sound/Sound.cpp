@@ -74,12 +74,12 @@ std::unique_ptr<Sound> Sound::fromUrl(const std::string& url) {
         s->_request->addEventListener(HttpRequest::PROGRESS, [s](Event& e) {
             s->dispatchEventWith(PROGRESS, e.dataAs<HttpProgress>()->loaded);
         });
-        s->_request->addEventListener(HttpRequest::COMPLETE, [s](Event&) {
+        s->_request->addEventListener(Event::COMPLETE, [s](Event&) {
             std::string body = s->_request->body();
             s->finishLoad(&body, {});
         });
         s->_request->addEventListener(
-            HttpRequest::IO_ERROR, [s](Event& e) { s->finishLoad(nullptr, e.dataAs<HttpError>()->message); });
+            Event::IO_ERROR, [s](Event& e) { s->finishLoad(nullptr, e.dataAs<HttpError>()->message); });
         HttpRequestOptions o;
         o.url = url;
         s->_request->load(o);
@@ -105,11 +105,11 @@ void Sound::finishLoad(const std::string* bytes, const std::string& error) {
     if (bytes && decode(*bytes, &why)) {
         _bytes = bytes->size();
         dispatchEventWith(OPEN);
-        dispatchEventWith(COMPLETE);
+        dispatchEventWith(Event::COMPLETE);
         return;
     }
     Debug::trace("Sound: cannot load " + _name + ": " + why);
-    dispatchEventWith(IO_ERROR, why);
+    dispatchEventWith(Event::IO_ERROR, why);
 }
 
 void Sound::close() {

@@ -21,8 +21,6 @@ class Sound : public EventDispatcher {
     // "complete" once it can play, or "ioError" (std::string) when it cannot be had.
     static constexpr const char* PROGRESS = "progress";
     static constexpr const char* OPEN = "open";
-    static constexpr const char* COMPLETE = "complete";
-    static constexpr const char* IO_ERROR = "ioError";
 
     // Appends the next block of stereo frames (left, right, left, ...) to `block`, which is empty on
     // entry. A block of fewer than SoundMixer::MIN_BLOCK_FRAMES frames is the last one. Called on the

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "controller/ports/IAnalyticsService.h"
-#include "controller/ports/IConversionTracker.h"
-#include "controller/ports/IGameServices.h"
-#include "controller/ports/IShareService.h"
+#include "platform/services/IAnalytics.h"
+#include "platform/services/IDeviceId.h"
+#include "platform/services/IGameServices.h"
+#include "platform/services/INativeExtensions.h"
+#include "platform/services/IShareSheets.h"
+#include "platform/services/IUrlOpener.h"
 
 namespace fakes {
 
@@ -18,19 +20,22 @@ struct CallLog {
     void note(std::string c) { calls.push_back(std::move(c)); }
 };
 
-struct RecordingAnalytics : controller::IAnalyticsService, CallLog {
+struct RecordingAnalytics : platform::IAnalytics, CallLog {
     std::vector<std::pair<std::string, nlohmann::json>> events;
     void setAppVersion(const std::string& v) override { note("version " + v); }
-    void setIOSAPIKey(const std::string& k) override { note("ios key " + k); }
-    void setAndroidAPIKey(const std::string& k) override { note("android key " + k); }
+    void setApiKey(const std::string& os, const std::string& k) override { note(os + " key " + k); }
     void setUserId(const std::string& id) override { note("user " + id); }
     void startSession() override { note("start session"); }
     void stopSession() override { note("stop session"); }
     void setSendEventsOnPause(bool s) override { note(std::string("send on pause ") + (s ? "on" : "off")); }
-    void logEvent(const std::string& e, const nlohmann::json& p) override { events.emplace_back(e, p); }
+
+  protected:
+    void sendEvent(const std::string& e, const nlohmann::ordered_json& p) override {
+        events.emplace_back(e, nlohmann::json(p));
+    }
 };
 
-struct FakeDeviceId : controller::IDeviceIdService {
+struct FakeDeviceId : platform::IDeviceId {
     std::string salt;
     std::string deviceId(const std::string& s) override {
         salt = s;
@@ -38,43 +43,42 @@ struct FakeDeviceId : controller::IDeviceIdService {
     }
 };
 
-struct RecordingGameServices : controller::IGameServices, CallLog {
+struct RecordingGameServices : platform::IGameServices, CallLog {
     bool supported = true;
     bool authenticated = false;
     bool throwOnReport = false;
-    std::function<void()> signedIn;
-    std::function<void(const std::vector<controller::AchievementProgress>&)> listLoaded;
+    // Set once a list was asked for: hands the list over as the service would.
+    std::function<void(const std::vector<platform::AchievementRecord>&)> listLoaded;
     std::vector<std::pair<std::string, int>> reports;
 
     void start() override { note("start"); }
     bool isSupported() const override { return supported; }
     void authenticateLocalPlayer() override { note("authenticate"); }
-    void onceSignedIn(std::function<void()> n) override { signedIn = std::move(n); }
     bool isAuthenticated() const override { return authenticated; }
-    std::optional<controller::LocalPlayer> localPlayer() const override {
+    std::optional<platform::GamePlayer> localPlayer() const override {
         if (!authenticated) return std::nullopt;
-        return controller::LocalPlayer{"G:1", "Kim"};
+        return platform::GamePlayer{"G:1", "Kim"};
     }
-    void reportAchievement(const std::string& id, int value, bool) override {
+    void reportAchievement(const std::string& id, double value, bool) override {
         if (throwOnReport) throw std::runtime_error("report refused");
-        reports.emplace_back(id, value);
+        reports.emplace_back(id, static_cast<int>(value));
     }
-    void requestAchievements(
-        std::function<void(const std::vector<controller::AchievementProgress>&)> l) override {
+    void requestAchievements() override {
         note("request achievements");
-        listLoaded = std::move(l);
+        listLoaded = [this](const std::vector<platform::AchievementRecord>& list) {
+            dispatchEventWith(ACHIEVEMENTS_LOADED, list);
+        };
     }
     void requestLeaderboard(const std::string& c, int a, int b, int d, int e) override {
         note("leaderboard " + c + " " + std::to_string(a) + " " + std::to_string(b) + " " +
              std::to_string(d) + " " + std::to_string(e));
     }
-    void showAchievementsView() override { note("show view"); }
+    void showStandardView() override { note("show view"); }
 
-    // The player signs in and the one-time notice comes.
+    // The player signs in and the signed-in notice comes.
     void signIn() {
         authenticated = true;
-        auto n = std::exchange(signedIn, nullptr);
-        if (n) n();
+        dispatchEventWith(SIGNED_IN);
     }
     std::vector<std::string> reportedIds() const {
         std::vector<std::string> ids;
@@ -83,48 +87,84 @@ struct RecordingGameServices : controller::IGameServices, CallLog {
     }
 };
 
-struct RecordingShare : controller::IShareService, CallLog {
+struct RecordingShare : platform::IShareSheets, CallLog {
     bool sheet = true;
-    std::function<void(const std::string&)> notices;
     bool activitySheetSupported() const override { return sheet; }
-    void setNoticeListener(std::function<void(const std::string&)> l) override { notices = std::move(l); }
-    void shareActivity(const std::string& text, const std::string& link,
+    bool shareActivity(const std::string& text, const std::string& link,
                        const platform::BitmapData* image) override {
         note("activity [" + text + "|" + link + "|" + (image ? "image" : "none") + "]");
+        return true;
     }
-    void postToService(const std::string& service, const std::string& text, const platform::BitmapData* image,
-                       const std::string& link) override {
+    bool composeSupported(const std::string&) const override { return true; }
+    bool compose(const std::string& service, const std::string& text, const platform::BitmapData* image,
+                 const std::string& link) override {
         note("post " + service + " [" + text + "|" + (image ? "image" : "none") + "|" + link + "]");
+        return true;
     }
-    void shareText(const std::string& title, const std::string& text) override {
+    bool shareText(const std::string& title, const std::string& text) override {
         note("text " + title + " [" + text + "]");
+        return true;
     }
-    void shareFile(const std::string& title, const std::string& text,
-                   const std::filesystem::path& file) override {
+    bool shareImageFile(const std::string& title, const std::string& text,
+                        const std::filesystem::path& file) override {
         note("file " + title + " " + file.filename().string() + " [" + text + "]");
         sharedFile = file;
+        return true;
     }
+    // The sheet reports that the user finished.
+    void notices(const std::string& activity) { dispatchEventWith(SHARE_COMPLETED, activity); }
     std::filesystem::path sharedFile;
 };
 
-struct RecordingUrls : controller::IUrlOpener {
+struct RecordingUrls : platform::IUrlOpener {
     std::vector<std::string> opened;
-    void openUrl(const std::string& url) override { opened.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
 };
 
-struct RecordingTracker : controller::IConversionTracker, CallLog {
+// The conversion extension: the context made last takes the status the test sends.
+struct RecordingTracker : platform::INativeExtensions, CallLog {
     bool canCreate = true;
-    StatusListener status;
-    bool createContext(const std::string& id, StatusListener s) override {
+    std::function<void(const std::string& code, const std::string& level)> status;
+
+    class Context : public platform::ExtensionContext {
+      public:
+        Context(RecordingTracker* owner, const std::string& id, const std::string& type)
+            : ExtensionContext(id, type), _owner(owner) {}
+        ~Context() override {
+            if (_owner->_last == this) {
+                _owner->_last = nullptr;
+                _owner->status = nullptr;
+            }
+        }
+        nlohmann::json call(const std::string& fn, const std::vector<nlohmann::json>& args) override {
+            std::string line = "call " + fn;
+            for (auto& a : args) line += " " + (a.is_string() ? a.get<std::string>() : a.dump());
+            _owner->note(line);
+            return nullptr;
+        }
+        void dispose() override {}
+
+      private:
+        RecordingTracker* _owner;
+    };
+
+    std::unique_ptr<platform::ExtensionContext> createContext(const std::string& id,
+                                                              const std::string& type) override {
         note("context " + id);
-        status = std::move(s);
-        return canCreate;
+        if (!canCreate) return nullptr;
+        auto context = std::make_unique<Context>(this, id, type);
+        _last = context.get();
+        status = [c = _last](const std::string& code, const std::string& level) {
+            c->dispatchEventWith(platform::ExtensionContext::STATUS, platform::ExtensionStatus{code, level});
+        };
+        return context;
     }
-    void call(const std::string& fn, const std::vector<std::string>& args) override {
-        std::string line = "call " + fn;
-        for (auto& a : args) line += " " + a;
-        note(line);
-    }
+
+  private:
+    Context* _last = nullptr;
 };
 
 }  // namespace fakes

@@ -33,12 +33,12 @@ struct Heard {
         r.addEventListener(HttpRequest::PROGRESS, [this](platform::Event& e) {
             progress.push_back(*e.dataAs<platform::HttpProgress>());
         });
-        r.addEventListener(HttpRequest::COMPLETE, [this](platform::Event& e) {
+        r.addEventListener(platform::Event::COMPLETE, [this](platform::Event& e) {
             events.push_back("complete");
             body = *e.dataAs<std::string>();
             thread = std::this_thread::get_id();
         });
-        r.addEventListener(HttpRequest::IO_ERROR, [this](platform::Event& e) {
+        r.addEventListener(platform::Event::IO_ERROR, [this](platform::Event& e) {
             events.push_back("ioError");
             error = *e.dataAs<HttpError>();
             thread = std::this_thread::get_id();
@@ -219,7 +219,7 @@ TEST_F(HttpTest, ProgressCountsUpToTheWholeBodyAndCloseCancels) {
         frames(2);
     }
     HttpRequest closed;
-    closed.addEventListener(HttpRequest::IO_ERROR,
+    closed.addEventListener(platform::Event::IO_ERROR,
                             [&](platform::Event&) { cancelled.events.push_back("x"); });
     closed.load(at(url("/slow")));
     closed.close();
@@ -239,9 +239,9 @@ TEST_F(HttpTest, ARequestLoadedAgainFromItsOwnListenerDeliversOnlyTheNewOutcome)
             r.load(at(url("/hello")));
         }
     });
-    r.addEventListener(HttpRequest::COMPLETE,
+    r.addEventListener(platform::Event::COMPLETE,
                        [&](platform::Event&) { heard.push_back("complete " + r.body()); });
-    r.addEventListener(HttpRequest::IO_ERROR, [&](platform::Event&) { heard.push_back("ioError"); });
+    r.addEventListener(platform::Event::IO_ERROR, [&](platform::Event&) { heard.push_back("ioError"); });
     r.load(at(url("/missing")));
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (heard.size() < 3 && std::chrono::steady_clock::now() < until) {

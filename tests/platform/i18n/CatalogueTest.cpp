@@ -8,11 +8,9 @@
 #include <string>
 
 #include "platform/files/Files.h"
-#include "platform/i18n/CatalogueReader.h"
 #include "platform/i18n/MoCatalog.h"
 #include "support/HeadlessApp.h"
 
-using platform::CatalogueReader;
 using platform::MoCatalog;
 namespace fs = std::filesystem;
 
@@ -133,48 +131,10 @@ TEST_F(MoFiles, MissingAndMalformedFilesAreRefusedWithAReason) {
     }
 }
 
-class CatalogueReaderTest : public testsupport::LogicApp {
-  protected:
-    void TearDown() override {
-        CatalogueReader::reset();
-        LogicApp::TearDown();
-    }
-};
-
-TEST_F(CatalogueReaderTest, ReadsBetweenFramesAndReportsCompleteOrIoError) {
-    testsupport::TempDir dir;
-    fs::path po = dir.path() / "s.po";
-    write(po, SAMPLE_PO);
-    fs::create_directories(dir.path() / "fr_FR" / "LC_MESSAGES");
-    ASSERT_EQ(
-        run("msgfmt -o '" + (dir.path() / "fr_FR/LC_MESSAGES/vek.mo").string() + "' '" + po.string() + "'"),
-        0);
-
-    auto& reader = CatalogueReader::instance();
-    std::vector<std::string> heard;
-    reader.addEventListener(CatalogueReader::COMPLETE,
-                            [&](platform::Event&) { heard.push_back("complete"); });
-    reader.addEventListener(CatalogueReader::IO_ERROR, [&](platform::Event& e) {
-        heard.push_back("ioError");
-        EXPECT_TRUE(e.dataAs<std::string>());
-    });
-    reader.choose("vek", dir.path(), "fr_FR");
-    EXPECT_EQ(reader.translate("Play"), "Play") << "before reading";
-    reader.load();
-    EXPECT_TRUE(heard.empty()) << "never inside the call";
-    frames(1);
-    EXPECT_EQ(heard, std::vector<std::string>{"complete"});
-    EXPECT_EQ(reader.translate("Play"), "Jouer");
-
-    reader.choose("vek", dir.path(), "de_DE");
-    reader.load();
-    frames(2);
-    EXPECT_EQ(heard.back(), "ioError");
-    EXPECT_EQ(heard.size(), 2u);
-}
+class ShippedCatalogues : public testsupport::LogicApp {};
 
 // The catalogues the build compiled from assets/locale.
-TEST_F(CatalogueReaderTest, EveryShippedLocaleHasACompiledCatalogue) {
+TEST_F(ShippedCatalogues, EveryShippedLocaleHasACompiledCatalogue) {
     for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
         SCOPED_TRACE(locale);
         std::string error;

@@ -46,6 +46,20 @@ TEST_F(ServicesTest, ShippedBuildSettingsHoldEveryKeyInItsForm) {
     EXPECT_EQ(s.secrets().size(), 10u);
 }
 
+TEST_F(ServicesTest, ShippedSettingsGiveTheManagersEveryValueTheyRead) {
+    const auto& s = BuildSettings::instance();
+    for (const std::string* value :
+         {&s.advertConversionId(), &s.advertConversionLabel(), &s.deviceIdSalt(), &s.iosAppStoreId(),
+          &s.androidApplicationId(), &s.gamePageLink(), &s.androidDownloadLink()})
+        EXPECT_FALSE(value->empty());
+    EXPECT_FALSE(s.analyticsApiKey("ios").empty());
+    EXPECT_FALSE(s.analyticsApiKey("android").empty());
+    // The rating prompt fills in an id of its own: the patterns keep the placeholder.
+    for (const std::string* pattern :
+         {&s.iosAppPagePattern(), &s.iosReviewPagePattern(), &s.androidStorePattern()})
+        EXPECT_NE(pattern->find("{id}"), std::string::npos) << *pattern;
+}
+
 TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
     std::string error;
     EXPECT_FALSE(BuildSettings::parse("{\"analytics\": ", &error));

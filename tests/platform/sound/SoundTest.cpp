@@ -294,8 +294,9 @@ struct LoadEar {
     std::string error;
     void listen(Sound& s) {
         s.addEventListener(Sound::OPEN, [this](platform::Event&) { events.push_back("open"); });
-        s.addEventListener(Sound::COMPLETE, [this](platform::Event&) { events.push_back("complete"); });
-        s.addEventListener(Sound::IO_ERROR, [this](platform::Event& e) {
+        s.addEventListener(platform::Event::COMPLETE,
+                           [this](platform::Event&) { events.push_back("complete"); });
+        s.addEventListener(platform::Event::IO_ERROR, [this](platform::Event& e) {
             events.push_back("ioError");
             error = *e.dataAs<std::string>();
         });
