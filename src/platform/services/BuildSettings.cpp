@@ -8,7 +8,10 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<BuildSettings> g_settings;
+std::unique_ptr<BuildSettings>& loadedSettings() {
+    static std::unique_ptr<BuildSettings> settings;
+    return settings;
+}
 
 std::string fill(const std::string& pattern, const std::string& id) {
     std::string out = pattern;
@@ -19,18 +22,19 @@ std::string fill(const std::string& pattern, const std::string& id) {
 }  // namespace
 
 const BuildSettings& BuildSettings::instance() {
-    if (!g_settings) {
+    auto& settings = loadedSettings();
+    if (!settings) {
         std::string error;
         auto loaded = load(Files::applicationDirectory() / "build-settings.json", &error);
         if (!loaded) Debug::trace("Build settings: " + error);
-        g_settings = std::make_unique<BuildSettings>(loaded ? std::move(*loaded) : BuildSettings());
-        for (auto& p : g_settings->problems()) Debug::trace("Build settings: " + p);
+        settings = std::make_unique<BuildSettings>(loaded ? std::move(*loaded) : BuildSettings());
+        for (auto& p : settings->problems()) Debug::trace("Build settings: " + p);
     }
-    return *g_settings;
+    return *settings;
 }
 
 void BuildSettings::reset() {
-    g_settings.reset();
+    loadedSettings().reset();
 }
 
 std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& file, std::string* error) {

@@ -22,8 +22,11 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<Services> g_services;
+std::unique_ptr<Services>& current() {
+    static std::unique_ptr<Services> services;
+    return services;
 }
+}  // namespace
 
 Services::Services()
     : _gameServices(std::make_unique<DesktopGameServices>()),
@@ -37,12 +40,13 @@ Services::Services()
       _socialSdk(std::make_unique<DesktopSocialSdk>()) {}
 
 Services& Services::instance() {
-    if (!g_services) g_services.reset(new Services());
-    return *g_services;
+    auto& services = current();
+    if (!services) services.reset(new Services());
+    return *services;
 }
 
 void Services::useDesktop() {
-    g_services.reset(new Services());
+    current().reset(new Services());
 }
 
 RecordingServices Services::useRecording() {
