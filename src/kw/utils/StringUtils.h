@@ -15,4 +15,8 @@ std::string addCommaToNum(int32_t num);
 // ignored, a fraction is dropped, "0x" reads hexadecimal, and a text that is no number gives 0.
 int32_t toInt32(std::string_view text);
 
+// The fewest digits that read back as the same double: whole numbers without a fraction, plain
+// from 1e-6 up to 1e21, else a short exponent ("1.5e-7", "1e+21"); NaN and infinities spelled out.
+std::string numberToString(double v);
+
 }  // namespace kw
