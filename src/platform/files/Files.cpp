@@ -16,6 +16,7 @@ namespace platform {
 
 namespace {
 std::optional<fs::path> g_app, g_storage;
+uint64_t g_appRevision = 0;
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
@@ -61,11 +62,17 @@ void Files::setStorageDirectory(const fs::path& dir) {
 }
 void Files::setApplicationDirectory(const fs::path& dir) {
     g_app = fs::absolute(dir);
+    ++g_appRevision;
 }
 
 void Files::reset() {
     g_app.reset();
     g_storage.reset();
+    ++g_appRevision;
+}
+
+uint64_t Files::applicationDirectoryRevision() {
+    return g_appRevision;
 }
 
 std::optional<std::string> Files::readText(const fs::path& file) {

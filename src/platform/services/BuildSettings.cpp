@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 std::unique_ptr<BuildSettings> g_settings;
+uint64_t g_appRevision = 0;  // of the application folder the file was read from
 
 std::string fill(const std::string& pattern, const std::string& id) {
     std::string out = pattern;
@@ -19,11 +20,14 @@ std::string fill(const std::string& pattern, const std::string& id) {
 }  // namespace
 
 const BuildSettings& BuildSettings::instance() {
-    if (!g_settings) {
+    if (!g_settings || g_appRevision != Files::applicationDirectoryRevision()) {
         std::string error;
         auto loaded = load(Files::applicationDirectory() / "build-settings.json", &error);
         if (!loaded) Debug::trace("Build settings: " + error);
-        g_settings = std::make_unique<BuildSettings>(loaded ? std::move(*loaded) : BuildSettings());
+        // Read again in place: references handed out before stay valid.
+        if (!g_settings) g_settings.reset(new BuildSettings());
+        *g_settings = loaded ? std::move(*loaded) : BuildSettings();
+        g_appRevision = Files::applicationDirectoryRevision();
         for (auto& p : g_settings->problems()) Debug::trace("Build settings: " + p);
     }
     return *g_settings;
