@@ -7,6 +7,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "mobile/cache/MobileClientCache.h"
 
 namespace starttest {
 
@@ -20,6 +21,7 @@ inline void resetStartupSingletons() {
     kw::System::resetForTests();
     app::Game::resetForTests();
     app::AchievementsData::resetForTests();
+    mobile::MobileClientCache::resetInstance();
 }
 
 }  // namespace starttest
