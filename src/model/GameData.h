@@ -124,6 +124,8 @@ class GameData {
     static int getAchievmentsCount(const World& world, unsigned type);
     static int getAchievmentsCount(const WorldAltern& world, unsigned type);
     static int getTotalAchievmentsCount(unsigned type, bool checkAlternativeWorld = false);
+    // Every mission of the four tables back to a new run's state (tests).
+    static void resetMissionsForTests();
 };
 
 }  // namespace model
