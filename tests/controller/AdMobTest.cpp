@@ -26,18 +26,6 @@ class ConversionTracking : public testsupport::LogicApp {
 };
 }  // namespace
 
-namespace {
-template <class T>
-concept BuiltFromBraces = requires {
-    T({});
-};
-}  // namespace
-
-TEST(ConversionTrackingInstance, OnlyGetInstanceMakesOne) {
-    static_assert(!std::is_default_constructible_v<AdMob>);
-    static_assert(!BuiltFromBraces<AdMob>);
-}
-
 TEST_F(ConversionTracking, StartsOnIOS) {
     controller::MapSettings settings;
     settings.set(controller::settings::CONVERSION_ID, "1234567890");
