@@ -22,7 +22,7 @@ namespace physic {
 // constructor.
 class WorldObject : public platform::IAnimatable, public IMovable, public IRecordable {
   public:
-    static constexpr double MIN_DISTANCE_TO_DESTINATION = 5;
+    static constexpr double MIN_DISTANCE_TO_DESTINATION = 5;  // pitch units: arrived when nearer
     struct ShadowIsView {};
 
     // The shape given here is the standard shape, owned by the object; a null shadow means none.
