@@ -69,7 +69,9 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
     PlatformAnalytics analytics;
     PlatformDeviceId deviceIds;
     fakes::FakeProfile profile;
-    const auto salt = *build.get(settings::DEVICE_ID_SALT);
+    const auto shippedSalt = build.get(settings::DEVICE_ID_SALT);
+    ASSERT_TRUE(shippedSalt) << "the shipped build settings hold a salt";
+    const auto salt = *shippedSalt;
     std::string id = deviceIds.deviceId(salt);
     EXPECT_EQ(id, deviceIds.deviceId(salt));
     EXPECT_NE(id, deviceIds.deviceId("other salt"));
