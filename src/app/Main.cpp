@@ -134,7 +134,7 @@ void Main::onInvoke(const std::vector<std::string>& arguments) {
 }
 
 void Main::onKey(uint32_t keyCode) {
-    if (keyCode == 83) _pieces.shell->saveScreenshot();
+    if (keyCode == SCREENSHOT_KEY) _pieces.shell->saveScreenshot();
 }
 
 void Main::initEnterFrame() {

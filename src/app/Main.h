@@ -20,6 +20,9 @@ namespace app {
 // native frames then start the GPU framework with Game as its root.
 class Main {
   public:
+    // The stage reports letter keys by their upper-case character.
+    static constexpr uint32_t SCREENSHOT_KEY = 'S';
+
     // Throws the configuration's error (kw::ConfigError, or the reader's error) when
     // "mobile.config" is faulty: the start ends there, before the errors manager exists.
     Main(platform::NativeStage& stage, const StartupPieces& pieces);
@@ -34,6 +37,7 @@ class Main {
     // The desktop launch: exactly two arguments set the window to that size and start the
     // framework ten frames later.
     void onInvoke(const std::vector<std::string>& arguments);
+    // SCREENSHOT_KEY saves the frame into the documents folder.
     void onKey(uint32_t keyCode);
 
     int32_t initFrame() const { return _initFrame; }

@@ -22,7 +22,7 @@ class MobileConfig : public kw::BaseConfig {
     static bool exists();
     static void resetForTests();
 
-    // init(new MobileFileConfigSource()); a second call throws "init() already called".
+    // Reads "mobile.config" through its own file source; a second call throws "init() already called".
     void updateConfig();
 
     const std::string& appId() const { return _appId; }

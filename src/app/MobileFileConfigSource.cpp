@@ -4,7 +4,6 @@
 #include <regex>
 
 #include "kw/config/ConfigError.h"
-#include "kw/utils/FormatArg.h"
 #include "kw/utils/StringUtils.h"
 #include "platform/files/Files.h"
 

@@ -6,6 +6,7 @@
 #include "controller/GameCenterManager.h"
 #include "kw/Time.h"
 #include "model/FieldsGameData.h"
+#include "model/GameData.h"
 #include "model/PayloadReport.h"
 #include "model/UserTeamData.h"
 #include "model/WorldCupUserTeamData.h"
@@ -221,11 +222,7 @@ const model::ObjectiveStats* StandInProfile::specialLevelStats(int step) const {
 }
 
 int StandInProfile::storyObjectivesMet() const {
-    int met = 0;
-    for (const auto& [label, counts] : _storyProgression["normal"].items())
-        if (counts.contains("diamonds") && counts["diamonds"].is_number_integer())
-            met += counts["diamonds"].get<int>();
-    return met;
+    return model::GameData::getTotalAchievmentsCount(model::GameData::ACHIEVMENT_PROGRESS);
 }
 
 int StandInProfile::storyWorldStartIndex(int world) const {

@@ -83,7 +83,7 @@ class StandInProfile : public mobile::MobileCachable,
     const model::ObjectiveStats* specialLevelStats(int step) const override;
     void setAudio(const std::string& audio);
 
-    // Diamonds over the story worlds, from the story progression.
+    // Objectives met over the story worlds, as the missions read the level statistics.
     int storyObjectivesMet() const override;
     int storyWorldStartIndex(int world) const override;
 

@@ -1,5 +1,7 @@
 #include "controller/AdMob.h"
 
+#include <type_traits>
+
 #include "controller/PlatformFlags.h"
 #include "controller/ServiceGuard.h"
 #include "platform/core/Debug.h"
@@ -7,6 +9,14 @@
 namespace controller {
 
 namespace {
+// Only getInstance() makes one: neither a default constructor nor a `{}` standing in for the lock.
+template <class T>
+concept BuiltFromBraces = requires {
+    T({});
+};
+static_assert(!std::is_default_constructible_v<AdMob>);
+static_assert(!BuiltFromBraces<AdMob>);
+
 // What the class-wide calls share between binding and reset.
 struct State {
     platform::INativeExtensions* extensions = nullptr;  // handed to the next instance

@@ -8,7 +8,7 @@
 
 namespace controller {
 
-// Advert conversion tracking through the maker's native extension, on iOS only.
+// Advert conversion tracking through the game's native extension, on iOS only.
 class AdMob : public platform::EventDispatcher {
     // Only the class can make one: an explicit constructor keeps `{}` from standing in for it.
     struct Lock {

@@ -31,7 +31,7 @@ void System::initFrom(const platform::Capabilities& caps) {
     Flags f;
     f.ready = true;
     f.debugger = !platform::Debug::isReleaseBuild();
-    // A desktop process always runs 32-bit code too.
+    // The word size of this build, not of the machine.
     f.bits = std::string(sizeof(void*) >= 8 ? "64" : "32") + "bits";
     f.cpu = processorArchitecture();
     f.os = caps.os + " " + f.bits + (f.cpu != "x86" ? "(" + f.cpu + ")" : "");

@@ -5,7 +5,7 @@
 
 namespace kw {
 
-// What the running platform is, decided once from the runtime's capability report.
+// What the running platform is, decided once from the native stage's capability report.
 class System {
   public:
     struct Client {

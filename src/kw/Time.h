@@ -11,7 +11,7 @@ class NativeStage;
 
 namespace kw {
 
-// The wall clock in whole seconds, advanced on native frames from the runtime's monotonic timer:
+// The wall clock in whole seconds, advanced on native frames from the stage's monotonic timer:
 // a change of the device's date after init has no effect until the next start.
 class Time {
   public:
@@ -19,7 +19,7 @@ class Time {
 
     // Seconds since 1970 as of the latest frame; NaN before init.
     static double universal();
-    // The runtime's millisecond timer at the latest frame. 64-bit, so it does not wrap after
+    // The stage's millisecond timer at the latest frame. 64-bit, so it does not wrap after
     // 24.8 days of uptime.
     static int64_t relative();
 

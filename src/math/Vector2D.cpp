@@ -1,43 +1,15 @@
 #include "math/Vector2D.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "kw/utils/KwMath.h"
+#include "kw/utils/StringUtils.h"
 #include "platform/core/Debug.h"
 
 namespace math {
 
 namespace {
 constexpr double PI = 3.141592653589793;
-
-// The fewest digits that read back as the same double, laid out as script runtimes print
-// numbers: plain from 1e-6 up to 1e21, else a short exponent ("1.5e-7", "1e+21").
-std::string shortest(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    if (v == 0) return "0";
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string sci(buf, r.ptr);
-    std::string sign;
-    if (sci[0] == '-') {
-        sign = "-";
-        sci.erase(0, 1);
-    }
-    size_t e = sci.find('e');
-    std::string digits = sci.substr(0, e);
-    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
-    int k = static_cast<int>(digits.size());
-    int n = std::atoi(sci.c_str() + e + 1) + 1;  // where the point goes, from the first digit
-    auto at = [](int i) { return static_cast<size_t>(i); };
-    if (k <= n && n <= 21) return sign + digits + std::string(at(n - k), '0');
-    if (0 < n && n <= 21) return sign + digits.substr(0, at(n)) + "." + digits.substr(at(n));
-    if (-6 < n && n <= 0) return sign + "0." + std::string(at(-n), '0') + digits;
-    std::string mantissa = k == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
-    return sign + mantissa + (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
-}
 }  // namespace
 
 double Vector2D::length(double x, double y) {
@@ -65,7 +37,8 @@ bool Vector2D::collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D&
     double nx = a.y - b.y, ny = b.x - a.x;
     double np = nx * p.x + ny * p.y;
     double na = nx * a.x + ny * a.y;
-    if (showTrace) platform::Debug::trace("collidePlan " + shortest(np) + " " + shortest(na));
+    if (showTrace)
+        platform::Debug::trace("collidePlan " + kw::numberToString(np) + " " + kw::numberToString(na));
     return np > na;
 }
 
@@ -169,7 +142,7 @@ double Vector2D::distanceToPoint(double px, double py) const {
 }
 
 std::string Vector2D::toString() const {
-    return "X : " + shortest(x) + " Y : " + shortest(y);
+    return "X : " + kw::numberToString(x) + " Y : " + kw::numberToString(y);
 }
 
 }  // namespace math

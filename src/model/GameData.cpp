@@ -654,6 +654,11 @@ int GameData::getAchievmentsCount(const WorldAltern& world, unsigned type) {
     return countObjectives(ms, type);
 }
 
+void GameData::resetMissionsForTests() {
+    for (const auto* table : {&missions(), &alternateMissions(), &missionsSpecial(), &oldMissions()})
+        for (const auto& m : *table) m->resetForTests();
+}
+
 int GameData::getTotalAchievmentsCount(unsigned type, bool checkAlternativeWorld) {
     int n = 0;
     if (checkAlternativeWorld) {

@@ -30,9 +30,9 @@ class GameData {
     static constexpr int MAX_HELPER = 10;
     static constexpr int MIN_LEVEL_ITEMS = 3;
     static constexpr int MIN_LEVEL_SPECIAL_CHALLENGES = 3;
-    static constexpr int MIN_REACTION_TIME = 0;
-    static constexpr int MAX_REACTION_TIME = 200;
-    static constexpr int REACTION_TIME_LEVEL_CAP = 20;
+    static constexpr int MIN_REACTION_TIME = 0;         // ms
+    static constexpr int MAX_REACTION_TIME = 200;       // ms
+    static constexpr int REACTION_TIME_LEVEL_CAP = 20;  // a story level
     static constexpr unsigned ACHIEVMENT_TOTAL = 1;
     static constexpr unsigned ACHIEVMENT_PROGRESS = 2;
     static constexpr const char* AMATEUR_BASE_ID = "amateur";
@@ -40,6 +40,7 @@ class GameData {
     static constexpr const char* STAR_BASE_ID = "star";
     static constexpr const char* ZOMBIE_BASE_ID = "zombie";
     static constexpr const char* ROBOT_BASE_ID = "robot";
+    // Coin rewards (coins, before the level multiplier).
     static constexpr unsigned GP_GOAL_REWARD = 150;
     static constexpr unsigned GP_MATCH_WON_REWARD = 1000;
     static constexpr unsigned GP_MATCH_DRAW_REWARD = 500;
@@ -49,7 +50,7 @@ class GameData {
     static constexpr unsigned WORLD_CUP_GP_MATCH_DRAW_REWARD = 0;
     static constexpr unsigned WORLD_CUP_GP_MATCH_LOST_REWARD = 0;
 
-    // Settings read at use time.
+    // Settings read at use time: coins, and multipliers of the cash rewards.
     static inline double story_victory_gp_reward = 1000;
     static inline double story_draw_gp_reward = 500;
     static inline double story_defeat_gp_reward = 250;
@@ -124,6 +125,8 @@ class GameData {
     static int getAchievmentsCount(const World& world, unsigned type);
     static int getAchievmentsCount(const WorldAltern& world, unsigned type);
     static int getTotalAchievmentsCount(unsigned type, bool checkAlternativeWorld = false);
+    // Every mission of the four tables back to a new run's state (tests).
+    static void resetMissionsForTests();
 };
 
 }  // namespace model

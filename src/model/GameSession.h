@@ -26,8 +26,8 @@ class GameSession : public platform::EventDispatcher {
   public:
     static constexpr uint32_t HOME = 0;
     static constexpr uint32_t VISITOR = 1;
-    static constexpr int GAME_TIMEOUT = 120000;
-    static constexpr int BOOSTER_TIME = 90000;
+    static constexpr int GAME_TIMEOUT = 120000;  // ms of match time: regular time
+    static constexpr int BOOSTER_TIME = 90000;   // ms of match time one bought extra period adds
     static constexpr int WON_POINTS = 3;
     static constexpr int DRAW_POINTS = 1;
     static constexpr int LOST_POINTS = 0;

@@ -3,12 +3,13 @@
 
 namespace model {
 
-// A keeper's values beyond the base record; shared with the world-cup keepers.
+// A keeper's values beyond the base record; shared with the world-cup keepers. Forces are
+// Body::setForce kicks, as for the field players.
 struct KeeperValues {
-    static constexpr double MIN_DIVE_FORCE = 800, MAX_DIVE_FORCE = 1600;
-    static constexpr double MIN_MOVE_FORCE = 1200, MAX_MOVE_FORCE = 1500;
-    static constexpr double MIN_REACTION = 60, MAX_REACTION = 130;
-    static constexpr double SHOOT_FORCE = 250000;
+    static constexpr double MIN_DIVE_FORCE = 800, MAX_DIVE_FORCE = 1600;   // force
+    static constexpr double MIN_MOVE_FORCE = 1200, MAX_MOVE_FORCE = 1500;  // force
+    static constexpr double MIN_REACTION = 60, MAX_REACTION = 130;         // ms
+    static constexpr double SHOOT_FORCE = 250000;                          // force, cap of its kicks
 
     double diveForce = 0;
     int diveReaction = 0;

@@ -17,6 +17,11 @@ bool Mission::allMet() const {
     return true;
 }
 
+void Mission::resetForTests() {
+    _stored.assign(_achievments.size(), false);
+    _perfectUnlock = false;
+}
+
 void Mission::isPerfectUnlock() {
     if (allMet()) _perfectUnlock = true;
 }

@@ -25,6 +25,8 @@ class Mission {
     void isPerfectUnlock();
     void saveSuccessses();
     std::vector<bool> objectivesJustCompleted();
+    // Back to a new run's state: nothing stored, no perfect unlock (tests).
+    void resetForTests();
 
   private:
     bool allMet() const;

@@ -5,18 +5,22 @@ namespace model {
 
 // The physical values of a field player beyond the base record, with their stat mappings. Shared
 // by the club and world-cup field players so both map and save exactly alike.
+//
+// Forces are Body::setForce kicks: one adds force / mass × Body::rate pitch units per second to the
+// velocity.
 struct FieldPlayerValues {
-    static constexpr double MIN_RUN_FORCE = 1500, MAX_RUN_FORCE = 2000;
-    static constexpr double MIN_SHOOT_FORCE = 210000, MAX_SHOOT_FORCE = 310000;
+    static constexpr double MIN_RUN_FORCE = 1500, MAX_RUN_FORCE = 2000;          // force
+    static constexpr double MIN_SHOOT_FORCE = 210000, MAX_SHOOT_FORCE = 310000;  // force, cap of one shot
+    // Dribble kick force = coefficient × run force with the ball; a better stat gives the smaller one.
     static constexpr double MIN_CONTROL_COEF = 22, MAX_CONTROL_COEF = 27;
-    static constexpr double MIN_STRENGTH = 0, MAX_STRENGTH = 150;
-    static constexpr double MIN_TACKE_FORCE = 2000, MAX_TACKE_FORCE = 5000;
-    static constexpr double MIN_TACKLE_SHOOT_FORCE = 50000, MAX_TACKLE_SHOOT_FORCE = 70000;
-    static constexpr double MIN_TACKLE_PROBA = 1, MAX_TACKLE_PROBA = 10;
-    static constexpr double MIN_PASS_PROBA = 1, MAX_PASS_PROBA = 10;
-    static constexpr double MIN_SHOOT_PROBA = 1, MAX_SHOOT_PROBA = 10;
-    static constexpr double MIN_PRESSING_TIMEOUT = 4000, MAX_PRESSING_TIMEOUT = 1000;
-    static constexpr double MIN_REACTION_TIME = 0, MAX_REACTION_TIME = 200;
+    static constexpr double MIN_STRENGTH = 0, MAX_STRENGTH = 150;  // duel score, compared between players
+    static constexpr double MIN_TACKE_FORCE = 2000, MAX_TACKE_FORCE = 5000;                  // force
+    static constexpr double MIN_TACKLE_SHOOT_FORCE = 50000, MAX_TACKLE_SHOOT_FORCE = 70000;  // force
+    static constexpr double MIN_TACKLE_PROBA = 1, MAX_TACKLE_PROBA = 10;               // percent per frame
+    static constexpr double MIN_PASS_PROBA = 1, MAX_PASS_PROBA = 10;                   // percent per frame
+    static constexpr double MIN_SHOOT_PROBA = 1, MAX_SHOOT_PROBA = 10;                 // percent per frame
+    static constexpr double MIN_PRESSING_TIMEOUT = 4000, MAX_PRESSING_TIMEOUT = 1000;  // ms
+    static constexpr double MIN_REACTION_TIME = 0, MAX_REACTION_TIME = 200;            // ms
 
     double runForceOwned = 0;
     double tackleShootForce = 0;

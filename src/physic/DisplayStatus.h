@@ -6,6 +6,7 @@ namespace physic {
 // One object's visible state in one frame of the goal replay.
 class DisplayStatus {
   public:
+    // Values of x (pitch units) far off the pitch that mark a status without a position.
     static constexpr int EXHAUSTED = -8000;  // the object had left play
     static constexpr int MISSING = -7500;    // hidden or free status
 

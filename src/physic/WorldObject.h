@@ -17,11 +17,12 @@ namespace physic {
 // Everything that moves on the pitch: a view, an optional shadow, a current collision shape and a
 // point-mass body that is also its position. One advanceTime a frame from the animation clock.
 //
-// C++ runs the base operations during the base constructor: a subclass whose displayAt does more
-// than the base places itself again (translate) at the end of its own constructor.
+// The constructor places the object (translate) while it is only a WorldObject, so only the base
+// displayAt runs: a subclass whose displayAt does more places itself again at the end of its own
+// constructor.
 class WorldObject : public platform::IAnimatable, public IMovable, public IRecordable {
   public:
-    static constexpr double MIN_DISTANCE_TO_DESTINATION = 5;
+    static constexpr double MIN_DISTANCE_TO_DESTINATION = 5;  // pitch units: arrived when nearer
     struct ShadowIsView {};
 
     // The shape given here is the standard shape, owned by the object; a null shadow means none.

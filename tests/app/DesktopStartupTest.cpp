@@ -160,7 +160,7 @@ TEST_F(DesktopStart, TheSKeySavesTheFrameIntoTheDocumentsFolder) {
     startGame();
     frames(12);
     platform::KeyboardEventData key;
-    key.keyCode = 83;
+    key.keyCode = 'S';
     stage().injectKey(key, true);
     auto file = platform::Files::documentsDirectory() / "Tarvolo" / "screenshot-1.png";
     ASSERT_EQ(pieces->shell.lastScreenshot(), file);

@@ -3,6 +3,7 @@
 #include "app/MobileConfig.h"
 #include "app/StandInProfile.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/ContentFixture.h"
 #include "model/ContentLinks.h"
 #include "model/UserTeamData.h"
 #include "platform/storage/LocalStore.h"
@@ -101,6 +102,25 @@ TEST_F(StandInProfileTest, StoredValuesAreConvertedAndUnknownKeysSurviveASave) {
     EXPECT_TRUE(again.rated());
     EXPECT_EQ(again.level(), 12u);
     EXPECT_EQ(again.gameWon(), 12);
+}
+
+TEST_F(StandInProfileTest, MetObjectivesAreCountedFromTheMissionsNotFromTheStoredProgression) {
+    store({{"story_progression", {{"normal", {{"Russia", {{"diamonds", 30}, {"ruby", 0}}}}}}}});
+    app::StandInProfile p(&mobile::MobileClientCache::instance());
+    p.load();
+    EXPECT_EQ(p.storyObjectivesMet(), 0) << "no level has been won yet";
+
+    testsupport::FakeProfile results;
+    for (int level = 1; level <= app::StandInProfile::STORY_LEVELS; ++level) results.stats[level] = {};
+    for (int level = 1; level <= 10; ++level) {
+        model::ObjectiveStats& s = results.stats[level];
+        s.win = true;
+        s.goalsTotal = level == 4 ? 3 : 1;
+        s.goals = 1;
+    }
+    model::ContentLinks::setUser(&results);
+    EXPECT_EQ(p.storyObjectivesMet(), 12);
+    model::ContentLinks::setUser(&p);
 }
 
 TEST_F(StandInProfileTest, AnOlderFormatIsBroughtUpToTheConfiguredVersion) {

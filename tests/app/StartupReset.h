@@ -7,6 +7,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "mobile/cache/MobileClientCache.h"
 #include "platform/services/BuildSettings.h"
 
 namespace starttest {
@@ -22,6 +23,7 @@ inline void resetStartupSingletons() {
     app::Game::resetForTests();
     app::AchievementsData::resetForTests();
     platform::BuildSettings::reset();
+    mobile::MobileClientCache::resetInstance();
 }
 
 }  // namespace starttest

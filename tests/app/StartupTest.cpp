@@ -116,7 +116,7 @@ TEST_F(StartupFixture, MobilePlatformsBringUpTheirServices) {
                                      : "advertKeys <advert.ios.appId> <advert.ios.signature>"));
         // No launch handler and no key handler on a device: the two arguments change nothing.
         platform::KeyboardEventData s;
-        s.keyCode = 83;
+        s.keyCode = 'S';
         stage.injectKey(s, true);
         frames(3);
         EXPECT_FALSE(rec->has("screenshot"));
@@ -166,10 +166,10 @@ TEST_F(StartupFixture, SKeySavesAScreenshotOnDesktop) {
     auto& stage = startStage();
     startMain();
     platform::KeyboardEventData key;
-    key.keyCode = 84;
+    key.keyCode = 'T';
     stage.injectKey(key, true);
     EXPECT_FALSE(rec->has("screenshot"));
-    key.keyCode = 83;
+    key.keyCode = 'S';
     stage.injectKey(key, true);
     EXPECT_TRUE(rec->has("screenshot"));
 }

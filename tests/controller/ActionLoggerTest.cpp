@@ -94,8 +94,8 @@ TEST_F(Analytics, ContextIsAddedOverTheCallersParameters) {
 }
 
 TEST_F(Analytics, EmptyBracesAreAnEmptyObjectAndGetTheContext) {
-    // Screens with no parameters of their own write logEvent(name, {}); in C++ those braces make a
-    // null json value, which must not be taken for "no parameters".
+    // Screens with no parameters of their own write logEvent(name, {}); those braces make a null
+    // json value, which must not be taken for "no parameters".
     auto& log = build();
     log.logEvent("level_up", {});
     log.logEvent("team_created", json());

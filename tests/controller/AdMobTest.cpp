@@ -27,18 +27,6 @@ class ConversionTracking : public testsupport::LogicApp {
 };
 }  // namespace
 
-namespace {
-template <class T>
-concept BuiltFromBraces = requires {
-    T({});
-};
-}  // namespace
-
-TEST(ConversionTrackingInstance, OnlyGetInstanceMakesOne) {
-    static_assert(!std::is_default_constructible_v<AdMob>);
-    static_assert(!BuiltFromBraces<AdMob>);
-}
-
 TEST_F(ConversionTracking, StartsOnIOS) {
     auto settings = *platform::BuildSettings::parse(
         R"({"advertConversion": {"id": "1234567890", "label": "AbCdEfGhIjKlMnOp-_1"}})");

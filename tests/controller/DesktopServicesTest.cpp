@@ -37,6 +37,7 @@ TEST_F(PlatformPorts, TheDesktopRunKeepsSecretsOutOfTheTrace) {
     auto& deviceIds = platform::Services::instance().deviceId();
     fakes::FakeProfile profile;
     const auto salt = build.deviceIdSalt();
+    ASSERT_FALSE(salt.empty()) << "the shipped build settings hold a salt";
     std::string id = deviceIds.deviceId(salt);
     EXPECT_EQ(id, deviceIds.deviceId(salt));
     EXPECT_NE(id, deviceIds.deviceId("other salt"));

@@ -33,6 +33,10 @@ TEST(Kwprintf, PlaceholderTable) {
         {"%1,%2,%3", {"a", nullptr, "c"}, "a,null,c"},
         {"%1 %2 %3", {2.5, true, -4}, "2.5 true -4"},
         {"%1", {0.1 + 0.2}, "0.30000000000000004"},
+        // Reals that hold whole numbers or small fractions read plain, never with an exponent.
+        {"%1 gold won !", {100000.0}, "100000 gold won !"},
+        {"%1", {2000000.0}, "2000000"},
+        {"%1", {0.0001}, "0.0001"},
         // Named first: a named value holding %1 is filled by the positional values in its turn.
         {"%{a} %1", {FormatArg::named({{"a", "<%1>"}}), "x"}, "<x> x"},
         // The first set of names replaces every named placeholder; a missing name reads null.

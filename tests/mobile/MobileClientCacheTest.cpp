@@ -245,19 +245,6 @@ TEST_F(SaveData, MisuseIsRefused) {
     base.unregisterCache(&stranger);
 }
 
-namespace {
-// Outside code could make a second back end from empty braces if its key took them.
-template <class T>
-concept BuiltFromBraces = requires {
-    T({});
-};
-}  // namespace
-
-TEST(SaveDataBackEnd, OnlyInstanceMakesOne) {
-    static_assert(!std::is_default_constructible_v<MobileClientCache>);
-    static_assert(!BuiltFromBraces<MobileClientCache>);
-}
-
 TEST_F(SaveData, UnreadableStoreIsTracedAndKeptAside) {
     { std::ofstream(storeFile()) << "{not json"; }
     testsupport::TraceCapture trace;

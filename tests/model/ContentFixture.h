@@ -4,6 +4,7 @@
 
 #include "model/ContentLinks.h"
 #include "model/ContentReport.h"
+#include "model/GameData.h"
 #include "model/UserTeamData.h"
 
 namespace testsupport {
@@ -37,6 +38,7 @@ class ContentTest : public ::testing::Test {
   protected:
     void SetUp() override {
         model::ContentReport::prepareContent();
+        model::GameData::resetMissionsForTests();
         model::ContentLinks::setUser(&profile);
     }
     void TearDown() override { model::ContentLinks::setUser(nullptr); }

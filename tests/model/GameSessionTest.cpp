@@ -122,10 +122,10 @@ TEST_F(MatchSession, GoldenGoalExtraTime) {
     EXPECT_GT(m.session.timer, 180000u);
 
     m.goal(GameSession::HOME);
-    frames(120);  // the session stays paused after the goal: no event, no match reward
+    EXPECT_EQ(m.rewards, (std::vector<std::string>{"goal 0"}));
+    frames(120);  // the session stays paused after the goal: no event
     EXPECT_EQ(m.events, (std::vector<std::string>{"goal_added_event@" + std::to_string(m.session.timer)}));
     m.session.whistle(GameSession::HOME);
-    EXPECT_EQ(m.rewards, (std::vector<std::string>{"goal 0"}));
 
     m.kickOff();
     frames(1);

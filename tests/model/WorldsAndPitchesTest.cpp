@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ContentFixture.h"
 #include "model/FieldsGameData.h"
 #include "model/GameData.h"
+#include "model/GameSession.h"
 #include "model/MapsData.h"
 #include "model/WorldCupTeamData.h"
 #include "model/WorldData.h"
@@ -50,7 +53,24 @@ TEST_F(Worlds, RobotWorldsAreBuiltOnceWithTheirRewards) {
     ASSERT_EQ(rs->missionsSpecial.size(), 5u);
     EXPECT_EQ(rs->missionsSpecial.front(), model::GameData::getSpecialMission(11));
     EXPECT_EQ(rs->missionsSpecial.back(), model::GameData::getSpecialMission(15));
-    EXPECT_EQ(rs->minimumLevel + 2 * 13, 56);
+    // Its step 13 is played as a session at level 56, which finds the step again.
+    struct Played : model::GameSession::IBonusWorld {
+        explicit Played(int level) : level(level) {}
+        int minimumLevel() const override { return level; }
+        int level;
+    } played(rs->minimumLevel);
+    std::optional<model::GameSession::RuleSource> asked;
+    model::GameSession::setRuleManagerFactory(
+        [&](model::GameSession&, const model::GameSession::RuleSource& source)
+            -> std::unique_ptr<model::GameSession::IRuleManager> {
+            asked = source;
+            return nullptr;
+        });
+    { model::GameSession step(56, false, false, -1, true, false, nullptr, false, true, &played); }
+    model::GameSession::resetForTests();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->kind, model::GameSession::RuleSource::Kind::SpecialStep);
+    EXPECT_EQ(asked->index, 13);
     EXPECT_EQ(WorldData::getAlternWorldByRef(0), nullptr);
     EXPECT_EQ(WorldData::getAlternWorldByRef(5), nullptr);
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/text/FontSet.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 // Sets or clears an environment variable for the life of the object.
@@ -64,4 +69,37 @@ TEST(Files, DataDirMovesStorageAndDocuments) {
               std::filesystem::path("/tmp/tarvolo-elsewhere/documents"));
     platform::Files::reset();
     EXPECT_TRUE(std::filesystem::exists(platform::Files::applicationDirectory() / "fonts"));
+}
+
+// Fonts, art and build settings are read from the application folder once; a new folder is read again.
+TEST(Files, WhatWasReadFromTheApplicationFolderFollowsIt) {
+    using platform::BuildSettings;
+    using platform::Files;
+    using platform::FontSet;
+    using platform::SymbolLibrary;
+    auto makeFolder = [](const testsupport::TempDir& dir, const std::string& name) {
+        std::filesystem::create_directories(dir.path() / "art");
+        std::ofstream(dir.path() / "art" / (name + ".svg")) << "<svg xmlns='http://www.w3.org/2000/svg'/>";
+        std::ofstream(dir.path() / "build-settings.json") << R"({"deviceIdSalt": ")" << name << R"("})";
+    };
+    testsupport::TempDir a, b;
+    makeFolder(a, "onlyInA");
+    makeFolder(b, "onlyInB");
+
+    Files::setApplicationDirectory(a.path());
+    const BuildSettings& settings = BuildSettings::instance();
+    EXPECT_EQ(settings.deviceIdSalt(), "onlyInA");
+    EXPECT_TRUE(SymbolLibrary::has("onlyInA"));
+    EXPECT_FALSE(FontSet::instance().loaded()) << "this folder has no fonts";
+
+    Files::setApplicationDirectory(b.path());
+    EXPECT_EQ(BuildSettings::instance().deviceIdSalt(), "onlyInB");
+    EXPECT_EQ(settings.deviceIdSalt(), "onlyInB") << "a reference taken before reads the new file";
+    EXPECT_TRUE(SymbolLibrary::has("onlyInB"));
+    EXPECT_FALSE(SymbolLibrary::has("onlyInA"));
+
+    Files::reset();
+    EXPECT_TRUE(FontSet::instance().loaded());
+    EXPECT_FALSE(SymbolLibrary::has("onlyInB"));
+    EXPECT_NE(BuildSettings::instance().deviceIdSalt(), "onlyInB");
 }

@@ -17,7 +17,7 @@ class ErrorsManager : public platform::EventDispatcher {
   public:
     static constexpr const char* I_FOUND_AN_ERROR_EVENT = "IFoundAnError";
     // Where the web build logs errors: (text, isWarning). Unset in this build, so logging fails
-    // as the missing gateway client does, and the failure is swallowed.
+    // and the failure is swallowed.
     using ServerLog = std::function<void(const std::string& text, bool isWarning)>;
     using JsErrorPopup = std::function<void()>;
 

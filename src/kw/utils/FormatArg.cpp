@@ -1,7 +1,6 @@
 #include "kw/utils/FormatArg.h"
 
-#include <charconv>
-#include <cmath>
+#include "kw/utils/StringUtils.h"
 
 namespace kw {
 
@@ -26,15 +25,6 @@ const FormatArg* FormatArg::member(std::string_view name) const {
     for (size_t i = 0; i < _names.size(); ++i)
         if (_names[i] == name) return &_items[i];
     return nullptr;
-}
-
-std::string numberToString(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    if (v == 0) return "0";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
 }
 
 std::string FormatArg::toString() const {

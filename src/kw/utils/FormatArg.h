@@ -50,7 +50,4 @@ class FormatArg {
     std::vector<std::string> _names;
 };
 
-// Shortest decimal text of a real that reads back as the same value; NaN and infinities spelled out.
-std::string numberToString(double v);
-
 }  // namespace kw

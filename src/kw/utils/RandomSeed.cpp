@@ -22,7 +22,8 @@ RandomSeed& RandomSeed::instance() {
 
 void RandomSeed::init(int32_t seed) {
     _seed = seed;
-    // |seed| of the most negative value is 2^31; 161803398 - 2^31 wraps like the 32-bit original.
+    // |seed| of the most negative value is 2^31; MSEED - 2^31 wraps in 32 bits, so every seed,
+    // that one too, draws the same sequence on every machine.
     int64_t absSeed = seed < 0 ? -static_cast<int64_t>(seed) : seed;
     int32_t mj = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(MSEED) - absSeed));
     for (auto& v : _seedArray) v = 0;

@@ -1,6 +1,7 @@
 #include "mobile/cache/MobileClientCache.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "mobile/cache/MobileCachable.h"
 #include "platform/core/Debug.h"
@@ -10,6 +11,14 @@ using nlohmann::json;
 namespace mobile {
 
 namespace {
+// Only instance() makes one: neither a default constructor nor a `{}` standing in for the lock.
+template <class T>
+concept BuiltFromBraces = requires {
+    T({});
+};
+static_assert(!std::is_default_constructible_v<MobileClientCache>);
+static_assert(!BuiltFromBraces<MobileClientCache>);
+
 std::unique_ptr<MobileClientCache>& current() {
     static std::unique_ptr<MobileClientCache> cache;
     return cache;

@@ -18,6 +18,7 @@ namespace {
 // Folders set by the command line or a test; unset ones are found from the environment.
 struct Folders {
     std::optional<fs::path> application, storage;
+    uint64_t applicationRevision = 0;  // bumped whenever the application folder changes
 };
 Folders& chosen() {
     static Folders folders;
@@ -69,10 +70,17 @@ void Files::setStorageDirectory(const fs::path& dir) {
 }
 void Files::setApplicationDirectory(const fs::path& dir) {
     chosen().application = fs::absolute(dir);
+    ++chosen().applicationRevision;
 }
 
 void Files::reset() {
+    auto revision = chosen().applicationRevision;
     chosen() = {};
+    chosen().applicationRevision = revision + 1;
+}
+
+uint64_t Files::applicationDirectoryRevision() {
+    return chosen().applicationRevision;
 }
 
 std::optional<std::string> Files::readText(const fs::path& file) {

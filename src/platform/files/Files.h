@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class Files {
     static void setApplicationDirectory(const std::filesystem::path& dir);
     // Back to the defaults (tests).
     static void reset();
+    // Goes up whenever the application folder is set or reset: what was read from the previous
+    // one (fonts, art, build settings) is to be read again.
+    static uint64_t applicationDirectoryRevision();
 
     // The storage folder from the environment alone: $XDG_DATA_HOME/tarvolo, else
     // $HOME/.local/share/tarvolo, else ./tarvolo-data. Empty variables count as unset.

@@ -8,9 +8,13 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<BuildSettings>& loadedSettings() {
-    static std::unique_ptr<BuildSettings> settings;
-    return settings;
+struct Loaded {
+    std::unique_ptr<BuildSettings> settings;
+    uint64_t appRevision = 0;  // of the application folder the file was read from
+};
+Loaded& loaded() {
+    static Loaded l;
+    return l;
 }
 
 std::string fill(const std::string& pattern, const std::string& id) {
@@ -22,19 +26,22 @@ std::string fill(const std::string& pattern, const std::string& id) {
 }  // namespace
 
 const BuildSettings& BuildSettings::instance() {
-    auto& settings = loadedSettings();
-    if (!settings) {
+    auto& [settings, appRevision] = loaded();
+    if (!settings || appRevision != Files::applicationDirectoryRevision()) {
         std::string error;
-        auto loaded = load(Files::applicationDirectory() / "build-settings.json", &error);
-        if (!loaded) Debug::trace("Build settings: " + error);
-        settings = std::make_unique<BuildSettings>(loaded ? std::move(*loaded) : BuildSettings());
+        auto read = load(Files::applicationDirectory() / "build-settings.json", &error);
+        if (!read) Debug::trace("Build settings: " + error);
+        // Read again in place: references handed out before stay valid.
+        if (!settings) settings.reset(new BuildSettings());
+        *settings = read ? std::move(*read) : BuildSettings();
+        appRevision = Files::applicationDirectoryRevision();
         for (auto& p : settings->problems()) Debug::trace("Build settings: " + p);
     }
     return *settings;
 }
 
 void BuildSettings::reset() {
-    loadedSettings().reset();
+    loaded().settings.reset();
 }
 
 std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& file, std::string* error) {

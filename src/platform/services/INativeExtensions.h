@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The maker's native extensions by id ("com.nurwick.AdMob", "com.nurwick.OnlineMultiplayer").
+// The game's own native extensions by id ("com.nurwick.AdMob", "com.nurwick.OnlineMultiplayer").
 class INativeExtensions {
   public:
     virtual ~INativeExtensions() = default;

@@ -43,7 +43,7 @@ struct Capabilities {
     std::string manufacturer = "desktop";
 };
 
-// The native stage of the stand-in runtime: the window (or the offscreen surface), the frame loop,
+// The native stage: the window (or the offscreen surface), the frame loop,
 // keyboard and focus events, device capabilities, the clock and the timers.
 // Each frame: input events, due timers, "enterFrame" (listeners by priority), then the render layers.
 class NativeStage : public EventDispatcher {

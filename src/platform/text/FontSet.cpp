@@ -25,9 +25,11 @@ const char* FONT_FILES[] = {"Dosis-ExtraBold.otf", "OpenSans-Regular.ttf", "Open
 
 FontSet& FontSet::instance() {
     auto& s = slot();
-    if (!s) {
+    bool stale = s && overrideDir().empty() && s->_appRevision != Files::applicationDirectoryRevision();
+    if (!s || stale) {
         auto dir = overrideDir().empty() ? Files::applicationDirectory() / "fonts" : overrideDir();
         s.reset(new FontSet(dir));
+        s->_appRevision = Files::applicationDirectoryRevision();
     }
     return *s;
 }

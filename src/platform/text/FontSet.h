@@ -2,6 +2,7 @@
 // Internal to the platform layer (pango types).
 #include <pango/pango.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,7 @@ class FontSet {
     explicit FontSet(const std::filesystem::path& dir);
     PangoFontMap* _map = nullptr;
     bool _loaded = false;
+    uint64_t _appRevision = 0;  // of the application folder the fonts were read from
 };
 
 }  // namespace platform

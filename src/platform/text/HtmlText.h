@@ -12,7 +12,7 @@ namespace platform {
 class HtmlText {
   public:
     static std::vector<TextRun> parse(const std::string& html, const TextFormat& base);
-    // The runtime's form: paragraphs with FONT elements carrying every attribute.
+    // The form a field's htmlText reads back in: paragraphs with FONT elements carrying every attribute.
     static std::string toHtml(const std::vector<TextRun>& runs);
     static std::string escape(const std::string& text);
     // Runs with equal formats next to each other become one.

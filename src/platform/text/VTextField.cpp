@@ -46,7 +46,7 @@ std::string VTextField::text() const {
 }
 
 void VTextField::setText(const std::string& t) {
-    // Plain text takes the default format, as the runtime does.
+    // Plain text drops every run's own format: it all takes the default one.
     _runs.clear();
     if (!t.empty()) _runs.push_back({t, _defaultFormat});
     _scrollV = 1;

@@ -71,6 +71,8 @@ void NativeLayer::stageGone() {
     _attached = false;
     _texture = nullptr;
     _pixels = {};
+    _drawnRevision = 0;
+    _redraws = 0;
     _root = std::make_unique<VContainer>();
     _root->setName("root1");
     VNode::setStageRoot(_root.get());

@@ -17,6 +17,7 @@ namespace {
 struct Registry {
     std::filesystem::path dirOverride;
     std::optional<std::map<std::string, std::filesystem::path>> files;  // scanned on first use
+    uint64_t appRevision = 0;                                           // of the application folder scanned
     std::map<std::string, std::string> texts;                           // file contents read so far
     std::map<std::string, SymbolLibrary::Factory> factories;
 };
@@ -28,8 +29,13 @@ Registry& reg() {
 
 const std::map<std::string, std::filesystem::path>& files() {
     auto& r = reg();
+    if (r.files && r.dirOverride.empty() && r.appRevision != Files::applicationDirectoryRevision()) {
+        r.files.reset();
+        r.texts.clear();
+    }
     if (!r.files) {
         r.files.emplace();
+        r.appRevision = Files::applicationDirectoryRevision();
         auto dir = SymbolLibrary::artDirectory();
         std::error_code ec;
         if (std::filesystem::is_directory(dir, ec)) {

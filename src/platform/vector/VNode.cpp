@@ -60,7 +60,7 @@ void VNode::setFilters(std::vector<Filter> f) {
 
 double VNode::rotation() const {
     double deg = _skewY * DEG;
-    // Report in -180..180 like the runtime does.
+    // Any angle set reads back in -180..180, so comparisons and tweens see one form.
     while (deg > 180) deg -= 360;
     while (deg <= -180) deg += 360;
     return deg;

@@ -89,8 +89,8 @@ class VNode : public EventDispatcher {
     virtual VNode* hitTest(Point local);
 
     // Draws the node's content through `matrix` into the bitmap (premultiplied ARGB, anti-aliased).
-    // Like the runtime's bitmap draw, the node's own transform, alpha and colour transform are
-    // replaced by the arguments (its filters stay); callers that want them pass them. `clip` is in
+    // The node's own transform, alpha and colour transform are replaced by the arguments (its
+    // filters stay), so a node can be drawn anywhere; callers that want them pass them. `clip` is in
     // the bitmap's pixels, cut to whole pixels; drawing in horizontal bands with the same matrix
     // gives the pixels of one whole drawing. `smoothing` applies to bitmaps inside.
     void drawInto(BitmapData& target, const Matrix& matrix = {},

@@ -9,7 +9,7 @@ namespace platform::vrender {
 
 namespace {
 
-// Box radius of one blur pass for a runtime blur amount.
+// Box radius of one blur pass for a filter's blur amount (pixels).
 int boxRadius(double blur) {
     return std::max(0, static_cast<int>(std::lround(blur / 2)));
 }

@@ -149,10 +149,13 @@ TEST_F(NativeLayerOnStage, APanelUpBlocksGpuTouches) {
 TEST_F(NativeLayerOnStage, AFreshStageStartsAFreshLayer) {
     NativeLayer::instance().root().addChild(box(0xff0000, 10, 10));
     NativeLayer::instance().setPanelUp(true);
+    frames(1);
+    ASSERT_GT(NativeLayer::instance().redrawCount(), 0);
     stop();
     // The next stage without GL: bringing the driver up twice in one process is not what this is about.
     start(false);
     EXPECT_EQ(NativeLayer::instance().root().numChildren(), 0);
+    EXPECT_EQ(NativeLayer::instance().redrawCount(), 0);
     EXPECT_FALSE(InputGate::gpuTouchesBlocked());
     frames(1);
 }
