@@ -28,17 +28,20 @@ LocalServer::LocalServer() {
     const std::string png = smallPng();
     _server.new_task_queue = [] { return new httplib::ThreadPool(24); };
     _server.set_keep_alive_max_count(1);
-    _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        record(req);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    _server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("fine", "text/plain");
-    });
-    _server.Post("/ok", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("fine", "text/plain");
-    });
-    _server.Get(R"(/hold/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+    // Every route notes its request first, body and form fields read.
+    auto noted = [this](httplib::Server::Handler handler) {
+        return [this, handler](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            handler(req, res);
+        };
+    };
+    _server.Get("/ok", noted([](const httplib::Request&, httplib::Response& res) {
+                    res.set_content("fine", "text/plain");
+                }));
+    _server.Post("/ok", noted([](const httplib::Request&, httplib::Response& res) {
+                     res.set_content("fine", "text/plain");
+                 }));
+    auto hold = noted([this](const httplib::Request& req, httplib::Response& res) {
         std::string id = req.matches[1];
         std::unique_lock<std::mutex> lock(_mutex);
         ++_held;
@@ -48,47 +51,52 @@ LocalServer::LocalServer() {
         --_held;
         res.set_content("held " + id, "text/plain");
     });
-    _server.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
-        res.status = 500;
-        res.set_content("down", "text/plain");
-    });
-    _server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-        res.status = 404;
-        res.set_content("no such page", "text/plain");
-    });
-    _server.Get("/truncated", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-            sink.write("0123456789", 10);
-            return false;
-        });
-    });
-    _server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(200000, 'x'), "application/octet-stream");
-    });
-    _server.Get("/drip", [](const httplib::Request& req, httplib::Response& res) {
-        int n = std::stoi(req.get_param_value("n"));
-        int ms = std::stoi(req.get_param_value("ms"));
-        res.set_content_provider(static_cast<size_t>(n) * 10, "text/plain",
-                                 [ms](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset > 0)
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-                                     sink.write("drip drip ", 10);
-                                     return true;
-                                 });
-    });
-    _server.Get("/picture.png", [png](const httplib::Request&, httplib::Response& res) {
-        res.set_content(png, "image/png");
-    });
-    _server.Get("/corrupt.png", [png](const httplib::Request&, httplib::Response& res) {
-        res.set_content(png.substr(0, 33) + std::string(40, '\x7f'), "image/png");
-    });
+    _server.Get(R"(/hold/(\w+))", hold);
+    _server.Post(R"(/hold/(\w+))", hold);
+    _server.Get("/fail", noted([](const httplib::Request&, httplib::Response& res) {
+                    res.status = 500;
+                    res.set_content("down", "text/plain");
+                }));
+    _server.Get("/missing", noted([](const httplib::Request&, httplib::Response& res) {
+                    res.status = 404;
+                    res.set_content("no such page", "text/plain");
+                }));
+    _server.Get("/truncated", noted([](const httplib::Request&, httplib::Response& res) {
+                    res.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                        sink.write("0123456789", 10);
+                        return false;
+                    });
+                }));
+    _server.Get("/big", noted([](const httplib::Request&, httplib::Response& res) {
+                    res.set_content(std::string(200000, 'x'), "application/octet-stream");
+                }));
+    _server.Get("/drip", noted([](const httplib::Request& req, httplib::Response& res) {
+                    int n = std::stoi(req.get_param_value("n"));
+                    int ms = std::stoi(req.get_param_value("ms"));
+                    res.set_content_provider(
+                        static_cast<size_t>(n) * 10, "text/plain",
+                        [ms](size_t offset, size_t, httplib::DataSink& sink) {
+                            if (offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                            sink.write("drip drip ", 10);
+                            return true;
+                        });
+                }));
+    _server.Get("/picture.png", noted([png](const httplib::Request&, httplib::Response& res) {
+                    res.set_content(png, "image/png");
+                }));
+    _server.Get("/corrupt.png", noted([png](const httplib::Request&, httplib::Response& res) {
+                    res.set_content(png.substr(0, 33) + std::string(40, '\x7f'), "image/png");
+                }));
     auto reply = [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(_mutex);
         res.status = _replyStatus;
         res.set_content(_reply, "application/json");
     };
-    _server.Get("/reply", reply);
-    _server.Post("/reply", reply);
+    _server.Get("/reply", noted(reply));
+    _server.Post("/reply", noted(reply));
+    _server.Post("/errors", noted([](const httplib::Request&, httplib::Response& res) {
+                     res.set_content("logged", "text/plain");
+                 }));
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

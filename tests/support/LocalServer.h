@@ -14,13 +14,11 @@ namespace testsupport {
 
 // An HTTP server on 127.0.0.1 for the network tests, on its own thread. Routes:
 //   /ok                 "fine"
-//   /hold/<id>          answers "held <id>" only once release(id) was called (or the server stops)
-//   /fail               status 500;   /missing  status 404
-//   /truncated          promises 100 bytes, sends 10 and hangs up
-//   /big                200 000 bytes
-//   /drip?n=N&ms=M      N chunks of 10 bytes, M ms apart
-//   /picture.png        a 2x2 PNG;    /corrupt.png  a PNG signature followed by garbage
-//   /reply              (GET or POST) the body set with setReply(), as JSON
+//   /hold/<id>          (GET or POST) answers "held <id>" only once release(id) was called (or the server
+//   stops) /fail               status 500;   /missing  status 404 /truncated          promises 100 bytes,
+//   sends 10 and hangs up /big                200 000 bytes /drip?n=N&ms=M      N chunks of 10 bytes, M ms
+//   apart /picture.png        a 2x2 PNG;    /corrupt.png  a PNG signature followed by garbage /reply (GET or
+//   POST) the body set with setReply(), as JSON /errors             (POST) "logged"
 // Every request is recorded.
 class LocalServer {
   public:
