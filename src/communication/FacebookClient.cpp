@@ -72,7 +72,9 @@ int64_t wallMillis() {
 FacebookClient::FacebookClient(platform::IPageBridge& bridge, WebHostPolicy policy)
     : _bridge(bridge), _policy(std::move(policy)) {}
 
-FacebookClient::~FacebookClient() = default;
+FacebookClient::~FacebookClient() {
+    if (_notifyRegistered) _bridge.removeCallback(GAME_NOTIFY_CALLBACK);
+}
 
 void FacebookClient::routeErrorLogs() {
     kw::ErrorsManager::setServerLog([](const std::string& text, bool isWarning) {

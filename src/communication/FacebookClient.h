@@ -57,6 +57,7 @@ class FacebookClient : public platform::EventDispatcher {
     static inline bool canLogErrorsToFirefox = true;
     static inline bool setSecurityDomain = true;
 
+    // The bridge outlives the client.
     FacebookClient(platform::IPageBridge& bridge, WebHostPolicy policy);
     ~FacebookClient() override;
 

@@ -467,6 +467,14 @@ TEST_F(FacebookClientTest, ErrorReportsGoOutUntilTheFirstThatIsNoWarningAndNever
     EXPECT_NO_THROW(bare.logError("after"));
 }
 
+TEST_F(FacebookClientTest, AClientThatGoesTakesItsCallbackAlong) {
+    client();
+    EXPECT_TRUE(bridge.hasCallback("Notify"));
+    FacebookClient::uninstall();
+    EXPECT_FALSE(bridge.hasCallback("Notify"));
+    EXPECT_TRUE(notify("gotFocus").is_null());
+}
+
 TEST_F(FacebookClientTest, AddressesFromThePageMustBeOnTheAllowList) {
     FacebookClient::setInstance(std::make_unique<FacebookClient>(bridge, policy()));
     auto& c = FacebookClient::instance();

@@ -10,6 +10,7 @@ class DesktopPageBridge : public IPageBridge {
     nlohmann::ordered_json call(const std::string& function,
                                 const nlohmann::ordered_json& arguments) override;
     void addCallback(const std::string& name, Callback callback) override;
+    void removeCallback(const std::string&) override {}
     void allowDomain(const std::string& domain) override;
     void openInTopWindow(const std::string& url) override;
 };

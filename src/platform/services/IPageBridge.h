@@ -20,6 +20,7 @@ class IPageBridge {
                                         const nlohmann::ordered_json& arguments) = 0;
     // Lets the page call `callback` under `name`.
     virtual void addCallback(const std::string& name, Callback callback) = 0;
+    virtual void removeCallback(const std::string& name) = 0;
     // Scripts of this domain, and of no domain not allowed so, may call the callbacks.
     virtual void allowDomain(const std::string& domain) = 0;
     // Replaces the page in the top-level browser window.

@@ -14,6 +14,11 @@ void RecordingPageBridge::addCallback(const std::string& name, Callback callback
     callbacks[name] = std::move(callback);
 }
 
+void RecordingPageBridge::removeCallback(const std::string& name) {
+    log.add("removeCallback " + name);
+    callbacks.erase(name);
+}
+
 void RecordingPageBridge::allowDomain(const std::string& domain) {
     log.add("allowDomain " + domain);
     allowedDomains.insert(domain);

@@ -19,6 +19,7 @@ class RecordingPageBridge : public IPageBridge {
     nlohmann::ordered_json call(const std::string& function,
                                 const nlohmann::ordered_json& arguments) override;
     void addCallback(const std::string& name, Callback callback) override;
+    void removeCallback(const std::string& name) override;
     void allowDomain(const std::string& domain) override;
     void openInTopWindow(const std::string& url) override;
 
