@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/image/ImageCodec.h"
 #include "support/HeadlessApp.h"
 
@@ -27,6 +30,44 @@ TEST(ImageCodec, PngKeepsTranslucentPixelsAndJpegIsReadable) {
     EXPECT_TRUE(ImageCodec::read(dir.path() / "missing.png", &error).empty());
     EXPECT_FALSE(error.empty());
     EXPECT_NE(ImageCodec::writePng(BitmapData(), dir.path() / "e.png"), "");
+}
+
+TEST(ImageCodec, DecodesLoadedPicturesAndRefusesEverythingElse) {
+    testsupport::TempDir dir;
+    BitmapData b(6, 3, 0xff00ff00);
+    ASSERT_EQ(ImageCodec::writePng(b, dir.path() / "a.png"), "");
+    ASSERT_EQ(ImageCodec::writeJpeg(b, dir.path() / "a.jpg"), "");
+    auto bytes = [&](const char* name) {
+        std::ifstream in(dir.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string png = bytes("a.png"), jpg = bytes("a.jpg");
+    EXPECT_EQ(ImageCodec::sniff(png), "png");
+    EXPECT_EQ(ImageCodec::sniff(jpg), "jpeg");
+    auto fromPng = ImageCodec::decode(png);
+    EXPECT_EQ(fromPng.width(), 6);
+    EXPECT_EQ(fromPng.pixel(5, 2), 0xff00ff00u);
+    EXPECT_EQ(ImageCodec::decode(jpg).height(), 3);
+
+    std::string bigger = png;  // the same file claiming 100000 x 100000 pixels
+    for (int i : {16, 20}) bigger.replace(i, 4, std::string("\x00\x01\x86\xa0", 4));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        uint64_t maxPixels;
+    } refused[] = {
+        {"no picture", "GIF89a......", 1000},
+        {"cut short", png.substr(0, 40), 1000},
+        {"too many pixels", png, 17},
+        {"a header that lies", bigger, 4096ull * 4096ull},
+        {"empty", "", 1000},
+    };
+    for (auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_TRUE(ImageCodec::decode(c.bytes, &error, c.maxPixels).empty());
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST(BitmapData, CopyRectClipsToBothBitmaps) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,12 @@ class ImageCodec {
                                  int quality = 90);
     // Reads a PNG or JPEG into premultiplied pixels; an empty bitmap and `error` set on failure.
     static BitmapData read(const std::filesystem::path& file, std::string* error = nullptr);
+    // Decodes PNG or JPEG bytes (loaded from outside) into premultiplied pixels. Any other format, and a
+    // picture whose header claims more than `maxPixels`, is refused before decoding.
+    static BitmapData decode(const std::string& bytes, std::string* error = nullptr,
+                             uint64_t maxPixels = 4096ull * 4096ull);
+    // "png" or "jpeg" from the first bytes, else empty.
+    static std::string sniff(const std::string& bytes);
 };
 
 }  // namespace platform

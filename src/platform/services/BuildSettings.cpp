@@ -92,6 +92,12 @@ std::optional<BuildSettings> BuildSettings::parse(const std::string& textIn, std
     s._androidDownload = text(root, "links.androidDownload");
     s._rendezvousAddress = text(root, "onlineRendezvous.address");
     s._rendezvousKey = text(root, "onlineRendezvous.developerKey");
+    if (auto web = root.find("webHost"); web != root.end() && web->is_object()) {
+        if (auto hosts = web->find("allowedHosts"); hosts != web->end() && hosts->is_array())
+            for (auto& h : *hosts)
+                if (h.is_string()) s._webAllowedHosts.push_back(h.get<std::string>());
+    }
+    s._webPageDomain = text(root, "webHost.pageDomain");
     return s;
 }
 
@@ -147,6 +153,15 @@ std::vector<std::string> BuildSettings::problems() const {
          "24 hexadecimal digits, a dash, 12 hexadecimal digits"},
     };
     std::vector<std::string> out;
+    static const char* HOST = "[a-z0-9]([a-z0-9-]*[a-z0-9])?(\\.[a-z0-9]([a-z0-9-]*[a-z0-9])?)+";
+    if (_webAllowedHosts.empty()) out.push_back("webHost.allowedHosts is missing");
+    for (auto& h : _webAllowedHosts)
+        if (!std::regex_match(h, std::regex(HOST)))
+            out.push_back("webHost.allowedHosts holds a name that is no host");
+    if (_webPageDomain.empty())
+        out.push_back("webHost.pageDomain is missing");
+    else if (!std::regex_match(_webPageDomain, std::regex(HOST)))
+        out.push_back("webHost.pageDomain is not a host name");
     for (auto& r : rules) {
         if (r.value.empty())
             out.push_back(std::string(r.key) + " is missing");

@@ -48,6 +48,11 @@ class BuildSettings {
     const std::string& rendezvousAddress() const { return _rendezvousAddress; }
     const std::string& rendezvousDeveloperKey() const { return _rendezvousKey; }
 
+    // The web build: the only hosts its gateway, error-log and canvas addresses may name, and the one
+    // domain whose page scripts may call the game.
+    const std::vector<std::string>& webAllowedHosts() const { return _webAllowedHosts; }
+    const std::string& webPageDomain() const { return _webPageDomain; }
+
     // Keys that are missing or not of their form (names only).
     std::vector<std::string> problems() const;
     // Every secret value, so tests can check that none reaches a trace.
@@ -64,6 +69,8 @@ class BuildSettings {
     std::string _iosAppId, _androidAppId, _iosAppPage, _iosReviewPage, _androidDetails;
     std::string _gamePage, _androidDownload;
     std::string _rendezvousAddress, _rendezvousKey;
+    std::vector<std::string> _webAllowedHosts;
+    std::string _webPageDomain;
 };
 
 }  // namespace platform

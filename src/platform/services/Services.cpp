@@ -6,6 +6,7 @@
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/DesktopNativeExtensions.h"
 #include "platform/services/DesktopNotifications.h"
+#include "platform/services/DesktopPageBridge.h"
 #include "platform/services/DesktopShareSheets.h"
 #include "platform/services/DesktopSocialSdk.h"
 #include "platform/services/DesktopUrlOpener.h"
@@ -15,6 +16,7 @@
 #include "platform/services/RecordingGameServices.h"
 #include "platform/services/RecordingNativeExtensions.h"
 #include "platform/services/RecordingNotifications.h"
+#include "platform/services/RecordingPageBridge.h"
 #include "platform/services/RecordingShareSheets.h"
 #include "platform/services/RecordingSocialSdk.h"
 #include "platform/services/RecordingUrlOpener.h"
@@ -37,7 +39,8 @@ Services::Services()
       _adverts(std::make_unique<DesktopAdverts>()),
       _extensions(std::make_unique<DesktopNativeExtensions>()),
       _notifications(std::make_unique<DesktopNotifications>()),
-      _socialSdk(std::make_unique<DesktopSocialSdk>()) {}
+      _socialSdk(std::make_unique<DesktopSocialSdk>()),
+      _pageBridge(std::make_unique<DesktopPageBridge>()) {}
 
 Services& Services::instance() {
     auto& services = current();
@@ -65,6 +68,7 @@ RecordingServices Services::useRecording() {
     install(s._extensions, r.extensions, std::make_unique<RecordingNativeExtensions>());
     install(s._notifications, r.notifications, std::make_unique<RecordingNotifications>());
     install(s._socialSdk, r.socialSdk, std::make_unique<RecordingSocialSdk>());
+    install(s._pageBridge, r.pageBridge, std::make_unique<RecordingPageBridge>());
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/IGameServices.h"
 #include "platform/services/INativeExtensions.h"
 #include "platform/services/INotifications.h"
+#include "platform/services/IPageBridge.h"
 #include "platform/services/IShareSheets.h"
 #include "platform/services/ISocialSdk.h"
 #include "platform/services/IUrlOpener.h"
@@ -19,6 +20,7 @@ class RecordingDeviceId;
 class RecordingGameServices;
 class RecordingNativeExtensions;
 class RecordingNotifications;
+class RecordingPageBridge;
 class RecordingShareSheets;
 class RecordingSocialSdk;
 class RecordingUrlOpener;
@@ -34,6 +36,7 @@ struct RecordingServices {
     RecordingNativeExtensions* extensions;
     RecordingNotifications* notifications;
     RecordingSocialSdk* socialSdk;
+    RecordingPageBridge* pageBridge;
 };
 
 // The platform services the game reaches. Desktop stand-ins unless a test installs the recording doubles.
@@ -54,6 +57,7 @@ class Services {
     INativeExtensions& extensions() { return *_extensions; }
     INotifications& notifications() { return *_notifications; }
     ISocialSdk& socialSdk() { return *_socialSdk; }
+    IPageBridge& pageBridge() { return *_pageBridge; }
 
   private:
     Services();
@@ -66,6 +70,7 @@ class Services {
     std::unique_ptr<INativeExtensions> _extensions;
     std::unique_ptr<INotifications> _notifications;
     std::unique_ptr<ISocialSdk> _socialSdk;
+    std::unique_ptr<IPageBridge> _pageBridge;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "platform/services/RecordingGameServices.h"
 #include "platform/services/RecordingNativeExtensions.h"
 #include "platform/services/RecordingNotifications.h"
+#include "platform/services/RecordingPageBridge.h"
 #include "platform/services/Services.h"
 #include "support/HeadlessApp.h"
 
@@ -44,6 +45,8 @@ TEST_F(ServicesTest, ShippedBuildSettingsHoldEveryKeyInItsForm) {
     EXPECT_NE(s.iosReviewPageLink().find(s.iosAppStoreId()), std::string::npos);
     EXPECT_NE(s.androidStoreLink().find(s.androidApplicationId()), std::string::npos);
     EXPECT_EQ(s.secrets().size(), 10u);
+    EXPECT_FALSE(s.webAllowedHosts().empty());
+    EXPECT_FALSE(s.webPageDomain().empty());
 }
 
 TEST_F(ServicesTest, ShippedSettingsGiveTheManagersEveryValueTheyRead) {
@@ -77,6 +80,15 @@ TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
     EXPECT_TRUE(has("advertConversion.label is missing")) << "a number is no text";
     EXPECT_TRUE(has("analytics.iosApiKey is not 20 upper-case letters and digits"));
     EXPECT_TRUE(has("deviceIdSalt is missing"));
+    EXPECT_TRUE(has("webHost.allowedHosts is missing"));
+    EXPECT_TRUE(has("webHost.pageDomain is missing"));
+    auto web = BuildSettings::parse(
+        R"({"webHost": {"allowedHosts": ["gateway.example.org", "https://x.example.org/"], "pageDomain": 5}})");
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->webAllowedHosts().size(), 2u);
+    problems = web->problems();
+    EXPECT_TRUE(has("webHost.allowedHosts holds a name that is no host"));
+    EXPECT_TRUE(has("webHost.pageDomain is missing"));
     for (auto& p : problems) EXPECT_EQ(p.find("lowercase-key"), std::string::npos);
 }
 
@@ -236,6 +248,34 @@ TEST_F(ServicesTest, RecordingDoublesRecordAndCanBeDriven) {
     auto survivor = Services::instance().extensions().createContext("com.nurwick.AdMob", "");
     Services::useDesktop();
     EXPECT_THROW(survivor->call("x", {}), std::runtime_error);
+}
+
+TEST_F(ServicesTest, PageBridgeIsAbsentOnDesktopAndTheRecordingOneGuardsItsCallbacks) {
+    testsupport::TraceCapture trace;
+    IPageBridge& desktop = Services::instance().pageBridge();
+    EXPECT_FALSE(desktop.available());
+    EXPECT_TRUE(desktop.call("console.log", {"x"}).is_null());
+    desktop.addCallback("Notify", [](const nlohmann::ordered_json&) { return nlohmann::ordered_json(); });
+    desktop.openInTopWindow("https://apps.facebook.com/tarvolo/");
+    EXPECT_TRUE(trace.contains("PageBridge: no page to call console.log"));
+    EXPECT_TRUE(trace.contains("PageBridge: no top window"));
+
+    auto r = Services::useRecording();
+    EXPECT_EQ(&Services::instance().pageBridge(), r.pageBridge);
+    r.pageBridge->answer = 7;
+    EXPECT_EQ(Services::instance().pageBridge().call("kwJs.UI.switchToTab", {"shop"}), 7);
+    ASSERT_EQ(r.pageBridge->calls.size(), 1u);
+    EXPECT_EQ(r.pageBridge->calls[0].arguments, nlohmann::ordered_json({"shop"}));
+    std::vector<nlohmann::ordered_json> heard;
+    r.pageBridge->addCallback("Notify", [&](const nlohmann::ordered_json& args) {
+        heard.push_back(args);
+        return nlohmann::ordered_json("ok");
+    });
+    EXPECT_TRUE(r.pageBridge->pageCalls("Notify", {"gotFocus"}, "evil.example").is_null());
+    r.pageBridge->allowDomain("tarvolo.nurwick.example");
+    EXPECT_EQ(r.pageBridge->pageCalls("Notify", {"gotFocus"}, "tarvolo.nurwick.example"), "ok");
+    EXPECT_TRUE(r.pageBridge->pageCalls("Other", {}, "tarvolo.nurwick.example").is_null());
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(ServicesTest, DesktopOpensNoUrlInAHeadlessRun) {
