@@ -23,6 +23,7 @@
 #include "kw/net/loaders/ExtendedURLLoader.h"
 #include "kw/net/loaders/ILoadable.h"
 #include "kw/utils/Random.h"
+#include "kw/utils/StringUtils.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/services/IPageBridge.h"

@@ -27,7 +27,7 @@ ExtendedLoader::ExtendedLoader(platform::HttpRequestOptions urlRequest,
         forward(PROGRESS, e.data());
         if (p && p->total > 0 && p->loaded == p->total) watchForCorruption();
     });
-    _http.addEventListener(HttpRequest::COMPLETE, [this](platform::Event&) {
+    _http.addEventListener(platform::Event::COMPLETE, [this](platform::Event&) {
         _loadedBytes = _http.body().size();
         if (!takeContent(_http.body())) {
             watchForCorruption();
@@ -36,7 +36,7 @@ ExtendedLoader::ExtendedLoader(platform::HttpRequestOptions urlRequest,
         forward(INIT, {});
         forward(COMPLETE, {});
     });
-    _http.addEventListener(HttpRequest::IO_ERROR, [this](platform::Event& e) {
+    _http.addEventListener(platform::Event::IO_ERROR, [this](platform::Event& e) {
         const auto* error = e.dataAs<platform::HttpError>();
         bool refused = error && error->kind == platform::HttpError::Kind::Refused;
         if (!_forwarding && !refused) return;

@@ -10,9 +10,9 @@ namespace kw {
 ExtendedURLLoader::ExtendedURLLoader(platform::HttpRequestOptions urlRequest)
     : _urlRequest(std::move(urlRequest)) {
     using platform::HttpRequest;
-    for (const char* type : {HttpRequest::PROGRESS, HttpRequest::HTTP_STATUS, HttpRequest::COMPLETE})
+    for (const char* type : {HttpRequest::PROGRESS, HttpRequest::HTTP_STATUS, platform::Event::COMPLETE})
         _http.addEventListener(type, [this, type](platform::Event& e) { dispatchEventWith(type, e.data()); });
-    _http.addEventListener(HttpRequest::IO_ERROR, [this](platform::Event& e) {
+    _http.addEventListener(platform::Event::IO_ERROR, [this](platform::Event& e) {
         const auto* error = e.dataAs<platform::HttpError>();
         bool refused = error && error->kind == platform::HttpError::Kind::Refused;
         dispatchEventWith(refused ? SECURITY_ERROR : IO_ERROR, e.data());
