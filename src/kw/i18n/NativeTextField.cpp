@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "kw/i18n/TextFieldManager.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 

@@ -6,8 +6,8 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/NativeTextField.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 
