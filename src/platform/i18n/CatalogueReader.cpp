@@ -4,7 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 
 namespace platform {
 
