@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "kw/utils/KwMath.h"
-#include "platform/core/Debug.h"
 
 namespace math {
 
@@ -61,11 +60,11 @@ double Vector2D::distanceBetween(double x1, double y1, double x2, double y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool Vector2D::collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, bool showTrace) {
+bool Vector2D::collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, Trace trace) {
     double nx = a.y - b.y, ny = b.x - a.x;
     double np = nx * p.x + ny * p.y;
     double na = nx * a.x + ny * a.y;
-    if (showTrace) platform::Debug::trace("collidePlan " + shortest(np) + " " + shortest(na));
+    if (trace) trace("collidePlan " + shortest(np) + " " + shortest(na));
     return np > na;
 }
 
