@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "platform/core/Debug.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 
 namespace platform {
 

@@ -5,10 +5,10 @@
 
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/SvgLoader.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 
 namespace platform {
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/net/NetGroup.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 #include "support/HeadlessApp.h"
 
 using platform::NetGroup;

@@ -1,4 +1,4 @@
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 
 #include <vector>
 
