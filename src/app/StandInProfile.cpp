@@ -55,9 +55,7 @@ nlohmann::json parsedText(const nlohmann::json& v) {
 
 StandInProfile::StandInProfile(mobile::CacheSerizalizer* serializer) : MobileCachable(this, serializer) {}
 
-StandInProfile::~StandInProfile() {
-    if (model::ContentLinks::user() == this) model::ContentLinks::setUser(nullptr);
-}
+StandInProfile::~StandInProfile() = default;
 
 void StandInProfile::load() {
     if (_loaded) return;
@@ -69,7 +67,6 @@ void StandInProfile::load() {
         save();
     }
     _loaded = true;
-    model::ContentLinks::setUser(this);
 }
 
 void StandInProfile::init() {
@@ -91,10 +88,6 @@ void StandInProfile::init() {
         _storyProgression["special"][w->label] = {{"diamonds", 0}};
     model::FieldsGameData::build();
 
-    _levelStats.clear();
-    _specialStats.clear();
-    for (int i = 1; i <= STORY_LEVELS; ++i) _levelStats[i] = {};
-    for (int i = 1; i <= SPECIAL_STEPS; ++i) _specialStats[i] = {};
     _team = model::UserTeamData::buildInitialTeam();
     _worldCupTeams.clear();
 }
@@ -206,18 +199,6 @@ void StandInProfile::setAudio(const std::string& audio) {
 void StandInProfile::incPlayersHired() {
     ++_playersHired;
     controller::GameCenterManager::checkPlayersHired();
-}
-
-const model::ObjectiveStats* StandInProfile::levelStats(int level, bool old) const {
-    // The previous format's statistics are not held by this profile.
-    if (old) return nullptr;
-    auto it = _levelStats.find(level);
-    return it == _levelStats.end() ? nullptr : &it->second;
-}
-
-const model::ObjectiveStats* StandInProfile::specialLevelStats(int step) const {
-    auto it = _specialStats.find(step);
-    return it == _specialStats.end() ? nullptr : &it->second;
 }
 
 int StandInProfile::storyObjectivesMet() const {

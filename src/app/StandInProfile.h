@@ -9,7 +9,6 @@
 #include "controller/ports/IProfile.h"
 #include "mobile/cache/ICacheRewardable.h"
 #include "mobile/cache/MobileCachable.h"
-#include "model/ContentLinks.h"
 
 namespace model {
 class UserTeamData;
@@ -24,7 +23,6 @@ namespace app {
 class StandInProfile : public mobile::MobileCachable,
                        public mobile::ICacheRewardable,
                        public IProfile,
-                       public model::IContentProfile,
                        public controller::IProfile,
                        public controller::ICareerInfo {
   public:
@@ -74,13 +72,11 @@ class StandInProfile : public mobile::MobileCachable,
     bool rated() const { return _rated; }
     int currentVersion() const { return _version; }
 
-    bool useFakePlayerName() const override { return _useFakeName; }
+    bool useFakePlayerName() const { return _useFakeName; }
     void setUseFakePlayerName(bool on);
-    const model::UserTeamData* team() const override { return _team.get(); }
+    const model::UserTeamData* team() const { return _team.get(); }
     // Counts one hire and runs the hired-players check; saving is the caller's.
-    void incPlayersHired() override;
-    const model::ObjectiveStats* levelStats(int level, bool old) const override;
-    const model::ObjectiveStats* specialLevelStats(int step) const override;
+    void incPlayersHired();
     void setAudio(const std::string& audio);
 
     // Diamonds over the story worlds, from the story progression.
@@ -98,7 +94,6 @@ class StandInProfile : public mobile::MobileCachable,
     std::unique_ptr<model::UserTeamData> _team;
     std::vector<std::unique_ptr<model::WorldCupUserTeamData>> _worldCupTeams;
     nlohmann::ordered_json _storyProgression;
-    std::map<int, model::ObjectiveStats> _levelStats, _specialStats;
 };
 
 }  // namespace app

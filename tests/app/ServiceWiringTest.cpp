@@ -183,16 +183,13 @@ TEST_F(ServiceWiring, ContentTablesAndTheProfileComeUpForTheContentRecords) {
     stage.mutableCapabilities().language = "fr";
     writeCatalogue("fr_FR", {{"Golden goal!", "But en or !"}});
     startWired();
-    EXPECT_EQ(model::ContentLinks::user(), nullptr) << "no profile before the root is built";
     frames(3);
     EXPECT_TRUE(model::GameData::initialised());
-    EXPECT_EQ(model::ContentLinks::user(), static_cast<model::IContentProfile*>(&owned->profile));
     for (int i = 0; i < 10 && !main->game()->catalogueDone(); ++i) frames(1);
     ASSERT_TRUE(main->game()->catalogueDone());
     EXPECT_EQ(model::ContentLinks::translate(model::PerfectObjective::WIN_GOLDEN_GOAL), "But en or !");
     main.reset();
     owned.reset();
-    EXPECT_EQ(model::ContentLinks::user(), nullptr) << "the profile leaves before it dies";
 }
 
 TEST_F(ServiceWiring, TheDesktopStartTracesNoKeySaltOrDeviceId) {

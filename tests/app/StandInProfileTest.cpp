@@ -40,21 +40,13 @@ TEST_F(StandInProfileTest, AFreshProfileSavesEveryDefaultAndRegistersForTheConte
         EXPECT_FALSE(p.loaded());
         p.load();
         EXPECT_TRUE(p.loaded());
-        EXPECT_EQ(model::ContentLinks::user(), static_cast<model::IContentProfile*>(&p));
         EXPECT_EQ(p.level(), 1u);
         EXPECT_EQ(p.audio(), "loud");
         EXPECT_TRUE(p.useFakePlayerName());
         ASSERT_NE(p.team(), nullptr);
         EXPECT_FALSE(p.teamName().empty());
-        EXPECT_NE(p.levelStats(1, false), nullptr);
-        EXPECT_NE(p.levelStats(40, false), nullptr);
-        EXPECT_EQ(p.levelStats(41, false), nullptr);
-        EXPECT_EQ(p.levelStats(1, true), nullptr);
-        EXPECT_NE(p.specialLevelStats(20), nullptr);
-        EXPECT_EQ(p.specialLevelStats(21), nullptr);
         EXPECT_EQ(p.storyWorldStartIndex(2), 20);
     }
-    EXPECT_EQ(model::ContentLinks::user(), nullptr);
     auto saved = storedEntry();
     for (const char* key :
          {"level", "gp", "pp", "team", "audio", "player_hired", "game_played", "win_games", "use_fake_name",

@@ -5,6 +5,7 @@
 #include "model/LevelStats.h"
 #include "model/SavedValue.h"
 #include "model/SpecialLevelStats.h"
+#include "model/objective/Challenge.h"
 
 using model::LevelStats;
 using nlohmann::json;
@@ -87,6 +88,36 @@ TEST(LevelStats, SpecialRecordsComeBackAsSpecialRecords) {
     EXPECT_EQ(again->perfectGoals(), 2);
     EXPECT_NE(dynamic_cast<model::SpecialLevelStats*>(model::SpecialLevelStats::createLevelStats().get()),
               nullptr);
+}
+
+TEST(LevelStats, ForcedSuccessMeetsTheSingleKeyAndSetsTheWin) {
+    struct Case {
+        const char* focus;
+        std::vector<model::DefinitionChange> changes;
+        int goals, goalsTotal;
+        double possession;
+    } cases[] = {
+        {"goals_total", {{"win_goals_total", 3}}, 0, 3, 0},
+        {"goals_gap", {{"win_goals_gap", 2}}, 2, 0, 0},
+        {"goals_minimum", {{"win_goals_minimum", 4}}, 0, 4, 0},
+        {"goals_score", {}, 0, 0, 0},
+        {"possession_total", {{"win_possession_total", 55}, {"win_possession_moreLess", -1}}, 0, 0, 54},
+        {"possession_total", {{"win_possession_total", 55}}, 0, 0, 55},
+        {"goals_total&goals_gap", {{"win_goals_total", 3}}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        LevelStats s;
+        auto challenge = model::Challenge::modifyDefaultChallenge(c.changes);
+        LevelStats& out = model::Challenge::forceSuccessFor(c.focus, challenge, s);
+        EXPECT_EQ(&out, &s);
+        EXPECT_EQ(s.goals(), c.goals) << c.focus;
+        EXPECT_EQ(s.goalsTotal(), c.goalsTotal) << c.focus;
+        EXPECT_DOUBLE_EQ(s.possession(), c.possession) << c.focus;
+        EXPECT_TRUE(s.win()) << c.focus;
+        if (std::string(c.focus).find('&') == std::string::npos) {
+            EXPECT_TRUE(model::Challenge::isSuccess(s, challenge, c.focus, false)) << c.focus;
+        }
+    }
 }
 
 TEST(SavedValue, KindsAndSaturation) {
