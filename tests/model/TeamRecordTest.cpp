@@ -9,6 +9,7 @@
 #include "model/UserTeamData.h"
 #include "model/WorldCupTeamData.h"
 #include "model/WorldCupUserTeamData.h"
+#include "platform/vector/SymbolLibrary.h"
 #include "support/HeadlessApp.h"
 
 using model::TeamData;
@@ -305,4 +306,12 @@ TEST_F(TeamRecords, LockedFollowsTheProfileLevelAndTeam) {
     EXPECT_TRUE(star->locked());
     user().team()->unlockPlayer(*star);
     EXPECT_FALSE(star->locked());
+}
+
+TEST_F(TeamRecords, EveryBadgeOfTheClubTablesHasItsCrest) {
+    platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art");
+    for (const auto* badge : model::TeamData::badges())
+        EXPECT_TRUE(platform::SymbolLibrary::has(badge->art)) << badge->key;
+    EXPECT_EQ(model::TeamData::defaultBadge()->art, "pantherBadge");
+    platform::SymbolLibrary::setArtDirectory({});
 }
