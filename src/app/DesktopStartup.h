@@ -7,9 +7,9 @@
 #include "app/NativeErrorPanelView.h"
 #include "app/PlatformBuildSettings.h"
 #include "app/PlatformServices.h"
-#include "app/StandInProfile.h"
 #include "app/StartupPieces.h"
-#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 
 namespace app {
 
@@ -18,9 +18,7 @@ namespace app {
 class DesktopStartup {
   public:
     explicit DesktopStartup(platform::NativeStage& stage)
-        : profile(&mobile::MobileClientCache::instance()),
-          services([this] { return profile.loaded() ? &profile : nullptr; },
-                   [this] { return profile.loaded() ? &profile : nullptr; }),
+        : services([] { return model::Cache::instance().user(); }),
           mainMenu(stage),
           framework(stage),
           shell(stage) {
@@ -30,11 +28,9 @@ class DesktopStartup {
     }
 
     StartupPieces pieces() {
-        return {&services, &sound, &framework, &mainMenu, &shell, &content, &profile, &settings, &errorPanel};
+        return {&services, &sound, &framework, &mainMenu, &shell, &content, &settings, &errorPanel};
     }
 
-    // First in, last out: the managers read it until the services unbind them.
-    StandInProfile profile;
     PlatformServices services;
     MixerSound sound;
     NativeErrorPanelView errorPanel;

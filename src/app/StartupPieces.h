@@ -8,7 +8,6 @@ class IDisplayFramework;
 class IMainMenu;
 class IDesktopShell;
 class IGameContent;
-class IProfile;
 class IBuildSettings;
 
 }  // namespace app
@@ -27,7 +26,6 @@ struct StartupPieces {
     IMainMenu* mainMenu = nullptr;
     IDesktopShell* shell = nullptr;
     IGameContent* content = nullptr;
-    IProfile* profile = nullptr;
     IBuildSettings* settings = nullptr;
     kw::IErrorPanelView* errorPanel = nullptr;
 };

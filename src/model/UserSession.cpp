@@ -842,6 +842,12 @@ WorldCupUserTeamData* UserSession::myWorldCupTeam() const {
     return _worldCupTeams[static_cast<size_t>(_worldCupTeamIndex)].get();
 }
 
+std::vector<int> UserSession::worldCupTrophies() const {
+    std::vector<int> out;
+    for (const auto& t : _worldCupTeams) out.push_back(t->trophies());
+    return out;
+}
+
 void UserSession::popuplateWorldCupTeams() {
     const auto& table = WorldCupTeamData::worldcupTeams();
     for (size_t i = _worldCupTeams.size(); i < table.size(); ++i)

@@ -10,6 +10,7 @@
 
 #include "mobile/cache/ICacheRewardable.h"
 #include "mobile/cache/MobileCachable.h"
+#include "model/IProfile.h"
 #include "model/LevelStats.h"
 #include "model/SpecialLevelStats.h"
 #include "model/UserTeamData.h"
@@ -28,7 +29,7 @@ class WorldAltern;
 //
 // A stored value this build cannot read keeps the value it had (the default at start), is kept aside
 // next to the store and raises a warning; keys it does not know are kept and written back.
-class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardable {
+class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardable, public IProfile {
   public:
     static constexpr const char* KEY = "user";
     static constexpr unsigned TRAINING_UNLOCK_LEVEL = 2;
@@ -78,8 +79,8 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     bool hasReward(const mobile::MobileReward&) override { return false; }
 
     // Currencies. Sums are held to the 32-bit range.
-    int32_t gp() const { return _gp; }
-    int32_t pp() const { return _pp; }
+    int32_t gp() const override { return _gp; }
+    int32_t pp() const override { return _pp; }
     void incrementGp(int32_t value, bool addBonus = false);
     void incrementTempGp(int32_t value);
     void incrementGpWithBonus(bool addBonus = false);
@@ -89,7 +90,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void resetTempGp() { _tempGp = 0; }
 
     // Level: the setter keeps 1-40 and saves.
-    unsigned level() const { return _level; }
+    unsigned level() const override { return _level; }
     void setLevel(unsigned value);
     void levelUp(bool checkObjectives = true);
 
@@ -106,14 +107,14 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void incRubiesPlayer(int32_t value);
     void incAggregateLostGames();
     void resetAggregateLostGames();
-    int32_t gameWon() const { return _gameWon; }
-    int32_t gamePlayed() const { return _gamePlayed; }
-    int32_t quickGamePlayed() const { return _quick; }
-    int32_t storyGamePlayed() const { return _story; }
-    int32_t multiGamePlayed() const { return _multi; }
-    int32_t worldCupGamePlayed() const { return _worldCup; }
-    int32_t goals() const { return _goals; }
-    int32_t playersHired() const { return _playersHired; }
+    int32_t gameWon() const override { return _gameWon; }
+    int32_t gamePlayed() const override { return _gamePlayed; }
+    int32_t quickGamePlayed() const override { return _quick; }
+    int32_t storyGamePlayed() const override { return _story; }
+    int32_t multiGamePlayed() const override { return _multi; }
+    int32_t worldCupGamePlayed() const override { return _worldCup; }
+    int32_t goals() const override { return _goals; }
+    int32_t playersHired() const override { return _playersHired; }
     int32_t diamondPlayer() const { return _diamondPlayer; }
     int32_t rubiesPlayer() const { return _rubiesPlayer; }
     int32_t aggregateLostGames() const { return _aggregateLostGames; }
@@ -121,6 +122,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
 
     // The user's team, changed in place by team management, which saves afterwards.
     UserTeamData* team() const { return _team.get(); }
+    std::string teamName() const override { return _team->name(); }
 
     // World cup.
     std::vector<std::unique_ptr<WorldCupUserTeamData>>& worldCupTeams() { return _worldCupTeams; }
@@ -129,6 +131,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void setWorldCupSelectedTeam(int32_t index) { _worldCupTeamIndex = index; }
     WorldCupUserTeamData* myWorldCupTeam() const;
     std::vector<std::vector<WorldCupRow>>& currentCupOpponents() { return _cupOpponents; }
+    std::vector<int> worldCupTrophies() const override;
     void popuplateWorldCupTeams();
     void unlockTeam(const UserTeamData& team);
     void resetWorldCupIfNeeded(bool force = false);
@@ -163,7 +166,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void updateLives();
 
     // Rating.
-    void rateApps();
+    void rateApps() override;
     bool rated() const { return _rated; }
 
     void scheduleReminderNotif();

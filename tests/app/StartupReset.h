@@ -7,6 +7,8 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
 
 namespace starttest {
 
@@ -20,6 +22,9 @@ inline void resetStartupSingletons() {
     kw::System::resetForTests();
     app::Game::resetForTests();
     app::AchievementsData::resetForTests();
+    // The profile before its back end, which it saves through.
+    model::Cache::resetForTests();
+    mobile::MobileClientCache::resetInstance();
 }
 
 }  // namespace starttest
