@@ -13,6 +13,7 @@
 #include "model/ContentReport.h"
 #include "model/FormationRoles.h"
 #include "model/UserSession.h"
+#include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 
 namespace {
@@ -68,8 +69,9 @@ void checkProfile(model::UserSession& u) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         model::ContentReport::prepareContent();
-        // Warnings of refused values are expected here.
+        // Warnings and traces of refused values are expected here.
         platform::ErrorChannel::setHandler([](std::exception_ptr) {});
+        platform::Debug::setSink([](std::string_view, void*) {}, nullptr);
         return true;
     }();
     (void)ready;
