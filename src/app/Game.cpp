@@ -4,13 +4,17 @@
 
 #include "app/IGameContent.h"
 #include "app/IMainMenu.h"
-#include "app/IProfile.h"
 #include "app/ISoundControl.h"
+#include "app/MobileConfig.h"
 #include "app/ProfileGate.h"
+#include "controller/ProfileReports.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "kw/utils/KwMath.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
@@ -74,7 +78,8 @@ void Game::prepare() {
 }
 
 void Game::build() {
-    _pieces.profile->load();
+    model::Cache::instance().init(&mobile::MobileClientCache::instance(), MobileConfig::instance().version(),
+                                  &controller::ProfileReports::instance());
     if (_gate) _gate->open();
 
     classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
@@ -84,7 +89,7 @@ void Game::build() {
 
     setupLanguage();
 
-    if (_pieces.profile->audio() == "mute")
+    if (model::Cache::instance().user()->audio() == "mute")
         _pieces.sound->muteSound();
     else
         _pieces.sound->unMuteSound();

@@ -4,7 +4,6 @@
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
-#include "app/IProfile.h"
 #include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
 #include "kw/System.h"
@@ -14,7 +13,9 @@
 #include "kw/i18n/I18n.h"
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
+#include "model/UserSession.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
@@ -117,10 +118,13 @@ Main::~Main() {
 void Main::onBackground() {
     _pieces.sound->muteSound();
     _pieces.services->stopAnalyticsSession();
+    // The last moment the game is sure to run: a save the disk refused is tried once more.
+    if (model::UserSession* user = model::Cache::instance().user(); user && user->dirty()) user->save();
 }
 
 void Main::onForeground() {
-    if (_pieces.profile->loaded() && _pieces.profile->audio() == "mute")
+    model::UserSession* user = model::Cache::instance().user();
+    if (user && user->audio() == "mute")
         _pieces.sound->muteSound();
     else
         _pieces.sound->unMuteSound();

@@ -8,6 +8,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
 #include "platform/services/BuildSettings.h"
 
 namespace starttest {
@@ -23,6 +24,8 @@ inline void resetStartupSingletons() {
     app::Game::resetForTests();
     app::AchievementsData::resetForTests();
     platform::BuildSettings::reset();
+    // The profile before its back end, which it saves through.
+    model::Cache::resetForTests();
     mobile::MobileClientCache::resetInstance();
 }
 

@@ -134,7 +134,7 @@ TEST_F(StartupFixture, SignInChecksWaitForTheProfile) {
     ASSERT_NE(rec->services.gate, nullptr);
     bool checked = false;
     rec->services.gate->whenLoaded([&] {
-        EXPECT_TRUE(rec->profile.loaded());
+        EXPECT_NE(profile(), nullptr);
         checked = true;
     });
     frames(2);
@@ -148,7 +148,7 @@ TEST_F(StartupFixture, SignInChecksWaitForTheProfile) {
 
 TEST_F(StartupFixture, SavedMuteStateSurvivesBackgroundAndForeground) {
     auto& stage = startStage();
-    rec->profile.savedAudio = "mute";
+    storeProfile({{"audio", "mute"}});
     startMain();
     stage.setActive(false);
     stage.setActive(true);
@@ -160,6 +160,22 @@ TEST_F(StartupFixture, SavedMuteStateSurvivesBackgroundAndForeground) {
     stage.setActive(true);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"mute", "analyticsStop", "mute", "analyticsStart"}));
     EXPECT_TRUE(rec->sound.muted);
+}
+
+TEST_F(StartupFixture, GoingToTheBackgroundSavesAProfileTheDiskRefused) {
+    auto& stage = startStage();
+    startMain();
+    frames(3);
+    ASSERT_NE(profile(), nullptr);
+    platform::LocalStore::setFaultHook(
+        [](platform::LocalStore::FlushStep) { throw std::runtime_error("disk"); });
+    profile()->incrementPp(4);
+    EXPECT_TRUE(profile()->dirty());
+    platform::LocalStore::setFaultHook(nullptr);
+    stage.setActive(false);
+    EXPECT_FALSE(profile()->dirty());
+    auto opened = platform::LocalStore::open("user", _dataDir.path());
+    EXPECT_EQ(opened.store->get("user")["pp"], 4);
 }
 
 TEST_F(StartupFixture, SKeySavesAScreenshotOnDesktop) {

@@ -11,11 +11,11 @@ double number(const nlohmann::json& challenge, std::initializer_list<const char*
     }
     return node->is_number() ? node->get<double>() : fallback;
 }
-bool one(const ObjectiveStats& s, const nlohmann::json& c, const std::string& focus, bool perfect) {
-    int goalsTotal = perfect ? s.perfectGoalsTotal : s.goalsTotal;
-    int goals = perfect ? s.perfectGoals : s.goals;
-    bool win = perfect ? s.perfectWin : s.win;
-    double possession = perfect ? s.perfectPossession : s.possession;
+bool one(const LevelStats& s, const nlohmann::json& c, const std::string& focus, bool perfect) {
+    int goalsTotal = perfect ? s.perfectGoalsTotal() : s.goalsTotal();
+    int goals = perfect ? s.perfectGoals() : s.goals();
+    bool win = perfect ? s.perfectWin() : s.win();
+    double possession = perfect ? s.perfectPossession() : s.possession();
     if (focus == "goals_total") return goalsTotal >= number(c, {"win", "goals", "total"}, 1);
     if (focus == "goals_gap") return goals >= number(c, {"win", "goals", "gap"}, 1);
     if (focus == "goals_score") return win;
@@ -44,8 +44,8 @@ nlohmann::json Challenge::modifyDefaultChallenge(const std::vector<DefinitionCha
     return applyDefinitionChanges(defaultChallenge(), changes);
 }
 
-bool Challenge::isSuccess(const ObjectiveStats& stats, const nlohmann::json& challenge,
-                          const std::string& focus, bool isPerfect) {
+bool Challenge::isSuccess(const LevelStats& stats, const nlohmann::json& challenge, const std::string& focus,
+                          bool isPerfect) {
     size_t start = 0;
     for (;;) {
         size_t at = focus.find('&', start);
@@ -53,6 +53,26 @@ bool Challenge::isSuccess(const ObjectiveStats& stats, const nlohmann::json& cha
         if (at == std::string::npos) return true;
         start = at + 1;
     }
+}
+
+LevelStats& Challenge::forceSuccessFor(const std::string& focus, const nlohmann::json& challenge,
+                                       LevelStats& stats) {
+    auto whole = [&](std::initializer_list<const char*> path) {
+        return static_cast<int32_t>(number(challenge, path, 0));
+    };
+    if (focus == "goals_total") {
+        stats.setGoalsTotal(whole({"win", "goals", "total"}));
+    } else if (focus == "goals_gap") {
+        stats.setGoals(whole({"win", "goals", "gap"}));
+    } else if (focus == "goals_minimum") {
+        stats.setGoalsTotal(whole({"win", "goals", "minimum"}));
+    } else if (focus == "possession_total") {
+        double total = number(challenge, {"win", "possession", "total"}, 0);
+        bool atLeast = number(challenge, {"win", "possession", "moreLess"}, 1) == 1;
+        stats.setPossession(atLeast ? total : total - 1);
+    }
+    stats.setWin(true);
+    return stats;
 }
 
 }  // namespace model

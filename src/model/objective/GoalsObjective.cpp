@@ -2,14 +2,16 @@
 
 #include <stdexcept>
 
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "model/objective/Challenge.h"
 
 namespace model {
 
-const ObjectiveStats& GoalsObjective::statsOf(int number, bool old, bool special) {
-    const IContentProfile* user = ContentLinks::user();
-    const ObjectiveStats* s = nullptr;
-    if (user) s = special ? user->specialLevelStats(number) : user->levelStats(number, old);
+const LevelStats& GoalsObjective::statsOf(int number, bool old, bool special) {
+    UserSession* user = Cache::instance().user();
+    const LevelStats* s = nullptr;
+    if (user) s = special ? user->getSpecialLevelStats(number) : user->getLevelStats(number, old);
     if (!s) throw std::invalid_argument("can't fin level stats for level " + std::to_string(number));
     return *s;
 }
@@ -24,12 +26,12 @@ GoalsObjective::GoalsObjective(int level, std::string focusOnChallenge,
     _challenge["type"] = _focus;
 }
 
-const ObjectiveStats& GoalsObjective::stats() const {
+const LevelStats& GoalsObjective::stats() const {
     return statsOf(_level, false, false);
 }
 
 int GoalsObjective::count() const {
-    return stats().goals;
+    return stats().goals();
 }
 
 bool GoalsObjective::isSuccess() const {

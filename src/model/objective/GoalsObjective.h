@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/ContentLinks.h"
+#include "model/LevelStats.h"
 #include "model/objective/IObjective.h"
 
 namespace model {
@@ -29,11 +30,11 @@ class GoalsObjective : public IObjective {
 
     // The profile's best results of a level (the previous format's with `old`) or special step.
     // Throws std::invalid_argument "can't fin level stats for level N" when there are none.
-    static const ObjectiveStats& statsOf(int number, bool old, bool special);
+    static const LevelStats& statsOf(int number, bool old, bool special);
 
   protected:
     // Throws std::invalid_argument "can't fin level stats for level N" when there are none.
-    virtual const ObjectiveStats& stats() const;
+    virtual const LevelStats& stats() const;
     int challengeNumber(std::initializer_list<const char*> path) const;
     // The text id filled with a number: "s" as %2 when the number is above 1.
     static std::string worded(const std::string& textId, int number);

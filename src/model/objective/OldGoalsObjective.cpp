@@ -8,7 +8,7 @@ OldGoalsObjective::OldGoalsObjective(int goalsObjective, int level)
     : _goalsObjective(goalsObjective), _level(level) {}
 
 int OldGoalsObjective::count() const {
-    return GoalsObjective::statsOf(_level, true, false).goals;
+    return GoalsObjective::statsOf(_level, true, false).goals();
 }
 
 std::string OldGoalsObjective::description() const {

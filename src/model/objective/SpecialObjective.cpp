@@ -8,7 +8,7 @@ SpecialObjective::SpecialObjective(int step, std::string focusChallengeOn,
     : PerfectObjective(step, std::move(focusChallengeOn), customChallenge, std::move(forceUseItems)),
       _teamOpponentLevel(forceTeamOpponentLevel) {}
 
-const ObjectiveStats& SpecialObjective::stats() const {
+const LevelStats& SpecialObjective::stats() const {
     return GoalsObjective::statsOf(level(), false, true);
 }
 

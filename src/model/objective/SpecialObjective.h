@@ -18,7 +18,7 @@ class SpecialObjective : public PerfectObjective {
     int teamOpponentLevel() const { return _teamOpponentLevel; }
 
   protected:
-    const ObjectiveStats& stats() const override;
+    const LevelStats& stats() const override;
 
   private:
     int _teamOpponentLevel;

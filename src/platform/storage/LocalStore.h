@@ -51,6 +51,11 @@ class LocalStore {
 
     FlushResult flush();
 
+    // Writes a value a reader refused next to the store, with the unreadable copies, as
+    // "<name>.json.rejected-<n>", so the next flush cannot lose it. Answers the file, or an empty
+    // path when it could not be written.
+    std::filesystem::path keepRefused(const nlohmann::json& value) const;
+
     static void setFaultHook(FaultHook hook);
 
   private:
