@@ -5,6 +5,7 @@
 #include "kw/scheduler/Scheduler.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/warning.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/display/Image.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
@@ -26,12 +27,15 @@ namespace view {
 double AssetsManager::scale = 1;
 
 namespace {
-AssetsManager* g_instance = nullptr;
+std::unique_ptr<AssetsManager>& holder() {
+    static platform::NeverDestroyed<std::unique_ptr<AssetsManager>> s;
+    return s.get();
+}
 
 // Built once for the whole run; never destroyed, as textures must not outlive their registry.
 StaticAtlas& sharedCommonAtlas() {
-    static StaticAtlas* atlas = StaticAtlas::build().release();
-    return *atlas;
+    static platform::NeverDestroyed<std::unique_ptr<StaticAtlas>> atlas(StaticAtlas::build());
+    return *atlas.get();
 }
 
 platform::VClip* asClip(platform::VNode* n) {
@@ -40,25 +44,26 @@ platform::VClip* asClip(platform::VNode* n) {
 }  // namespace
 
 AssetsManager& AssetsManager::instance() {
-    if (!g_instance) g_instance = new AssetsManager({});
-    return *g_instance;
+    auto& h = holder();
+    if (!h) h.reset(new AssetsManager({}));
+    return *h;
 }
 
 bool AssetsManager::exists() {
-    return g_instance != nullptr;
+    return holder() != nullptr;
 }
 
 AssetsManager& AssetsManager::create(std::function<int64_t()> clockMs) {
-    if (g_instance) throw std::logic_error("AssetsManager is a singleton, call AssetsManager::instance");
-    g_instance = new AssetsManager(std::move(clockMs));
-    return *g_instance;
+    auto& h = holder();
+    if (h) throw std::logic_error("AssetsManager is a singleton, call AssetsManager::instance");
+    h.reset(new AssetsManager(std::move(clockMs)));
+    return *h;
 }
 
 void AssetsManager::resetForTests() {
-    if (g_instance) {
-        g_instance->clearSceneArt();
-        delete g_instance;
-        g_instance = nullptr;
+    if (auto& h = holder()) {
+        h->clearSceneArt();
+        h.reset();
     }
     FontSig::resetForTests();
     scale = 1;

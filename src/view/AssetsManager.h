@@ -42,6 +42,7 @@ class AssetsManager {
     static AssetsManager& create(std::function<int64_t()> clockMs);
     static void resetForTests();
 
+    ~AssetsManager();
     AssetsManager(const AssetsManager&) = delete;
     AssetsManager& operator=(const AssetsManager&) = delete;
 
@@ -77,7 +78,6 @@ class AssetsManager {
 
   private:
     explicit AssetsManager(std::function<int64_t()> clockMs);
-    ~AssetsManager();
     platform::Texture* standIn(const std::string& name);
 
     struct Source {

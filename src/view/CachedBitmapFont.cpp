@@ -10,17 +10,17 @@ CachedBitmapFont::CachedBitmapFont(platform::Texture* texture, std::string name,
 
 CachedBitmapFont::~CachedBitmapFont() = default;
 
-platform::Image* CachedBitmapFont::createGlyphImage(const platform::BitmapChar& glyph) {
+std::unique_ptr<platform::Image> CachedBitmapFont::createGlyphImage(const platform::BitmapChar& glyph) {
     auto it = _imageTextures.find(glyph.id);
     if (it == _imageTextures.end()) {
-        platform::Image* image = platform::BitmapFont::createGlyphImage(glyph);
+        auto image = platform::BitmapFont::createGlyphImage(glyph);
         image->setSmoothing(_smoothing);
         _imageTextures[glyph.id] = image->texture();
         return image;
     }
     for (auto& slot : _pool) {
         if (slot && slot->texture() == it->second) {
-            platform::Image* image = slot.release();
+            auto image = std::move(slot);
             // A pooled image may have been faded or turned by its last text.
             image->setAlpha(1);
             image->setRotation(0);
@@ -28,7 +28,7 @@ platform::Image* CachedBitmapFont::createGlyphImage(const platform::BitmapChar& 
             return image;
         }
     }
-    platform::Image* image = platform::BitmapFont::createGlyphImage(glyph);
+    auto image = platform::BitmapFont::createGlyphImage(glyph);
     image->setSmoothing(_smoothing);
     return image;
 }
@@ -36,12 +36,9 @@ platform::Image* CachedBitmapFont::createGlyphImage(const platform::BitmapChar& 
 void CachedBitmapFont::collect(platform::Sprite* sprite) {
     if (!sprite) return;
     std::vector<platform::Image*> images;
-    for (platform::DisplayObject* child : sprite->children())
-        if (auto* image = dynamic_cast<platform::Image*>(child)) images.push_back(image);
-    for (platform::Image* image : images) {
-        sprite->removeChild(image);
-        registerImage(std::unique_ptr<platform::Image>(image));
-    }
+    for (const auto& child : sprite->children())
+        if (auto* image = dynamic_cast<platform::Image*>(child.get())) images.push_back(image);
+    for (platform::Image* image : images) registerImage(sprite->removeChild(image));
 }
 
 void CachedBitmapFont::registerImage(std::unique_ptr<platform::Image> image) {

@@ -24,7 +24,7 @@ class CachedBitmapFont : public platform::BitmapFont {
     // The characters whose glyphs come from the common atlas.
     std::vector<int> statics;
 
-    platform::Image* createGlyphImage(const platform::BitmapChar& glyph) override;
+    std::unique_ptr<platform::Image> createGlyphImage(const platform::BitmapChar& glyph) override;
     // Takes every glyph image of the sprite into the pool (other children are passed over).
     void collect(platform::Sprite* sprite);
     // Keeps a glyph's texture view alive as long as the font.

@@ -128,8 +128,8 @@ void CachedTextField::layInto(platform::Sprite* sprite, const std::string& text,
         if (!f->hasChar(c)) c = upper(c);
     f->fillSprite(sprite, boxWidth(), boxHeight(), encode(codes), f->size(), color(), hAlign(), vAlign(),
                   autoScale);
-    for (platform::DisplayObject* child : sprite->children())
-        if (auto* image = dynamic_cast<platform::Image*>(child))
+    for (const auto& child : sprite->children())
+        if (auto* image = dynamic_cast<platform::Image*>(child.get()))
             image->setSmoothing(platform::TextureSmoothing::None);
     sprite->setPosition(x(), y());
     sprite->setScaleX(scaleX());
@@ -153,7 +153,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
         if (auto* p = _flattened->parent()) {
             home = p;
             homeIndex = p->getChildIndex(_flattened);
-            offTree.reset(static_cast<Flattened*>(p->removeChild(_flattened)));
+            offTree = p->removeChild(_flattened);
         }
         if (f) _lineHeight = f->lineHeight();
     }
@@ -163,7 +163,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
             home = p;
             homeIndex = p->getChildIndex(this);
         }
-        self.reset(static_cast<CachedTextField*>(p->removeChild(this)));
+        self = p->removeChild(this);
     }
     if (!f) {
         // Nothing to lay out with: whatever was taken off goes back, the field included.
@@ -172,7 +172,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
             offTree->field = std::move(self);
             _flattened = offTree.get();
         }
-        if (offTree && home) home->addChildAt(offTree.release(), std::min(homeIndex, home->numChildren()));
+        if (offTree && home) home->addChildAt(std::move(offTree), std::min(homeIndex, home->numChildren()));
         return nullptr;
     }
     Flattened* sprite = _flattened;
@@ -189,7 +189,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
     if (self) sprite->field = std::move(self);
     // A sprite the field kept while it stood nowhere now takes the field's place.
     if (home && !offTree && _ownFlattened.get() == sprite) offTree = std::move(_ownFlattened);
-    if (offTree && home) home->addChildAt(offTree.release(), std::min(homeIndex, home->numChildren()));
+    if (offTree && home) home->addChildAt(std::move(offTree), std::min(homeIndex, home->numChildren()));
     if (offTree) _ownFlattened = std::move(offTree);
     return sprite;
 }

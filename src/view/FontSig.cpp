@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/text/VTextField.h"
 #include "view/CachedBitmapFont.h"
 #include "view/StaticAtlas.h"
@@ -13,7 +14,10 @@ namespace view {
 
 namespace {
 const StaticAtlas* g_prebuilt = nullptr;
-FontSig* g_instance = nullptr;
+std::unique_ptr<FontSig>& holder() {
+    static platform::NeverDestroyed<std::unique_ptr<FontSig>> s;
+    return s.get();
+}
 
 std::string colour(uint32_t rgb) {
     char buf[16];
@@ -29,15 +33,16 @@ std::string number(double v) {
 }  // namespace
 
 FontSig& FontSig::instance() {
-    if (!g_instance) g_instance = new FontSig();
-    return *g_instance;
+    auto& h = holder();
+    if (!h) h.reset(new FontSig());
+    return *h;
 }
 
 void FontSig::resetForTests() {
-    if (!g_instance) return;
-    g_instance->clear();
-    delete g_instance;
-    g_instance = nullptr;
+    auto& h = holder();
+    if (!h) return;
+    h->clear();
+    h.reset();
 }
 
 FontSig::FontSig() {

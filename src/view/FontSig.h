@@ -37,9 +37,10 @@ class FontSig {
     // Unregisters every style's font and forgets the styles.
     void clear();
 
+    ~FontSig();
+
   private:
     FontSig();
-    ~FontSig();
     void bind();
     void forgetWaiting();
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "kw/ui/core/DisplaySkinner.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/vector/VNode.h"
 #include "view/AtlasPacker.h"
 #include "view/BitmapDataBlock.h"
@@ -32,8 +33,8 @@ struct State {
 };
 // Never destroyed: textures must not outlive the texture registry at exit.
 State& state() {
-    static State* s = new State();
-    return *s;
+    static platform::NeverDestroyed<State> s;
+    return s.get();
 }
 const std::vector<platform::Rectangle> NO_RECTANGLES;
 const std::vector<Region> NO_REGIONS;
