@@ -89,7 +89,9 @@ double CachedTextField::prepareGlyphs() {
     auto drawingTool = copyOf(*_baseTf);
     GlyphDrawer drawer(*drawingTool);
     std::vector<int> codes = platform::BitmapFont::decodeUtf8(_charset);
-    const auto& m = drawer.measure(codes);
+    FontCharset* record = FontSig::instance().charset(_fontKey);
+    auto prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
+    const auto& m = prepared.metrics;
     const double page = TextureCache::ATLAS_WIDTH;
     // Keep the charset's glyphs on one page where they fit, so that one upload binds them all.
     double n = static_cast<double>(codes.size());
@@ -101,11 +103,10 @@ double CachedTextField::prepareGlyphs() {
             TextureCache::initAtlas();
         }
     }
-    FontCharset* record = FontSig::instance().charset(_fontKey);
-    for (size_t i = 0; i < codes.size() && record; ++i) {
-        int c = codes[i];
-        if (record->holds(c)) continue;
-        GlyphDrawer::Glyph g = drawer.draw(c, i);
+    if (!record) return m.lineHeight;
+    for (GlyphDrawer::Glyph& g : prepared.glyphs) {
+        // A character twice in the charset is drawn once.
+        if (record->holds(g.code)) continue;
         Region r =
             TextureCache::addRegion(g.pixels.width(), g.pixels.height(), "", std::nullopt, true, false);
         if (auto* target = TextureCache::currentBitmapData(); target && !g.pixels.empty())
@@ -113,10 +114,10 @@ double CachedTextField::prepareGlyphs() {
                              static_cast<int>(r.rectangle.x), static_cast<int>(r.rectangle.y));
         BitmapCharAddress address;
         address.rect = r.rectangle;
-        address.id = c;
+        address.id = g.code;
         address.adv = g.advance;
         address.yoffset = g.yOffset;
-        record->list[c] = address;
+        record->list[g.code] = address;
     }
     return m.lineHeight;
 }

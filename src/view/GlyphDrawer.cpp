@@ -39,38 +39,57 @@ std::string GlyphDrawer::encodeUtf8(int cp) {
     return out;
 }
 
-const GlyphDrawer::Metrics& GlyphDrawer::measure(const std::vector<int>& charset) {
+GlyphDrawer::Prepared GlyphDrawer::prepare(const std::vector<int>& charset,
+                                           const std::function<bool(int)>& toDraw) {
+    // Left-aligned, so the ink sits where the metrics say.
+    platform::TextFormat format = _field.defaultTextFormat();
+    format.align = platform::TextAlign::Left;
+    _field.setDefaultTextFormat(format);
+    Prepared out;
     double widest = 0, narrowest = std::numeric_limits<double>::infinity(), ascent = 0, descent = 0;
-    for (int code : charset) {
+    std::vector<size_t> spaces;
+    for (size_t i = 0; i < charset.size(); ++i) {
+        int code = charset[i];
         _field.setText(encodeUtf8(code));
         platform::LineMetrics m = _field.getLineMetrics(0);
         widest = std::max(widest, std::trunc(m.width + 4));
         if (m.width != 0) narrowest = std::min(narrowest, std::ceil(m.width + 4));
         ascent = std::max(ascent, m.ascent);
         descent = std::max(descent, m.descent);
+        if (!toDraw(code)) continue;
+        if (code == SPACE)
+            spaces.push_back(i);
+        else
+            out.glyphs.push_back(draw(code, i, nullptr, static_cast<int>(widest)));
     }
-    _metrics.widest = static_cast<int>(widest);
-    _metrics.narrowest = std::isfinite(narrowest) ? static_cast<int>(narrowest) : 0;
-    _metrics.lineHeight = static_cast<int>(std::ceil(ascent) + std::ceil(descent));
-    platform::TextFormat format = _field.defaultTextFormat();
-    format.align = platform::TextAlign::Left;
-    _field.setDefaultTextFormat(format);
-    return _metrics;
+    out.metrics.widest = static_cast<int>(widest);
+    out.metrics.narrowest = std::isfinite(narrowest) ? static_cast<int>(narrowest) : 0;
+    out.metrics.lineHeight = static_cast<int>(std::ceil(ascent) + std::ceil(descent));
+    // A space is a clear strip as wide as the narrowest character.
+    for (size_t i : spaces) {
+        platform::PixelRect strip{0, 0, out.metrics.narrowest, 1};
+        Glyph g = draw(SPACE, i, &strip, out.metrics.widest);
+        auto at = std::find_if(out.glyphs.begin(), out.glyphs.end(),
+                               [&](const Glyph& o) { return o.position > i; });
+        out.glyphs.insert(at, std::move(g));
+    }
+    return out;
 }
 
-GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position) {
+GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::PixelRect* fixedBox,
+                                     int width) {
     Glyph g;
     g.code = code;
-    _field.setText(encodeUtf8(code));
-    int w = _metrics.widest + 2 * MARGIN;
+    g.position = position;
+    int w = width + 2 * MARGIN;
     int h = static_cast<int>(std::ceil(_field.boxHeight())) + 2 * MARGIN;
-    if (_scratch.width() != w || _scratch.height() < h)
-        _scratch = platform::BitmapData(w, std::max(h, _scratch.height()));
+    if (_scratch.width() < w || _scratch.height() < h)
+        _scratch = platform::BitmapData(std::max(w, _scratch.width()), std::max(h, _scratch.height()));
     else
         _scratch.fill(0);
     platform::PixelRect box;
-    if (code == SPACE) {
-        box = {0, 0, _metrics.narrowest, 1};
+    if (fixedBox) {
+        box = *fixedBox;
     } else {
         _field.drawInto(_scratch, platform::Matrix::translation(MARGIN, MARGIN));
         box = _scratch.opaqueBounds();

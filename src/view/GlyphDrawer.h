@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,26 +27,27 @@ class GlyphDrawer {
         int narrowest = 0;   // px: the narrowest inked character's line width + 4, rounded up
         int lineHeight = 0;  // px: greatest ascent and greatest descent, each rounded up
     };
-    // Measures every character of the set; call before drawing.
-    const Metrics& measure(const std::vector<int>& charset);
-    const Metrics& metrics() const { return _metrics; }
-    // Pixels added to every advance but that of the set's first character.
-    double letterSpacing() const { return _spacing; }
-
     struct Glyph {
         int code = 0;
+        size_t position = 0;          // in the charset
         platform::BitmapData pixels;  // the ink box (empty for a character without ink)
         double advance = 0;           // px
         double yOffset = 0;           // px from the top of the line
     };
-    // The character at `position` of the set measured last.
-    Glyph draw(int code, size_t position);
+    struct Prepared {
+        Metrics metrics;
+        std::vector<Glyph> glyphs;  // the characters drawn, in charset order
+    };
+    // Measures every character of the set and draws those `toDraw` accepts, each with one layout
+    // of the field. The set's first character gets no letter spacing.
+    Prepared prepare(const std::vector<int>& charset, const std::function<bool(int)>& toDraw);
 
     static std::string encodeUtf8(int code);
 
   private:
+    Glyph draw(int code, size_t position, const platform::PixelRect* fixedBox, int width);
+
     platform::VTextField& _field;
-    Metrics _metrics;
     double _spacing = 0;
     platform::BitmapData _scratch;
 };

@@ -127,8 +127,7 @@ struct Builder {
         for (int c : platform::BitmapFont::decodeUtf8(text))
             if (seen.insert(c).second) codes.push_back(c);
         GlyphDrawer drawer(*field);
-        drawer.measure(codes);
-        for (size_t i = 0; i < codes.size(); ++i) glyph(drawer.draw(codes[i], i), sig);
+        for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
     }
 
     void miniFont() {
@@ -172,7 +171,7 @@ std::unique_ptr<StaticAtlas> StaticAtlas::build() {
     for (const auto& name : buttonNames()) b.button(name);
     b.loadingFont();
     b.miniFont();
-    auto texture = platform::Texture::fromBitmapData(b.block.bitmap(), b.packer.reportedHeight());
+    auto texture = platform::Texture::fromBitmapData(std::move(b.block.bitmap()), b.packer.reportedHeight());
     return std::make_unique<StaticAtlas>(std::move(texture), std::move(b.regions));
 }
 

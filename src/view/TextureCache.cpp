@@ -94,8 +94,9 @@ void TextureCache::flushAtlas() {
     if (!s.page || !s.page->packer.current()) return;
     s.page->block.finish();
     std::unique_ptr<Page> page = std::move(s.page);
-    auto texture = platform::Texture::fromBitmapData(page->block.bitmap(), page->packer.reportedHeight());
-    // The texture keeps its own copy of the rows in use.
+    // The texture takes the page's rows in use over: no copy of 16 MB inside a loading poll.
+    auto texture =
+        platform::Texture::fromBitmapData(std::move(page->block.bitmap()), page->packer.reportedHeight());
     page->block.releasePixels();
     Uploaded up{std::make_unique<platform::TextureAtlas>(std::move(texture)), std::move(page->regions)};
     for (const Region& region : up.regions) {
