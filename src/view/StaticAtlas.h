@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kw/i18n/I18n.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/vector/VClip.h"
 #include "view/Region.h"
@@ -25,7 +26,7 @@ class StaticAtlas : public platform::TextureAtlas {
     // The style of the shared loading screen's caption: "_speedTf" of "PlayerSkillsSkin".
     static constexpr const char* LOADING_SKIN = "PlayerSkillsSkin";
     static constexpr const char* LOADING_FIELD = "_speedTf";
-    static constexpr const char* LOADING_TEXT = "Loading...";
+    static constexpr const char* LOADING_TEXT = kw::N_("Loading...");
     // The developer font: glyph parts "_c<code>" of a 5 × 7 pixel grid in the symbol "miniFont".
     static constexpr const char* MINI_SKIN = "miniFont";
     static constexpr const char* MINI_SIGNATURE = "mini07#FFFFFF";
