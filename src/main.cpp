@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
         stage.setColor(0x1f7a3a);
         auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
+        std::unique_ptr<platform::DisplayDemo> displayDemo;
         if (options.displayDemo) {
-            platform::DisplayDemo::start();
+            displayDemo = std::make_unique<platform::DisplayDemo>();
         } else {
             try {
                 root = std::make_unique<app::Main>(stage, pieces->pieces());
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
                         stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
-        if (options.displayDemo) platform::DisplayDemo::stop();
+        displayDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

@@ -22,10 +22,17 @@ double Game::DPI_SCALE = 1;
 int Game::debugShapeCount = 0;
 
 namespace {
-double g_uiScale = 1;
-std::string g_skinCharset;
-bool g_ready = false;
-IDisplayFramework* g_framework = nullptr;
+// What the game's class-wide calls read: screens ask for the scale without a game at hand.
+struct ClassState {
+    double uiScale = 1;
+    std::string skinCharset;
+    bool ready = false;
+    IDisplayFramework* framework = nullptr;  // the live game's
+};
+ClassState& classState() {
+    static ClassState state;
+    return state;
+}
 }  // namespace
 
 void Game::initClass(double dpi) {
@@ -37,10 +44,10 @@ double Game::uiScaleFor(int w, int h) {
 }
 
 double Game::uiScale() {
-    return g_uiScale;
+    return classState().uiScale;
 }
 const std::string& Game::skinDefaultCharset() {
-    return g_skinCharset;
+    return classState().skinCharset;
 }
 
 std::string Game::localeFor(const std::string& language) {
@@ -54,13 +61,13 @@ std::string Game::localeFor(const std::string& language) {
 
 Game::Game(const StartupPieces& pieces, const Viewport& viewport, ProfileGate* profileGate)
     : _pieces(pieces), _viewport(viewport), _gate(profileGate) {
-    g_framework = pieces.framework;
+    classState().framework = pieces.framework;
     _pieces.content->initGameData();
 }
 
 Game::~Game() {
     kw::TextFieldManager::instance().removeListenersOf(this);
-    if (g_framework == _pieces.framework) g_framework = nullptr;
+    if (classState().framework == _pieces.framework) classState().framework = nullptr;
 }
 
 void Game::prepare() {
@@ -71,10 +78,10 @@ void Game::build() {
     _pieces.profile->load();
     if (_gate) _gate->open();
 
-    g_uiScale = uiScaleFor(_viewport.width, _viewport.height);
-    view::AssetsManager::scale = g_uiScale;
+    classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    view::AssetsManager::scale = uiScale();
     std::ostringstream trace;
-    trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << g_uiScale;
+    trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << uiScale();
     platform::Debug::trace(trace.str());
 
     setupLanguage();
@@ -108,27 +115,25 @@ void Game::onLocale() {
     _catalogueDone = true;
     kw::TextFieldManager::instance().removeListenersOf(this);
     platform::Debug::trace("Localisation loaded");
-    g_skinCharset = SKIN_DEFAULT_CHARSET;
+    classState().skinCharset = SKIN_DEFAULT_CHARSET;
     kw::DisplaySkinner::defaultCharset = SKIN_DEFAULT_CHARSET;
     _pieces.mainMenu->display(true);
     _pieces.framework->setRootVisible(true);
 }
 
 void Game::onReady() {
-    if (g_ready) return;
-    g_ready = true;
-    if (g_framework) g_framework->removeNativeChildrenExceptButtons();
+    ClassState& state = classState();
+    if (state.ready) return;
+    state.ready = true;
+    if (state.framework) state.framework->removeNativeChildrenExceptButtons();
 }
 
 void Game::resetForTests() {
     DPI_SCALE = 1;
     debugShapeCount = 0;
-    g_uiScale = 1;
+    classState() = {};
     view::AssetsManager::scale = 1;
     kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;
-    g_skinCharset.clear();
-    g_ready = false;
-    g_framework = nullptr;
 }
 
 }  // namespace app

@@ -12,13 +12,17 @@
 namespace app {
 
 namespace {
-platform::Stage* g_screenRoot = nullptr;
+// Set by the live framework: screens are added there without a framework at hand.
+platform::Stage*& installedScreenRoot() {
+    static platform::Stage* stage = nullptr;
+    return stage;
 }
+}  // namespace
 
 GpuFramework::~GpuFramework() {
     if (_timer && platform::NativeStage::exists()) _stage.timers().clear(_timer);
     if (_started) {
-        g_screenRoot = nullptr;
+        installedScreenRoot() = nullptr;
         platform::DisplayFramework::stop();
     }
 }
@@ -60,11 +64,11 @@ void GpuFramework::showStats(double scale) {
 void GpuFramework::initScreenRoot() {
     if (_screenRoot) throw std::logic_error("can't change root");
     _screenRoot = true;
-    g_screenRoot = &platform::DisplayFramework::instance().stage();
+    installedScreenRoot() = &platform::DisplayFramework::instance().stage();
 }
 
 platform::Stage* GpuFramework::screenRoot() {
-    return g_screenRoot;
+    return installedScreenRoot();
 }
 
 void GpuFramework::setRootVisible(bool visible) {

@@ -7,25 +7,28 @@
 namespace controller {
 
 namespace {
-std::unique_ptr<ActionLogger> g_instance;
+std::unique_ptr<ActionLogger>& current() {
+    static std::unique_ptr<ActionLogger> logger;
+    return logger;
 }
+}  // namespace
 
 void ActionLogger::build(std::unique_ptr<ActionLogger> inst) {
-    if (g_instance) throw std::logic_error("singleton cannot be initialized twice");
-    g_instance = std::move(inst);
+    if (current()) throw std::logic_error("singleton cannot be initialized twice");
+    current() = std::move(inst);
 }
 
 ActionLogger& ActionLogger::instance() {
-    if (!g_instance) throw std::logic_error("singleton not initialized, call ActionLogger::build");
-    return *g_instance;
+    if (!current()) throw std::logic_error("singleton not initialized, call ActionLogger::build");
+    return *current();
 }
 
 bool ActionLogger::exists() {
-    return g_instance != nullptr;
+    return current() != nullptr;
 }
 
 void ActionLogger::resetInstance() {
-    g_instance.reset();
+    current().reset();
 }
 
 nlohmann::json ActionLogger::logEvent(const std::string& event, nlohmann::json params) {

@@ -7,25 +7,31 @@
 namespace controller {
 
 namespace {
-IConversionTracker* g_tracker = nullptr;
-std::unique_ptr<AdMob> g_instance;
+struct State {
+    IConversionTracker* tracker = nullptr;  // handed to the next instance
+    std::unique_ptr<AdMob> instance;
+};
+State& state() {
+    static State s;
+    return s;
+}
 }  // namespace
 
 void AdMob::bind(IConversionTracker* tracker) {
-    g_tracker = tracker;
+    state().tracker = tracker;
 }
 
 AdMob& AdMob::getInstance() {
-    if (!g_instance) g_instance = std::make_unique<AdMob>(Lock{});
-    return *g_instance;
+    if (!state().instance) state().instance = std::make_unique<AdMob>(Lock{});
+    return *state().instance;
 }
 
 void AdMob::reset() {
-    g_instance.reset();
-    g_tracker = nullptr;
+    state().instance.reset();
+    state().tracker = nullptr;
 }
 
-AdMob::AdMob(Lock) : _tracker(g_tracker) {
+AdMob::AdMob(Lock) : _tracker(state().tracker) {
     if (!isAdMobSupported()) return;
     if (_tracker)
         ServiceGuard::run("conversion tracking", {[this] {

@@ -13,10 +13,17 @@ bool GameCenterManager::_isSupported = false;
 bool GameCenterManager::_isAuthenticated = false;
 
 namespace {
-GameCenterManager::Ports g_ports;
-std::optional<LocalPlayer> g_player;
-std::optional<std::vector<AchievementProgress>> g_achievements;
-bool g_initPending = false;
+// What the manager's class-wide calls share between binding and reset.
+struct State {
+    GameCenterManager::Ports ports;
+    std::optional<LocalPlayer> player;
+    std::optional<std::vector<AchievementProgress>> achievements;
+    bool initPending = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
 
 std::string numbered(const std::string& prefix, size_t n) {
     char digits[16];
@@ -26,28 +33,25 @@ std::string numbered(const std::string& prefix, size_t n) {
 }  // namespace
 
 void GameCenterManager::bind(Ports ports) {
-    g_ports = std::move(ports);
+    state().ports = std::move(ports);
 }
 
 void GameCenterManager::reset() {
-    g_ports = {};
-    g_player.reset();
-    g_achievements.reset();
-    g_initPending = false;
+    state() = {};
     _isSupported = false;
     _isAuthenticated = false;
 }
 
 IProfile* GameCenterManager::profile() {
-    return g_ports.profile ? g_ports.profile() : nullptr;
+    return state().ports.profile ? state().ports.profile() : nullptr;
 }
 
 std::optional<AchievementRecord> GameCenterManager::record(const std::string& id) {
-    return g_ports.table ? g_ports.table->find(id) : std::nullopt;
+    return state().ports.table ? state().ports.table->find(id) : std::nullopt;
 }
 
 void GameCenterManager::init() {
-    IGameServices* gs = g_ports.services;
+    IGameServices* gs = state().ports.services;
     ServiceGuard::run("game services start", {
                                                  [gs] {
                                                      if (!gs) throw std::runtime_error("no game services");
@@ -58,7 +62,7 @@ void GameCenterManager::init() {
                                                          if (_isAuthenticated || !gs->isAuthenticated())
                                                              return;
                                                          _isAuthenticated = true;
-                                                         g_player = gs->localPlayer();
+                                                         state().player = gs->localPlayer();
                                                          onInit();
                                                      });
                                                  },
@@ -73,10 +77,10 @@ void GameCenterManager::init() {
 void GameCenterManager::onInit() {
     // The sign-in can come before the profile is loaded; the checks then wait for it.
     if (!profile()) {
-        g_initPending = true;
+        state().initPending = true;
         return;
     }
-    g_initPending = false;
+    state().initPending = false;
     checkWelcome();
     checkLevelPlayer();
     checkNumberOfDiamond();
@@ -92,12 +96,12 @@ void GameCenterManager::onInit() {
 }
 
 void GameCenterManager::profileReady() {
-    if (g_initPending) onInit();
+    if (state().initPending) onInit();
 }
 
 void GameCenterManager::completeAnAchievement(const std::optional<AchievementRecord>& obj, bool showNotif) {
     if (!_isSupported || !_isAuthenticated || !obj || obj->name.empty()) return;
-    IGameServices* gs = g_ports.services;
+    IGameServices* gs = state().ports.services;
     AchievementRecord r = *obj;
     ServiceGuard::run("achievement report " + r.name, {[gs, r, showNotif] {
                           if (!gs) throw std::runtime_error("no game services");
@@ -106,13 +110,14 @@ void GameCenterManager::completeAnAchievement(const std::optional<AchievementRec
 }
 
 void GameCenterManager::getAllAchievements(bool showAchievements) {
-    IGameServices* gs = g_ports.services;
+    IGameServices* gs = state().ports.services;
     ServiceGuard::run(
         "achievement list", {[gs, showAchievements] {
             if (!gs) throw std::runtime_error("no game services");
             gs->requestAchievements([gs, showAchievements](const std::vector<AchievementProgress>& list) {
-                g_achievements = list;
-                platform::Debug::trace("achievements of " + (g_player ? g_player->alias : std::string("?")));
+                state().achievements = list;
+                platform::Debug::trace("achievements of " +
+                                       (state().player ? state().player->alias : std::string("?")));
                 for (const auto& a : list)
                     platform::Debug::trace("  " + a.id + " " + std::to_string(a.value));
                 if (showAchievements)
@@ -123,7 +128,7 @@ void GameCenterManager::getAllAchievements(bool showAchievements) {
 
 void GameCenterManager::getLeaderboard(const std::string& category, int playerScope, int timeScope,
                                        int rangeStart, int rangeLength) {
-    IGameServices* gs = g_ports.services;
+    IGameServices* gs = state().ports.services;
     ServiceGuard::run("leaderboard", {
                                          [=] {
                                              if (!gs) throw std::runtime_error("no game services");
@@ -135,16 +140,16 @@ void GameCenterManager::getLeaderboard(const std::string& category, int playerSc
 }
 
 const std::optional<std::vector<AchievementProgress>>& GameCenterManager::achievements() {
-    return g_achievements;
+    return state().achievements;
 }
 
 const std::optional<LocalPlayer>& GameCenterManager::localPlayer() {
-    return g_player;
+    return state().player;
 }
 
 void GameCenterManager::checkFamily(AchievementFamily family, const std::string& prefix, long long reached) {
-    if (!g_ports.table) return;
-    size_t n = g_ports.table->familySize(family);
+    if (!state().ports.table) return;
+    size_t n = state().ports.table->familySize(family);
     for (size_t i = 1; i <= n; ++i) {
         auto r = record(numbered(prefix, i));
         if (r && r->condition <= reached) completeAnAchievement(r);
@@ -170,11 +175,11 @@ void GameCenterManager::checkLevelPlayer() {
 
 void GameCenterManager::checkWorldsUnlock() {
     IProfile* p = profile();
-    if (!p || !g_ports.career) return;
+    if (!p || !state().ports.career) return;
     long long reached = static_cast<long long>(p->level()) - 1;
-    if (reached >= g_ports.career->storyWorldStartIndex(1))
+    if (reached >= state().ports.career->storyWorldStartIndex(1))
         completeAnAchievement(record("Progress_Visible_UnlockUSA"));
-    if (reached >= g_ports.career->storyWorldStartIndex(2))
+    if (reached >= state().ports.career->storyWorldStartIndex(2))
         completeAnAchievement(record("Progress_Visible_UnlockQatar"));
 }
 
@@ -202,9 +207,9 @@ void GameCenterManager::checkNumberOfGoals() {
 }
 
 void GameCenterManager::checkNumberOfDiamond() {
-    if (profile() && g_ports.career)
+    if (profile() && state().ports.career)
         checkFamily(AchievementFamily::NumberOfDiamonds, "Progress_Visible_NumberOfDiamonds",
-                    g_ports.career->storyObjectivesMet());
+                    state().ports.career->storyObjectivesMet());
 }
 
 void GameCenterManager::checkDiamondsInAGame(int value) {

@@ -12,7 +12,11 @@ using nlohmann::json;
 namespace controller {
 
 namespace {
-RatingManager* g_instance = nullptr;
+// The live manager, which made itself the one instance.
+RatingManager*& live() {
+    static RatingManager* manager = nullptr;
+    return manager;
+}
 
 // A stored number, or 0 when it is missing or not a number.
 double storedNumber(const platform::LocalStore& store, const char* key) {
@@ -30,16 +34,16 @@ std::string withId(std::string link, const std::string& id) {
 }  // namespace
 
 RatingManager::RatingManager(Ports ports) : _ports(std::move(ports)) {
-    if (g_instance) throw std::logic_error("cannot create RatingManager singleton twice");
-    g_instance = this;
+    if (live()) throw std::logic_error("cannot create RatingManager singleton twice");
+    live() = this;
 }
 
 RatingManager::~RatingManager() {
-    if (g_instance == this) g_instance = nullptr;
+    if (live() == this) live() = nullptr;
 }
 
 RatingManager* RatingManager::instance() {
-    return g_instance;
+    return live();
 }
 
 int64_t RatingManager::now() const {

@@ -12,9 +12,16 @@
 namespace controller {
 
 namespace {
-IShareService* g_service = nullptr;
-int g_system = SocialManager::IOS;
-bool g_sheet = false;
+// What the manager's class-wide calls share between binding and reset.
+struct State {
+    IShareService* service = nullptr;
+    int system = SocialManager::IOS;
+    bool sheet = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
 
 const ShareData::Message& messageOf(const ShareData& data) {
     if (!data.message) throw std::invalid_argument("nothing to share");
@@ -23,30 +30,30 @@ const ShareData::Message& messageOf(const ShareData& data) {
 }  // namespace
 
 void SocialManager::bind(IShareService* service) {
-    g_service = service;
+    state().service = service;
 }
 
 void SocialManager::reset() {
-    if (g_service && g_sheet) g_service->setNoticeListener(nullptr);
-    g_service = nullptr;
-    g_system = IOS;
-    g_sheet = false;
+    State& s = state();
+    if (s.service && s.sheet) s.service->setNoticeListener(nullptr);
+    s = {};
 }
 
 int SocialManager::systemCode() {
-    return g_system;
+    return state().system;
 }
 
 void SocialManager::init() {
+    State& s = state();
     if (PlatformFlags::isIOS()) {
-        g_system = IOS;
-        if (g_service && g_service->activitySheetSupported()) {
-            g_sheet = true;
-            g_service->setNoticeListener(
+        s.system = IOS;
+        if (s.service && s.service->activitySheetSupported()) {
+            s.sheet = true;
+            s.service->setNoticeListener(
                 [](const std::string& notice) { platform::Debug::trace("share sheet: " + notice); });
         }
     } else if (PlatformFlags::isAndroid()) {
-        g_system = ANDROID;
+        s.system = ANDROID;
     }
 }
 
@@ -57,13 +64,13 @@ ShareData SocialManager::setDataToSend(std::optional<ShareData::Message> message
 }
 
 void SocialManager::openCenter(const ShareData& data) {
-    IShareService* service = g_service;
+    IShareService* service = state().service;
     auto need = [service] {
         if (!service) throw std::runtime_error("no share sheets on this device");
         return service;
     };
-    if (g_system == IOS) {
-        bool sheet = g_sheet;
+    if (state().system == IOS) {
+        bool sheet = state().sheet;
         ServiceGuard::run("share", {[&data, need, sheet] {
                               IShareService* s = need();
                               if (!sheet) throw std::runtime_error("the activity sheet is not supported");
@@ -72,7 +79,7 @@ void SocialManager::openCenter(const ShareData& data) {
                           }});
         return;
     }
-    if (g_system != ANDROID) return;
+    if (state().system != ANDROID) return;
     std::string title = data.title.value_or("");
     if (title.empty()) title = DEFAULT_ANDROID_TITLE;
     if (data.image) {
@@ -93,8 +100,8 @@ void SocialManager::openCenter(const ShareData& data) {
 }
 
 void SocialManager::sendMessageToSocial(const ShareData& data, bool toFacebook, bool toTwitter) {
-    if (g_system != IOS || !PlatformFlags::isIOS()) return;
-    IShareService* service = g_service;
+    if (state().system != IOS || !PlatformFlags::isIOS()) return;
+    IShareService* service = state().service;
     auto post = [&data, service](const char* to) {
         ServiceGuard::run(std::string("post to ") + to, {[&data, service, to] {
                               if (!service) throw std::runtime_error("no compose sheet on this device");

@@ -10,7 +10,10 @@ using nlohmann::json;
 namespace mobile {
 
 namespace {
-std::unique_ptr<MobileClientCache> g_instance;
+std::unique_ptr<MobileClientCache>& current() {
+    static std::unique_ptr<MobileClientCache> cache;
+    return cache;
+}
 
 bool isEmptyish(const json& v) {
     if (v.is_null()) return true;
@@ -26,19 +29,19 @@ bool isEmptyish(const json& v) {
 }  // namespace
 
 MobileClientCache& MobileClientCache::instance() {
-    if (!g_instance) {
-        g_instance = std::make_unique<MobileClientCache>(Lock{});
-        g_instance->load();
+    if (!current()) {
+        current() = std::make_unique<MobileClientCache>(Lock{});
+        current()->load();
     }
-    return *g_instance;
+    return *current();
 }
 
 bool MobileClientCache::exists() {
-    return g_instance != nullptr;
+    return current() != nullptr;
 }
 
 void MobileClientCache::resetInstance() {
-    g_instance.reset();
+    current().reset();
 }
 
 MobileClientCache::MobileClientCache(Lock) {}

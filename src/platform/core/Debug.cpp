@@ -5,21 +5,26 @@
 namespace platform {
 
 namespace {
-void (*g_sink)(std::string_view, void*) = nullptr;
-void* g_user = nullptr;
+struct Sink {
+    void (*write)(std::string_view, void*) = nullptr;
+    void* user = nullptr;
+};
+Sink& currentSink() {
+    static Sink s;
+    return s;
+}
 }  // namespace
 
 void Debug::trace(std::string_view line) {
-    if (g_sink) {
-        g_sink(line, g_user);
+    if (const Sink& s = currentSink(); s.write) {
+        s.write(line, s.user);
         return;
     }
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 void Debug::setSink(void (*sink)(std::string_view, void*), void* user) {
-    g_sink = sink;
-    g_user = user;
+    currentSink() = {sink, user};
 }
 
 bool Debug::isReleaseBuild() {

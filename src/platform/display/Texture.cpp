@@ -6,17 +6,25 @@
 #include <set>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NeverDestroyed.h"
 
 namespace platform {
 
 namespace {
-std::set<Texture*>& liveRoots() {
-    static std::set<Texture*> roots;
-    return roots;
+struct GpuCopies {
+    std::set<Texture*> liveRoots;
+    // Bumped whenever every GPU copy is dropped: a handle of an older generation is never used.
+    uint64_t generation = 1;
+    uint64_t uploads = 0;
+};
+// Never destroyed at exit: textures of static objects (the registered fonts) still leave it.
+GpuCopies& gpu() {
+    static NeverDestroyed<GpuCopies> copies;
+    return copies.get();
 }
-// Bumped whenever every GPU copy is dropped: a handle of an older generation is never used.
-uint64_t g_generation = 1;
-uint64_t g_uploads = 0;
+std::set<Texture*>& liveRoots() {
+    return gpu().liveRoots;
+}
 
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -98,7 +106,7 @@ void Texture::dispose() {
     _disposed = true;
     liveRoots().erase(this);
     // A handle of the current generation belongs to the live renderer.
-    if (_sdl && _generation == g_generation) SDL_DestroyTexture(_sdl);
+    if (_sdl && _generation == gpu().generation) SDL_DestroyTexture(_sdl);
     _sdl = nullptr;
     _pixels.dispose();
 }
@@ -107,17 +115,17 @@ void Texture::setUploadedSmoothing(TextureSmoothing s) {
     Texture* r = _root;
     if (r->_smoothing == s) return;
     r->_smoothing = s;
-    if (r->_sdl && r->_generation == g_generation)
+    if (r->_sdl && r->_generation == gpu().generation)
         SDL_SetTextureScaleMode(r->_sdl,
                                 s == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {
-    if (_sdl && _generation == g_generation && _uploadedFor == renderer) SDL_DestroyTexture(_sdl);
+    if (_sdl && _generation == gpu().generation && _uploadedFor == renderer) SDL_DestroyTexture(_sdl);
     _sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _nativeWidth,
                              _nativeHeight);
     _uploadedFor = renderer;
-    _generation = g_generation;
+    _generation = gpu().generation;
     if (!_sdl) {
         Debug::trace(std::string("cannot make a texture: ") + SDL_GetError());
         return false;
@@ -126,25 +134,25 @@ bool Texture::upload(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(_sdl, premultipliedBlend());
     SDL_SetTextureScaleMode(
         _sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    ++g_uploads;
+    ++gpu().uploads;
     return true;
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     Texture* r = _root;
     if (r->_disposed || !renderer) return nullptr;
-    if (r->_sdl && r->_generation == g_generation && r->_uploadedFor == renderer) return r->_sdl;
-    if (r->_generation != g_generation) r->_sdl = nullptr;  // belonged to a renderer that is gone
+    if (r->_sdl && r->_generation == gpu().generation && r->_uploadedFor == renderer) return r->_sdl;
+    if (r->_generation != gpu().generation) r->_sdl = nullptr;  // belonged to a renderer that is gone
     return r->upload(renderer) ? r->_sdl : nullptr;
 }
 
 void Texture::releaseGpu(SDL_Renderer* renderer) {
     for (Texture* t : liveRoots()) {
-        if (t->_sdl && renderer && t->_generation == g_generation && t->_uploadedFor == renderer)
+        if (t->_sdl && renderer && t->_generation == gpu().generation && t->_uploadedFor == renderer)
             SDL_DestroyTexture(t->_sdl);
         t->_sdl = nullptr;
     }
-    ++g_generation;
+    ++gpu().generation;
 }
 
 int Texture::restoreAll(SDL_Renderer* renderer) {
@@ -161,7 +169,7 @@ size_t Texture::liveRootCount() {
     return liveRoots().size();
 }
 uint64_t Texture::uploadCount() {
-    return g_uploads;
+    return gpu().uploads;
 }
 
 }  // namespace platform

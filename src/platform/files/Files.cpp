@@ -15,7 +15,14 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
-std::optional<fs::path> g_app, g_storage;
+// Folders set by the command line or a test; unset ones are found from the environment.
+struct Folders {
+    std::optional<fs::path> application, storage;
+};
+Folders& chosen() {
+    static Folders folders;
+    return folders;
+}
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
@@ -24,7 +31,7 @@ std::string env(const char* name) {
 }  // namespace
 
 fs::path Files::applicationDirectory() {
-    if (g_app) return *g_app;
+    if (const auto& app = chosen().application) return *app;
     // The asset folder sits next to the executable in the build; fall back to the configured one.
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -44,11 +51,12 @@ fs::path Files::defaultStorageDirectory() {
 }
 
 fs::path Files::storageDirectory() {
-    return g_storage ? *g_storage : defaultStorageDirectory();
+    const auto& storage = chosen().storage;
+    return storage ? *storage : defaultStorageDirectory();
 }
 
 fs::path Files::documentsDirectory() {
-    if (g_storage) return *g_storage / "documents";
+    if (const auto& storage = chosen().storage) return *storage / "documents";
     std::string xdg = env("XDG_DOCUMENTS_DIR");
     if (!xdg.empty() && fs::path(xdg).is_absolute()) return xdg;
     std::string home = env("HOME");
@@ -57,15 +65,14 @@ fs::path Files::documentsDirectory() {
 }
 
 void Files::setStorageDirectory(const fs::path& dir) {
-    g_storage = fs::absolute(dir);
+    chosen().storage = fs::absolute(dir);
 }
 void Files::setApplicationDirectory(const fs::path& dir) {
-    g_app = fs::absolute(dir);
+    chosen().application = fs::absolute(dir);
 }
 
 void Files::reset() {
-    g_app.reset();
-    g_storage.reset();
+    chosen() = {};
 }
 
 std::optional<std::string> Files::readText(const fs::path& file) {

@@ -11,23 +11,26 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<HttpClient> g_client;
+std::unique_ptr<HttpClient>& current() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
 }
+}  // namespace
 
 HttpClient& HttpClient::instance() {
-    if (!g_client) g_client.reset(new HttpClient());
-    return *g_client;
+    if (!current()) current().reset(new HttpClient());
+    return *current();
 }
 
 bool HttpClient::exists() {
-    return g_client != nullptr;
+    return current() != nullptr;
 }
 
 void HttpClient::shutdown() {
-    if (!g_client) return;
-    auto active = g_client->_active;
+    if (!current()) return;
+    auto active = current()->_active;
     for (auto* r : active) r->close();
-    g_client.reset();
+    current().reset();
 }
 
 HttpClient::HttpClient() {

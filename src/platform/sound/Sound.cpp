@@ -49,7 +49,8 @@ bool Sound::decode(const std::string& bytes, std::string* error) {
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr,
+                                                               &Mix_FreeChunk);
     if (!chunk) {
         if (error) *error = SDL_GetError();
         return false;
@@ -58,7 +59,6 @@ bool Sound::decode(const std::string& bytes, std::string* error) {
     size_t floats = chunk->alen / sizeof(float);
     _pcm.resize(floats - floats % 2);
     std::memcpy(_pcm.data(), chunk->abuf, _pcm.size() * sizeof(float));
-    Mix_FreeChunk(chunk);
     return true;
 }
 

@@ -12,8 +12,10 @@ namespace platform {
 SoundChannel::SoundChannel(Sound* sound, uint64_t startFrame, int loops, double volume)
     : _sound(sound), _startFrame(startFrame), _loops(loops), _volume(std::clamp(volume, 0.0, 1.0)) {}
 
-SoundChannel::~SoundChannel() {
-    if (_view) Mix_FreeChunk(_view);
+SoundChannel::~SoundChannel() = default;
+
+void SoundChannel::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
 }
 
 uint64_t SoundChannel::framesPlayed() const {
@@ -62,10 +64,7 @@ void SoundChannel::finish(bool completed) {
         _finalFrames = SoundMixer::instance().framesPlayed(*this);
     _state = completed ? State::Completed : State::Stopped;
     _slot = -1;
-    if (_view) {
-        Mix_FreeChunk(_view);
-        _view = nullptr;
-    }
+    _view.reset();
 }
 
 }  // namespace platform

@@ -47,7 +47,10 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
     // Mixer bookkeeping.
     int _slot = -1;
     uint64_t _serial = 0;
-    Mix_Chunk* _view = nullptr;  // the part of the sound this channel plays
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    std::unique_ptr<Mix_Chunk, FreeChunk> _view;  // the part of the sound this channel plays
     uint64_t _finalFrames = 0;
     int64_t _startedAt = 0;         // silent mode: clock milliseconds at start
     uint64_t _generatedFrames = 0;  // generated sounds: frames asked of the source so far

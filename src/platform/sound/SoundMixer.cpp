@@ -39,12 +39,19 @@ struct Slot {
     std::atomic<GenQueue*> gen{nullptr};
 };
 
-std::unique_ptr<SoundMixer> g_mixer;
-bool g_saidSilent = false;
+std::unique_ptr<SoundMixer>& current() {
+    static std::unique_ptr<SoundMixer> mixer;
+    return mixer;
+}
+
+bool& saidSilent() {
+    static bool said = false;
+    return said;
+}
 
 void saySilentOnce(const std::string& why) {
-    if (g_saidSilent) return;
-    g_saidSilent = true;
+    if (saidSilent()) return;
+    saidSilent() = true;
     Debug::trace("Sound: " + why + "; the game plays on silently");
 }
 }  // namespace
@@ -61,11 +68,15 @@ struct SoundMixer::Impl {
 };
 
 namespace {
-SoundMixer::Impl* g_impl = nullptr;
+// The mixer that hears finished channels on the audio thread.
+SoundMixer::Impl*& listening() {
+    static SoundMixer::Impl* impl = nullptr;
+    return impl;
+}
 
 // Audio thread.
 void SDLCALL onChannelFinished(int channel) {
-    SoundMixer::Impl* impl = g_impl;
+    SoundMixer::Impl* impl = listening();
     if (!impl) return;
     std::lock_guard lock(impl->m);
     if (channel < 0 || channel >= static_cast<int>(impl->slots.size())) return;
@@ -112,25 +123,25 @@ bool openMixer(const char* forcedDriver, std::string* error) {
 }  // namespace
 
 SoundMixer& SoundMixer::instance() {
-    if (!g_mixer) g_mixer.reset(new SoundMixer(SoundOptions{}));
-    return *g_mixer;
+    if (!current()) current().reset(new SoundMixer(SoundOptions{}));
+    return *current();
 }
 
 void SoundMixer::init(const SoundOptions& options) {
     shutdown();
-    g_mixer.reset(new SoundMixer(options));
+    current().reset(new SoundMixer(options));
 }
 
 void SoundMixer::shutdown() {
-    g_mixer.reset();
+    current().reset();
 }
 
 bool SoundMixer::exists() {
-    return g_mixer != nullptr;
+    return current() != nullptr;
 }
 
 void SoundMixer::resetNotice() {
-    g_saidSilent = false;
+    saidSilent() = false;
 }
 
 SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Impl>()) {
@@ -163,7 +174,7 @@ SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Imp
     for (int i = 0; i < count; ++i) _impl->slots.push_back(std::make_unique<Slot>());
     if (_device) {
         Mix_AllocateChannels(count);
-        g_impl = _impl.get();
+        listening() = _impl.get();
         Mix_ChannelFinished(&onChannelFinished);
         Mix_MasterVolume(MIX_MAX_VOLUME);
     }
@@ -178,7 +189,7 @@ SoundMixer::~SoundMixer() {
     if (_device) {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
-        g_impl = nullptr;
+        listening() = nullptr;
     }
     if (_impl->mixOpen) {
         Mix_CloseAudio();
@@ -225,15 +236,15 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
         int loops;
         if (generated) {
             channel->_silentLoop.assign(GENERATED_LOOP_FRAMES * 2, 0.0f);
-            channel->_view =
+            channel->_view.reset(
                 Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel->_silentLoop.data()),
-                                  static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float)));
+                                  static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float))));
             loops = -1;
         } else {
             const float* from = sound->_pcm.data() + channel->_startFrame * 2;
             size_t bytes = (sound->frameCount() - channel->_startFrame) * 2 * sizeof(float);
-            channel->_view = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
-                                               static_cast<Uint32>(bytes));
+            channel->_view.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
+                                                   static_cast<Uint32>(bytes)));
             loops = (channel->_loops <= 0 || channel->_loops == INT_MAX)
                         ? (channel->_loops == INT_MAX ? -1 : 0)
                         : channel->_loops - 1;
@@ -260,8 +271,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
                 s.gen = nullptr;
                 _impl->queues.erase(channel->_serial);
             }
-            Mix_FreeChunk(channel->_view);
-            channel->_view = nullptr;
+            channel->_view.reset();
             channel->_slot = -1;
             channel->_state = SoundChannel::State::Stopped;
             return nullptr;
@@ -284,7 +294,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
         s.gen = queue;
         Mix_RegisterEffect(slot, &channelEffect, nullptr, &s);
         applyVolume(*channel);
-        if (Mix_PlayChannel(slot, channel->_view, loops) < 0) {
+        if (Mix_PlayChannel(slot, channel->_view.get(), loops) < 0) {
             Mix_UnregisterAllEffects(slot);
             return abandon();
         }

@@ -15,7 +15,10 @@ using nlohmann::json;
 namespace platform {
 
 namespace {
-LocalStore::FaultHook g_fault;
+LocalStore::FaultHook& faultHook() {
+    static LocalStore::FaultHook hook;
+    return hook;
+}
 
 std::string errnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -54,7 +57,7 @@ bool fsyncPath(const fs::path& path, int flags) {
 }  // namespace
 
 void LocalStore::setFaultHook(FaultHook hook) {
-    g_fault = std::move(hook);
+    faultHook() = std::move(hook);
 }
 
 LocalStore::OpenResult LocalStore::open(const std::string& name) {
@@ -151,7 +154,7 @@ LocalStore::FlushResult LocalStore::flush() {
         return r;
     }
     try {
-        if (g_fault) g_fault(FlushStep::TempWritten);
+        if (faultHook()) faultHook()(FlushStep::TempWritten);
         // The current file becomes the backup without ever leaving the store without its file.
         if (fs::exists(_file, ec)) {
             fs::path newBackup = backup;
@@ -165,7 +168,7 @@ LocalStore::FlushResult LocalStore::flush() {
             fs::remove(temp, ec);
             return r;
         }
-        if (g_fault) g_fault(FlushStep::Renamed);
+        if (faultHook()) faultHook()(FlushStep::Renamed);
     } catch (const std::exception& e) {
         return {false, std::string("flush interrupted: ") + e.what()};
     }

@@ -8,12 +8,12 @@
 namespace platform {
 
 namespace {
-uint64_t g_instanceCounter = 0;
 constexpr double DEG = 180.0 / M_PI;
 }  // namespace
 
 std::string VNode::nextInstanceName() {
-    return "instance" + std::to_string(++g_instanceCounter);
+    static uint64_t counter = 0;
+    return "instance" + std::to_string(++counter);
 }
 
 // Creating or deleting a detached node changes nothing on screen; containers count their changes.

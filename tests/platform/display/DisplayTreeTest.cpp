@@ -211,5 +211,16 @@ TEST(DisplayTree, RemovedChildrenComeBackInOrderAndAListenerMayDisposeTheScreenM
     EXPECT_EQ(screen->removeChild(child, true), nullptr);
     EXPECT_EQ(screen->numChildren(), 0);
     EXPECT_EQ(stage.numChildren(), 1);
+
+    // A button takes its own screen away: both stay usable until the end of the frame.
+    auto* button = screen->addNew<Quad>(1, 1);
+    bool after = false;
+    button->addEventListener("tap", [&](Event&) {
+        EXPECT_EQ(screen->removeFromParent(true), nullptr);
+        after = button->isDisposed() && screen->isDisposed() && !screen->parent();
+    });
+    button->dispatchEventWith("tap");
+    EXPECT_TRUE(after);
+    EXPECT_EQ(stage.numChildren(), 0);
     DisplayObject::collectReleased();
 }

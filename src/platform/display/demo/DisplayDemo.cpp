@@ -27,17 +27,6 @@ uint32_t argb(double a, uint32_t rgb) {
                                    (rgb & 0xffffff));
 }
 
-// Everything the demo owns beside the display tree.
-struct Demo {
-    std::unique_ptr<TextureAtlas> art;
-    Sprite* strip = nullptr;
-    Image* cursor = nullptr;
-    TextField* fps = nullptr;
-    int frames = 0;
-    double seconds = 0;
-};
-Demo* g_demo = nullptr;
-
 // Soft round art with premultiplied edges: a disc, a ring and a star, 64×64 each.
 std::unique_ptr<TextureAtlas> makeArt() {
     BitmapData page(192, 64);
@@ -80,18 +69,16 @@ void ripple(Stage& stage, Texture* ring, double x, double y, uint32_t color) {
 
 }  // namespace
 
-void DisplayDemo::start() {
-    if (g_demo) return;
-    g_demo = new Demo();
+DisplayDemo::DisplayDemo() {
     DisplayFramework& display = DisplayFramework::start(nullptr, {0, 0, 0x1d3557});
     Stage& stage = display.stage();
     double w = stage.stageWidth(), h = stage.stageHeight();
 
     MiniFont::ensureRegistered();
-    g_demo->art = makeArt();
-    Texture* disc = g_demo->art->getTexture("disc");
-    Texture* ring = g_demo->art->getTexture("ring");
-    Texture* star = g_demo->art->getTexture("star");
+    _art = makeArt();
+    Texture* disc = _art->getTexture("disc");
+    Texture* ring = _art->getTexture("ring");
+    Texture* star = _art->getTexture("star");
 
     auto* title = stage.addNew<TextField>(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166);
     title->setPosition(20, 14);
@@ -129,23 +116,23 @@ void DisplayDemo::start() {
     window->setClipRect(Rectangle{0, 0, 360, 170});
     auto* bg = window->addNew<Quad>(360, 170, 0x264653);
     (void)bg;
-    g_demo->strip = window->addNew<Sprite>();
+    _strip = window->addNew<Sprite>();
     for (int i = 0; i < 14; ++i) {
-        auto* s = centred(g_demo->strip, i % 2 ? star : disc, 40 + i * 70, 85 + (i % 3 - 1) * 35);
+        auto* s = centred(_strip, i % 2 ? star : disc, 40 + i * 70, 85 + (i % 3 - 1) * 35);
         s->setColor(tints[i % 7]);
         s->setRotation(i * 0.4);
     }
     auto* clipLabel = window->addNew<TextField>(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff);
     clipLabel->setHAlign(HAlign::Left);
     clipLabel->setPosition(8, 4);
-    stage.addEventListener(DisplayObject::ENTER_FRAME, [](Event& e) {
+    stage.addEventListener(DisplayObject::ENTER_FRAME, [this](Event& e) {
         double dt = std::any_cast<double>(e.data());
-        Sprite* strip = g_demo->strip;
+        Sprite* strip = _strip;
         strip->setX(strip->x() - 60 * dt);
         if (strip->x() < -560) strip->setX(0);
         for (const auto& c : strip->children()) c->setRotation(c->rotation() + dt);
-        g_demo->frames++;
-        g_demo->seconds += DisplayFramework::FIXED_STEP;
+        _frames++;
+        _seconds += DisplayFramework::FIXED_STEP;
     });
 
     // Bitmap text: aligned and auto-scaled into boxes (outlined by quads).
@@ -185,23 +172,22 @@ void DisplayDemo::start() {
     hint->setHAlign(HAlign::Left);
     Tweener::from(hint, 0.8, {{"alpha", 0.2}}, {.ease = Ease::Linear, .repeat = -1, .yoyo = true});
 
-    g_demo->fps = stage.addNew<TextField>(200, 24, "", MiniFont::NAME, 14, 0x8ecae6);
-    g_demo->fps->setPosition(w - 220, h - 34);
-    g_demo->fps->setHAlign(HAlign::Right);
+    _fps = stage.addNew<TextField>(200, 24, "", MiniFont::NAME, 14, 0x8ecae6);
+    _fps->setPosition(w - 220, h - 34);
+    _fps->setHAlign(HAlign::Right);
     display.juggler().delayCall(
-        [] { g_demo->fps->setText("TIME " + std::to_string(static_cast<int>(g_demo->seconds)) + " S"); }, 0.5,
-        0);
+        [this] { _fps->setText("TIME " + std::to_string(static_cast<int>(_seconds)) + " S"); }, 0.5, 0);
 
     display.setShowStats(true);
 
     // Touch feedback: a ring follows every touch; the stage hears them all.
-    g_demo->cursor = centred(&stage, ring, -100, -100);
-    g_demo->cursor->setTouchable(false);
-    g_demo->cursor->setScale(0.5);
-    stage.addEventListener(TouchEvent::TOUCH, [ring, &stage](Event& e) {
+    _cursor = centred(&stage, ring, -100, -100);
+    _cursor->setTouchable(false);
+    _cursor->setScale(0.5);
+    stage.addEventListener(TouchEvent::TOUCH, [this, ring, &stage](Event& e) {
         auto* te = TouchEvent::from(e);
         for (const Touch* t : te->getTouches(nullptr)) {
-            Image* c = g_demo->cursor;
+            Image* c = _cursor;
             c->setPosition(t->globalX, t->globalY);
             c->setColor(t->phase == TouchPhase::Hover ? 0xa8dadc : 0xffd166);
             stage.bringToTop(c);
@@ -214,11 +200,8 @@ void DisplayDemo::start() {
     display.injectTouch(99, TouchPhase::Ended, 600, 520);
 }
 
-void DisplayDemo::stop() {
-    if (!g_demo) return;
+DisplayDemo::~DisplayDemo() {
     DisplayFramework::stop();
-    delete g_demo;
-    g_demo = nullptr;
 }
 
 }  // namespace platform
