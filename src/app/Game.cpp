@@ -11,6 +11,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/KwMath.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "view/AssetsManager.h"
 
 namespace app {
 
@@ -83,6 +85,7 @@ void Game::build() {
     if (_gate) _gate->open();
 
     classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    view::AssetsManager::scale = uiScale();
     std::ostringstream trace;
     trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << uiScale();
     platform::Debug::trace(trace.str());
@@ -119,6 +122,7 @@ void Game::onLocale() {
     kw::TextFieldManager::instance().removeListenersOf(this);
     platform::Debug::trace("Localisation loaded");
     classState().skinCharset = SKIN_DEFAULT_CHARSET;
+    kw::DisplaySkinner::defaultCharset = SKIN_DEFAULT_CHARSET;
     _pieces.mainMenu->display(true);
     _pieces.framework->setRootVisible(true);
 }
@@ -134,6 +138,8 @@ void Game::resetForTests() {
     DPI_SCALE = 1;
     debugShapeCount = 0;
     classState() = {};
+    view::AssetsManager::scale = 1;
+    kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;
 }
 
 }  // namespace app
