@@ -9,10 +9,12 @@
 #include "app/ProfileGate.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/KwMath.h"
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "view/AssetsManager.h"
 
 namespace app {
 
@@ -70,6 +72,7 @@ void Game::build() {
     if (_gate) _gate->open();
 
     g_uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    view::AssetsManager::scale = g_uiScale;
     std::ostringstream trace;
     trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << g_uiScale;
     platform::Debug::trace(trace.str());
@@ -106,6 +109,7 @@ void Game::onLocale() {
     kw::TextFieldManager::instance().removeListenersOf(this);
     platform::Debug::trace("Localisation loaded");
     g_skinCharset = SKIN_DEFAULT_CHARSET;
+    kw::DisplaySkinner::defaultCharset = SKIN_DEFAULT_CHARSET;
     _pieces.mainMenu->display(true);
     _pieces.framework->setRootVisible(true);
 }
@@ -120,6 +124,8 @@ void Game::resetForTests() {
     DPI_SCALE = 1;
     debugShapeCount = 0;
     g_uiScale = 1;
+    view::AssetsManager::scale = 1;
+    kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;
     g_skinCharset.clear();
     g_ready = false;
     g_framework = nullptr;

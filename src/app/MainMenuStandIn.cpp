@@ -37,12 +37,12 @@ void MainMenuStandIn::build() {
     if (!platform::DisplayFramework::exists()) return;
     platform::Stage* stage = GpuFramework::screenRoot();
     if (!stage) stage = &platform::DisplayFramework::instance().stage();
-    _menu = stage->addChild(new platform::Sprite());
+    _menu = stage->addNew<platform::Sprite>();
     _menu->setName("mainMenu");
     for (auto& piece : MenuArt::menuPieces(static_cast<int>(stage->stageWidth()),
                                            static_cast<int>(stage->stageHeight()), Game::uiScale())) {
         _textures.push_back(platform::Texture::fromBitmapData(piece.pixels));
-        auto* image = _menu->addChild(new platform::Image(_textures.back().get()));
+        auto* image = _menu->addNew<platform::Image>(_textures.back().get());
         image->setName(piece.name);
         image->setPosition(piece.x, piece.y);
         if (!piece.pulse) continue;

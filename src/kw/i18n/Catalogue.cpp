@@ -4,14 +4,15 @@
 
 #include "kw/i18n/CatalogueStream.h"
 #include "platform/core/Debug.h"
+#include "platform/core/NeverDestroyed.h"
 
 namespace kw {
 
 namespace {
 // Never destroyed at exit: the two singletons refer to each other while they go.
 std::unique_ptr<Catalogue>& slot() {
-    static auto* s = new std::unique_ptr<Catalogue>();
-    return *s;
+    static platform::NeverDestroyed<std::unique_ptr<Catalogue>> s;
+    return s.get();
 }
 }  // namespace
 

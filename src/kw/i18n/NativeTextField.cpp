@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "kw/i18n/TextFieldManager.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/text/VTextField.h"
 
 namespace kw {
@@ -13,9 +14,12 @@ namespace {
 // The field's own listener list owns this: when the field is deleted, so is the adapter.
 constexpr const char* LIFETIME = "tarvolo.textFieldLifetime";
 
-std::unordered_map<platform::VTextField*, NativeTextField*>& adapters() {
-    static auto* m = new std::unordered_map<platform::VTextField*, NativeTextField*>();
-    return *m;
+using Adapters = std::unordered_map<platform::VTextField*, std::unique_ptr<NativeTextField>>;
+
+// Never destroyed at exit: fields that go with static objects still take their adapters along.
+Adapters& adapters() {
+    static platform::NeverDestroyed<Adapters> m;
+    return m.get();
 }
 
 struct Lifetime {
@@ -27,7 +31,6 @@ struct Lifetime {
         if (!adapter) return;
         TextFieldManager::instance().forget(*adapter);
         adapters().erase(&adapter->field());
-        delete adapter;
     }
 };
 }  // namespace
@@ -35,8 +38,9 @@ struct Lifetime {
 NativeTextField& NativeTextField::of(platform::VTextField& field) {
     auto it = adapters().find(&field);
     if (it != adapters().end()) return *it->second;
-    auto* adapter = new NativeTextField(field);
-    adapters()[&field] = adapter;
+    std::unique_ptr<NativeTextField> owned(new NativeTextField(field));
+    auto* adapter = owned.get();
+    adapters()[&field] = std::move(owned);
     auto lifetime = std::make_shared<Lifetime>();
     lifetime->adapter = adapter;
     field.addEventListener(LIFETIME, [lifetime](platform::Event&) {});

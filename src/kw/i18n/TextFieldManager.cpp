@@ -6,6 +6,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/NativeTextField.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 
@@ -25,8 +26,8 @@ TextFieldManager*& live() {
 }
 // Never destroyed at exit: the two singletons refer to each other while they go.
 std::unique_ptr<TextFieldManager>& slot() {
-    static auto* s = new std::unique_ptr<TextFieldManager>();
-    return *s;
+    static platform::NeverDestroyed<std::unique_ptr<TextFieldManager>> s;
+    return s.get();
 }
 }  // namespace
 

@@ -213,8 +213,8 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
     }
 }
 
-Image* BitmapFont::createGlyphImage(const BitmapChar& glyph) {
-    return new Image(glyph.texture);
+std::unique_ptr<Image> BitmapFont::createGlyphImage(const BitmapChar& glyph) {
+    return std::make_unique<Image>(glyph.texture);
 }
 
 void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const std::string& text,
@@ -223,12 +223,12 @@ void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const s
     if (!sprite) return;
     Layout layout = arrange(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     for (const Placement& p : layout.glyphs) {
-        Image* img = createGlyphImage(*p.glyph);
+        auto img = createGlyphImage(*p.glyph);
         if (!img) continue;
         img->setPosition(p.x, p.y);
         img->setScale(layout.scale);
         img->setColor(color);
-        sprite->addChild(img);
+        sprite->addChild(std::move(img));
     }
 }
 

@@ -94,7 +94,7 @@ class BitmapFont {
 
     // Makes the image of one glyph during a layout; the layout then sets its position, scale and
     // colour. Subclasses override it to recycle images.
-    virtual Image* createGlyphImage(const BitmapChar& glyph);
+    virtual std::unique_ptr<Image> createGlyphImage(const BitmapChar& glyph);
 
     virtual void dispose();
 

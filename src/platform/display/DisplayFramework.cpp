@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/display/Painter.h"
 #include "platform/display/StatsDisplay.h"
 #include "platform/display/Texture.h"
@@ -16,32 +17,38 @@
 namespace platform {
 
 namespace {
-DisplayFramework* g_framework = nullptr;
 constexpr int MOUSE_ID = 0;
+
+// Display objects that go at exit still report to the framework when it exists.
+std::unique_ptr<DisplayFramework>& current() {
+    static NeverDestroyed<std::unique_ptr<DisplayFramework>> framework;
+    return framework.get();
+}
 }  // namespace
 
 DisplayFramework& DisplayFramework::start(std::unique_ptr<DisplayObject> root,
                                           const DisplayOptions& options) {
-    if (g_framework) throw std::runtime_error("the display framework runs already");
+    if (current()) throw std::runtime_error("the display framework runs already");
     if (!NativeStage::exists()) throw std::runtime_error("the display framework needs the native stage");
-    g_framework = new DisplayFramework(std::move(root), options);
-    return *g_framework;
+    current() = std::unique_ptr<DisplayFramework>(new DisplayFramework(std::move(root), options));
+    return *current();
 }
 
 DisplayFramework& DisplayFramework::instance() {
-    if (!g_framework) throw std::runtime_error("the display framework is not started");
-    return *g_framework;
+    if (!current()) throw std::runtime_error("the display framework is not started");
+    return *current();
 }
 
 bool DisplayFramework::exists() {
-    return g_framework != nullptr;
+    return current() != nullptr;
 }
 
 void DisplayFramework::stop() {
-    DisplayFramework* f = g_framework;
-    if (!f) return;
-    delete f;
-    g_framework = nullptr;
+    if (!current()) return;
+    // The tree goes while the framework still answers, so its objects leave the touches.
+    current()->disposeStage();
+    // Objects deleted from here on need not report to us.
+    current().reset();
 }
 
 DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const DisplayOptions& options) {
@@ -60,7 +67,7 @@ DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const Di
     if (root) _root = _stage->addChild(std::move(root));
 }
 
-DisplayFramework::~DisplayFramework() {
+void DisplayFramework::disposeStage() {
     if (NativeStage::exists()) {
         NativeStage& native = NativeStage::instance();
         native.removeEventListener(_frameListener);
@@ -70,7 +77,9 @@ DisplayFramework::~DisplayFramework() {
     _stats = nullptr;
     _stage->dispose();
     DisplayObject::collectReleased();
-    g_framework = nullptr;  // objects deleted from here on need not report to us
+}
+
+DisplayFramework::~DisplayFramework() {
     _stage.reset();
     DisplayObject::collectReleased();
     bool rendererAlive = NativeStage::exists() && NativeStage::instance().sdlRenderer() == _renderer;
@@ -86,7 +95,7 @@ void DisplayFramework::forgetObject(const DisplayObject* object) {
 void DisplayFramework::setShowStats(bool show) {
     if (show == showStats()) return;
     if (show) {
-        _stats = _stage->addChild(new StatsDisplay());
+        _stats = _stage->addNew<StatsDisplay>();
     } else {
         _stats->removeFromParent(true);
         _stats = nullptr;
@@ -104,7 +113,8 @@ void DisplayFramework::advanceFrame() {
         pending.pop_back();
         if (o->hasEventListener(DisplayObject::ENTER_FRAME)) listeners.push_back(o);
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) pending.push_back(*it);
+            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
+                pending.push_back(it->get());
     }
     if (!listeners.empty()) {
         Event e(DisplayObject::ENTER_FRAME, FIXED_STEP);

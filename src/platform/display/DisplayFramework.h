@@ -76,6 +76,8 @@ class DisplayFramework : public EventDispatcher {
 
   private:
     DisplayFramework(std::unique_ptr<DisplayObject> root, const DisplayOptions& options);
+    // The first half of stopping: off the native stage, the display tree disposed.
+    void disposeStage();
     void handleSdlEvent(const void* event);
     void restoreContext();
 

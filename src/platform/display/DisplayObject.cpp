@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/display/DisplayFramework.h"
@@ -12,16 +13,12 @@ namespace platform {
 namespace {
 // Whatever is still waiting when the program ends goes with it.
 struct Released {
-    std::vector<DisplayObject*> list;
+    std::vector<std::unique_ptr<DisplayObject>> list;
     ~Released() {
-        while (!list.empty()) {
-            std::vector<DisplayObject*> batch;
-            batch.swap(list);
-            for (DisplayObject* o : batch) delete o;
-        }
+        while (!list.empty()) auto batch = std::exchange(list, {});
     }
 };
-std::vector<DisplayObject*>& released() {
+std::vector<std::unique_ptr<DisplayObject>>& released() {
     static Released r;
     return r.list;
 }
@@ -128,11 +125,10 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 
 void DisplayObject::render(Painter&, double) {}
 
-void DisplayObject::removeFromParent(bool dispose) {
-    if (_parent)
-        _parent->removeChild(this, dispose);
-    else if (dispose)
-        this->dispose();
+std::unique_ptr<DisplayObject> DisplayObject::removeFromParent(bool dispose) {
+    if (_parent) return _parent->removeChild(this, dispose);
+    if (dispose) this->dispose();
+    return nullptr;
 }
 
 void DisplayObject::dispose() {
@@ -165,17 +161,13 @@ void DisplayObject::dispatchEvent(Event& event) {
     }
 }
 
-void DisplayObject::releaseLater(DisplayObject* object) {
-    if (object) released().push_back(object);
+void DisplayObject::releaseLater(std::unique_ptr<DisplayObject> object) {
+    if (object) released().push_back(std::move(object));
 }
 
 void DisplayObject::collectReleased() {
     // Deleting may release more objects; keep going until none is left.
-    while (!released().empty()) {
-        std::vector<DisplayObject*> batch;
-        batch.swap(released());
-        for (DisplayObject* o : batch) delete o;
-    }
+    while (!released().empty()) auto batch = std::exchange(released(), {});
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/display/Matrix.h"
@@ -14,11 +15,11 @@ class Painter;
 
 // A node of the GPU display tree.
 //
-// Ownership: a container owns its children. Adding an object to a container hands it over;
-// removing it without dispose hands it back to the caller. Deleting an object takes it off its
-// parent. `dispose()` frees the subtree (the children are deleted at the end of the frame, so an
-// object may dispose its own parent from inside one of its listeners) and removes every listener;
-// the object itself stays valid for its owner.
+// Ownership: a container owns its children. Adding an object to a container hands its
+// std::unique_ptr over; removing it without dispose hands the std::unique_ptr back. Removing with
+// dispose, or disposing a container, deletes the children at the end of the frame, so an object
+// may dispose its own screen from inside one of its listeners. `dispose()` also removes every
+// listener; the object itself stays valid for its owner.
 //
 // Rotation is in radians, clockwise on screen. A negative scale mirrors.
 class DisplayObject : public EventDispatcher {
@@ -92,7 +93,8 @@ class DisplayObject : public EventDispatcher {
     // Draws the object; the painter's matrix already includes its own transform.
     virtual void render(Painter& painter, double parentAlpha);
 
-    void removeFromParent(bool dispose = false);
+    // Answers the object, now the caller's; null when disposed or without a parent.
+    std::unique_ptr<DisplayObject> removeFromParent(bool dispose = false);
     virtual void dispose();
     bool isDisposed() const { return _disposed; }
 
@@ -102,7 +104,7 @@ class DisplayObject : public EventDispatcher {
     using EventDispatcher::dispatchEventWith;
 
     // Objects released by disposing their parents wait here until the end of the frame.
-    static void releaseLater(DisplayObject* object);
+    static void releaseLater(std::unique_ptr<DisplayObject> object);
     static void collectReleased();
 
   protected:

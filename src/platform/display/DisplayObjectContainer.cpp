@@ -11,29 +11,29 @@ namespace platform {
 DisplayObjectContainer::~DisplayObjectContainer() {
     auto children = std::move(_children);
     _children.clear();
-    for (DisplayObject* c : children) {
-        c->setParent(nullptr);
-        delete c;
-    }
+    for (auto& c : children) c->setParent(nullptr);
 }
 
 void DisplayObjectContainer::forgetChild(DisplayObject* child) {
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == _children.end()) return;
+    (void)it->release();
+    _children.erase(it);
 }
 
-DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
+void DisplayObjectContainer::checkNewChild(const DisplayObject* child, int index) const {
     if (!child) throw std::invalid_argument("a null child cannot be added");
-    for (DisplayObject* p = this; p; p = p->parent())
+    for (const DisplayObject* p = this; p; p = p->parent())
         if (p == child)
             throw std::invalid_argument("an object cannot be added to itself or one of its descendants");
+    if (child->parent()) throw std::invalid_argument("the object is a child already: remove it first");
     if (index < 0 || index > numChildren()) throw std::out_of_range("child index out of range");
-    if (child->parent() == this) {
-        setChildIndex(child, std::min(index, numChildren() - 1));
-        return child;
-    }
-    child->removeFromParent(false);
-    _children.insert(_children.begin() + index, child);
+}
+
+void DisplayObjectContainer::insertChild(std::unique_ptr<DisplayObject> owned, int index) {
+    DisplayObject* child = owned.get();
+    _children.insert(_children.begin() + index, std::move(owned));
     child->setParent(this);
     child->dispatchEventWith(ADDED);
     if (stage()) {
@@ -43,18 +43,17 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int inde
         else
             child->dispatchEvent(e);
     }
-    return child;
 }
 
-DisplayObject* DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
+std::unique_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
     int i = getChildIndex(child);
     if (i < 0) return nullptr;
     return removeChildAt(i, dispose);
 }
 
-DisplayObject* DisplayObjectContainer::removeChildAt(int index, bool dispose) {
+std::unique_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) throw std::out_of_range("child index out of range");
-    DisplayObject* child = _children[index];
+    DisplayObject* child = _children[index].get();
     child->dispatchEventWith(REMOVED);
     if (stage()) {
         Event e(REMOVED_FROM_STAGE);
@@ -63,40 +62,47 @@ DisplayObject* DisplayObjectContainer::removeChildAt(int index, bool dispose) {
         else
             child->dispatchEvent(e);
     }
-    // Listeners may have moved things around.
-    if (child->parent() == this) {
-        forgetChild(child);
-        child->setParent(nullptr);
-    }
+    // Listeners may have moved things around, or taken the child themselves.
+    int at = getChildIndex(child);
+    if (at < 0) return nullptr;
+    std::unique_ptr<DisplayObject> owned = std::move(_children[at]);
+    _children.erase(_children.begin() + at);
+    owned->setParent(nullptr);
     if (dispose) {
-        child->dispose();
-        if (!child->parent()) releaseLater(child);
+        owned->dispose();
+        releaseLater(std::move(owned));
         return nullptr;
     }
-    return child;
+    return owned;
 }
 
-void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
+std::vector<std::unique_ptr<DisplayObject>> DisplayObjectContainer::removeChildren(int begin, int end,
+                                                                                   bool dispose) {
     if (end < 0 || end > numChildren()) end = numChildren();
     begin = std::max(0, begin);
+    std::vector<std::unique_ptr<DisplayObject>> removed;
     for (int i = end - 1; i >= begin; --i)
-        if (i < numChildren()) removeChildAt(i, dispose);
+        if (i < numChildren())
+            if (auto child = removeChildAt(i, dispose)) removed.push_back(std::move(child));
+    std::reverse(removed.begin(), removed.end());
+    return removed;
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0) index += numChildren();
     if (index < 0 || index >= numChildren()) return nullptr;
-    return _children[index];
+    return _children[index].get();
 }
 
 DisplayObject* DisplayObjectContainer::getChildByName(const std::string& name) const {
-    for (DisplayObject* c : _children)
-        if (c->name() == name) return c;
+    for (const auto& c : _children)
+        if (c->name() == name) return c.get();
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    auto it = std::find(_children.begin(), _children.end(), child);
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
     return it == _children.end() ? -1 : static_cast<int>(it - _children.begin());
 }
 
@@ -105,8 +111,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     if (old < 0) throw std::invalid_argument("not a child of this container");
     if (index < 0 || index >= numChildren()) throw std::out_of_range("child index out of range");
     if (old == index) return;
+    auto owned = std::move(_children[old]);
     _children.erase(_children.begin() + old);
-    _children.insert(_children.begin() + index, child);
+    _children.insert(_children.begin() + index, std::move(owned));
 }
 
 void DisplayObjectContainer::bringToTop(DisplayObject* child) {
@@ -121,7 +128,8 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
 
 void DisplayObjectContainer::sortChildren(
     const std::function<bool(const DisplayObject*, const DisplayObject*)>& less) {
-    std::stable_sort(_children.begin(), _children.end(), less);
+    std::stable_sort(_children.begin(), _children.end(),
+                     [&](const auto& a, const auto& b) { return less(a.get(), b.get()); });
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -143,7 +151,7 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* target) const {
 DisplayObject* DisplayObjectContainer::hitTest(const Point& local) {
     if (!visible() || !touchable()) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
-        DisplayObject* c = _children[i];
+        DisplayObject* c = _children[i].get();
         // A flattened child covers no area.
         if (!c->visible() || !c->touchable() || c->scaleX() == 0 || c->scaleY() == 0) continue;
         Point p = c->transformationMatrix().inverted().transform(local);
@@ -154,7 +162,7 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& local) {
 
 void DisplayObjectContainer::renderChildren(Painter& painter, double alpha) {
     for (size_t i = 0; i < _children.size(); ++i) {
-        DisplayObject* c = _children[i];
+        DisplayObject* c = _children[i].get();
         if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0) continue;
         painter.pushMatrix();
         painter.prependMatrix(c->transformationMatrix());
@@ -170,21 +178,21 @@ void DisplayObjectContainer::render(Painter& painter, double parentAlpha) {
 void DisplayObjectContainer::dispose() {
     auto children = std::move(_children);
     _children.clear();
-    for (DisplayObject* c : children) {
+    for (auto& c : children) {
         c->setParent(nullptr);
         c->dispose();
-        releaseLater(c);
+        releaseLater(std::move(c));
     }
     DisplayObject::dispose();
 }
 
 void DisplayObjectContainer::collect(std::vector<DisplayObject*>& out) {
     out.push_back(this);
-    for (DisplayObject* c : _children) {
-        if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c))
+    for (const auto& c : _children) {
+        if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get()))
             cc->collect(out);
         else
-            out.push_back(c);
+            out.push_back(c.get());
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,24 +17,39 @@ class DisplayObjectContainer : public DisplayObject {
 
     int numChildren() const { return static_cast<int>(_children.size()); }
 
-    // Takes the child off its old parent first. Adding an object to itself or to one of its own
-    // descendants throws std::invalid_argument; an index past the end throws std::out_of_range.
-    template <class T>
-    T* addChild(T* child) {
-        addChildAt(child, numChildren());
-        return child;
+    // Takes the child and answers it for convenience; the container owns it. An object that has a
+    // parent, null, this container or one of its ancestors throws std::invalid_argument, an index
+    // past the end std::out_of_range; then the caller keeps the child.
+    template <std::derived_from<DisplayObject> T>
+    T* addChild(std::unique_ptr<T>&& child) {
+        return addChildAt(std::move(child), numChildren());
     }
-    template <class T>
-    T* addChild(std::unique_ptr<T> child) {
-        return addChild(child.release());
+    template <std::derived_from<DisplayObject> T>
+    T* addChildAt(std::unique_ptr<T>&& child, int index) {
+        T* raw = child.get();
+        checkNewChild(raw, index);
+        insertChild(std::unique_ptr<DisplayObject>(child.release()), index);
+        return raw;
     }
-    DisplayObject* addChildAt(DisplayObject* child, int index);
+    // Makes a child and adds it on top: `auto* title = panel->addNew<TextField>(300, 40, "PLAY");`
+    template <std::derived_from<DisplayObject> T, class... Args>
+    T* addNew(Args&&... args) {
+        return addChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
 
-    // Answers the child, now the caller's, or null when it was disposed (or is not a child).
-    DisplayObject* removeChild(DisplayObject* child, bool dispose = false);
-    DisplayObject* removeChildAt(int index, bool dispose = false);
-    // Removes children [begin, end); end −1 means to the last.
-    void removeChildren(int begin = 0, int end = -1, bool dispose = false);
+    // Hands the child back to the caller; null when it was disposed (it is deleted at the end of
+    // the frame) or is not a child.
+    std::unique_ptr<DisplayObject> removeChild(DisplayObject* child, bool dispose = false);
+    template <std::derived_from<DisplayObject> T>
+    std::unique_ptr<T> removeChild(T* child, bool dispose = false) {
+        auto removed = removeChild(static_cast<DisplayObject*>(child), dispose);
+        return std::unique_ptr<T>(static_cast<T*>(removed.release()));
+    }
+    std::unique_ptr<DisplayObject> removeChildAt(int index, bool dispose = false);
+    // Removes children [begin, end); end −1 means to the last. Answers them in child order (none
+    // when disposed).
+    std::vector<std::unique_ptr<DisplayObject>> removeChildren(int begin = 0, int end = -1,
+                                                               bool dispose = false);
 
     // Negative indexes count from the end; out of range answers null.
     DisplayObject* getChildAt(int index) const;
@@ -45,7 +61,7 @@ class DisplayObjectContainer : public DisplayObject {
     void sortChildren(const std::function<bool(const DisplayObject*, const DisplayObject*)>& less);
     // True for the container itself and every descendant.
     bool contains(const DisplayObject* object) const;
-    const std::vector<DisplayObject*>& children() const { return _children; }
+    const std::vector<std::unique_ptr<DisplayObject>>& children() const { return _children; }
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(const Point& local) override;
@@ -60,10 +76,12 @@ class DisplayObjectContainer : public DisplayObject {
 
   private:
     friend class DisplayObject;
-    // Takes a child off the list without events (its destructor runs).
+    void checkNewChild(const DisplayObject* child, int index) const;
+    void insertChild(std::unique_ptr<DisplayObject> child, int index);
+    // A child deleted by someone else: its slot lets go of it without deleting it again.
     void forgetChild(DisplayObject* child);
     void collect(std::vector<DisplayObject*>& out);
-    std::vector<DisplayObject*> _children;
+    std::vector<std::unique_ptr<DisplayObject>> _children;
 };
 
 }  // namespace platform

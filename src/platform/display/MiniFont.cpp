@@ -62,8 +62,8 @@ class PixelFont : public BitmapFont {
         }
         addChar(' ', Texture::empty(), 0, 0, 4);
     }
-    Image* createGlyphImage(const BitmapChar& glyph) override {
-        Image* img = BitmapFont::createGlyphImage(glyph);
+    std::unique_ptr<Image> createGlyphImage(const BitmapChar& glyph) override {
+        auto img = BitmapFont::createGlyphImage(glyph);
         img->setSmoothing(TextureSmoothing::None);
         return img;
     }

@@ -13,7 +13,7 @@ struct Painter::VertexBuffer {
 };
 
 Painter::Painter(SDL_Renderer* renderer, const Matrix& stageToBackBuffer)
-    : _renderer(renderer), _matrix(stageToBackBuffer), _batch(new VertexBuffer) {
+    : _renderer(renderer), _matrix(stageToBackBuffer), _batch(std::make_unique<VertexBuffer>()) {
     _batch->vertices.reserve(4096);
     _batch->indices.reserve(6144);
 }
@@ -21,7 +21,6 @@ Painter::Painter(SDL_Renderer* renderer, const Matrix& stageToBackBuffer)
 Painter::~Painter() {
     finishBatch();
     if (_renderer && _scissor) SDL_RenderSetClipRect(_renderer, nullptr);
-    delete _batch;
 }
 
 void Painter::popMatrix() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,7 +55,7 @@ class Painter {
     std::vector<std::optional<Rectangle>> _clipStack;
 
     struct VertexBuffer;
-    VertexBuffer* _batch;
+    std::unique_ptr<VertexBuffer> _batch;
     Texture* _batchTexture = nullptr;
     TextureSmoothing _batchSmoothing = TextureSmoothing::Default;
     int _drawCalls = 0;

@@ -10,9 +10,9 @@ namespace platform {
 
 StatsDisplay::StatsDisplay() {
     MiniFont::ensureRegistered();
-    auto* bg = addChild(new Quad(124, 62, 0x000000));
+    auto* bg = addNew<Quad>(124, 62, 0x000000);
     bg->setAlpha(0.7);
-    _text = addChild(new TextField(118, 56, "FPS -", MiniFont::NAME, 2 * MiniFont::SIZE, 0xffffff));
+    _text = addNew<TextField>(118, 56, "FPS -", MiniFont::NAME, 2 * MiniFont::SIZE, 0xffffff);
     _text->setPosition(3, 2);
     _text->setHAlign(HAlign::Left);
     _text->setVAlign(VAlign::Top);

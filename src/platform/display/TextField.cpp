@@ -12,7 +12,7 @@ TextField::TextField(double width, double height, std::string text, std::string 
       _color(color & 0xffffff),
       _boxWidth(width),
       _boxHeight(height) {
-    _glyphs = addChild(new Sprite());
+    _glyphs = addNew<Sprite>();
 }
 
 void TextField::setText(const std::string& t) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/NeverDestroyed.h"
 #include "platform/stage/NativeStage.h"
 
 namespace platform {
@@ -13,8 +14,8 @@ constexpr int PUMP_PRIORITY = 1'000'000;
 
 FramePump& FramePump::instance() {
     // Never destroyed: singletons that outlive main() still unregister from it at exit.
-    static FramePump* pump = new FramePump();
-    return *pump;
+    static NeverDestroyed<FramePump> pump;
+    return pump.get();
 }
 
 int FramePump::add(std::function<void()> poll) {

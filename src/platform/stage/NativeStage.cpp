@@ -9,31 +9,35 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
+#include "platform/core/NeverDestroyed.h"
 
 namespace platform {
 
 namespace {
-NativeStage* g_stage = nullptr;
+// Singletons that go at exit still ask whether a stage exists.
+std::unique_ptr<NativeStage>& current() {
+    static NeverDestroyed<std::unique_ptr<NativeStage>> stage;
+    return stage.get();
 }
+}  // namespace
 
 NativeStage& NativeStage::create(const StageOptions& options) {
-    if (g_stage) throw std::runtime_error("NativeStage cannot be created twice");
-    g_stage = new NativeStage(options);
-    return *g_stage;
+    if (current()) throw std::runtime_error("NativeStage cannot be created twice");
+    current() = std::unique_ptr<NativeStage>(new NativeStage(options));
+    return *current();
 }
 
 NativeStage& NativeStage::instance() {
-    if (!g_stage) throw std::runtime_error("NativeStage does not exist yet");
-    return *g_stage;
+    if (!current()) throw std::runtime_error("NativeStage does not exist yet");
+    return *current();
 }
 
 bool NativeStage::exists() {
-    return g_stage != nullptr;
+    return current() != nullptr;
 }
 
 void NativeStage::destroy() {
-    delete g_stage;
-    g_stage = nullptr;
+    current().reset();
 }
 
 NativeStage::NativeStage(const StageOptions& options)

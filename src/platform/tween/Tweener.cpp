@@ -5,14 +5,18 @@
 #include <unordered_map>
 
 #include "platform/core/ErrorChannel.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Juggler.h"
 
 namespace platform {
 
 namespace {
-// Never freed at exit: display objects may still ask for it while static objects go away.
-Tweener* g_tweener = nullptr;
+// Display objects still ask for their tweens while static objects go away at exit.
+std::unique_ptr<Tweener>& current() {
+    static NeverDestroyed<std::unique_ptr<Tweener>> tweener;
+    return tweener.get();
+}
 
 using Getter = double (DisplayObject::*)() const;
 using Setter = void (DisplayObject::*)(double);
@@ -40,17 +44,15 @@ int& Tweener::runningDepth() {
 }
 
 Tweener& Tweener::instance() {
-    if (!g_tweener) g_tweener = new Tweener();
-    return *g_tweener;
+    if (!current()) current() = std::unique_ptr<Tweener>(new Tweener());
+    return *current();
 }
 
 void Tweener::reset() {
-    if (!g_tweener) return;
-    for (auto& t : g_tweener->_tweens) t->kill();
-    if (runningDepth() == 0) {
-        delete g_tweener;
-        g_tweener = nullptr;
-    }
+    Tweener* self = current().get();
+    if (!self) return;
+    for (auto& t : self->_tweens) t->kill();
+    if (runningDepth() == 0) current().reset();
 }
 
 TweenProperty Tweener::property(DisplayObject* object, const std::string& name, double value) {
@@ -110,8 +112,9 @@ TweenHandle Tweener::from(DisplayObject* object, double duration,
 
 std::vector<Tween*> Tweener::tweensRunningOn(const void* target) {
     std::vector<Tween*> out;
-    if (!g_tweener || !target) return out;
-    for (auto& t : g_tweener->_tweens)
+    Tweener* self = current().get();
+    if (!self || !target) return out;
+    for (auto& t : self->_tweens)
         if (t->_target == target && !t->_done) out.push_back(t.get());
     return out;
 }
@@ -136,15 +139,17 @@ std::vector<TweenHandle> Tweener::tweensOf(const void* target) {
 }
 
 size_t Tweener::activeCount() {
-    if (!g_tweener) return 0;
-    return static_cast<size_t>(std::count_if(g_tweener->_tweens.begin(), g_tweener->_tweens.end(),
-                                             [](const auto& t) { return !t->_done; }));
+    Tweener* self = current().get();
+    if (!self) return 0;
+    return static_cast<size_t>(
+        std::count_if(self->_tweens.begin(), self->_tweens.end(), [](const auto& t) { return !t->_done; }));
 }
 
 Tween* Tweener::find(uint64_t id) {
-    if (!g_tweener) return nullptr;
-    auto it = g_tweener->_byId.find(id);
-    if (it == g_tweener->_byId.end() || it->second->_done) return nullptr;
+    Tweener* self = current().get();
+    if (!self) return nullptr;
+    auto it = self->_byId.find(id);
+    if (it == self->_byId.end() || it->second->_done) return nullptr;
     return it->second;
 }
 
@@ -162,16 +167,18 @@ void Tweener::advanceTime(double seconds) {
 }
 
 void Tweener::collectFinished() {
-    if (!g_tweener || runningDepth() > 0) return;
-    auto& list = g_tweener->_tweens;
+    Tweener* self = current().get();
+    if (!self || runningDepth() > 0) return;
+    auto& list = self->_tweens;
     for (auto& t : list)
-        if (t->_done) g_tweener->_byId.erase(t->_id);
+        if (t->_done) self->_byId.erase(t->_id);
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& t) { return t->_done; }), list.end());
 }
 
 void Tweener::jugglerGone(Juggler* juggler) {
-    if (!g_tweener) return;
-    for (auto& t : g_tweener->_tweens)
+    Tweener* self = current().get();
+    if (!self) return;
+    for (auto& t : self->_tweens)
         if (t->_o.juggler == juggler) {
             t->_o.juggler = nullptr;  // nothing to detach from any more
             t->_done = true;
@@ -180,8 +187,9 @@ void Tweener::jugglerGone(Juggler* juggler) {
 }
 
 void Tweener::jugglerPurged(Juggler* juggler) {
-    if (!g_tweener) return;
-    for (auto& t : g_tweener->_tweens)
+    Tweener* self = current().get();
+    if (!self) return;
+    for (auto& t : self->_tweens)
         if (t->_o.juggler == juggler) t->kill();
 }
 

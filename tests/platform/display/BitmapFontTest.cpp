@@ -83,7 +83,7 @@ TEST(BitmapFontLayout, TableOfTextsBoxesAndAlignments) {
 TEST(BitmapFontLayout, FillSpriteUsesTheFactoryAndTintsAndScales) {
     struct Counting : BitmapFont {
         using BitmapFont::BitmapFont;
-        Image* createGlyphImage(const BitmapChar& g) override {
+        std::unique_ptr<Image> createGlyphImage(const BitmapChar& g) override {
             ++made;
             return BitmapFont::createGlyphImage(g);
         }

@@ -37,13 +37,13 @@ class InflatedQuad : public Quad {
 
 TEST(DisplayTree, NestedTransformsWithPivotScaleRotationAndMirroring) {
     Stage stage(960, 640);
-    auto* outer = stage.addChild(new Sprite());
+    auto* outer = stage.addNew<Sprite>();
     outer->setPosition(100, 50);
     outer->setScale(2);
-    auto* inner = outer->addChild(new Sprite());
+    auto* inner = outer->addNew<Sprite>();
     inner->setPosition(10, 0);
     inner->setRotation(PI / 2);  // clockwise on screen: +x points down
-    auto* q = inner->addChild(new Quad(20, 10));
+    auto* q = inner->addNew<Quad>(20, 10);
     q->setPivotX(10);
     q->setPivotY(5);
     q->setScaleX(-1);  // mirrored
@@ -77,10 +77,10 @@ TEST(DisplayTree, NestedTransformsWithPivotScaleRotationAndMirroring) {
 
 TEST(DisplayTree, EmptyContainerBoundsAndClipRect) {
     Stage stage(100, 100);
-    auto* s = stage.addChild(new Sprite());
+    auto* s = stage.addNew<Sprite>();
     s->setPosition(30, 40);
     expectRect(s->getBounds(&stage), 30, 40, 0, 0);
-    s->addChild(new Quad(50, 50));
+    s->addNew<Quad>(50, 50);
     s->setClipRect(Rectangle{10, 10, 20, 20});
     expectRect(s->getBounds(&stage), 40, 50, 20, 20);
     // Outside the clip nothing of the sprite takes touches.
@@ -90,9 +90,9 @@ TEST(DisplayTree, EmptyContainerBoundsAndClipRect) {
 
 TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
     Stage stage(200, 200);
-    auto* button = stage.addChild(new InflatedQuad(20, 20, 40));
+    auto* button = stage.addNew<InflatedQuad>(20, 20, 40);
     button->setPosition(100, 100);
-    auto* cover = stage.addChild(new Quad(10, 10));
+    auto* cover = stage.addNew<Quad>(10, 10);
     cover->setPosition(100, 100);
 
     EXPECT_EQ(stage.hitTest({105, 105}), cover);
@@ -115,10 +115,9 @@ TEST(DisplayTree, HitTestSkipsInvisibleAndUntouchableAndHonoursOverrides) {
 
 TEST(DisplayTree, ChildListOperations) {
     Stage stage(10, 10);
-    auto* a = stage.addChild(new Sprite());
-    auto* b = stage.addChild(new Sprite());
-    auto* c = new Sprite();
-    stage.addChildAt(c, 0);
+    auto* a = stage.addNew<Sprite>();
+    auto* b = stage.addNew<Sprite>();
+    auto* c = stage.addChildAt(std::make_unique<Sprite>(), 0);
     a->setName("a");
     EXPECT_EQ(stage.getChildIndex(c), 0);
     EXPECT_EQ(stage.getChildByName("a"), a);
@@ -127,33 +126,42 @@ TEST(DisplayTree, ChildListOperations) {
     EXPECT_EQ(stage.getChildAt(2), c);
     stage.setChildIndex(c, 0);
     EXPECT_EQ(stage.getChildAt(0), c);
-    Sprite stray;
-    EXPECT_THROW(stage.addChildAt(&stray, 7), std::out_of_range);
-    EXPECT_EQ(stray.parent(), nullptr);
-    EXPECT_THROW(b->addChild(static_cast<DisplayObject*>(&stage)), std::invalid_argument);
-    auto* grand = b->addChild(new Sprite());
-    EXPECT_THROW(grand->addChild(static_cast<DisplayObject*>(b)), std::invalid_argument);
+
+    // A refused child stays with the caller.
+    auto stray = std::make_unique<Sprite>();
+    EXPECT_THROW(stage.addChildAt(std::move(stray), 7), std::out_of_range);
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(stray->parent(), nullptr);
+    auto* grand = b->addNew<Sprite>();
+    std::unique_ptr<DisplayObject> secondOwner(b);
+    EXPECT_THROW(grand->addChild(std::move(secondOwner)), std::invalid_argument);
+    EXPECT_EQ(secondOwner.release(), b);
+    auto tree = std::make_unique<Sprite>();
+    auto* leaf = tree->addNew<Sprite>();
+    EXPECT_THROW(leaf->addChild(std::move(tree)), std::invalid_argument);
+    EXPECT_THROW(tree->addChild(std::move(tree)), std::invalid_argument);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(leaf->parent(), tree.get());
     EXPECT_TRUE(stage.contains(grand));
     EXPECT_FALSE(a->contains(grand));
 
     // Re-parenting moves the object; removing without dispose hands it back.
-    a->addChild(grand);
+    a->addChild(b->removeChild(grand));
     EXPECT_EQ(grand->parent(), a);
     EXPECT_EQ(b->numChildren(), 0);
-    DisplayObject* back = a->removeChild(grand);
-    EXPECT_EQ(back, grand);
+    std::unique_ptr<Sprite> back = a->removeChild(grand);
+    EXPECT_EQ(back.get(), grand);
     EXPECT_EQ(grand->parent(), nullptr);
-    delete back;
-    // Deleting a child takes it off its parent.
-    delete c;
+    // A child whose answer is dropped is gone.
+    stage.removeChild(c);
     EXPECT_EQ(stage.numChildren(), 2);
 }
 
 TEST(DisplayTree, DisposeFreesSubtreeAndListenersAndEventsBubble) {
     Stage stage(10, 10);
-    auto* root = stage.addChild(new Sprite());
-    auto* mid = root->addChild(new Sprite());
-    auto* leaf = mid->addChild(new Quad(1, 1));
+    auto* root = stage.addNew<Sprite>();
+    auto* mid = root->addNew<Sprite>();
+    auto* leaf = mid->addNew<Quad>(1, 1);
     std::vector<std::string> heard;
     stage.addEventListener(
         "ping",
@@ -172,7 +180,7 @@ TEST(DisplayTree, DisposeFreesSubtreeAndListenersAndEventsBubble) {
     int removedFromStage = 0;
     leaf->addEventListener(DisplayObject::REMOVED_FROM_STAGE, [&](Event&) { ++removedFromStage; });
     mid->addEventListener(DisplayObject::REMOVED_FROM_STAGE, [&](Event&) { ++removedFromStage; });
-    stage.removeChild(root, false);
+    auto owned = stage.removeChild(root, false);
     EXPECT_EQ(removedFromStage, 2);
 
     // Disposing from inside a listener of a descendant is safe: children go at the end of the frame.
@@ -181,5 +189,27 @@ TEST(DisplayTree, DisposeFreesSubtreeAndListenersAndEventsBubble) {
     EXPECT_EQ(root->numChildren(), 0);
     EXPECT_FALSE(root->hasEventListener("ping"));
     DisplayObject::collectReleased();
-    delete root;
+}
+
+TEST(DisplayTree, RemovedChildrenComeBackInOrderAndAListenerMayDisposeTheScreenMidRemoval) {
+    Stage stage(10, 10);
+    auto* screen = stage.addNew<Sprite>();
+    auto* first = screen->addNew<Quad>(1, 1);
+    auto* second = screen->addNew<Quad>(1, 1);
+    auto* third = screen->addNew<Quad>(1, 1);
+    auto removed = screen->removeChildren(1);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0].get(), second);
+    EXPECT_EQ(removed[1].get(), third);
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_TRUE(screen->removeChildren(0, -1, true).empty());
+    EXPECT_TRUE(first->isDisposed());  // deleted at the end of the frame, not yet
+
+    // The screen's dispose took the child: the removal answers nothing and the child is freed once.
+    auto* child = screen->addNew<Quad>(1, 1);
+    child->addEventListener(DisplayObject::REMOVED, [&](Event&) { screen->dispose(); });
+    EXPECT_EQ(screen->removeChild(child, true), nullptr);
+    EXPECT_EQ(screen->numChildren(), 0);
+    EXPECT_EQ(stage.numChildren(), 1);
+    DisplayObject::collectReleased();
 }

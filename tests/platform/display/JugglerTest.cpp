@@ -115,8 +115,8 @@ TEST(DelayedCall, ForeverRepeatsOncePerTick) {
 class FrameStep : public testsupport::DisplayLogicApp {};
 
 TEST_F(FrameStep, EnterFrameReachesOnlyObjectsOnTheStageAndTheJugglerTicksFixed) {
-    auto* on = dstage().addChild(new Sprite());
-    auto* child = on->addChild(new Sprite());
+    auto* on = dstage().addNew<Sprite>();
+    auto* child = on->addNew<Sprite>();
     Sprite off;
     int onFrames = 0, childFrames = 0, offFrames = 0;
     double passed = 0;
@@ -135,9 +135,8 @@ TEST_F(FrameStep, EnterFrameReachesOnlyObjectsOnTheStageAndTheJugglerTicksFixed)
     EXPECT_EQ(offFrames, 0);
     EXPECT_DOUBLE_EQ(passed, 1.0 / 60);
     EXPECT_NEAR(p.total, 3.0 / 60, 1e-12);
-    dstage().removeChild(on);
+    auto removed = dstage().removeChild(on);
     frames(1);
     EXPECT_EQ(onFrames, 3);
     display().juggler().remove(&p);
-    delete on;
 }

@@ -48,28 +48,28 @@ class Render : public testsupport::DisplayApp {
                 ring.setPixel(j, i, 0x80808080);
             }
         _ring = Texture::fromBitmapData(ring);
-        auto* tinted = dstage().addChild(new Image(_ring.get()));
+        auto* tinted = dstage().addNew<Image>(_ring.get());
         tinted->setPosition(4, 4);
         tinted->setScale(2);
         tinted->setSmoothing(TextureSmoothing::None);
         tinted->setColor(0xff8000);
 
-        auto* fade = dstage().addChild(new Quad(16, 16, 0xff0000));
+        auto* fade = dstage().addNew<Quad>(16, 16, 0xff0000);
         fade->setPosition(24, 4);
         fade->setVertexAlpha(2, 0);
         fade->setVertexAlpha(3, 0);
 
-        auto* clip = dstage().addChild(new Sprite());
+        auto* clip = dstage().addNew<Sprite>();
         clip->setPosition(44, 4);
         clip->setClipRect(Rectangle{0, 0, 12, 12});
-        auto* big = clip->addChild(new Quad(20, 20, 0x00ff00));
+        auto* big = clip->addNew<Quad>(20, 20, 0x00ff00);
         big->setPosition(-4, -4);
 
-        auto* half = dstage().addChild(new Sprite());
+        auto* half = dstage().addNew<Sprite>();
         half->setAlpha(0.5);
-        auto* blue = half->addChild(new Quad(20, 16, 0x0000ff));
+        auto* blue = half->addNew<Quad>(20, 16, 0x0000ff);
         blue->setPosition(4, 28);
-        auto* over = half->addChild(new Quad(10, 8, 0xffffff));
+        auto* over = half->addNew<Quad>(10, 8, 0xffffff);
         over->setPosition(14, 36);
 
         // A 4×4 atlas page reported 2 rows high: only the top rows exist on the GPU.
@@ -79,7 +79,7 @@ class Render : public testsupport::DisplayApp {
         auto atlas = std::make_unique<TextureAtlas>(Texture::fromBitmapData(page, 2));
         atlas->addRegion("redEdge", {1.5, 0, 2.5, 2}, Rectangle{-1, -1, 5, 4});
         _atlas = std::move(atlas);
-        auto* edge = dstage().addChild(new Image(_atlas->getTexture("redEdge")));
+        auto* edge = dstage().addNew<Image>(_atlas->getTexture("redEdge"));
         edge->setPosition(32, 28);
         edge->setScale(4);
         edge->setSmoothing(TextureSmoothing::None);
@@ -179,8 +179,8 @@ TEST(Textures, SubTexturesAtlasAndImages) {
 
 TEST_F(Render, MaskAndDrawHookSetAndClearTheScissor) {
     dstage().setColor(0x000000);
-    auto* masked = dstage().addChild(new Sprite());
-    masked->addChild(new Quad(64, 48, 0xffffff));
+    auto* masked = dstage().addNew<Sprite>();
+    masked->addNew<Quad>(64, 48, 0xffffff);
     masked->setMaskRect(Rectangle{8, 8, 16, 16});
     std::optional<Rectangle> seen;
     masked->setDrawHook([&](Painter& p, double) {
@@ -193,7 +193,7 @@ TEST_F(Render, MaskAndDrawHookSetAndClearTheScissor) {
         static const double alphas[4] = {1, 1, 1, 1};
         p.drawQuad(Texture::white(), pos, uv, colors, alphas, TextureSmoothing::None);
     });
-    auto* after = dstage().addChild(new Quad(4, 4, 0x00ff00));  // drawn after: no scissor left
+    auto* after = dstage().addNew<Quad>(4, 4, 0x00ff00);  // drawn after: no scissor left
     after->setPosition(60, 44);
     BitmapData shot = display().renderToBitmap();
     ASSERT_TRUE(seen.has_value());
@@ -206,7 +206,7 @@ TEST_F(Render, MaskAndDrawHookSetAndClearTheScissor) {
 
 TEST_F(Render, FrameStatisticsCountFrames) {
     display().setShowStats(true);
-    auto* top = dstage().addChild(new Quad(4, 4));
+    auto* top = dstage().addNew<Quad>(4, 4);
     frames(31);
     EXPECT_NE(dstage().getChildAt(-1), top);  // the statistics stay on top
     display().setShowStats(false);
@@ -216,7 +216,7 @@ TEST_F(Render, FrameStatisticsCountFrames) {
 
 TEST_F(Render, CanvasDrawsFillsCirclesAndLines) {
     dstage().setColor(0x000000);
-    auto* c = dstage().addChild(new Canvas());
+    auto* c = dstage().addNew<Canvas>();
     c->beginFill(0xff0000);
     c->drawRect(2, 2, 10, 10);
     c->beginFill(0x0000ff, 0.5);

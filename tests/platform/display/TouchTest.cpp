@@ -18,8 +18,8 @@ class TouchRouting : public testsupport::DisplayLogicApp {
   protected:
     void SetUp() override {
         testsupport::DisplayLogicApp::SetUp();
-        a = dstage().addChild(new Quad(100, 100));
-        b = dstage().addChild(new Quad(100, 100));
+        a = dstage().addNew<Quad>(100, 100);
+        b = dstage().addNew<Quad>(100, 100);
         b->setX(200);
         listen(a, heardA);
         listen(b, heardB);
@@ -82,8 +82,8 @@ TEST_F(TouchRouting, TwoTouchesAtOnceCarryTheWholeList) {
 }
 
 TEST_F(TouchRouting, StopPropagationKeepsItFromTheStageAndMovedObjectsStillReport) {
-    auto* panel = dstage().addChild(new Sprite());
-    auto* c = panel->addChild(new Quad(50, 50));
+    auto* panel = dstage().addNew<Sprite>();
+    auto* c = panel->addNew<Quad>(50, 50);
     c->setPosition(400, 400);
     panel->addEventListener(TouchEvent::TOUCH, [](Event& e) { e.stopPropagation(); });
     display().injectTouch(1, TouchPhase::Began, 410, 410);
@@ -94,16 +94,15 @@ TEST_F(TouchRouting, StopPropagationKeepsItFromTheStageAndMovedObjectsStillRepor
     listen(c, heardC);
     panel->removeListenersOf(nullptr);
     panel->removeAllEventListeners();
-    dstage().removeChild(panel);
+    auto removed = dstage().removeChild(panel);
     display().injectTouch(1, TouchPhase::Ended, 410, 410);
     EXPECT_EQ(phases(heardC, 1), (std::vector<TouchPhase>{TouchPhase::Ended}));
     EXPECT_EQ(phases(heardStage, 1), (std::vector<TouchPhase>{TouchPhase::Ended}));
-    delete panel;
 }
 
 TEST_F(TouchRouting, DeletedTargetLeavesTheTouchToTheStage) {
     display().injectTouch(3, TouchPhase::Began, 250, 50);
-    delete b;
+    dstage().removeChild(b);  // the answer dropped: deleted at once
     b = nullptr;
     display().injectTouch(3, TouchPhase::Ended, 250, 50);
     EXPECT_EQ(phases(heardStage, 3), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
@@ -124,7 +123,7 @@ TEST_F(TouchRouting, MultiTapAndLocations) {
 class SdlTouch : public testsupport::DisplayApp {};
 
 TEST_F(SdlTouch, MouseEventsBecomeTouchesUnlessTheNativePanelBlocks) {
-    auto* q = dstage().addChild(new Quad(100, 100));
+    auto* q = dstage().addNew<Quad>(100, 100);
     std::vector<TouchPhase> heard;
     q->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
         if (auto* t = TouchEvent::from(e)->getTouch(q)) heard.push_back(t->phase);

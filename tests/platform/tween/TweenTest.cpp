@@ -170,8 +170,8 @@ TEST(Easing, EndsAndShapes) {
 class TweenClocks : public testsupport::DisplayLogicApp {};
 
 TEST_F(TweenClocks, WallClockTweensRunWhileTheJugglerPausesAndJugglerTweensDoNot) {
-    auto* q = dstage().addChild(new Quad(10, 10));
-    auto* r = dstage().addChild(new Quad(10, 10));
+    auto* q = dstage().addNew<Quad>(10, 10);
+    auto* r = dstage().addNew<Quad>(10, 10);
     Tweener::to(q, 0.5, {{"x", 100}}, {.ease = Ease::Linear});
     Tweener::to(r, 0.5, {{"x", 100}}, {.ease = Ease::Linear, .juggler = &display().juggler()});
     display().juggler().pause();
@@ -187,7 +187,7 @@ TEST_F(TweenClocks, WallClockTweensRunWhileTheJugglerPausesAndJugglerTweensDoNot
 
     // Deleting a target ends its tweens; nothing writes to it afterwards.
     Tweener::to(q, 1, {{"alpha", 0}, {"scale", 3}});
-    delete q;
+    dstage().removeChild(q);
     frames(5);
     EXPECT_EQ(Tweener::activeCount(), 0u);
     EXPECT_THROW(Tweener::to(r, 1, {{"colour", 1}}), std::invalid_argument);

@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     for (int t = 0; t < 16; ++t)
         atlas.addRegion("tile" + std::to_string(t), {double(t % 4 * 64), double(t / 4 * 64), 64, 64});
 
-    auto* layer = display.stage().addChild(new Sprite());
+    auto* layer = display.stage().addNew<Sprite>();
     std::vector<Image*> sprites;
     for (int i = 0; i < images; ++i) {
-        auto* img = layer->addChild(new Image(atlas.getTexture("tile" + std::to_string(i % 16))));
+        auto* img = layer->addNew<Image>(atlas.getTexture("tile" + std::to_string(i % 16)));
         img->setPivotX(32);
         img->setPivotY(32);
         img->setScale(tiny ? 0.05 : 0.5 + (i % 7) * 0.1);

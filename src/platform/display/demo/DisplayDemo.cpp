@@ -62,7 +62,7 @@ std::unique_ptr<TextureAtlas> makeArt() {
 }
 
 Image* centred(DisplayObjectContainer* parent, Texture* t, double x, double y) {
-    auto* img = parent->addChild(new Image(t));
+    auto* img = parent->addNew<Image>(t);
     img->setPivotX(t->width() / 2);
     img->setPivotY(t->height() / 2);
     img->setPosition(x, y);
@@ -93,15 +93,14 @@ void DisplayDemo::start() {
     Texture* ring = g_demo->art->getTexture("ring");
     Texture* star = g_demo->art->getTexture("star");
 
-    auto* title =
-        stage.addChild(new TextField(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166));
+    auto* title = stage.addNew<TextField>(w - 40, 50, "TARVOLO GPU DISPLAY", MiniFont::NAME, 35, 0xffd166);
     title->setPosition(20, 14);
-    auto* sub = stage.addChild(new TextField(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH",
-                                             MiniFont::NAME, 14, 0xa8dadc));
+    auto* sub = stage.addNew<TextField>(w - 40, 24, "IMAGES - CLIP - BITMAP TEXT - TWEENS - TOUCH",
+                                        MiniFont::NAME, 14, 0xa8dadc);
     sub->setPosition(20, 64);
 
     // Tinted images of one texture, with a quad of per-vertex alphas behind them.
-    auto* shelf = stage.addChild(new Quad(w - 80, 110, 0x000000));
+    auto* shelf = stage.addNew<Quad>(w - 80, 110, 0x000000);
     shelf->setPosition(40, 100);
     shelf->setVertexAlpha(0, 0.45);
     shelf->setVertexAlpha(1, 0.05);
@@ -123,20 +122,20 @@ void DisplayDemo::start() {
     }
 
     // A clipped window onto a strip of tiles that scrolls on the animation clock.
-    auto* frame = stage.addChild(new Quad(364, 174, 0xf1faee));
+    auto* frame = stage.addNew<Quad>(364, 174, 0xf1faee);
     frame->setPosition(38, 238);
-    auto* window = stage.addChild(new Sprite());
+    auto* window = stage.addNew<Sprite>();
     window->setPosition(40, 240);
     window->setClipRect(Rectangle{0, 0, 360, 170});
-    auto* bg = window->addChild(new Quad(360, 170, 0x264653));
+    auto* bg = window->addNew<Quad>(360, 170, 0x264653);
     (void)bg;
-    g_demo->strip = window->addChild(new Sprite());
+    g_demo->strip = window->addNew<Sprite>();
     for (int i = 0; i < 14; ++i) {
         auto* s = centred(g_demo->strip, i % 2 ? star : disc, 40 + i * 70, 85 + (i % 3 - 1) * 35);
         s->setColor(tints[i % 7]);
         s->setRotation(i * 0.4);
     }
-    auto* clipLabel = window->addChild(new TextField(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff));
+    auto* clipLabel = window->addNew<TextField>(360, 24, "CLIPPED", MiniFont::NAME, 14, 0xffffff);
     clipLabel->setHAlign(HAlign::Left);
     clipLabel->setPosition(8, 4);
     stage.addEventListener(DisplayObject::ENTER_FRAME, [](Event& e) {
@@ -144,7 +143,7 @@ void DisplayDemo::start() {
         Sprite* strip = g_demo->strip;
         strip->setX(strip->x() - 60 * dt);
         if (strip->x() < -560) strip->setX(0);
-        for (DisplayObject* c : strip->children()) c->setRotation(c->rotation() + dt);
+        for (const auto& c : strip->children()) c->setRotation(c->rotation() + dt);
         g_demo->frames++;
         g_demo->seconds += DisplayFramework::FIXED_STEP;
     });
@@ -159,10 +158,10 @@ void DisplayDemo::start() {
                  {"CENTRED AND SHRUNK UNTIL IT FITS THE BOX", HAlign::Center, VAlign::Center, 300},
                  {"RIGHT BOTTOM", HAlign::Right, VAlign::Bottom, 362}};
     for (auto& b : boxes) {
-        auto* outline = stage.addChild(new Quad(300, 50, 0x457b9d));
+        auto* outline = stage.addNew<Quad>(300, 50, 0x457b9d);
         outline->setPosition(440, b.y);
         outline->setAlpha(0.6);
-        auto* tf = stage.addChild(new TextField(300, 50, b.text, MiniFont::NAME, 21, 0xffffff));
+        auto* tf = stage.addNew<TextField>(300, 50, b.text, MiniFont::NAME, 21, 0xffffff);
         tf->setPosition(440, b.y);
         tf->setHAlign(b.ha);
         tf->setVAlign(b.va);
@@ -181,12 +180,12 @@ void DisplayDemo::start() {
                 {.ease = Ease::QuadInOut, .repeat = -1, .yoyo = true});
 
     auto* hint =
-        stage.addChild(new TextField(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee));
+        stage.addNew<TextField>(560, 30, "TOUCH THE BALLS OR ANYWHERE", MiniFont::NAME, 14, 0xf1faee);
     hint->setPosition(40, 430);
     hint->setHAlign(HAlign::Left);
     Tweener::from(hint, 0.8, {{"alpha", 0.2}}, {.ease = Ease::Linear, .repeat = -1, .yoyo = true});
 
-    g_demo->fps = stage.addChild(new TextField(200, 24, "", MiniFont::NAME, 14, 0x8ecae6));
+    g_demo->fps = stage.addNew<TextField>(200, 24, "", MiniFont::NAME, 14, 0x8ecae6);
     g_demo->fps->setPosition(w - 220, h - 34);
     g_demo->fps->setHAlign(HAlign::Right);
     display.juggler().delayCall(
