@@ -7,15 +7,15 @@ namespace gameplay {
 // plays the same drawn or not. The art under assets/art is drawn to them (a test checks it).
 struct ArtMetrics {
     // A field player's figure (body and head) and the body clip under it.
-    static constexpr double FIELD_WIDTH = 56;
-    static constexpr double FIELD_HEIGHT = 42;
-    static constexpr double FIELD_BODY_WIDTH = 56;
-    static constexpr double FIELD_BODY_HEIGHT = 38;
+    static constexpr double FIELD_WIDTH = 59;
+    static constexpr double FIELD_HEIGHT = 31.5;
+    static constexpr double FIELD_BODY_WIDTH = 59;
+    static constexpr double FIELD_BODY_HEIGHT = 30;
     // A keeper's figure and body.
-    static constexpr double KEEPER_WIDTH = 60;
-    static constexpr double KEEPER_HEIGHT = 42;
-    static constexpr double KEEPER_BODY_WIDTH = 60;
-    static constexpr double KEEPER_BODY_HEIGHT = 38;
+    static constexpr double KEEPER_WIDTH = 68.5;
+    static constexpr double KEEPER_HEIGHT = 31.5;
+    static constexpr double KEEPER_BODY_WIDTH = 68.5;
+    static constexpr double KEEPER_BODY_HEIGHT = 30;
     // The ball's picture; the match shows it at scale 2.
     static constexpr double BALL_SIZE = 14;
     static constexpr double BALL_VIEW_SCALE = 2;

@@ -41,12 +41,12 @@ class FieldPlayerTest : public enginetest::EngineTest {
 
 TEST_F(FieldPlayerTest, SizesComeFromTheFigure) {
     auto& p = addField({}, 500, 500);
-    EXPECT_DOUBLE_EQ(p.width, 56);
-    EXPECT_DOUBLE_EQ(p.defaultBox().bounds.width, 28);
-    EXPECT_DOUBLE_EQ(p.defaultBox().bounds.height, 19);
-    EXPECT_DOUBLE_EQ(p.controlBox().bounds.width, 84);
-    EXPECT_DOUBLE_EQ(p.tackleBox().bounds.height, 57);
-    EXPECT_DOUBLE_EQ(p.tackleRange(), 2.5 * 56);
+    EXPECT_DOUBLE_EQ(p.width, 59);
+    EXPECT_DOUBLE_EQ(p.defaultBox().bounds.width, 29.5);
+    EXPECT_DOUBLE_EQ(p.defaultBox().bounds.height, 15);
+    EXPECT_DOUBLE_EQ(p.controlBox().bounds.width, 88.5);
+    EXPECT_DOUBLE_EQ(p.tackleBox().bounds.height, 45);
+    EXPECT_DOUBLE_EQ(p.tackleRange(), 2.5 * 59);
     EXPECT_EQ(p.zHeight(), 7);
     ASSERT_NE(p.playerName(), nullptr);
     EXPECT_EQ(p.playerName()->text, "Tomas");
@@ -269,7 +269,8 @@ TEST_F(FieldPlayerTest, ShovesAndControlDuelsByStrength) {
         draws->scripted = {c.u};
         p.collided(q);
         EXPECT_EQ(p.collidedPlayer(), c.shoved) << c.what;
-        EXPECT_NEAR(p.position().distance(q.position()), c.shoved ? 28 : 10, 1e-9) << c.what;
+        EXPECT_NEAR(p.position().distance(q.position()), c.shoved ? p.defaultBox().bounds.width : 10, 1e-9)
+            << c.what;
     }
 
     // A clamped player does not duel at all.

@@ -207,8 +207,8 @@ TEST_F(KeeperTest, DivesLast600MsInTheDiveBox) {
     EXPECT_EQ(k.cObject(), &k.diveBox());  // until idle or run
     k.idle();
     EXPECT_EQ(k.cObject(), &k.idleBox());
-    EXPECT_DOUBLE_EQ(k.idleBox().bounds.width, 60 / 4.0);
-    EXPECT_DOUBLE_EQ(k.diveBox().bounds.width, 0.8 * 60);
+    EXPECT_DOUBLE_EQ(k.idleBox().bounds.width, 68.5 / 4);
+    EXPECT_DOUBLE_EQ(k.diveBox().bounds.width, 0.8 * 68.5);
 }
 
 TEST_F(KeeperTest, RunningClipsAndSpeedFollowTheFacing) {

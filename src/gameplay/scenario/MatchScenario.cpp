@@ -26,12 +26,12 @@ constexpr double DIVE_FORCE_FACTOR = 10;
 constexpr double DIVE_FRICTION = 0.2;
 constexpr double PUSH_DISTANCE = 170;  // how near a defender lets the forward come before the push
 constexpr double PUSH_ANGLE = 0.75;    // radians off straight ahead
-constexpr double TACKLE_FROM = 56;     // the defender slides when the forward is this near
+constexpr double TACKLE_FROM = 40;     // the defender slides when the forward is this near
 constexpr double OFF_LINE = 8;         // the defender stands a little off the forward's line
 constexpr double SHOT_X = 685;         // the forward starts at the edge of the box, facing the goal
 constexpr double SHOT_Y = 400;
 constexpr int SHOT_FRAME = 12;        // the forward shoots after a short run-up
-constexpr double SOFT_SWIPE = 60;     // of the largest 150: a soft shot
+constexpr double SOFT_SWIPE = 45;     // of the largest 150: a soft shot
 constexpr double DRIVE_LIFT = 30000;  // a low drive: it stays under the bar
 }  // namespace
 
