@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
+#include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -91,10 +92,20 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
+        bool bare = options.displayDemo || !options.scenario.empty();
+        auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
+        std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             platform::DisplayDemo::start();
+        } else if (!options.scenario.empty()) {
+            scenario = app::ScenarioRun::start(options.scenario, stage);
+            if (!scenario) {
+                std::fprintf(stderr, "tarvolo: no scenario \"%s\"; there are %s\n", options.scenario.c_str(),
+                             app::ScenarioRun::names().c_str());
+                platform::NativeStage::destroy();
+                return 2;
+            }
         } else {
             try {
                 root = std::make_unique<app::Main>(stage, pieces->pieces());
@@ -122,6 +133,7 @@ int main(int argc, char** argv) {
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
         if (options.displayDemo) platform::DisplayDemo::stop();
+        scenario.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

@@ -26,7 +26,7 @@ constexpr double DIVE_FORCE_FACTOR = 10;
 constexpr double DIVE_FRICTION = 0.2;
 constexpr double PUSH_DISTANCE = 170;  // how near a defender lets the forward come before the push
 constexpr double PUSH_ANGLE = 0.75;    // radians off straight ahead
-constexpr double TACKLE_FROM = 40;     // the defender slides when the forward is this near
+constexpr double TACKLE_FROM = 38;     // the defender slides when the forward is this near
 constexpr double OFF_LINE = 8;         // the defender stands a little off the forward's line
 constexpr double SHOT_X = 685;         // the forward starts at the edge of the box, facing the goal
 constexpr double SHOT_Y = 400;
@@ -68,6 +68,7 @@ MatchScenario::MatchScenario(std::string name, platform::Juggler& clock, Ground:
     _stats = std::make_unique<model::GameStats>(*_session);
     _ball = std::make_unique<Ball>(ViewFactory::ball(), ViewFactory::ballShadow(), _stats.get());
     const model::FieldData& desc = model::FieldsGameData::getFieldDataByLevel(1);
+    _fieldData = &desc;
     _ground = std::make_unique<Ground>(*_ball, std::vector<View*>{}, desc, 4, std::move(mapFactory));
     _checker.addObject(_ball.get());
     _clock.add(_ball.get());
@@ -263,8 +264,8 @@ void MatchScenario::buildShot(bool hard) {
 // A forward runs at a defender with the ball, pushes it past him and takes it again behind him.
 void MatchScenario::buildDribble() {
     addKeeper("prok_1", _ground->fieldWidth / 2, 60, true);
-    FieldPlayer& d = addField("amateur_1", _ground->fieldWidth / 2, 1500, true, -PI / 2);
-    FieldPlayer& f = addField("star_1", _ground->fieldWidth / 2, 1900, false, PI / 2);
+    FieldPlayer& d = addField("amateur_1", _ground->fieldWidth / 2, 750, true, -PI / 2);
+    FieldPlayer& f = addField("star_1", _ground->fieldWidth / 2, 1150, false, PI / 2);
     _ball->translate(f.position().x, f.position().y - 20);
     _ball->setBallController(&f);
     auto pushed = std::make_shared<bool>(false);
@@ -290,15 +291,15 @@ void MatchScenario::buildDribble() {
     script(d, [] {});
 }
 
-// A forward dribbles down the pitch at a defender, who slides in when he is near.
+// A forward dribbles up the pitch at a defender, who slides in when he is near.
 void MatchScenario::buildTackle() {
     addKeeper("prok_1", _ground->fieldWidth / 2, 60, true);
-    FieldPlayer& d = addField("pro_4", _ground->fieldWidth / 2 + OFF_LINE, 1500, true, PI / 2);
-    FieldPlayer& f = addField("amateur_2", _ground->fieldWidth / 2, 1000, false, -PI / 2);
-    _ball->translate(f.position().x, f.position().y + 20);
+    FieldPlayer& d = addField("pro_4", _ground->fieldWidth / 2 + OFF_LINE, 500, true, -PI / 2);
+    FieldPlayer& f = addField("amateur_2", _ground->fieldWidth / 2, 1000, false, PI / 2);
+    _ball->translate(f.position().x, f.position().y - 20);
     _ball->setBallController(&f);
     script(f, [this, &f] {
-        f.setForce(0, 1);
+        f.setForce(0, -1);
         if (f.checkTackled() && f.injuryTime() == FieldPlayer::FALLEN_TIMEOUT && _outcome.empty()) {
             note("knock");
             finish("knocked");

@@ -11,6 +11,7 @@
 #include "physic/collision/CollisionChecker.h"
 
 namespace model {
+struct FieldData;
 class GameSession;
 class GameStats;
 }  // namespace model
@@ -52,6 +53,9 @@ class MatchScenario {
     double outcomeMs() const { return _outcomeMs; }
 
     Ground& ground() { return *_ground; }
+    const model::FieldData& field() const { return *_fieldData; }
+    // Whether the player is on the side at the top of the pitch.
+    bool onTopSide(const Player* p) const { return _up.has(const_cast<Player*>(p)); }
     Ball& ball() { return *_ball; }
     Keeper* keeper() { return _keeper; }
     FieldPlayer& player(size_t i) { return *_field.at(i); }
@@ -80,6 +84,7 @@ class MatchScenario {
     std::unique_ptr<model::GameStats> _stats;
     std::unique_ptr<Ball> _ball;
     std::unique_ptr<Ground> _ground;
+    const model::FieldData* _fieldData = nullptr;
     physic::CollisionChecker _checker;
     Player::PlayerSet _up, _down;
     std::vector<FieldPlayer*> _field;
