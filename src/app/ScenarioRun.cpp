@@ -122,8 +122,9 @@ ScenarioRun::~ScenarioRun() {
     _view.reset();
     _scenario.reset();
     view::AssetsManager::instance().clearSceneArt();
-    if (platform::DisplayFramework::exists()) platform::DisplayFramework::stop();
+    // The scheduler leaves the framework's animation clock before the clock goes.
     model::GameSession::setAnimationClock(nullptr);
+    if (platform::DisplayFramework::exists()) platform::DisplayFramework::stop();
     _sounds.reset();
 }
 
