@@ -9,6 +9,7 @@
 #include "gameplay/EngineFixture.h"
 #include "gameplay/Ground.h"
 #include "model/FieldData.h"
+#include "model/FieldsGameData.h"
 #include "model/WorldCupTeamData.h"
 #include "platform/tween/Tweener.h"
 
@@ -217,4 +218,18 @@ TEST_F(GroundTest, TheContainersTransformedPlace) {
     const auto& t = g.transformed();
     EXPECT_NEAR(t.x, 0, 1e-9);
     EXPECT_NEAR(t.y, -100, 1e-9);
+}
+
+TEST(PitchDescriptor, DefaultsAndTheKeepersKickScale) {
+    model::FieldData plain("Test", "bg", "goal", "ico");
+    EXPECT_EQ(plain.postMargin, 40);
+    EXPECT_EQ(plain.left, 140);
+    EXPECT_EQ(plain.top, 240);
+    EXPECT_EQ(plain.width + 2 * plain.fieldOffsetX, 2010);
+    EXPECT_EQ(plain.height + 2 * plain.fieldOffsetY, 3388);
+    // Each side gives its keeper the pitch height over the standard one as the scale of his kicks.
+    auto scale = [](const model::FieldData& f) { return f.height / double(Ground::DEFAULT_HEIGHT); };
+    EXPECT_EQ(scale(plain), 1);
+    EXPECT_EQ(scale(model::WorldCupTeamData::worldCupField()), 1.5);
+    EXPECT_EQ(scale(model::FieldsGameData::getFieldDataByLevel(30)), 2778.0 / 2748);
 }
