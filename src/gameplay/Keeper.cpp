@@ -315,7 +315,9 @@ void Keeper::advanceTime(double time) {
         clip().setFrameRate(0);
         return;
     }
-    if (_remoteControlled && _remoteForce.x == _keeperData->speed() && !std::isnan(_remotePosition.x)) {
+    // The force came as a 32-bit float: it is the base speed when it is that speed in floats.
+    bool baseWalk = static_cast<float>(_remoteForce.x) == static_cast<float>(_keeperData->speed());
+    if (_remoteControlled && baseWalk && !std::isnan(_remotePosition.x)) {
         _remoteControlled = false;
         setDestination(_remotePosition.x, _remotePosition.y, _remoteForce.x, _remoteForce.y, 0.5);
         _remoteControlled = true;

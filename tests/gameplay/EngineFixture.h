@@ -65,9 +65,11 @@ class EngineTest : public EngineApp {
         ref.init(x, y);
         return ref;
     }
+    // `speed` from 0 to 1 moves the record's speed (and dive) off the table's whole statistics.
     gameplay::Keeper& addKeeper(double x, double y, double angle, bool opponent = false, double dive = 5,
-                                double shootScale = 1) {
+                                double shootScale = 1, double speed = -1) {
         auto record = keeperRecord(dive);
+        if (speed >= 0) record->setSpeed(speed);
         auto k = std::make_unique<gameplay::Keeper>(gameplay::ViewFactory::keeperFigure(*record, opponent),
                                                     gameplay::ViewFactory::playerShadow(), ball.get(),
                                                     *record, shootScale);

@@ -253,7 +253,9 @@ TEST_F(KeeperTest, NetworkRecordBytesAndNoDestination) {
     EXPECT_EQ(k.remoteForce().x, 0);
 
     // The peer holds the ball's authority: its keeper's walk is followed.
-    Keeper& peer = addKeeper(685, 2688, 0);
+    // A speed that a 32-bit float does not hold exactly still reads as the base walk.
+    Keeper& peer = addKeeper(685, 2688, 0, false, 5, 1, 0.777);
+    ASSERT_NE(static_cast<double>(static_cast<float>(peer.keeperData().speed())), peer.keeperData().speed());
     ball->networkActive = true;
     ball->lastControlClock = 1;
     {
