@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/display/Image.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
 #include "view/FontSig.h"
 #include "view/GlyphDrawer.h"

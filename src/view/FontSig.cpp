@@ -5,7 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/NeverDestroyed.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
 #include "view/StaticAtlas.h"
 #include "view/TextureCache.h"

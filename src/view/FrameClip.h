@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/IAnimatable.h"
+#include "platform/core/IAnimatable.h"
 #include "platform/display/Image.h"
 #include "view/IFrameClip.h"
 #include "view/Region.h"

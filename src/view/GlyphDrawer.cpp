@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 
 namespace view {
 

@@ -1,8 +1,8 @@
 #include "view/SkinPartFactory.h"
 
 #include "kw/ui/core/DisplaySkinner.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/VClip.h"
+#include "platform/vector/VTextField.h"
 #include "view/CachedClip.h"
 #include "view/CachedSprite.h"
 #include "view/CachedTextField.h"

@@ -5,7 +5,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
 #include "view/CachedTextField.h"
 #include "view/FontSig.h"

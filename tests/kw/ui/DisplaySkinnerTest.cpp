@@ -11,9 +11,9 @@
 #include "kw/warning.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 #include "support/HeadlessApp.h"
 
 using kw::DisplaySkinner;

@@ -15,9 +15,9 @@
 #include "platform/core/Debug.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VContainer.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 
