@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "app/AchievementsData.h"
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
@@ -13,6 +12,7 @@
 #include "kw/i18n/I18n.h"
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
+#include "model/AchievementsData.h"
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/UserSession.h"
@@ -41,7 +41,7 @@ void Main::start() {
     Game::initClass(stage.capabilities().dpi);
     kw::System::initFrom(stage.capabilities());
 
-    AchievementsData::init();
+    model::AchievementsData::init();
     // Content texts (team names, objectives) go through the game's catalogue.
     model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
 

@@ -34,7 +34,7 @@ TEST_F(StartupFixture, DesktopStartRunsInOrderAndWaitsForTheCatalogue) {
                             "playerAssets",
                         }));
     EXPECT_TRUE(kw::ErrorsManager::isInitialized());
-    EXPECT_EQ(app::AchievementsData::achievementsDictionnary().size(), 41u);
+    EXPECT_EQ(model::AchievementsData::achievementsDictionnary().size(), 41u);
     EXPECT_TRUE(std::isnan(kw::Time::universal()));
 
     frames(1);
