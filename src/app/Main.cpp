@@ -5,6 +5,8 @@
 #include "app/IPlatformServices.h"
 #include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
+#include "controller/GpRewardBuilder.h"
+#include "controller/RuleManager.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -42,6 +44,9 @@ void Main::start() {
     kw::System::initFrom(stage.capabilities());
 
     model::AchievementsData::init();
+    // Matches are judged by their special rules and pay their coins through the controller's code.
+    controller::RuleManager::install();
+    controller::GpRewardBuilder::install();
     // Content texts (team names, objectives) go through the game's catalogue.
     model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
 

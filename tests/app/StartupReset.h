@@ -9,6 +9,7 @@
 #include "mobile/cache/MobileClientCache.h"
 #include "model/AchievementsData.h"
 #include "model/Cache.h"
+#include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
 
 namespace starttest {
@@ -23,6 +24,7 @@ inline void resetStartupSingletons() {
     kw::System::resetForTests();
     app::Game::resetForTests();
     model::AchievementsData::resetForTests();
+    model::GameSession::resetForTests();
     platform::BuildSettings::reset();
     // The profile before its back end, which it saves through.
     model::Cache::resetForTests();
