@@ -11,6 +11,12 @@
 
 namespace controller {
 
+namespace {
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+}  // namespace
+
 int32_t GpRewardBuilder::base(double amount) {
     if (!std::isfinite(amount)) return 0;
     if (amount >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
@@ -19,7 +25,7 @@ int32_t GpRewardBuilder::base(double amount) {
 }
 
 int32_t GpRewardBuilder::getReward(int32_t baseReward, int level) const {
-    const model::UserSession* user = model::Cache::instance().user();
+    const model::UserSession* user = profile();
     if (user && static_cast<int64_t>(user->level()) > level) baseReward /= 3;
     const auto& multipliers = model::GameData::gp_reward_multipliers();
     if (level < 1 || static_cast<size_t>(level) > multipliers.size()) return 0;
@@ -32,7 +38,7 @@ int32_t GpRewardBuilder::getReward(int32_t baseReward, int level) const {
 }
 
 void GpRewardBuilder::pay(int32_t coins, bool temporary) {
-    model::UserSession* user = model::Cache::instance().user();
+    model::UserSession* user = profile();
     if (!user) {
         platform::Debug::trace("GpRewardBuilder: no profile to pay " + std::to_string(coins) + " coins to");
         return;
