@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace model {
 
-// The achievement table: id -> {name at the game services, value sent with the report, threshold}.
+// The achievements reported to the game services: per group, rows of {id at the game services, value
+// sent with the report, threshold of the group's counter}. The numbered rows of a group have ids made
+// of the group's stem, "_" and a two-digit number from "01" in list order.
 class AchievementsData {
   public:
     struct Achievement {
@@ -33,10 +35,13 @@ class AchievementsData {
     static const Family achievementsList_CrossPlatformGames;
     static const Family achievementsList_InvitFriends;
 
-    // Fills the dictionary from the families; again after a call it changes nothing.
+    // Appends the groups to the list of groups and enters every row in the dictionary under its id.
+    // A second call appends the groups again and leaves the dictionary as it was.
     static void init();
     static const std::map<std::string, Achievement>& achievementsDictionnary();
+    // The groups appended by init(), in its order.
+    static const std::vector<const Family*>& groups();
     static void resetForTests();
 };
 
-}  // namespace app
+}  // namespace model

@@ -1,11 +1,15 @@
-#include "app/AchievementsData.h"
+#include "model/AchievementsData.h"
 
-namespace app {
+namespace model {
 
 namespace {
 std::map<std::string, AchievementsData::Achievement>& dictionary() {
     static std::map<std::string, AchievementsData::Achievement> d;
     return d;
+}
+std::vector<const AchievementsData::Family*>& groupList() {
+    static std::vector<const AchievementsData::Family*> g;
+    return g;
 }
 }  // namespace
 
@@ -61,15 +65,23 @@ const F AchievementsData::achievementsList_InvitFriends = {{"Social_Visible_Invi
                                                            {"Social_Visible_InvitFriends_03", 10, 10}};
 
 void AchievementsData::init() {
-    for (const F* family :
-         {&achievementsList_Messages, &achievementsList_NumberOfGoals, &achievementsList_NumberOfGamePlayed,
-          &achievementsList_NumberOfGameWon, &achievementsList_CumulativeNumberOfCash,
-          &achievementsList_CumulativeNumberOfCoin, &achievementsList_NumberOfDiamonds,
-          &achievementsList_WinTheWorldCup, &achievementsList_WinTheWorldCupXTimes,
-          &achievementsList_ReachLevel, &achievementsList_DiamondsInAGame, &achievementsList_HireStar,
-          &achievementsList_WorldsUnlock, &achievementsList_ModeUnlock, &achievementsList_MultiplayerWin,
-          &achievementsList_CrossPlatformGames, &achievementsList_InvitFriends})
-        for (const auto& a : *family) dictionary().emplace(a.name, a);
+    auto& groups = groupList();
+    size_t first = groups.size();
+    groups.insert(groups.end(),
+                  {&achievementsList_Messages, &achievementsList_NumberOfGoals,
+                   &achievementsList_CumulativeNumberOfCash, &achievementsList_CumulativeNumberOfCoin,
+                   &achievementsList_NumberOfDiamonds, &achievementsList_NumberOfGamePlayed,
+                   &achievementsList_NumberOfGameWon, &achievementsList_WinTheWorldCup,
+                   &achievementsList_ReachLevel, &achievementsList_DiamondsInAGame,
+                   &achievementsList_HireStar, &achievementsList_WorldsUnlock, &achievementsList_ModeUnlock,
+                   &achievementsList_WinTheWorldCupXTimes, &achievementsList_MultiplayerWin,
+                   &achievementsList_CrossPlatformGames, &achievementsList_InvitFriends});
+    for (size_t i = first; i < groups.size(); ++i)
+        for (const auto& a : *groups[i]) dictionary().insert_or_assign(a.name, a);
+}
+
+const std::vector<const AchievementsData::Family*>& AchievementsData::groups() {
+    return groupList();
 }
 
 const std::map<std::string, AchievementsData::Achievement>& AchievementsData::achievementsDictionnary() {
@@ -78,6 +90,7 @@ const std::map<std::string, AchievementsData::Achievement>& AchievementsData::ac
 
 void AchievementsData::resetForTests() {
     dictionary().clear();
+    groupList().clear();
 }
 
-}  // namespace app
+}  // namespace model
