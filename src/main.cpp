@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AtlasDump.h"
 #include "app/DesktopStartup.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
@@ -49,6 +50,21 @@ int main(int argc, char** argv) {
     if (options.listContent) {
         model::ContentReport::write(std::cout);
         return 0;
+    }
+    if (!options.dumpAtlases.empty()) {
+        try {
+            platform::StageOptions stageOptions;
+            stageOptions.headless = true;
+            stageOptions.width = options.width;
+            stageOptions.height = options.height;
+            platform::NativeStage::create(stageOptions);
+            int status = app::AtlasDump::run(options.dumpAtlases, std::cout);
+            platform::NativeStage::destroy();
+            return status;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tarvolo: %s\n", e.what());
+            return 1;
+        }
     }
     bool demo = false;
     if (!options.headless && !hasDisplay()) {

@@ -9,10 +9,12 @@
 #include "app/ProfileGate.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/KwMath.h"
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "view/AssetsManager.h"
 
 namespace app {
 
@@ -77,6 +79,7 @@ void Game::build() {
     if (_gate) _gate->open();
 
     classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    view::AssetsManager::scale = classState().uiScale;
     std::ostringstream trace;
     trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << uiScale();
     platform::Debug::trace(trace.str());
@@ -113,6 +116,7 @@ void Game::onLocale() {
     kw::TextFieldManager::instance().removeListenersOf(this);
     platform::Debug::trace("Localisation loaded");
     classState().skinCharset = SKIN_DEFAULT_CHARSET;
+    kw::DisplaySkinner::defaultCharset = SKIN_DEFAULT_CHARSET;
     _pieces.mainMenu->display(true);
     _pieces.framework->setRootVisible(true);
 }
@@ -128,6 +132,8 @@ void Game::resetForTests() {
     DPI_SCALE = 1;
     debugShapeCount = 0;
     classState() = {};
+    view::AssetsManager::scale = 1;
+    kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;
 }
 
 }  // namespace app

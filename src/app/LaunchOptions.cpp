@@ -36,6 +36,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.listContent = true;
         } else if (a == "--display-demo") {
             o.displayDemo = true;
+        } else if (a == "--dump-atlases") {
+            o.dumpAtlases = value(i, a);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -63,6 +65,7 @@ std::string LaunchOptions::usage() {
            "  --data-dir DIR     keep the profile in DIR\n"
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
+           "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

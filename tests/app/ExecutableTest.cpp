@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/image/ImageCodec.h"
@@ -74,8 +76,27 @@ TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {
     EXPECT_NE(r.out.find("no display found; headless demo run of 180 frames"), std::string::npos) << r.out;
 }
 
+TEST(Executable, DumpsTheAtlasesOfTheArtScenes) {
+    testsupport::TempDir dir;
+    auto out = dir.path() / "atlases";
+    auto r = run("--dump-atlases " + out.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto common = platform::ImageCodec::read(out / "common.png", &err);
+    ASSERT_EQ(common.width(), 2048) << err;
+    EXPECT_TRUE(std::filesystem::exists(out / "common.json"));
+    // The buttons scene: a page of the run-time atlas with the buttons' frames named in its list.
+    auto page = platform::ImageCodec::read(out / "buttons-atlas0.png", &err);
+    ASSERT_EQ(page.width(), 2048) << err;
+    EXPECT_LT(page.height(), 2048) << "a partly filled page is a shorter texture";
+    std::ifstream json(out / "buttons-atlas0.json");
+    std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"buttonGreen#2\""), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(r.out.find("atlases written to"), std::string::npos) << r.out;
+}
+
 TEST(Executable, BadOptionsSayWhatIsWrong) {
-    for (const char* args : {"--frames", "--frames x", "--bogus", "10 20"}) {
+    for (const char* args : {"--frames", "--frames x", "--bogus", "10 20", "--dump-atlases"}) {
         auto r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;

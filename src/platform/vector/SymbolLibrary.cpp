@@ -85,7 +85,10 @@ std::vector<std::string> SymbolLibrary::symbolNames() {
 std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
     auto& r = reg();
     if (auto it = r.factories.find(name); it != r.factories.end())
-        if (auto made = it->second()) return made;
+        if (auto made = it->second()) {
+            if (made->className().empty()) made->setClassName(name);
+            return made;
+        }
     auto fit = files().find(name);
     if (fit == files().end()) {
         Debug::trace("warning: no symbol named \"" + name + "\"");
@@ -104,6 +107,7 @@ std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
     auto clip = svg::load(tit->second, problems);
     for (auto& p : problems) Debug::trace("art " + name + ": " + p);
     clip->setName(name);
+    clip->setClassName(name);
     return clip;
 }
 
