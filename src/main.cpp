@@ -3,11 +3,13 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AtlasDump.h"
 #include "app/DesktopStartup.h"
+#include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
@@ -19,7 +21,9 @@
 #include "platform/display/demo/DisplayDemo.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/demo/ScreenDemo.h"
 
 namespace {
 
@@ -82,6 +86,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<platform::InputScript> script;
+    if (!options.input.empty()) {
+        std::string why;
+        script = platform::InputScript::load(options.input, &why);
+        if (!script) {
+            std::fprintf(stderr, "tarvolo: --input %s\n", why.c_str());
+            return 2;
+        }
+    }
+
     platform::StageOptions stageOptions;
     stageOptions.headless = options.headless;
     stageOptions.width = options.width;
@@ -91,11 +105,22 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
+        if (script) stage.playInput(std::move(*script));
+        if (!options.recordInput.empty() && !stage.recordInput(options.recordInput)) {
+            std::fprintf(stderr, "tarvolo: cannot write %s\n", options.recordInput.c_str());
+            platform::NativeStage::destroy();
+            return 1;
+        }
+        bool demoEntry = options.displayDemo || options.screenDemo;
+        auto pieces = demoEntry ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
+        std::unique_ptr<ui::ScreenDemo> screenDemo;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
+        } else if (options.screenDemo) {
+            screenDemo =
+                std::make_unique<ui::ScreenDemo>(app::Game::localeFor(stage.capabilities().language));
         } else {
             try {
                 root = std::make_unique<app::Main>(stage, pieces->pieces());
@@ -122,7 +147,9 @@ int main(int argc, char** argv) {
                         stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
+        stage.stopRecording();
         displayDemo.reset();
+        screenDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

@@ -18,7 +18,7 @@ class AmbientTest : public soundtest::SoundApp {
         platform::DisplayFramework::start();
     }
     void TearDown() override {
-        Ambient::resetForTests();
+        Ambient::reset();
         platform::DisplayFramework::stop();
         SoundApp::TearDown();
     }

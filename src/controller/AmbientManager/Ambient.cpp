@@ -79,7 +79,7 @@ void Ambient::switchTo(const std::string& newAmbient, double timeTransition) {
                     [newAmbient, timeTransition] { playMenuAmbient(newAmbient, timeTransition); });
 }
 
-void Ambient::resetForTests() {
+void Ambient::reset() {
     if (state().channel) platform::Tweener::killTweensOf(state().channel.get());
     state() = {};
 }

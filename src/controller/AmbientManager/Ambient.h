@@ -33,7 +33,8 @@ class Ambient {
     // Half the time to fade the old one out, then the whole time to fade the new one in.
     static void switchTo(const std::string& newAmbient, double timeTransition = 1);
 
-    static void resetForTests();
+    // Drops the held ambient at once, without a fade (the end of a run, tests).
+    static void reset();
 
   private:
     static void fade(double toVol, double duration, std::function<void()> onComplete = {});
