@@ -37,6 +37,8 @@ void SimpleLoadingScreen::forgetShared() {
 }
 
 SimpleLoadingScreen::SimpleLoadingScreen() {
+    // The asset manager brings the common atlas, whose prebuilt font holds this caption.
+    view::AssetsManager::instance();
     std::string text = kw::_(view::StaticAtlas::LOADING_TEXT);
     auto skin = platform::SymbolLibrary::create(view::StaticAtlas::LOADING_SKIN);
     auto* container = dynamic_cast<platform::VContainer*>(skin.get());
