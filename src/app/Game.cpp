@@ -79,7 +79,7 @@ void Game::build() {
     if (_gate) _gate->open();
 
     classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
-    view::AssetsManager::scale = classState().uiScale;
+    view::AssetsManager::scale = uiScale();
     std::ostringstream trace;
     trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << uiScale();
     platform::Debug::trace(trace.str());
