@@ -64,7 +64,8 @@ bool SoundData::dispose() {
     _channel.reset();
     if (_simple) _simple->dispose();
     _simple = nullptr;
-    if (_sound) _sound->close();
+    // A sound the caller keeps is the caller's to close, and may be gone by now.
+    if (_ownedSound) _ownedSound->close();
     _sound = nullptr;
     _ownedSound.reset();
     _kept.reset();
