@@ -65,7 +65,8 @@ void Local::onJoined(int estimate) {
 
 void Local::onNeighbor(const platform::NetNeighbor& neighbor) {
     _members[neighbor.peerId] = neighbor.address;
-    if (_group->estimatedMemberCount() > 2) {
+    // The count as the neighbour came: a third member that leaves again at once still filled the room.
+    if (std::max(neighbor.members, _group->estimatedMemberCount()) > 2) {
         _connected = false;
         dispatchEventWith(ROOM_FULL);
         return;

@@ -30,7 +30,8 @@ constexpr uint8_t PACKET_HELLO = 1, PACKET_POST = 2, PACKET_DIRECT = 3;
 constexpr uint8_t CHANNEL_RELIABLE = 0, CHANNEL_UNRELIABLE = 1;
 constexpr size_t MAX_LINKS = 16;
 constexpr size_t MAX_SUSPECTS = 64;
-constexpr size_t MAX_ADDRESSES = 64;  // sending addresses whose admission rate is kept
+constexpr int64_t PROMPT_BEACON_MS = 50;  // at most one early beacon this often
+constexpr size_t MAX_ADDRESSES = 64;      // sending addresses whose admission rate is kept
 // ENet's own limit on what it reassembles; our size check below it drops a larger message and keeps
 // the link (above it ENet would leave the reliable channel waiting for an acknowledgement).
 constexpr size_t ENET_LIMIT_FACTOR = 16;
@@ -100,6 +101,70 @@ std::vector<std::string> splitLines(const std::string& s) {
     while (std::getline(in, line)) out.push_back(line);
     return out;
 }
+}  // namespace
+
+namespace {
+// A group that leaves keeps its connections up for LINGER_MS, so that the others see the group as it
+// was a moment longer (a third member that leaves at once still counted on both other sides), then
+// closes them once their queued messages are delivered, or after LINGER_MS more. Nothing of theirs is
+// reported any more.
+constexpr int64_t LINGER_MS = 500;
+class Lingering {
+  public:
+    static void add(ENetHost* host, int64_t until) {
+        auto& l = instance();
+        l._hosts.push_back({host, until, false});
+        if (!l._pump) l._pump = FramePump::instance().add([&l] { l.service(); });
+    }
+
+  private:
+    struct Host {
+        ENetHost* host;
+        int64_t until;
+        bool closing = false;
+    };
+    static Lingering& instance() {
+        static Lingering l;
+        return l;
+    }
+    ~Lingering() {
+        for (auto& h : _hosts) enet_host_destroy(h.host);
+    }
+    static int64_t now() {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void service() {
+        int64_t t = now();
+        for (auto it = _hosts.begin(); it != _hosts.end();) {
+            ENetEvent ev;
+            while (enet_host_service(it->host, &ev, 0) > 0)
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+            if (!it->closing && t >= it->until) {
+                for (size_t i = 0; i < it->host->peerCount; ++i)
+                    enet_peer_disconnect_later(&it->host->peers[i], 0);
+                enet_host_flush(it->host);
+                it->closing = true;
+                it->until = t + LINGER_MS;
+            }
+            bool open = false;
+            for (size_t i = 0; i < it->host->peerCount; ++i)
+                if (it->host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) open = true;
+            if (it->closing && (!open || t >= it->until)) {
+                enet_host_destroy(it->host);
+                it = _hosts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (_hosts.empty() && _pump) {
+            FramePump::instance().remove(_pump);
+            _pump = 0;
+        }
+    }
+    std::vector<Host> _hosts;
+    int _pump = 0;
+};
 }  // namespace
 
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
@@ -184,9 +249,7 @@ void NetGroup::close() {
     _pumpId = 0;
     if (_socket >= 0 && _joined) sendBeacon(true);
     if (_host) {
-        for (auto& l : _links) enet_peer_disconnect_now(static_cast<ENetPeer*>(l.peer), 0);
-        enet_host_flush(static_cast<ENetHost*>(_host));
-        enet_host_destroy(static_cast<ENetHost*>(_host));
+        Lingering::add(static_cast<ENetHost*>(_host), nowMs() + LINGER_MS);
         _host = nullptr;
     }
     if (_socket >= 0) ::close(_socket);
@@ -330,7 +393,8 @@ void NetGroup::readBeacons(int64_t now) {
         long port = std::strtol(lines[3].c_str(), &end, 10);
         if (*end || port <= 0 || port > 65535) continue;
         if (lines[4] == "bye") {
-            _members.erase(id);
+            // A neighbour that says goodbye goes when its connection closes.
+            if (!neighborById(id)) _members.erase(id);
             continue;
         }
         if (lines[4] != "here") continue;
@@ -339,6 +403,11 @@ void NetGroup::readBeacons(int64_t now) {
             if (!admitMember(from.sin_addr.s_addr, now)) continue;
             known = _members.emplace(id, Member{}).first;
             known->second.firstHeard = now;
+            // Answer a newcomer at once, so that it learns of every member within a moment.
+            if (now - _lastPromptBeacon >= PROMPT_BEACON_MS) {
+                _lastPromptBeacon = now;
+                _nextBeacon = now;
+            }
         }
         Member& m = known->second;
         m.host = from.sin_addr.s_addr;
@@ -434,8 +503,9 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
         link.peerId = lines[1];
         link.established = true;
         link.confirmedAt = nowMs();
-        report(NEIGHBOR_CONNECT, NetNeighbor{link.peerId, groupAddressOf(link.peerId),
-                                             addressText(static_cast<ENetPeer*>(link.peer)->address)});
+        report(NEIGHBOR_CONNECT,
+               NetNeighbor{link.peerId, groupAddressOf(link.peerId),
+                           addressText(static_cast<ENetPeer*>(link.peer)->address), estimatedMemberCount()});
         return;
     }
     if ((type != PACKET_POST && type != PACKET_DIRECT) || size < 2) return;
@@ -457,7 +527,7 @@ void NetGroup::dropLink(void* peer, bool report_) {
     if (report_ && it->established) {
         _members.erase(it->peerId);
         report(NEIGHBOR_DISCONNECT, NetNeighbor{it->peerId, groupAddressOf(it->peerId),
-                                                addressText(static_cast<ENetPeer*>(it->peer)->address)});
+                                                addressText(static_cast<ENetPeer*>(it->peer)->address), 0});
     }
     _links.erase(it);
 }

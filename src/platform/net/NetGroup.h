@@ -48,6 +48,7 @@ struct NetNeighbor {
     std::string peerId;
     std::string groupAddress;
     std::string address;  // "ip:port" of its connection
+    int members = 0;      // "neighborConnect": the estimate as it connected, before later events of the poll
 };
 
 // Data of "posting" and "directedMessage".
@@ -152,6 +153,7 @@ class NetGroup : public EventDispatcher {
     bool _joinPending = false;
     std::string _failure;
     int64_t _nextBeacon = 0;
+    int64_t _lastPromptBeacon = 0;
     std::map<std::string, Member> _members;  // by peer id, not this one
     std::vector<Link> _links;
     std::map<uint32_t, int64_t> _suspects;  // address (network order) to the end of its suspicion, ms
