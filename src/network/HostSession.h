@@ -9,7 +9,7 @@ class HostSession : public Session {
   public:
     static constexpr int64_t LAND_DELAY_MS = 1000;
 
-    HostSession(uint32_t id, uint32_t peerId, INetwork* network = nullptr);
+    HostSession(uint32_t id, uint32_t peerId, INetwork* network);
 
     void checkReady() override;
     void passIntro();

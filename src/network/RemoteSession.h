@@ -7,7 +7,7 @@ namespace network {
 // host, answers pings and turns the host's states into events.
 class RemoteSession : public Session {
   public:
-    RemoteSession(uint32_t id, uint32_t peerId, INetwork* network = nullptr);
+    RemoteSession(uint32_t id, uint32_t peerId, INetwork* network);
 
     void checkReady() override;
     int32_t clock() const override;

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "network/Network.h"
 #include "platform/core/Debug.h"
 #include "platform/stage/NativeStage.h"
 
 namespace network {
 
 Session::Session(uint32_t id, uint32_t peerId, INetwork* network)
-    : _id(id),
-      _peerId(peerId),
-      _timeoutHandler(std::make_unique<TimeoutHandler>()),
-      _network(network ? network : &Network::instance()) {
+    : _id(id), _peerId(peerId), _timeoutHandler(std::make_unique<TimeoutHandler>()), _network(network) {
     _subscription =
         _network->addEventListener(INetwork::RECEIVED_MSG, [this](platform::Event&) { onReceived(); });
 }

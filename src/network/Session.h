@@ -40,8 +40,8 @@ class Session : public platform::EventDispatcher {
     // A stamp further ahead than this is forged or broken, not late.
     static constexpr uint32_t MAX_TIMESTAMP_JUMP_MS = 60000;
 
-    // The network is the game's facade unless a test gives another.
-    Session(uint32_t id, uint32_t peerId, INetwork* network = nullptr);
+    // `network` is the game's facade (`Network::instance()`), or an in-memory link in tests.
+    Session(uint32_t id, uint32_t peerId, INetwork* network);
     ~Session() override;
 
     void init() { _initialized = true; }
