@@ -31,9 +31,10 @@ class RemoteObjectsSetter : public IMessageListener {
     double rate = std::numeric_limits<double>::quiet_NaN();
 
   private:
-    uint32_t _id;
-    uint32_t _peerId;
-    bool _listenPing;
+    // What the session registers a listener with; the receiver itself does not read them.
+    [[maybe_unused]] uint32_t _id;
+    [[maybe_unused]] uint32_t _peerId;
+    [[maybe_unused]] bool _listenPing;
     std::vector<physic::WorldObject*> _objects;
     physic::ByteBuffer _buffer;
 };
