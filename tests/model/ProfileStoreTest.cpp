@@ -1,7 +1,10 @@
 #include <functional>
 
 #include "ProfileFixture.h"
+#include "model/KeeperData.h"
+#include "model/PlayerData.h"
 #include "model/TeamData.h"
+#include "model/WorldCupTeamData.h"
 #include "model/WorldData.h"
 
 using nlohmann::json;
@@ -103,7 +106,7 @@ TEST_F(ProfileStoreTest, EverySavedFormLoadsToItsExpectedProfile) {
              ASSERT_NE(u.myWorldCupTeam(), nullptr);
              EXPECT_EQ(u.myWorldCupTeam()->id(), "Germany");
              EXPECT_EQ(u.worldCupTeams()[0]->trophies(), 2);
-             EXPECT_EQ(u.currentCupOpponents()[0][0].score, "2-1");
+             EXPECT_EQ(u.currentCupOpponents()[0][0].score(), "2-1");
              EXPECT_EQ((*u.storyProgression().find("normal"))["Russia"]["ruby"], 3);
              EXPECT_DOUBLE_EQ(u.lastUpdate(), 1700000000);
          }},
@@ -374,4 +377,53 @@ TEST_F(ProfileStoreTest, ClearingGoesBackToANewProfile) {
     EXPECT_EQ(stored(), json::object());
     u.save();
     EXPECT_FALSE(stored().contains("gems"));
+}
+
+TEST_F(ProfileStoreTest, TheRunningCupAndItsUpgradesSurviveARestart) {
+    auto& u = startGame();
+    u.popuplateWorldCupTeams();
+    u.setWorldCupSelectedTeam(9);
+    auto* brazil = u.myWorldCupTeam();
+    ASSERT_NE(brazil, nullptr);
+    auto* forward = dynamic_cast<model::PlayerData*>(brazil->player(1));
+    auto* keeper = dynamic_cast<model::KeeperData*>(brazil->player(0));
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(keeper, nullptr);
+    double shootBefore = forward->shootForce();
+    forward->setShootForce(1.0);
+    keeper->setSpeed(0.9);
+    auto& rounds = u.currentCupOpponents();
+    const int32_t drawn[8] = {9, 4, 0, 17, 3, 12, 6, 15};
+    for (int32_t team : drawn) rounds[0].push_back(model::WorldCupRow::create(team, 0, 0));
+    rounds[1] = {model::WorldCupRow::create(9, 2, 1), model::WorldCupRow::create(17, 0, 3),
+                 model::WorldCupRow::create(3, 1, 0), model::WorldCupRow::create(15, 1, 4)};
+    const std::vector<model::WorldCupRow> quarterWinners = rounds[1];
+    u.save();
+    EXPECT_EQ(stored()["world_cup_opponents"][1][3], json::parse(R"({"teamIndex": 15, "score": "1-4"})"));
+
+    auto& again = startGame();
+    ASSERT_EQ(again.worldCupTeams().size(), 18u);
+    ASSERT_NE(again.myWorldCupTeam(), nullptr);
+    const auto& mine = *again.myWorldCupTeam();
+    EXPECT_EQ(mine.id(), "Brazil");
+    EXPECT_EQ(mine.player(1)->shootForce(), 310000) << "the upgrade was paid for";
+    EXPECT_NE(mine.player(1)->shootForce(), shootBefore);
+    EXPECT_NEAR(mine.player(0)->speed(), 1470, 1e-6);
+    EXPECT_EQ(mine.player(1)->id(), "bra_1");
+    // The match plays a clone of the team; it keeps the upgrades too.
+    auto matchTeam = mine.clone();
+    EXPECT_EQ(matchTeam->player(1)->shootForce(), 310000);
+    EXPECT_NEAR(matchTeam->player(0)->speed(), 1470, 1e-6);
+    // The other copies are the table's.
+    EXPECT_EQ(again.worldCupTeams()[8]->player(1)->shootForce(),
+              model::WorldCupTeamData::worldcupTeams()[8]->player(1)->shootForce());
+
+    const auto& back = again.currentCupOpponents();
+    ASSERT_EQ(back.size(), 4u);
+    ASSERT_EQ(back[0].size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(back[0][i], model::WorldCupRow::create(drawn[i], 0, 0));
+    EXPECT_EQ(back[1], quarterWinners);
+    EXPECT_TRUE(back[2].empty());
+    EXPECT_TRUE(back[3].empty());
+    EXPECT_TRUE(warnings.empty());
 }
