@@ -39,12 +39,14 @@ struct Table {
 };
 
 Table::Table() {
+    // The one locked team is also the one that cannot be chosen before the story wins it.
     auto team = [&](const char* name, std::vector<std::string> ids, TeamColor hs, TeamColor hsh, TeamColor as,
                     TeamColor ash, TeamColor hk, TeamColor ak, const char* b, const char* initials,
                     bool locked, const char* body) {
         names[name] = ContentLinks::translate(name);
         teams.push_back(std::make_unique<WorldCupUserTeamData>(name, "4_4_2", ids, hs, hsh, as, ash, hk, ak,
-                                                               badge(b), 0, initials, locked, body, &names));
+                                                               badge(b), 0, initials, locked, body, &names,
+                                                               !locked));
     };
     team(
         N_("Argentina"),

@@ -6,11 +6,13 @@
 
 #include "ContentFixture.h"
 #include "model/Badge.h"
+#include "model/PayloadReport.h"
 #include "model/WorldCupTeamData.h"
 #include "platform/vector/SymbolLibrary.h"
 
 using model::TeamColor;
 using model::WorldCupTeamData;
+using nlohmann::json;
 
 namespace {
 class WorldCupTeams : public testsupport::ContentTest {};
@@ -142,4 +144,46 @@ TEST_F(WorldCupTeams, EveryBadgeHasItsCrest) {
         EXPECT_EQ(badge->art, badge->key);
     }
     platform::SymbolLibrary::setArtDirectory({});
+}
+
+TEST_F(WorldCupTeams, TheSavedFormKeepsWhetherATeamCanBeChosen) {
+    const auto& robots = *WorldCupTeamData::worldcupTeams()[17];
+    json saved = json(robots.toObject());
+    EXPECT_EQ(saved["BUYABLE"], false);
+    EXPECT_EQ(saved["LOCKED"], true);
+    auto clone = robots.clone();
+    auto* copy = dynamic_cast<model::WorldCupUserTeamData*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->buyable()) << "a clone keeps it";
+
+    struct Case {
+        const char* what;
+        json buyable;  // null: the key is left out
+        bool expected;
+        bool reported;
+    } cases[] = {
+        {"kept", false, false, false},
+        {"changed", true, true, false},
+        {"left out: the table's", json(), false, false},
+        {"mistyped: the table's", "no", false, true},
+    };
+    for (const auto& c : cases) {
+        json o = saved;
+        if (c.buyable.is_null())
+            o.erase("BUYABLE");
+        else
+            o["BUYABLE"] = c.buyable;
+        model::PayloadReport report;
+        auto team = model::WorldCupUserTeamData::fromObject(o, &report);
+        ASSERT_NE(team, nullptr) << c.what;
+        EXPECT_EQ(team->buyable(), c.expected) << c.what;
+        EXPECT_EQ(!report.clean(), c.reported) << c.what;
+    }
+    auto brazil = model::WorldCupUserTeamData::fromObject([] {
+        json o = json(WorldCupTeamData::worldcupTeams()[9]->toObject());
+        o.erase("BUYABLE");
+        return o;
+    }());
+    ASSERT_NE(brazil, nullptr);
+    EXPECT_TRUE(brazil->buyable()) << "an older saved form of a national team";
 }
