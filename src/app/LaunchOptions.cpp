@@ -68,7 +68,8 @@ std::string LaunchOptions::usage() {
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
-           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle)\n"
+           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
+           "                     team_play, team_tv)\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 
