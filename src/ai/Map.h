@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "gameplay/Ground.h"
 #include "gameplay/ITileMap.h"
 #include "gameplay/Player.h"
+#include "gameplay/log/Recorder.h"
 #include "math/Vector2D.h"
 
 namespace gameplay {
@@ -23,7 +25,7 @@ class Map : public gameplay::ITileMap {
     static constexpr int DEFEND_RAY = 550;   // the high risk value
     static constexpr int MAX_FLAGS = 32;
 
-    // `objCount` sizes the goal replay it will keep.
+    // `objCount` sizes the goal replay it keeps.
     Map(gameplay::Ball& ball, double fieldWidth, double fieldHeight, int objCount);
     // What a pitch is given to build its map.
     static gameplay::Ground::TileMapFactory factory();
@@ -37,7 +39,8 @@ class Map : public gameplay::ITileMap {
     // The opposing side's bits in a window of tiles placed on the object's tile.
     uint32_t surrounding(gameplay::Player& wO, int startX, int startY, int width, int height) const;
     // 550 when pressing the carrier is risky for the player, else 0.
-    int risk(gameplay::Player& pl, double aperture = 3.141592653589793 / 2) const;
+    int risk(gameplay::Player& pl, double aperture = 3.141592653589793 / 2) const override;
+    gameplay::Recorder* recorder() override { return _recorder.get(); }
     bool upToDate() const override { return _upToDate; }
     void setUpToDate(bool value) override { _upToDate = value; }
     void clear() override;
@@ -71,6 +74,7 @@ class Map : public gameplay::ITileMap {
     int _flagCount = 0;
     int _objCount;
     bool _upToDate = false;
+    std::unique_ptr<gameplay::Recorder> _recorder;
 };
 
 }  // namespace ai

@@ -79,7 +79,8 @@ std::string LaunchOptions::usage() {
            "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
            "  --record-input FILE  write the touches and keys of a window session\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
-           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle)\n"
+           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
+           "                     team_play, team_tv)\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

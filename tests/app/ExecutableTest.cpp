@@ -198,3 +198,27 @@ TEST(Executable, AnInputScriptClicksThroughTheScreenDemo) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 1: a touch needs x and y"), std::string::npos) << r.out;
 }
+
+TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "team.png";
+    auto r = run("--headless --scenario team_play --frames 214 --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The trail's yellow dots, the selector's green ring, the move stick's grey knob bottom left.
+    int yellow = 0, green = 0, knob = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 240 && G > 220 && B > 90 && B < 160) ++yellow;
+            if (R < 60 && G > 230 && B < 60) ++green;
+            if (x < 320 && y > 320 && R > 150 && R < 235 && std::abs(R - B) < 30 && std::abs(G - B) < 30)
+                ++knob;
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(green, 50);
+    EXPECT_GT(knob, 500);
+}
