@@ -15,6 +15,10 @@ class ITileMap {
     virtual void registerObject(Player& player) = 0;
     // The opponents' bits in the 3 × 3 tiles around the player; 0 when none is near.
     virtual uint32_t surrounding(Player& player) = 0;
+    // How risky it is for the player to press the ball's carrier: 550 when he lies knocked down,
+    // nobody has the ball, he stands behind the carrier's facing or another opponent is beside him;
+    // else 0. The sides add it when they order their defenders.
+    virtual int risk(Player& player) = 0;
     // True once a player was registered since the match screen last cleared it.
     virtual bool upToDate() const = 0;
     virtual void setUpToDate(bool value) = 0;
