@@ -1,13 +1,49 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "ai/GamePhase.h"
 #include "ai/Map.h"
 #include "gameplay/EngineFixture.h"
 #include "gameplay/Ground.h"
 #include "model/FieldData.h"
 
 namespace aitest {
+
+// One side as far as its phase machine goes: each frame the machine is asked for every field
+// player in list order and then the keeper, and every non-empty answer is raised (written down
+// as "name@frame" and handed to `onEvent`, which may switch phases at once).
+struct Side {
+    std::vector<gameplay::FieldPlayer*> players;
+    gameplay::Keeper* keeper = nullptr;
+    std::unique_ptr<ai::GamePhase> phase;
+    std::vector<std::string> events;
+    std::function<void(std::string_view)> onEvent;
+    int frame = 0;
+
+    void build(bool human, gameplay::Ground& ground, std::string_view initial = ai::GamePhase::PLAY) {
+        phase = std::make_unique<ai::GamePhase>(human, ground, players, keeper, initial);
+    }
+    // True when the phase scripted the side this frame.
+    bool update() {
+        ++frame;
+        bool scripted = false;
+        auto ask = [&](gameplay::Player& p) {
+            auto r = phase->update(p);
+            if (!r) return;
+            scripted = true;
+            if (r->empty()) return;
+            std::string name(*r);
+            events.push_back(name + "@" + std::to_string(frame));
+            if (onEvent) onEvent(name);
+        };
+        for (auto* p : players) ask(*p);
+        if (keeper) ask(*keeper);
+        return scripted;
+    }
+};
 
 // The engine fixture on a standard pitch (1370 × 2748) with its tile map; match time starts at
 // 1000 ms so that time stamps are positive. Collisions are off unless a test turns them on.
