@@ -6,6 +6,7 @@
 
 #include "ai/GamePhase.h"
 #include "ai/Map.h"
+#include "ai/PlayerAI.h"
 #include "gameplay/EngineFixture.h"
 #include "gameplay/Ground.h"
 #include "model/FieldData.h"
@@ -62,15 +63,34 @@ class AITest : public enginetest::EngineTest {
                                                     ai::Map::factory());
     }
     void TearDown() override {
+        for (auto& b : brains) b->dispose();
+        brains.clear();
         ground->dispose();
         ground.reset();
         EngineTest::TearDown();
     }
     ai::Map& map() { return *static_cast<ai::Map*>(ground->map()); }
+    // A brain of the bottom side (own half below the halfway line, attacking the top goal).
+    ai::PlayerAI& brainFor(gameplay::FieldPlayer& p, int reactionTime = 100,
+                           const ai::StrategySet* set = nullptr) {
+        brains.push_back(std::make_unique<ai::PlayerAI>(p, upGoalArea, shootArea, *ground, reactionTime,
+                                                        bottomHalf, bottomPenaltyArea, brainTable, true,
+                                                        markTable, set));
+        brainTable.set(&p, brains.back().get());
+        return *brains.back();
+    }
     // The angle the player's last force points along (y up).
     static double forceAngle(const gameplay::Player& p) { return std::atan2(-p.force.y, p.force.x); }
 
     std::unique_ptr<gameplay::Ground> ground;
+    platform::Rectangle bottomHalf{0, H / 2, W, H / 2};
+    platform::Rectangle topHalf{0, 0, W, H / 2};
+    platform::Rectangle upGoalArea{525, -88, 320, 88};
+    platform::Rectangle shootArea{365, 0, 640, 750};
+    platform::Rectangle bottomPenaltyArea{365, H - 400, 640, 400};
+    gameplay::BrainTable brainTable;
+    gameplay::MarkTable markTable;
+    std::vector<std::unique_ptr<ai::PlayerAI>> brains;
 };
 
 }  // namespace aitest
