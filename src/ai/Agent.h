@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/IBrain.h"
 #include "math/Vector2D.h"
 
 namespace gameplay {
@@ -20,7 +19,7 @@ namespace ai {
 // user's tap passes and the tutorial's hints share: each team-mate weighs his distance to the
 // opposite goal plus a price for every opponent pressing the passer, marking him or standing in
 // the lane; the lightest wins.
-class Agent : public virtual gameplay::IBrain {
+class Agent {
   public:
     static constexpr double PASS_RAY_COEF = 0.036;  // of the pitch length, per half length
     static constexpr const char* STANDARD = "standard";
@@ -28,7 +27,7 @@ class Agent : public virtual gameplay::IBrain {
     static constexpr const char* IN_SPACE = "in_space";
 
     Agent(gameplay::Player& player, gameplay::Ground& ground);
-    ~Agent() override = default;
+    virtual ~Agent() = default;
     Agent(const Agent&) = delete;
     Agent& operator=(const Agent&) = delete;
 
@@ -52,8 +51,8 @@ class Agent : public virtual gameplay::IBrain {
     const std::string& passType() const { return _passType; }
     void setPassType(std::string_view type) { _passType = type; }
     // "" in an ordinary frame, else the event the side is to raise; the base keeps its player still.
-    std::string_view update() override;
-    gameplay::Player* player() const { return _player; }
+    virtual std::string_view update();
+    gameplay::Player& player() const { return *_player; }
     const math::Vector2D& oppositeGoalCenter() const { return _oppositeGoalCenter; }
     virtual void dispose();
 

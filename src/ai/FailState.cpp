@@ -2,13 +2,12 @@
 
 #include "ai/tactics/KickOffAI.h"
 #include "gameplay/FieldPlayer.h"
-#include "gameplay/IGamePhase.h"
-#include "platform/events/Event.h"
+#include "gameplay/IPhaseMachine.h"
 
 namespace ai {
 
 FailState::FailState(gameplay::Ground& ground, const Players& players, gameplay::Player* keeper)
-    : GameState(gameplay::IGamePhase::FAIL, true) {
+    : GameState(gameplay::IPhaseMachine::FAIL, true) {
     for (size_t i = 0; i < players.size(); ++i) {
         KickOffAI* a = add<KickOffAI>(*players[i], ground, static_cast<int>(i));
         if (i == KickOffAI::PASSER) _passer = a;
@@ -22,9 +21,9 @@ FailState::FailState(gameplay::Ground& ground, const Players& players, gameplay:
     }
 }
 
-bool FailState::recieveTouch(const platform::Event& event) {
+bool FailState::recieveTouch(std::string_view event) {
     bool swallow = !_passer || !_passer->ended;
-    if (!swallow) swallow = event.type() == "ended" || event.type() == "tap";
+    if (!swallow) swallow = event == "ended" || event == "tap";
     if (_passer) _passer->enabled = true;
     if (_reciever) _reciever->enabled = true;
     return swallow;

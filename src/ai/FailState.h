@@ -12,7 +12,7 @@ class FailState : public GameState {
   public:
     FailState(gameplay::Ground& ground, const Players& players, gameplay::Player* keeper);
 
-    bool recieveTouch(const platform::Event& event) override;
+    bool recieveTouch(std::string_view event) override;
 
     KickOffAI* passer() const { return _passer; }
     KickOffAI* reciever() const { return _reciever; }

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "ai/GameState.h"
-#include "gameplay/IGamePhase.h"
+#include "gameplay/IPhaseMachine.h"
 
 namespace ai {
 
 // A side's phase machine: walk-on, kick-off, celebration, walk-off, free play. The current phase
 // says, player by player, whether a scripted agent drives him this frame, and whether the user's
 // touches get through. The match screen switches it; the side asks it once per player per frame.
-class GamePhase : public gameplay::IGamePhase {
+class GamePhase : public gameplay::IPhaseMachine {
   public:
     // `players`: the side's field players in list order (the first two kick off).
     GamePhase(bool human, gameplay::Ground& ground, const GameState::Players& players,
@@ -24,7 +24,8 @@ class GamePhase : public gameplay::IGamePhase {
     void submit(std::string_view key) override;
     std::optional<std::string_view> update(gameplay::Player& player) override;
     GameState& current() override { return *_current; }
-    std::string_view currentContext() const override { return _currentContext; }
+    // The key last submitted.
+    std::string_view currentContext() const { return _currentContext; }
     bool human() const override { return _human; }
     void setHuman(bool human) override;
     void dispose() override;

@@ -6,7 +6,7 @@ GameState::GameState(std::string_view type, bool isGame) : _type(type), _isGame(
 
 GameState::~GameState() = default;
 
-bool GameState::recieveTouch(const platform::Event&) {
+bool GameState::recieveTouch(std::string_view) {
     return false;
 }
 

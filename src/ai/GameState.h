@@ -29,7 +29,7 @@ class GameState : public gameplay::IPhaseState {
 
     std::string_view type() const override { return _type; }
     bool isGame() const override { return _isGame; }
-    bool recieveTouch(const platform::Event& event) override;
+    bool recieveTouch(std::string_view event) override;
     virtual void deactivate();
     // Every agent starts afresh, in the order they were added.
     virtual void activate(bool human);

@@ -2,17 +2,17 @@
 
 #include "ai/tactics/GloryAI.h"
 #include "gameplay/FieldPlayer.h"
-#include "gameplay/IGamePhase.h"
+#include "gameplay/IPhaseMachine.h"
 
 namespace ai {
 
 GoalState::GoalState(gameplay::Ground& ground, const Players& players, gameplay::Player* keeper)
-    : GameState(gameplay::IGamePhase::GOAL, true) {
+    : GameState(gameplay::IPhaseMachine::GOAL, true) {
     for (gameplay::FieldPlayer* p : players) add<GloryAI>(*p, ground);
     if (keeper) add<Agent>(*keeper, ground);
 }
 
-bool GoalState::recieveTouch(const platform::Event&) {
+bool GoalState::recieveTouch(std::string_view) {
     return true;
 }
 

@@ -9,7 +9,7 @@ class GoalState : public GameState {
   public:
     GoalState(gameplay::Ground& ground, const Players& players, gameplay::Player* keeper);
 
-    bool recieveTouch(const platform::Event& event) override;
+    bool recieveTouch(std::string_view event) override;
 };
 
 }  // namespace ai

@@ -13,7 +13,8 @@ Map::Map(gameplay::Ball& ball, double fieldWidth, double fieldHeight, int objCou
       _sizeX(static_cast<int>(std::ceil(fieldWidth / TILE_SIZE))),
       _sizeY(static_cast<int>(std::ceil(fieldHeight / TILE_SIZE))),
       _objects(static_cast<size_t>(_sizeX) * static_cast<size_t>(_sizeY), 0),
-      _objCount(objCount) {}
+      _objCount(objCount),
+      _recorder(std::make_unique<gameplay::Recorder>(objCount)) {}
 
 gameplay::Ground::TileMapFactory Map::factory() {
     return [](gameplay::Ball& ball, gameplay::Ground& ground,
@@ -125,6 +126,7 @@ void Map::clear() {
 }
 
 void Map::dispose() {
+    if (_recorder) _recorder->dispose();
     _objects.clear();
     _flag.clear();
     teamates = opponents = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "gameplay/Ground.h"
 #include "gameplay/ITileMap.h"
 #include "gameplay/Player.h"
+#include "gameplay/log/Recorder.h"
 #include "math/Vector2D.h"
 
 namespace gameplay {
@@ -28,7 +30,7 @@ class Map : public gameplay::ITileMap {
     // Which operation of the visitor a window query calls for each tile.
     enum class Visit { NONE, SURROUNDING, SURROUNDING2 };
 
-    // `objCount` sizes the goal replay it will keep.
+    // `objCount` sizes the goal replay it keeps.
     Map(gameplay::Ball& ball, double fieldWidth, double fieldHeight, int objCount);
     // What a pitch is given to build its map.
     static gameplay::Ground::TileMapFactory factory();
@@ -45,8 +47,9 @@ class Map : public gameplay::ITileMap {
     uint32_t surrounding(gameplay::Player& wO, ITileVisitor* applyObject, Visit visit = Visit::SURROUNDING,
                          int startX = -1, int startY = -1, int width = 3, int height = 3) const;
     // 550 when pressing the carrier is risky for the player, else 0.
-    int risk(gameplay::Player& pl) override { return risk(pl, HALF_TURN); }
-    int risk(gameplay::Player& pl, double aperture) const;
+    int risk(gameplay::Player& pl, double aperture = HALF_TURN) const override;
+    // The goal replay, built and freed with the map.
+    gameplay::Recorder* recorder() override { return _recorder.get(); }
     bool upToDate() const override { return _upToDate; }
     void setUpToDate(bool value) override { _upToDate = value; }
     void clear() override;
@@ -82,6 +85,7 @@ class Map : public gameplay::ITileMap {
     int _flagCount = 0;
     int _objCount;
     bool _upToDate = false;
+    std::unique_ptr<gameplay::Recorder> _recorder;
 };
 
 }  // namespace ai

@@ -17,7 +17,7 @@ constexpr double PI = 3.141592653589793;
 PlayerAI::PlayerAI(gameplay::FieldPlayer& player, const platform::Rectangle& oppositeGoal,
                    const platform::Rectangle& shootArea, gameplay::Ground& ground, int reactionTime,
                    const platform::Rectangle& teamArea, const platform::Rectangle& ownPenaltyArea,
-                   gameplay::BrainTable& teamatesToIA, bool canShoot, gameplay::MarkTable& markedOpponents,
+                   gameplay::PlayerToAI& teamatesToIA, bool canShoot, gameplay::MarkingTable& markedOpponents,
                    const StrategySet* aiSet)
     : Agent(player, ground),
       teamatesToIA(&teamatesToIA),
@@ -58,7 +58,7 @@ PlayerAIStateArgs PlayerAI::stateArgs() {
 }
 
 void PlayerAI::init(double x, double y, const math::Vector2D& offensive, const math::Vector2D& defensive,
-                    double normal, double bottom) {
+                    int normal, int bottom) {
     clearTimeouts();
     pressing = false;
     _oppositeGoalCenter.set(_oppositeGoal->x + _oppositeGoal->width / 2,
@@ -131,6 +131,14 @@ std::string_view PlayerAI::update() {
     }
     updateToDestination();
     return {};
+}
+
+void PlayerAI::setDefence(gameplay::FieldPlayer* lastOpponent,
+                          const std::vector<gameplay::FieldPlayer*>* ordered,
+                          const std::vector<gameplay::FieldPlayer*>* orderedOpponentsOwnBall) {
+    lastOpponentDefender = lastOpponent;
+    orderedDefenders = ordered;
+    orderedDefendersOpponentsOwnBall = orderedOpponentsOwnBall;
 }
 
 void PlayerAI::press(int pressCount) {
@@ -207,7 +215,8 @@ void PlayerAI::dispose() {
     teamatesToIA = nullptr;
     _markedOpponents = nullptr;
     permutedTarget = nullptr;
-    frame = {};
+    lastOpponentDefender = nullptr;
+    orderedDefenders = orderedDefendersOpponentsOwnBall = nullptr;
     _fieldPlayer = nullptr;
     Agent::dispose();
 }

@@ -5,7 +5,7 @@
 #include "ai/Agent.h"
 #include "ai/MotionStack.h"
 #include "ai/playerstates/PlayerAIState.h"
-#include "gameplay/IFieldBrain.h"
+#include "gameplay/ITeamAI.h"
 #include "platform/display/Rectangle.h"
 
 namespace gameplay {
@@ -18,7 +18,7 @@ namespace ai {
 // ball, lets it choose where to go and what to do, and then steers the player there, turning him
 // smoothly and answering queued moves only after his reaction time. It keeps his three formation
 // posts mapped onto the pitch for his side.
-class PlayerAI : public Agent, public gameplay::IFieldBrain {
+class PlayerAI : public Agent, public gameplay::IPlayerAI {
   public:
     static constexpr double TARGET_INC = 3.141592653589793 / 10;  // radians: the turn step
     static constexpr double DEFEND_RAY_COEF = 0.36;               // of the own half's height
@@ -32,28 +32,31 @@ class PlayerAI : public Agent, public gameplay::IFieldBrain {
     PlayerAI(gameplay::FieldPlayer& player, const platform::Rectangle& oppositeGoal,
              const platform::Rectangle& shootArea, gameplay::Ground& ground, int reactionTime,
              const platform::Rectangle& teamArea, const platform::Rectangle& ownPenaltyArea,
-             gameplay::BrainTable& teamatesToIA, bool canShoot, gameplay::MarkTable& markedOpponents,
+             gameplay::PlayerToAI& teamatesToIA, bool canShoot, gameplay::MarkingTable& markedOpponents,
              const StrategySet* aiSet = nullptr);
     ~PlayerAI() override;
 
-    // IFieldBrain
+    // What the side drives.
     void init(double x, double y, const math::Vector2D& offensive, const math::Vector2D& defensive,
-              double normal, double bottom) override;
+              int normal, int bottom) override;
     std::string_view update() override;
-    void setFrameInputs(const FrameInputs& inputs) override { frame = inputs; }
+    void setDefence(gameplay::FieldPlayer* lastOpponentDefender,
+                    const std::vector<gameplay::FieldPlayer*>* ordered,
+                    const std::vector<gameplay::FieldPlayer*>* orderedOpponentsOwnBall) override;
     void press(int pressCount) override;
     void shoot() override;
     void setActionOnBall(bool value) override;
+    bool actionOnBall() const override { return _actionOnBall; }
     bool isPressing() const override { return pressing; }
     void setPressing(bool value) override { pressing = value; }
+    gameplay::Player& player() override { return Agent::player(); }
     double shootDistance() const override { return Agent::shootDistance(); }
-    double passSteady(gameplay::FieldPlayer& tm) const override { return Agent::passSteady(tm); }
+    double passSteady(gameplay::FieldPlayer& tm) override { return Agent::passSteady(tm); }
     double getPassWeight(gameplay::FieldPlayer& tm, double passWeight, bool far = true) override {
         return Agent::getPassWeight(tm, passWeight, far);
     }
-    std::string_view passType() const override { return Agent::passType(); }
+    const std::string& passType() const override { return Agent::passType(); }
     void clearPass() override { Agent::clearPass(); }
-    gameplay::FieldPlayer& fieldPlayer() const override { return *_fieldPlayer; }
     void dispose() override;
 
     // Steering. Steer toward (x, y) from now on.
@@ -67,11 +70,11 @@ class PlayerAI : public Agent, public gameplay::IFieldBrain {
     bool goToTarget(math::Vector2D& target);
     void clearTimeouts() { _motionStack.clear(); }
 
-    bool actionOnBall() const { return _actionOnBall; }
+    gameplay::FieldPlayer& fieldPlayer() const { return *_fieldPlayer; }
     int reactionTime() const { return _reactionTime; }
     const StrategySet& tactics() const { return *_tactics; }
     PlayerAIState* state(int slot) const;
-    gameplay::MarkTable& markedOpponents() const { return *_markedOpponents; }
+    gameplay::MarkingTable& markedOpponents() const { return *_markedOpponents; }
     const MotionStack& motionStack() const { return _motionStack; }
     const math::Vector2D& destination() const { return _destination; }
     double targetAngle() const { return _targetAngle; }
@@ -80,13 +83,18 @@ class PlayerAI : public Agent, public gameplay::IFieldBrain {
     const math::Vector2D& offensivePosition() const { return _offensivePosition; }
     const math::Vector2D& defensivePosition() const { return _defensivePosition; }
     const math::Vector2D& positionCoef() const { return _positionCoef; }
-    double normal() const { return _normal; }
-    double bottom() const { return _bottom; }
+    int normal() const { return _normal; }
+    int bottom() const { return _bottom; }
 
-    gameplay::BrainTable* teamatesToIA;
+    gameplay::PlayerToAI* teamatesToIA;
     // The ball carrier this player swapped posts with, or none.
     gameplay::Player* permutedTarget = nullptr;
-    FrameInputs frame;
+    // What the side works out each frame: the opposing field player nearest, along the pitch, to
+    // the opposite goal, and the side's field players ordered by distance to the ball (a
+    // knocked-down one counting farther; with the tile map's pressing risk added).
+    gameplay::FieldPlayer* lastOpponentDefender = nullptr;
+    const std::vector<gameplay::FieldPlayer*>* orderedDefenders = nullptr;
+    const std::vector<gameplay::FieldPlayer*>* orderedDefendersOpponentsOwnBall = nullptr;
     bool pressing = false;
 
   protected:
@@ -97,11 +105,11 @@ class PlayerAI : public Agent, public gameplay::IFieldBrain {
     const platform::Rectangle* _shooArea;
     const platform::Rectangle* _teamArea;
     const platform::Rectangle* _ownPenaltyArea;
-    gameplay::MarkTable* _markedOpponents;
+    gameplay::MarkingTable* _markedOpponents;
     int _reactionTime;
     bool _actionOnBall;
-    double _normal = 1;
-    double _bottom = 0;
+    int _normal = 1;
+    int _bottom = 0;
     const StrategySet* _tactics;
 
     math::Vector2D _initialPosition;

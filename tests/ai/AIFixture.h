@@ -88,8 +88,8 @@ class AITest : public enginetest::EngineTest {
     platform::Rectangle upGoalArea{525, -88, 320, 88};
     platform::Rectangle shootArea{365, 0, 640, 750};
     platform::Rectangle bottomPenaltyArea{365, H - 400, 640, 400};
-    gameplay::BrainTable brainTable;
-    gameplay::MarkTable markTable;
+    gameplay::PlayerToAI brainTable;
+    gameplay::MarkingTable markTable;
     std::vector<std::unique_ptr<ai::PlayerAI>> brains;
 };
 

@@ -152,8 +152,7 @@ TEST_F(AgentTest, TeamMatesAndOpponents) {
     EXPECT_FALSE(agent.hasTeamate(nullptr));
     EXPECT_TRUE(agent.isOpponent(&other));
     EXPECT_FALSE(agent.isOpponent(&mate));
-    EXPECT_EQ(agent.player(), &me);
+    EXPECT_EQ(&agent.player(), &me);
     agent.dispose();
-    EXPECT_EQ(agent.player(), nullptr);
     agent.dispose();
 }

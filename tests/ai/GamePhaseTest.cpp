@@ -7,7 +7,6 @@
 #include "ai/AIFixture.h"
 #include "ai/FailState.h"
 #include "ai/tactics/KickOffAI.h"
-#include "platform/events/Event.h"
 
 using ai::GamePhase;
 
@@ -122,7 +121,7 @@ TEST_F(GamePhaseTest, TouchesSwallowedPerPhase) {
     for (const Row& r : rows) {
         down.phase->submit(r.key);
         if (r.passerEnded) static_cast<ai::FailState&>(down.phase->current()).passer()->ended = true;
-        EXPECT_EQ(down.phase->current().recieveTouch(platform::Event(r.touch)), r.swallowed)
+        EXPECT_EQ(down.phase->current().recieveTouch(r.touch), r.swallowed)
             << r.key << " " << r.touch << (r.passerEnded ? " after the pass" : "");
     }
     // Any touch in the kick-off lets the pair play the pass.
@@ -130,7 +129,7 @@ TEST_F(GamePhaseTest, TouchesSwallowedPerPhase) {
     auto& fail = static_cast<ai::FailState&>(down.phase->current());
     EXPECT_FALSE(fail.passer()->enabled);
     EXPECT_FALSE(fail.reciever()->enabled);
-    fail.recieveTouch(platform::Event("started"));
+    fail.recieveTouch("started");
     EXPECT_TRUE(fail.passer()->enabled);
     EXPECT_TRUE(fail.reciever()->enabled);
 }
@@ -216,7 +215,7 @@ TEST_F(GamePhaseTest, ASideWithoutFieldPlayersOnlyHasItsKeepersAgent) {
     EXPECT_EQ(fail.agentCount(), 1u);
     for (int i = 0; i < 100; ++i) EXPECT_TRUE(lonely.update());
     EXPECT_TRUE(lonely.events.empty());
-    EXPECT_TRUE(fail.recieveTouch(platform::Event("started")));
+    EXPECT_TRUE(fail.recieveTouch("started"));
     lonely.phase->dispose();
     EXPECT_FALSE(lonely.update());
 }

@@ -9,7 +9,6 @@
 #include "ai/tactics/EnterAI.h"
 #include "ai/tactics/GloryAI.h"
 #include "ai/tactics/KickOffAI.h"
-#include "platform/events/Event.h"
 
 using ai::GamePhase;
 using ai::KickOffAI;
@@ -97,7 +96,7 @@ TEST_F(TacticsTest, TheUsersPasserWaitsForATouchAfterHisArrival) {
     KickOffAI* passer = fail().passer();
     EXPECT_FALSE(passer->enabled);
     // A touch on the way in enables the pass, but the arrival disables it again.
-    EXPECT_TRUE(fail().recieveTouch(platform::Event("started")));
+    EXPECT_TRUE(fail().recieveTouch("started"));
     EXPECT_TRUE(passer->enabled);
     ASSERT_GT(framesUntil([&] { return passer->spotted && fail().reciever()->spotted; }), 0);
     EXPECT_FALSE(passer->enabled);
@@ -105,7 +104,7 @@ TEST_F(TacticsTest, TheUsersPasserWaitsForATouchAfterHisArrival) {
     EXPECT_FALSE(passer->ended);
     EXPECT_FALSE(has("kicked_off"));
     EXPECT_EQ(ball->ballController(), side.players[0]);  // kept at his feet
-    EXPECT_TRUE(fail().recieveTouch(platform::Event("tap")));
+    EXPECT_TRUE(fail().recieveTouch("tap"));
     ASSERT_GT(framesUntil([&] { return has("kicked_off"); }), 0);
     EXPECT_TRUE(passer->ended);
 }
