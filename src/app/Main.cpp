@@ -16,6 +16,7 @@
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/UserSession.h"
+#include "platform/display/DisplayFramework.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
@@ -138,7 +139,10 @@ void Main::onInvoke(const std::vector<std::string>& arguments) {
 }
 
 void Main::onKey(uint32_t keyCode) {
-    if (keyCode == SCREENSHOT_KEY) _pieces.shell->saveScreenshot();
+    // While the keys steer a player, S is "down", not a screenshot.
+    bool steering = platform::DisplayFramework::exists() &&
+                    platform::DisplayFramework::instance().keyboardTouch().enabled();
+    if (keyCode == SCREENSHOT_KEY && !steering) _pieces.shell->saveScreenshot();
 }
 
 void Main::initEnterFrame() {

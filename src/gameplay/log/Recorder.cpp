@@ -75,6 +75,8 @@ Recorder::Recorder(int nobj, int) : _ntuples(std::max(0, nobj)) {
 }
 
 Recorder::~Recorder() {
+    // Only an explicit dispose() frees the items: they may be gone already.
+    clearItems();
     dispose();
 }
 
@@ -185,6 +187,8 @@ void Recorder::replay() {
 
 void Recorder::skip() {
     if (_cut) {
+        // The oldest record sits at the write position and is never shown: the next frame takes it.
+        _cut->valid = false;
         if (_ip) {
             Cart* last = nullptr;
             for (Cart* r = _ip; r != _cut; r = r->next) {
@@ -239,6 +243,9 @@ void Recorder::clearItems() {
         collect(std::move(o));
     }
     _items.clear();
+    // Registrations are pooled: a later one may reuse an address the old statuses still name.
+    for (auto& c : _ring)
+        for (auto& s : c->reg) s.target = nullptr;
 }
 
 void Recorder::dispose() {
