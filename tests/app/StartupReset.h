@@ -2,6 +2,7 @@
 #include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/MobileConfig.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -10,6 +11,7 @@
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "platform/services/BuildSettings.h"
+#include "ui/Screenshot.h"
 
 namespace starttest {
 
@@ -22,6 +24,8 @@ inline void resetStartupSingletons() {
     kw::Time::resetForTests();
     kw::System::resetForTests();
     app::Game::resetForTests();
+    controller::BasicCacheAdminPanel::resetForTests();
+    ui::Screenshot::resetForTests();
     app::AchievementsData::resetForTests();
     platform::BuildSettings::reset();
     // The profile before its back end, which it saves through.
