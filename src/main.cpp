@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
+#include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -91,11 +92,21 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
+        bool bare = options.displayDemo || !options.scenario.empty();
+        auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
+        std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
+        } else if (!options.scenario.empty()) {
+            scenario = app::ScenarioRun::start(options.scenario, stage);
+            if (!scenario) {
+                std::fprintf(stderr, "tarvolo: no scenario \"%s\"; there are %s\n", options.scenario.c_str(),
+                             app::ScenarioRun::names().c_str());
+                platform::NativeStage::destroy();
+                return 2;
+            }
         } else {
             try {
                 root = std::make_unique<app::Main>(stage, pieces->pieces());
@@ -123,6 +134,7 @@ int main(int argc, char** argv) {
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
         displayDemo.reset();
+        scenario.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

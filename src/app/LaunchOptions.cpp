@@ -38,6 +38,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.displayDemo = true;
         } else if (a == "--dump-atlases") {
             o.dumpAtlases = value(i, a);
+        } else if (a == "--scenario") {
+            o.scenario = value(i, a);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -66,6 +68,7 @@ std::string LaunchOptions::usage() {
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
+           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle)\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

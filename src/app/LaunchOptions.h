@@ -21,6 +21,7 @@ struct LaunchOptions {
     bool listContent = false;  // --list-content: print the built-in tables and stop
     bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
+    std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
 
     // Throws std::invalid_argument with a message for the user.
     static LaunchOptions parse(const std::vector<std::string>& args);

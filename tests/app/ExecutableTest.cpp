@@ -132,3 +132,32 @@ TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
         << out;
     EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
 }
+
+TEST(Executable, AScenarioScreenshotShowsAPitchWithPlayersKeeperAndBall) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "scenario.png";
+    auto r = run("--headless --scenario shot_goal --frames 28 --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // Mostly grass; the home side's red shirt, the keeper's yellow, the white ball and lines.
+    int grass = 0, red = 0, yellow = 0, white = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (G > 150 && R < 110 && B < 120) ++grass;
+            if (R > 200 && G < 80 && B < 80) ++red;
+            if (R > 220 && G > 180 && B < 90) ++yellow;
+            if (R > 240 && G > 240 && B > 240) ++white;
+        }
+    EXPECT_GT(grass, bmp.width() * bmp.height() / 3);
+    EXPECT_GT(red, 40);
+    EXPECT_GT(yellow, 40);
+    EXPECT_GT(white, 500);
+
+    r = run("--headless --scenario nothing_like_it");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("shot_goal, shot_saved, dribble, tackle"), std::string::npos) << r.out;
+}
