@@ -6,6 +6,7 @@
 #include "app/GpuFramework.h"
 #include "app/MenuArt.h"
 #include "controller/admin/AdminPanel.h"
+#include "kw/i18n/I18n.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/Cache.h"
 #include "model/UserSession.h"
@@ -34,7 +35,7 @@ void MainMenuStandIn::initAdminPanel() {
     controller::BasicCacheAdminPanel::setInstanceClass(controller::AdminPanel::factory());
     auto& panel = controller::BasicCacheAdminPanel::instance();
     if (!controller::BasicCacheAdminPanel::showAdminPanel() || panel.adminButton()) return;
-    auto button = kw::BuiltInGraphics::drawButton("admin");
+    auto button = kw::BuiltInGraphics::drawButton(kw::_("admin"));
     button->setScale(Game::uiScale());
     button->setAlpha(ADMIN_BUTTON_ALPHA);
     button->setY(std::trunc(_stage.stageHeight() - button->height()));

@@ -3,6 +3,7 @@
 #include "controller/DebugOverlay.h"
 #include "controller/admin/Console.h"
 #include "controller/cheats/CheatController.h"
+#include "kw/i18n/I18n.h"
 #include "model/GameData.h"
 #include "model/KeeperData.h"
 #include "model/PlayerData.h"
@@ -191,8 +192,8 @@ void AdminPanel::hide() {
 
 std::vector<BasicCacheAdminPanel::Button> AdminPanel::getButtons() {
     auto buttons = BasicCacheAdminPanel::getButtons();
-    buttons.push_back({"Players", [this] { listPlayers(); }});
-    buttons.push_back({"clear teams", [] {}});
+    buttons.push_back({kw::N_("Players"), [this] { listPlayers(); }});
+    buttons.push_back({kw::N_("clear teams"), [] {}});
     return buttons;
 }
 

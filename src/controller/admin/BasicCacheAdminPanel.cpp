@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "kw/i18n/I18n.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/builtin/IPlaceable.h"
 #include "mobile/cache/MobileCachable.h"
@@ -277,8 +278,8 @@ void BasicCacheAdminPanel::resizeValuesContainer(bool scaleToScreen) {
     _scrollSize *= ratio;
     bool tall = _valuesContainer->height() > h;
     if (tall && !_up) {
-        auto up = kw::BuiltInGraphics::drawButton("up");
-        auto down = kw::BuiltInGraphics::drawButton("down");
+        auto up = kw::BuiltInGraphics::drawButton(kw::_("up"));
+        auto down = kw::BuiltInGraphics::drawButton(kw::_("down"));
         up->setX(w - up->width() - 5);
         up->setY(5);
         down->setX(w - down->width() - 5);
@@ -313,7 +314,7 @@ void BasicCacheAdminPanel::setupButtons() {
     std::vector<std::unique_ptr<kw::IPlaceable>> places;
     std::vector<kw::IPlaceable*> row;
     for (auto& b : getButtons()) {
-        auto* button = _view->addChild(kw::BuiltInGraphics::drawButton(b.caption));
+        auto* button = _view->addChild(kw::BuiltInGraphics::drawButton(kw::_(b.caption)));
         auto action = b.action;
         button->addEventListener(
             platform::VNode::CLICK, [action](platform::Event&) { action(); },
@@ -329,7 +330,7 @@ void BasicCacheAdminPanel::setupButtons() {
 }
 
 std::vector<BasicCacheAdminPanel::Button> BasicCacheAdminPanel::getButtons() {
-    return {{"Clear", [this] { clearRecords(); }}};
+    return {{kw::N_("Clear"), [this] { clearRecords(); }}};
 }
 
 void BasicCacheAdminPanel::clearRecords() {
