@@ -1,5 +1,8 @@
 #include "ui/UiSounds.h"
 
+#include "kw/sounds/SoundManager.h"
+#include "view/SoundTable.h"
+
 namespace ui {
 
 namespace {
@@ -10,7 +13,10 @@ UiSounds::Player& player() {
 }  // namespace
 
 void UiSounds::play(const std::string& identifier) {
-    if (player()) player()(identifier);
+    if (player()) return player()(identifier);
+    if (!kw::SoundManager::exists()) return;
+    if (platform::Sound* sound = view::SoundTable::audio(identifier))
+        kw::SoundManager::instance().PlaySound(sound);
 }
 
 void UiSounds::setPlayer(Player p) {
