@@ -30,7 +30,6 @@ void popCharacter(std::string& text) {
 
 Console::Console(double width, int maxLines, bool bold, double fontSize)
     : _width(width), _maxLines(maxLines), _bold(bold), _fontSize(fontSize) {
-    platform::MiniFont::ensureRegistered();
     setTouchable(false);
 }
 
@@ -57,6 +56,7 @@ double Console::endOf(const Line& line) const {
 void Console::layPiece(Piece& piece, double x) {
     piece.sprite->removeChildren(0, -1, true);
     piece.sprite->setX(x);
+    // The common atlas's "mini" when the game has one, else the framework's own.
     platform::BitmapFont* font = platform::BitmapFont::getFont(FONT);
     if (!font) font = platform::MiniFont::ensureRegistered();
     font->fillSprite(piece.sprite, _width, LINE_HEIGHT, shownText(piece.text, *font), _fontSize, piece.color,
