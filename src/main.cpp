@@ -165,9 +165,9 @@ int main(int argc, char** argv) {
         }
         stage.stopRecording();
         displayDemo.reset();
+        scenario.reset();
         screenDemo.reset();
         widgetsDemo.reset();
-        scenario.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

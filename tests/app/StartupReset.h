@@ -1,5 +1,4 @@
 #pragma once
-#include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/MobileConfig.h"
 #include "controller/admin/BasicCacheAdminPanel.h"
@@ -9,7 +8,9 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/AchievementsData.h"
 #include "model/Cache.h"
+#include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
 #include "ui/Screenshot.h"
 
@@ -26,7 +27,8 @@ inline void resetStartupSingletons() {
     app::Game::resetForTests();
     controller::BasicCacheAdminPanel::resetForTests();
     ui::Screenshot::resetForTests();
-    app::AchievementsData::resetForTests();
+    model::AchievementsData::resetForTests();
+    model::GameSession::resetForTests();
     platform::BuildSettings::reset();
     // The profile before its back end, which it saves through.
     model::Cache::resetForTests();
