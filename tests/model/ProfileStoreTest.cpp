@@ -448,6 +448,9 @@ json savedCup() {
 TEST_F(ProfileStoreTest, ACupIsPlayedAcrossRestarts) {
     using model::WorldCupBracket;
     kw::Random::setSource([] { return 0.0; });  // every simulated tie: the home side 1-0
+    struct RestoreRandom {
+        ~RestoreRandom() { kw::Random::setSource(nullptr); }
+    } restore;
     auto& u = startGame();
     u.popuplateWorldCupTeams();
     u.setWorldCupSelectedTeam(BRAZIL);
@@ -497,7 +500,6 @@ TEST_F(ProfileStoreTest, ACupIsPlayedAcrossRestarts) {
     EXPECT_EQ(now->worldCupTrophies(),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(warnings.empty());
-    kw::Random::setSource(nullptr);
 }
 
 TEST_F(ProfileStoreTest, StoredCupValuesThatCannotBeShownAreKeptAsideOrDrawnAgain) {
