@@ -11,6 +11,7 @@
 #include "model/Cache.h"
 #include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
+#include "view/SoundTable.h"
 
 namespace starttest {
 
@@ -26,6 +27,7 @@ inline void resetStartupSingletons() {
     model::AchievementsData::resetForTests();
     model::GameSession::resetForTests();
     platform::BuildSettings::reset();
+    view::SoundTable::resetForTests();
     // The profile before its back end, which it saves through.
     model::Cache::resetForTests();
     mobile::MobileClientCache::resetInstance();
