@@ -8,6 +8,7 @@
 
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
+#include "kw/utils/RandomSeed.h"
 #include "network/BallAuthority.h"
 #include "network/HostSession.h"
 #include "network/RemoteSession.h"
@@ -34,6 +35,8 @@ class NetworkTeamsTest : public enginetest::ControlsApp {
   protected:
     void SetUp() override {
         ControlsApp::SetUp();
+        // Both devices draw from the one process-wide generator here, in turn.
+        kw::RandomSeed::instance().init(7);
         session->start();
     }
     void TearDown() override {
@@ -380,4 +383,49 @@ TEST_F(NetworkTeamsTest, TheBallsStampSaysWhoTookItLast) {
     network::BallAuthority::updateBallControlClock(ball, nullptr, nullptr, *host, false);
     EXPECT_EQ(ball.lastControlClock, t1) << "between matches nothing changes";
     EXPECT_FALSE(ball.remoteControlled()) << "the network flag is off";
+}
+
+// The client's user runs a player onto the ball the host's side holds: the client's device takes it
+// and stamps it later, and from then on the host's ball follows the client's.
+TEST_F(NetworkTeamsTest, TheBallFollowsTheDeviceWhoseSideTookItLast) {
+    pair({20, 15, 0.05, 0.02});
+    host->passIntro();
+    hd->initGame(true);
+    cd->initGame(true);
+    frames(300);
+    down(1, 700, 200);
+    up(1, 700, 200);
+    for (int i = 0; i < 300 && hd->ownKickOffs == 0; ++i) frames(1);
+    ASSERT_EQ(hd->ownKickOffs, 1);
+    frames(30);
+    const int32_t hostStamp = hd->ball().lastControlClock;
+    ASSERT_NE(hostStamp, -1) << "the host's side took the ball at the kick-off";
+
+    const platform::Point ch = cd->ownPad().home();
+    const double S = 1.2 * cd->ownPad().moveStick()->stickSize;
+    clientFinger(platform::TouchPhase::Began, ch.x, ch.y);
+    int takenAt = -1, after = 0, followed = 0;
+    double worstBall = 0;
+    for (int f = 0; f < 600; ++f) {
+        // The client's user keeps the stick pointed from the selected player to the ball.
+        if (gameplay::Player* runner = cd->own().userPl()) {
+            math::Vector2D d(cd->ball().position().x - runner->position().x,
+                             cd->ball().position().y - runner->position().y);
+            double k = S / std::max(d.Length(), 1.0);
+            clientFinger(platform::TouchPhase::Moved, ch.x + d.x * k, ch.y + d.y * k);
+        }
+        frames(1);
+        if (takenAt < 0 && cd->ball().lastControlClock != -1) takenAt = f;
+        if (takenAt < 0 || f < takenAt + 30) continue;
+        ++after;
+        followed += hd->ball().remoteControlled();
+        worstBall = std::max(worstBall, hd->ball().position().distance(cd->ball().position()));
+    }
+    ASSERT_GE(takenAt, 0) << "the client's runner never reached the ball";
+    EXPECT_GT(cd->ball().lastControlClock, hostStamp);
+    EXPECT_TRUE(cd->own().teamates().has(cd->ball().ballController()));
+    EXPECT_EQ(hd->ball().lastControlClock, -1) << "the host's device saw the client's side take it";
+    EXPECT_GT(after, 200);
+    EXPECT_GE(followed, after - 10) << "the host's ball follows the client's";
+    EXPECT_LT(worstBall, 80);
 }
