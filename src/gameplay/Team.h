@@ -70,6 +70,7 @@ class Team : public platform::EventDispatcher {
     Player* possessor(bool backward = false) const;
     bool belongsToTeam(const Player* pl) const;
     virtual void dispose();
+    bool disposed() const { return _disposed; }
 
     const std::vector<FieldPlayer*>& players() const { return _players; }
     const std::vector<Player*>& allPlayers() const { return _allPlayers; }

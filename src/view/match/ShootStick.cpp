@@ -55,8 +55,13 @@ double ShootStick::scaleK() const {
     return AssetsManager::scale;
 }
 
-void ShootStick::registerDispatcher(platform::EventDispatcher& dispatcher) {
+void ShootStick::unregisterDispatcher() {
     if (_dispatcher) _dispatcher->removeEventListener(_shotListener);
+    _dispatcher = nullptr;
+}
+
+void ShootStick::registerDispatcher(platform::EventDispatcher& dispatcher) {
+    unregisterDispatcher();
     _dispatcher = &dispatcher;
     _shotListener = dispatcher.addEventListener(gameplay::Ball::SHOT, [this](platform::Event&) { flush(); });
 }
@@ -240,8 +245,7 @@ void ShootStick::dispose() {
     clearHold();
     if (_flushCall >= 0 && model::GameSession::sharedClock()) model::GameSession::cancelTimeout(_flushCall);
     _flushCall = -1;
-    if (_dispatcher) _dispatcher->removeEventListener(_shotListener);
-    _dispatcher = nullptr;
+    unregisterDispatcher();
     if (_frameListener && platform::NativeStage::exists())
         platform::NativeStage::instance().removeEventListener(_frameListener);
     _frameListener = 0;

@@ -43,6 +43,8 @@ class ShootStick : public platform::Quad {
 
     // Flushes the trail whenever the dispatcher announces a shot ("ball.Shot").
     void registerDispatcher(platform::EventDispatcher& dispatcher);
+    // Stops hearing it (its owner is going).
+    void unregisterDispatcher();
     void touchHandler(const std::vector<platform::Touch>& touches);
     void flush();
     void dispose() override;
