@@ -3,11 +3,13 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AtlasDump.h"
 #include "app/DesktopStartup.h"
+#include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
@@ -20,7 +22,9 @@
 #include "platform/display/demo/DisplayDemo.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/demo/ScreenDemo.h"
 
 namespace {
 
@@ -83,6 +87,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<platform::InputScript> script;
+    if (!options.input.empty()) {
+        std::string why;
+        script = platform::InputScript::load(options.input, &why);
+        if (!script) {
+            std::fprintf(stderr, "tarvolo: --input %s\n", why.c_str());
+            return 2;
+        }
+    }
+
     platform::StageOptions stageOptions;
     stageOptions.headless = options.headless;
     stageOptions.width = options.width;
@@ -92,13 +106,23 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        bool bare = options.displayDemo || !options.scenario.empty();
+        if (script) stage.playInput(std::move(*script));
+        if (!options.recordInput.empty() && !stage.recordInput(options.recordInput)) {
+            std::fprintf(stderr, "tarvolo: cannot write %s\n", options.recordInput.c_str());
+            platform::NativeStage::destroy();
+            return 1;
+        }
+        bool bare = options.displayDemo || options.screenDemo || !options.scenario.empty();
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
+        std::unique_ptr<ui::ScreenDemo> screenDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
+        } else if (options.screenDemo) {
+            screenDemo =
+                std::make_unique<ui::ScreenDemo>(app::Game::localeFor(stage.capabilities().language));
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -133,8 +157,10 @@ int main(int argc, char** argv) {
                         stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
                         options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
         }
+        stage.stopRecording();
         displayDemo.reset();
         scenario.reset();
+        screenDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

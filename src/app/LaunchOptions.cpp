@@ -36,6 +36,12 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.listContent = true;
         } else if (a == "--display-demo") {
             o.displayDemo = true;
+        } else if (a == "--screen-demo") {
+            o.screenDemo = true;
+        } else if (a == "--input") {
+            o.input = value(i, a);
+        } else if (a == "--record-input") {
+            o.recordInput = value(i, a);
         } else if (a == "--dump-atlases") {
             o.dumpAtlases = value(i, a);
         } else if (a == "--scenario") {
@@ -48,6 +54,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.positional.push_back(a);
         }
     }
+    if (o.displayDemo && o.screenDemo)
+        throw std::invalid_argument("--display-demo and --screen-demo exclude each other");
     if (o.positional.size() == 2) {
         auto w = number(o.positional[0]), h = number(o.positional[1]);
         if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
@@ -67,8 +75,12 @@ std::string LaunchOptions::usage() {
            "  --data-dir DIR     keep the profile in DIR\n"
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
+           "  --screen-demo      show two screens, a popup and buttons with sounds\n"
+           "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
+           "  --record-input FILE  write the touches and keys of a window session\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
-           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle)\n"
+           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
+           "                     team_play, team_tv)\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

@@ -1,11 +1,12 @@
 #include "app/Main.h"
 
-#include "app/AchievementsData.h"
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
 #include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
+#include "controller/GpRewardBuilder.h"
+#include "controller/RuleManager.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -13,6 +14,7 @@
 #include "kw/i18n/I18n.h"
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
+#include "model/AchievementsData.h"
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/UserSession.h"
@@ -42,7 +44,10 @@ void Main::start() {
     Game::initClass(stage.capabilities().dpi);
     kw::System::initFrom(stage.capabilities());
 
-    AchievementsData::init();
+    model::AchievementsData::init();
+    // Matches are judged by their special rules and pay their coins through the controller's code.
+    controller::RuleManager::install();
+    controller::GpRewardBuilder::install();
     // Content texts (team names, objectives) go through the game's catalogue.
     model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
 

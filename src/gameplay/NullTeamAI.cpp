@@ -20,7 +20,9 @@ bool holdsAgents(std::string_view phase) {
 class NullPhase : public IPhaseState {
   public:
     std::string_view type() const override {
-        return _key == IPhaseMachine::ENTER ? IPhaseMachine::INIT : _key;
+        // Not a conditional: with a string on one side it would make a temporary to point into.
+        if (_key == IPhaseMachine::ENTER) return IPhaseMachine::INIT;
+        return _key;
     }
     bool isGame() const override {
         return _key == IPhaseMachine::PLAY || _key == IPhaseMachine::FAIL || _key == IPhaseMachine::GOAL;

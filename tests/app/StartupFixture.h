@@ -8,7 +8,6 @@
 
 #include "RecordingPieces.h"
 #include "StartupReset.h"
-#include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
@@ -17,6 +16,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "model/AchievementsData.h"
 #include "model/UserSession.h"
 #include "platform/storage/LocalStore.h"
 #include "support/Catalogues.h"

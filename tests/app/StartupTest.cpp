@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "StartupFixture.h"
+#include "controller/RuleManager.h"
 #include "kw/config/ConfigError.h"
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/i18n/I18n.h"
+#include "model/GameSession.h"
 
 using testsupport::StartupFixture;
 
@@ -34,7 +36,12 @@ TEST_F(StartupFixture, DesktopStartRunsInOrderAndWaitsForTheCatalogue) {
                             "playerAssets",
                         }));
     EXPECT_TRUE(kw::ErrorsManager::isInitialized());
-    EXPECT_EQ(app::AchievementsData::achievementsDictionnary().size(), 41u);
+    EXPECT_EQ(model::AchievementsData::achievementsDictionnary().size(), 41u);
+    {
+        // Matches are judged and paid by the controller's rule manager and reward builder.
+        model::GameSession session(1);
+        EXPECT_NE(dynamic_cast<controller::RuleManager*>(session.ruleManager()), nullptr);
+    }
     EXPECT_TRUE(std::isnan(kw::Time::universal()));
 
     frames(1);

@@ -10,6 +10,7 @@
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
 #include "gameplay/Team.h"
+#include "support/engine/ChaseTeamAI.h"
 #include "support/engine/EngineApp.h"
 #include "support/engine/FakeTeamAI.h"
 #include "support/engine/TeamMatch.h"
@@ -292,4 +293,23 @@ TEST_F(TeamTest, TheSquadTakesItsAIsFromTheRecordsAndARebuildForgetsTheOldOne) {
         for (Player* p : old) EXPECT_NE(marked, p) << "the other side's kick-off pairs with the new squad";
     EXPECT_EQ(m.down->players().size(), 4u);
     EXPECT_EQ(m.down->userPl(), nullptr);
+}
+
+TEST_F(TeamTest, TwoSidesPlayTheSameMatchFromTheSameSeed) {
+    std::vector<uint64_t> hashes;
+    for (int run = 0; run < 2; ++run) {
+        enginetest::ChaseTeamAI upBrains(11), downBrains(12);
+        SideSetup u, d;
+        u.ai = &upBrains;
+        d.ai = &downBrains;
+        match = std::make_unique<TeamMatch>(*driver, 2026, u, d);
+        match->play();
+        const uint64_t start = match->hash();
+        frames(1800);
+        EXPECT_NE(match->hash(), start) << "they played";
+        EXPECT_GT(match->ball->position().distance(math::Vector2D(685, 1374)), 1);
+        hashes.push_back(match->hash());
+        match.reset();
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
 }

@@ -412,3 +412,28 @@ TEST_F(WiredTeamTest, APhaseThatSwallowsTouchesKeepsThemFromTheSide) {
     EXPECT_EQ(downAI.machines[0]->phase.swallowed.back(), "tap");
     EXPECT_EQ(ball().ballController(), &mine(1));
 }
+
+TEST_F(WiredTeamTest, TheKeeperWithTheBallPassesUpfieldAndNeverTowardHisOwnGoal) {
+    const double H = match->ground->fieldHeight;
+    view(0.5, 0, -H / 2 - 200);
+    gameplay::Keeper& k = *side().keeper();
+    k.initKeeper(685, H - 60, 0);
+    ball().reset();
+    ball().translate(685, H - 80);
+    ball().setBallController(&k);
+    place(mine(1), 685, H - 900);
+    place(mine(0), 200, H - 700);
+    place(mine(2), 1200, H - 700);
+    place(mine(3), 685, 400);
+    frames(1);
+    // A swipe toward the own goal is dropped.
+    flick(600, 200, 150, -PI / 2);
+    EXPECT_EQ(side().userPl(), &k);
+    EXPECT_EQ(side().passReceiver(), nullptr);
+    EXPECT_EQ(ball().ballController(), &k);
+    // Upfield, in the forward's cone: the keeper's AI weighs it and he plays it.
+    flick(600, 300, 150, PI / 2);
+    EXPECT_EQ(side().passReceiver(), &mine(1)) << "the nearest in the cone; a keeper's swipe has no length";
+    EXPECT_EQ(side().passSender(), nullptr) << "the keeper held it";
+    EXPECT_TRUE(logged("keeper.weigh ai1"));
+}

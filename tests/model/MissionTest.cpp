@@ -89,7 +89,7 @@ TEST_F(Missions, ChangesApplyOnlyToExistingEntriesOfTheSameKind) {
     EXPECT_EQ(c["win"]["possession"]["total"], 1);
     EXPECT_FALSE(c["win"].contains("nothing"));
     EXPECT_EQ(c["description"], "Win with %1 goal%2");
-    EXPECT_EQ(model::Rule::defaultRule()["lose"]["timeLimit"], 0);
+    EXPECT_EQ(model::Rule::ruleCloned()["lose"]["timeLimit"], 0);
 }
 
 TEST_F(Missions, ObjectivesReadTheLevelStatistics) {

@@ -29,19 +29,28 @@ bool one(const LevelStats& s, const nlohmann::json& c, const std::string& focus,
 }
 }  // namespace
 
-nlohmann::json Challenge::defaultChallenge() {
-    auto d = nlohmann::json::parse(R"({
-        "type": "default_challenge",
-        "win": {"goals": {"total": 1, "minimum": 1, "gap": 1, "score": true},
-                "possession": {"total": 1, "moreLess": 1}, "tackle": {"success": 1}, "pass": {"success": 1}},
-        "description": ""
-    })");
-    d["description"] = N_("Win the match.");
-    return d;
+nlohmann::json Challenge::challengeCloned() {
+    // The default's possession total is 1, not DEFAULT_POSSESSION_TOTAL.
+    return createChallenge(DEFAULT_TYPE, DEFAULT_GOALS_TOTAL, DEFAULT_GOALS_MINIMUM, DEFAULT_GOALS_GAP,
+                           DEFAULT_GOALS_SCORE, 1);
+}
+
+nlohmann::json Challenge::createChallenge(const std::string& type, int goalsTotal, int goalsMini,
+                                          int goalsgap, bool goalscore, int possessiontotal,
+                                          int possessionmoreless, int tacklesuccess, int passscuccess,
+                                          const std::string& descriptionChal) {
+    return {
+        {"type", type},
+        {"win",
+         {{"goals", {{"total", goalsTotal}, {"minimum", goalsMini}, {"gap", goalsgap}, {"score", goalscore}}},
+          {"possession", {{"total", possessiontotal}, {"moreLess", possessionmoreless}}},
+          {"tackle", {{"success", tacklesuccess}}},
+          {"pass", {{"success", passscuccess}}}}},
+        {"description", descriptionChal}};
 }
 
 nlohmann::json Challenge::modifyDefaultChallenge(const std::vector<DefinitionChange>& changes) {
-    return applyDefinitionChanges(defaultChallenge(), changes);
+    return applyDefinitionChanges(challengeCloned(), changes);
 }
 
 bool Challenge::isSuccess(const LevelStats& stats, const nlohmann::json& challenge, const std::string& focus,

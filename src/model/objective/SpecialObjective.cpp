@@ -9,13 +9,14 @@ SpecialObjective::SpecialObjective(int step, std::string focusChallengeOn,
       _teamOpponentLevel(forceTeamOpponentLevel) {}
 
 const LevelStats& SpecialObjective::stats() const {
-    return GoalsObjective::statsOf(level(), false, true);
+    return statsOf(level(), false, true);
 }
 
 std::string SpecialObjective::description() const {
     std::string id = challenge().value("description", std::string());
+    if (describedAsDefault()) return id;
     if (id == WIN_SCORING_GOAL) return worded(id, challengeNumber({"win", "goals", "total"}));
-    return PerfectObjective::description();
+    return wordedById(id).value_or(id);
 }
 
 }  // namespace model

@@ -48,7 +48,8 @@ const std::unordered_map<std::string, std::pair<Getter, Setter>>& tweenablePrope
 TweenProperty tweenProperty(DisplayObject* object, const std::string& name, double value) {
     auto it = tweenableProperties().find(name);
     if (it == tweenableProperties().end()) throw std::invalid_argument("no display property named " + name);
-    auto [get, set] = it->second;
+    auto get = it->second.first;
+    auto set = it->second.second;
     return {name, [object, get] { return (object->*get)(); }, [object, set](double v) { (object->*set)(v); },
             value};
 }

@@ -19,7 +19,10 @@ class FakeTeamAI : public gameplay::ITeamAI {
   public:
     class Phase : public gameplay::IPhaseState {
       public:
-        std::string_view type() const override { return key == "phase_enter" ? "phase_init" : key; }
+        std::string_view type() const override {
+            if (key == "phase_enter") return "phase_init";
+            return key;
+        }
         bool isGame() const override {
             return key == "phase_play" || key == "phase_fail" || key == "phase_goal";
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,28 @@ class TeamMatch {
         down->init();
         up->setOpponents(down->allPlayers(), &down->playerToAI(), down->formation());
         down->setOpponents(up->allPlayers(), &up->playerToAI(), up->formation());
+    }
+    // A digest of the ball and every player's place and velocity, bit for bit.
+    uint64_t hash() const {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](double v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 8; ++i) {
+                h ^= (bits >> (8 * i)) & 0xff;
+                h *= 1099511628211ull;
+            }
+        };
+        mix(ball->position().x);
+        mix(ball->position().y);
+        for (const auto* side : {up.get(), down.get()})
+            for (gameplay::Player* p : side->allPlayers()) {
+                mix(p->position().x);
+                mix(p->position().y);
+                mix(p->velocity().x);
+                mix(p->velocity().y);
+            }
+        return h;
     }
     void play() {
         up->behavior().submit("phase_play");

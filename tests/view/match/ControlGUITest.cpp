@@ -242,3 +242,16 @@ TEST_F(ControlGUITest, TheKeyboardsFingerGoesDownAtTheHomeAndSteersTheStick) {
     gui = nullptr;
     EXPECT_FALSE(keys.enabled()) << "the panel's end gives the keys back";
 }
+
+TEST_F(ControlGUITest, AHoveringPointerIsNoFinger) {
+    display().injectTouch(0, platform::TouchPhase::Hover, 600, 300);
+    const double x = gui->home().x, y = gui->home().y;
+    down(1, x, y);
+    EXPECT_EQ(stick().touchIndex, 0) << "the hovering mouse takes no place in the list";
+    move(1, x, y - 100);
+    display().injectTouch(0, platform::TouchPhase::Hover, 610, 300);
+    EXPECT_EQ(log.entries, std::vector<std::string>{"move.started"});
+    EXPECT_EQ(gui->shootStick()->touchIndex, -1);
+    up(1, x, y - 100);
+    EXPECT_EQ(log.entries.back(), "move.ended");
+}

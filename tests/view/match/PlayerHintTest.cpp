@@ -15,7 +15,9 @@
 #include "support/engine/ControlsApp.h"
 #include "support/engine/FakeTeamAI.h"
 #include "support/engine/TeamMatch.h"
+#include "view/CachedTextField.h"
 #include "view/match/ControlGUI.h"
+#include "view/match/InGameTextfieldsPanel.h"
 #include "view/match/PlayerHint.h"
 
 using gameplay::FieldPlayer;
@@ -229,4 +231,15 @@ TEST_F(PlayerHintTest, DisposingTheHintsFreesTheSharedRings) {
     theirHint->dispose();
     mineHint->dispose();
     EXPECT_EQ(screenLayer->numChildren(), 0);
+}
+
+TEST_F(PlayerHintTest, TheNameTagsTakeTheirTwoLooksFromTheRegisteredPanel) {
+    auto* panel = view::AssetsManager::instance().getSkinnedObjectAs<view::InGameTextfieldsPanel>(
+        view::InGameTextfieldsPanel::ART_NAME);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->_playerNameTf, nullptr);
+    ASSERT_NE(panel->_starPlayerNameTf, nullptr);
+    EXPECT_EQ(panel->_playerNameTf->charset(), view::InGameTextfieldsPanel::CHARSET);
+    EXPECT_NE(panel->_playerNameTf->fontKey(), panel->_starPlayerNameTf->fontKey())
+        << "a star's tag looks apart";
 }
