@@ -105,11 +105,11 @@ TEST_F(AIMatchTest, AStrongerSideWinsFromEitherEnd) {
     EXPECT_LT(weakWins, strongWins);
 }
 
-// A match is a function of its seed: the same seed plays the same match, another seed another one.
-// The first match of a process is played once before, as it does not yet repeat the later ones.
+// A match is a function of its seed: the same seed plays the same match, whatever was played
+// before it in the process, and another seed another one.
 TEST_F(AIMatchTest, TheSameSeedPlaysTheSameMatch) {
-    play(1, side(AMATEURS, "amateurk_1"), side(AMATEURS, "amateurk_1"));
     Result a = play(7, side(AMATEURS, "amateurk_1"), side(AMATEURS, "amateurk_1"));
+    play(3, side(STARS, "stark_1"), side(AMATEURS, "amateurk_1"));
     Result b = play(7, side(AMATEURS, "amateurk_1"), side(AMATEURS, "amateurk_1"));
     Result c = play(8, side(AMATEURS, "amateurk_1"), side(AMATEURS, "amateurk_1"));
     EXPECT_EQ(a.hash, b.hash);

@@ -15,6 +15,7 @@
 #include "gameplay/Team.h"
 #include "kw/utils/Random.h"
 #include "kw/utils/RandomSeed.h"
+#include "model/GameData.h"
 
 namespace enginetest {
 
@@ -52,7 +53,9 @@ class AIMatch {
             int halfFrames = HALF_FRAMES, int halves = 2, bool homeAtTop = false)
         : _driver(driver), _halfFrames(halfFrames), _halves(halves), _unseeded(seed ^ 0x5bd1e995) {
         // The draws a match leaves to the unseeded generator come from a fixed sequence too, so one
-        // seed always plays the same match.
+        // seed always plays the same match. The rosters draw from that generator when they are
+        // first built: that happens before, as at the game's start-up.
+        if (!model::GameData::initialised()) model::GameData::init();
         kw::Random::setSource([this] { return _unseeded.nextNumber(); });
         up.ai = down.ai = &ai::MatchAI::instance();
         match = std::make_unique<TeamMatch>(driver, seed, up, down);
