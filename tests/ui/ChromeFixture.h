@@ -17,6 +17,7 @@
 #include "platform/services/BuildSettings.h"
 #include "ui/ScreenFixture.h"
 #include "ui/TopMenuBar.h"
+#include "ui/manage/PlayerAsset.h"
 #include "ui/popups/GenericPopup.h"
 
 namespace chrometest {
@@ -58,6 +59,7 @@ class ChromeAppT : public screentest::ScreenAppT<Render> {
     }
     void TearDown() override {
         ui::TopMenuBar::release();
+        ui::PlayerAsset::resetForTests();
         screentest::ScreenAppT<Render>::TearDown();
         rating.reset();
         controller::GameCenterManager::reset();
