@@ -101,21 +101,27 @@ struct Builder {
                                     static_cast<int>(r.rectangle.x), static_cast<int>(r.rectangle.y));
     }
 
-    static platform::VTextField* fieldOf(platform::VNode& skin, const std::string& name) {
-        if (!skin.isContainer()) return nullptr;
-        return dynamic_cast<platform::VTextField*>(static_cast<platform::VContainer&>(skin).findByName(name));
-    }
-
-    // The glyphs of `text` in the style of the skin's field; a style already drawn is not drawn again.
-    void font(const std::string& skinName, const std::string& fieldName, const std::string& text) {
-        auto skin = platform::SymbolLibrary::create(skinName);
-        auto* field = fieldOf(*skin, fieldName);
+    // Every character of the loading screen's text in every language, and the capitals, digits and
+    // signs its field asks for.
+    void loadingFont() {
+        auto skin = platform::SymbolLibrary::create(StaticAtlas::LOADING_SKIN);
+        auto* field =
+            skin->isContainer()
+                ? dynamic_cast<platform::VTextField*>(
+                      static_cast<platform::VContainer&>(*skin).findByName(StaticAtlas::LOADING_FIELD))
+                : nullptr;
         if (!field) {
-            platform::Debug::trace("warning: no text style " + fieldName + " in " + skinName);
+            platform::Debug::trace("warning: no loading caption style in " +
+                                   std::string(StaticAtlas::LOADING_SKIN));
             return;
         }
         std::string sig = FontSig::signatureOf(*field);
-        if (!drawnStyles.insert(sig).second) return;
+        std::string text = kw::DisplaySkinner::INITIAL_CHARSET;
+        for (const char* locale : LOCALES) {
+            auto file = platform::Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo";
+            if (auto mo = platform::MoCatalog::load(file)) text += mo->translate(StaticAtlas::LOADING_TEXT);
+        }
+        text += StaticAtlas::LOADING_TEXT;
         std::vector<int> codes;
         std::set<int> seen;
         for (int c : platform::BitmapFont::decodeUtf8(text))
@@ -124,19 +130,27 @@ struct Builder {
         for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
     }
 
-    // Every character of the loading screen's text in every language, and the capitals, digits and
-    // signs its field asks for.
-    void loadingFont() {
-        std::string text = kw::DisplaySkinner::INITIAL_CHARSET;
-        for (const char* locale : LOCALES) {
-            auto file = platform::Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo";
-            if (auto mo = platform::MoCatalog::load(file)) text += mo->translate(StaticAtlas::LOADING_TEXT);
+    // The digits of the top bar's counts, in each of their styles.
+    void countsFont() {
+        auto skin = platform::SymbolLibrary::create(StaticAtlas::COUNTS_SKIN);
+        std::set<std::string> drawn;
+        for (const char* name : StaticAtlas::COUNTS_FIELDS) {
+            auto* field = skin->isContainer()
+                              ? dynamic_cast<platform::VTextField*>(
+                                    static_cast<platform::VContainer&>(*skin).findByName(name))
+                              : nullptr;
+            if (!field) {
+                platform::Debug::trace(std::string("warning: no count style ") + name + " in " +
+                                       StaticAtlas::COUNTS_SKIN);
+                continue;
+            }
+            std::string sig = FontSig::signatureOf(*field);
+            if (!drawn.insert(sig).second) continue;
+            GlyphDrawer drawer(*field);
+            auto codes = platform::BitmapFont::decodeUtf8(StaticAtlas::COUNTS_CHARSET);
+            for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
         }
-        text += StaticAtlas::LOADING_TEXT;
-        font(StaticAtlas::LOADING_SKIN, StaticAtlas::LOADING_FIELD, text);
     }
-
-    std::set<std::string> drawnStyles;
 
     void miniFont() {
         auto skin = platform::SymbolLibrary::create(StaticAtlas::MINI_SKIN);
@@ -178,7 +192,7 @@ std::unique_ptr<StaticAtlas> StaticAtlas::build() {
         if (name != "spaceBg") b.image(name);
     for (const auto& name : buttonNames()) b.button(name);
     b.loadingFont();
-    for (const char* field : COUNTS_FIELDS) b.font(COUNTS_SKIN, field, COUNTS_CHARSET);
+    b.countsFont();
     b.miniFont();
     auto texture = platform::Texture::fromBitmapData(std::move(b.block.bitmap()), b.packer.reportedHeight());
     return std::make_unique<StaticAtlas>(std::move(texture), std::move(b.regions));
