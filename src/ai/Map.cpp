@@ -1,5 +1,6 @@
 #include "ai/Map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/Ball.h"
@@ -12,7 +13,8 @@ Map::Map(gameplay::Ball& ball, double fieldWidth, double fieldHeight, int objCou
       _sizeX(static_cast<int>(std::ceil(fieldWidth / TILE_SIZE))),
       _sizeY(static_cast<int>(std::ceil(fieldHeight / TILE_SIZE))),
       _objects(static_cast<size_t>(_sizeX) * static_cast<size_t>(_sizeY), 0),
-      _objCount(objCount) {}
+      _objCount(objCount),
+      _recorder(std::make_unique<gameplay::Recorder>(objCount)) {}
 
 gameplay::Ground::TileMapFactory Map::factory() {
     return [](gameplay::Ball& ball, gameplay::Ground& ground,
@@ -42,6 +44,11 @@ uint32_t Map::flagOf(const gameplay::Player& p) const {
     return it == _flag.end() ? 0 : it->second.flag;
 }
 
+int Map::countedTile(const gameplay::Player& p) const {
+    auto it = _flag.find(&p);
+    return it == _flag.end() ? -1 : it->second.tile;
+}
+
 void Map::registerObject(gameplay::Player& object) {
     _upToDate = true;
     auto it = _flag.find(&object);
@@ -56,23 +63,24 @@ void Map::registerObject(gameplay::Player& object) {
             refTeamFlag |= flag;
         else
             oppTeamFlag |= flag;
-        it = _flag.emplace(&object, Entry{flag, false}).first;
+        it = _flag.emplace(&object, Entry{flag, -1}).first;
     }
     Entry& e = it->second;
-    if (e.counted && object.mapTile >= 0 && object.mapTile < static_cast<int>(_objects.size())) {
-        _objects[static_cast<size_t>(object.mapTile)] -= e.flag;
-        e.counted = false;
+    if (e.tile >= 0) {
+        _objects[static_cast<size_t>(e.tile)] -= e.flag;
+        e.tile = -1;
     }
     int i = getMapIndex(object.position());
-    if (i >= 0 && i < static_cast<int>(_objects.size())) {
+    if (onGrid(i)) {
         object.mapTile = i;
         _objects[static_cast<size_t>(i)] += e.flag;
-        e.counted = true;
+        e.tile = i;
     }
 }
 
-uint32_t Map::surrounding(gameplay::Player& wO, int startX, int startY, int width, int height) const {
-    if (wO.mapTile < 0) return 0;
+uint32_t Map::surrounding(gameplay::Player& wO, ITileVisitor* applyObject, Visit visit, int startX,
+                          int startY, int width, int height) const {
+    if (!onGrid(wO.mapTile)) return 0;
     int cx = wO.mapTile % _sizeX, cy = wO.mapTile / _sizeX;
     uint32_t mask = (flagOf(wO) & refTeamFlag) ? oppTeamFlag : refTeamFlag;
     uint32_t sum = 0;
@@ -80,7 +88,14 @@ uint32_t Map::surrounding(gameplay::Player& wO, int startX, int startY, int widt
         int c = cx + startX + k % width;
         int r = cy + startY + k / width;
         if (c < 0 || c >= _sizeX || r < 0 || r >= _sizeY) continue;
-        sum += _objects[static_cast<size_t>(c + r * _sizeX)] & mask;
+        int index = c + r * _sizeX;
+        uint32_t bits = _objects[static_cast<size_t>(index)] & mask;
+        sum += bits;
+        if (!applyObject) continue;
+        if (visit == Visit::SURROUNDING)
+            applyObject->surrounding(wO, bits, index);
+        else if (visit == Visit::SURROUNDING2)
+            applyObject->surrounding2(wO, bits, index);
     }
     return sum;
 }
@@ -111,6 +126,7 @@ void Map::clear() {
 }
 
 void Map::dispose() {
+    if (_recorder) _recorder->dispose();
     _objects.clear();
     _flag.clear();
     teamates = opponents = nullptr;

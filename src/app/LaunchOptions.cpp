@@ -38,6 +38,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.displayDemo = true;
         } else if (a == "--screen-demo") {
             o.screenDemo = true;
+        } else if (a == "--widgets-demo") {
+            o.widgetsDemo = true;
         } else if (a == "--input") {
             o.input = value(i, a);
         } else if (a == "--record-input") {
@@ -76,10 +78,12 @@ std::string LaunchOptions::usage() {
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
            "  --screen-demo      show two screens, a popup and buttons with sounds\n"
+           "  --widgets-demo     show the pagers, scrollers, strip, effects, player figures and admin tools\n"
            "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
            "  --record-input FILE  write the touches and keys of a window session\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
-           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle)\n"
+           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
+           "                     team_play, team_tv)\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

@@ -7,6 +7,7 @@
 #include "app/MobileConfig.h"
 #include "controller/GpRewardBuilder.h"
 #include "controller/RuleManager.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -18,6 +19,7 @@
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/UserSession.h"
+#include "platform/display/DisplayFramework.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
@@ -63,6 +65,8 @@ void Main::start() {
     m_sprite = this;
 
     MobileConfig::initInstance();
+    // The developer tools follow the configuration's switch (off in the shipped file).
+    controller::BasicCacheAdminPanel::setShowAdminPanel(MobileConfig::instance().showAdminPanel());
 
     const auto& settings = *_pieces.settings;
     _pieces.services->initAdConversion(settings.advertConversionId(), settings.advertConversionLabel(), "0");
@@ -143,7 +147,10 @@ void Main::onInvoke(const std::vector<std::string>& arguments) {
 }
 
 void Main::onKey(uint32_t keyCode) {
-    if (keyCode == SCREENSHOT_KEY) _pieces.shell->saveScreenshot();
+    // While the keys steer a player, S is "down", not a screenshot.
+    bool steering = platform::DisplayFramework::exists() &&
+                    platform::DisplayFramework::instance().keyboardTouch().enabled();
+    if (keyCode == SCREENSHOT_KEY && !steering) _pieces.shell->saveScreenshot();
 }
 
 void Main::initEnterFrame() {

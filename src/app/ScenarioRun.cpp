@@ -9,13 +9,18 @@
 #include "gameplay/MatchSounds.h"
 #include "gameplay/Player.h"
 #include "gameplay/ShootController.h"
+#include "gameplay/ViewFactory.h"
 #include "gameplay/scenario/MatchScenario.h"
+#include "gameplay/scenario/TeamScenario.h"
 #include "model/BasePlayerData.h"
 #include "model/FieldData.h"
+#include "model/FieldsGameData.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Sprite.h"
 #include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/stage/NativeStage.h"
 #include "view/AssetsManager.h"
@@ -43,32 +48,91 @@ class ScenarioRun::Sounds : public gameplay::ISoundPlayer {
         if (!_mixerWasOpen && platform::SoundMixer::exists()) platform::SoundMixer::shutdown();
     }
     void play(const std::string& sound, double volume) override {
-        auto it = _sounds.find(sound);
-        if (it == _sounds.end())
-            it = _sounds.emplace(sound, platform::Sound::fromAsset("sounds/" + sound + ".ogg")).first;
-        if (it->second) it->second->play(0, 0, volume);
+        if (platform::Sound* s = find(sound)) s->play(0, 0, volume);
+    }
+    int loop(const std::string& sound, double volume) override {
+        platform::Sound* s = find(sound);
+        auto channel = s ? s->play(0, 2147483647, volume) : nullptr;
+        if (!channel) return -1;
+        _loops.emplace(++_lastLoop, std::move(channel));
+        return _lastLoop;
+    }
+    void stop(int handle) override {
+        auto it = _loops.find(handle);
+        if (it == _loops.end()) return;
+        it->second->stop();
+        _loops.erase(it);
     }
 
   private:
+    platform::Sound* find(const std::string& sound) {
+        auto it = _sounds.find(sound);
+        if (it == _sounds.end())
+            it = _sounds.emplace(sound, platform::Sound::fromAsset("sounds/" + sound + ".ogg")).first;
+        return it->second.get();
+    }
+
     bool _mixerWasOpen;
     std::map<std::string, std::unique_ptr<platform::Sound>> _sounds;
+    std::map<int, std::shared_ptr<platform::SoundChannel>> _loops;
+    int _lastLoop = 0;
 };
 
 std::string ScenarioRun::names() {
     std::string out;
-    for (const auto& n : gameplay::MatchScenario::names()) out += (out.empty() ? "" : ", ") + n;
+    for (const auto* list : {&gameplay::MatchScenario::names(), &gameplay::TeamScenario::names()})
+        for (const auto& n : *list) out += (out.empty() ? "" : ", ") + n;
     return out;
 }
 
+namespace {
+using controller::PlayerSkinner;
+// The kits the scenarios play in: red and white at home, blue away; the keepers green and yellow.
+struct Kit {
+    model::ColorTransform shirt, shorts, keeper;
+};
+const Kit& homeKit() {
+    static const Kit k{PlayerSkinner::createCT(1.5, 0.2, 0.25, 40, 0, 0),
+                       PlayerSkinner::createCT(1.9, 1.9, 1.9, 0, 0, 0),
+                       PlayerSkinner::createCT(0.3, 1.5, 0.4, 0, 30, 0)};
+    return k;
+}
+const Kit& awayKit() {
+    static const Kit k{PlayerSkinner::createCT(0.2, 0.5, 1.5, 0, 20, 60),
+                       PlayerSkinner::createCT(0.3, 0.3, 0.6, 0, 0, 20),
+                       PlayerSkinner::createCT(1.8, 1.6, 0.2, 30, 20, 0)};
+    return k;
+}
+void registerFigure(const gameplay::FigureView& figure, const model::BasePlayerData* record, bool top,
+                    bool keeper) {
+    const Kit& kit = top ? awayKit() : homeKit();
+    const model::ColorTransform& shirt = keeper ? kit.keeper : kit.shirt;
+    const model::ColorTransform& shorts = keeper ? kit.keeper : kit.shorts;
+    view::MatchArt::registerFigure(figure, shirt, shorts, record ? record->colorBody() : 0);
+}
+void loadArt() {
+    auto& assets = view::AssetsManager::instance();
+    while (assets.progress() < 1) {
+    }
+    view::TextureCache::flushAtlas();
+}
+}  // namespace
+
 std::unique_ptr<ScenarioRun> ScenarioRun::start(const std::string& name, platform::NativeStage& stage) {
     const auto& all = gameplay::MatchScenario::names();
-    if (std::find(all.begin(), all.end(), name) == all.end()) return nullptr;
+    const auto& teams = gameplay::TeamScenario::names();
+    bool team = std::find(teams.begin(), teams.end(), name) != teams.end();
+    if (!team && std::find(all.begin(), all.end(), name) == all.end()) return nullptr;
     std::unique_ptr<ScenarioRun> run(new ScenarioRun(stage));
     auto& framework = platform::DisplayFramework::start(std::make_unique<platform::Sprite>());
     double scale = std::min(stage.stageWidth() / 960.0, stage.stageHeight() / 640.0);
     view::AssetsManager::scale = scale;
     gameplay::ShootController::setUiScale(scale);
     run->_sounds = std::make_unique<Sounds>();
+    if (team) {
+        run->startTeam(name);
+        return run;
+    }
     run->_scenario = gameplay::MatchScenario::create(name, framework.juggler(), ai::Map::factory());
 
     // The scene's art: the pitch, the ball, and every figure in its side's kit.
@@ -76,24 +140,9 @@ std::unique_ptr<ScenarioRun> ScenarioRun::start(const std::string& name, platfor
     assets.clearSceneArt();
     view::MatchArt::registerPitch(run->_scenario->field());
     view::MatchArt::registerBall();
-    using controller::PlayerSkinner;
-    const model::ColorTransform homeShirt = PlayerSkinner::createCT(1.5, 0.2, 0.25, 40, 0, 0);
-    const model::ColorTransform homeShort = PlayerSkinner::createCT(1.9, 1.9, 1.9, 0, 0, 0);
-    const model::ColorTransform homeKeeper = PlayerSkinner::createCT(0.3, 1.5, 0.4, 0, 30, 0);
-    const model::ColorTransform awayShirt = PlayerSkinner::createCT(0.2, 0.5, 1.5, 0, 20, 60);
-    const model::ColorTransform awayShort = PlayerSkinner::createCT(0.3, 0.3, 0.6, 0, 0, 20);
-    const model::ColorTransform awayKeeper = PlayerSkinner::createCT(1.8, 1.6, 0.2, 30, 20, 0);
-    for (gameplay::Player* p : run->_scenario->ground().allPlayers()) {
-        bool top = run->_scenario->onTopSide(p);
-        bool keeper = p->asKeeper() != nullptr;
-        const model::ColorTransform& shirt =
-            keeper ? (top ? awayKeeper : homeKeeper) : (top ? awayShirt : homeShirt);
-        const model::ColorTransform& shorts = keeper ? shirt : (top ? awayShort : homeShort);
-        view::MatchArt::registerFigure(p->figure(), shirt, shorts, p->data() ? p->data()->colorBody() : 0);
-    }
-    while (assets.progress() < 1) {
-    }
-    view::TextureCache::flushAtlas();
+    for (gameplay::Player* p : run->_scenario->ground().allPlayers())
+        registerFigure(p->figure(), p->data(), run->_scenario->onTopSide(p), p->asKeeper() != nullptr);
+    loadArt();
 
     auto* root = dynamic_cast<platform::DisplayObjectContainer*>(framework.root());
     run->_view =
@@ -114,12 +163,50 @@ std::unique_ptr<ScenarioRun> ScenarioRun::start(const std::string& name, platfor
     return run;
 }
 
+// The art first (the controls are made from it), then the sides, then the pitch's display under the
+// controls; the camera moves the pitch.
+void ScenarioRun::startTeam(const std::string& name) {
+    auto& framework = platform::DisplayFramework::instance();
+    if (!model::GameData::initialised()) model::GameData::init();
+    auto& assets = view::AssetsManager::instance();
+    assets.clearSceneArt();
+    view::MatchArt::registerPitch(model::FieldsGameData::getFieldDataByLevel(1));
+    view::MatchArt::registerBall();
+    view::MatchArt::registerControls();
+    view::MatchArt::registerMarkers();
+    for (bool top : {true, false}) {
+        const auto& ids = top ? gameplay::TeamScenario::upIds() : gameplay::TeamScenario::downIds();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            bool keeper = i == 0;
+            const model::BasePlayerData* record =
+                keeper ? static_cast<const model::BasePlayerData*>(model::GameData::getKeeperById(ids[i]))
+                       : model::GameData::getPlayerById(ids[i]);
+            if (!record) continue;
+            auto figure = keeper ? gameplay::ViewFactory::keeperFigure(*record, top)
+                                 : gameplay::ViewFactory::fieldFigure(*record, top);
+            registerFigure(*figure, record, top, keeper);
+        }
+    }
+    loadArt();
+    auto* root = dynamic_cast<platform::DisplayObjectContainer*>(framework.root());
+    platform::DisplayObjectContainer& parent = root ? *root : framework.stage();
+    _team = gameplay::TeamScenario::create(name, framework.juggler(), parent, ai::Map::factory());
+    _view = std::make_unique<view::MatchView>(_team->ground(), parent);
+    parent.setChildIndex(&_view->container(), 0);
+    _view->sync();
+    _frameListener = _stage.addEventListener(
+        platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { _team->frame(); }, MATCH_PRIORITY);
+    _syncListener = _stage.addEventListener(
+        platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { _view->sync(); }, SHOW_PRIORITY);
+}
+
 ScenarioRun::ScenarioRun(platform::NativeStage& stage) : _stage(stage) {}
 
 ScenarioRun::~ScenarioRun() {
     _stage.removeEventListener(_frameListener);
     _stage.removeEventListener(_syncListener);
     _view.reset();
+    _team.reset();
     _scenario.reset();
     view::AssetsManager::instance().clearSceneArt();
     // The scheduler leaves the framework's animation clock before the clock goes.

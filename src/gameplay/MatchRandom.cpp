@@ -28,6 +28,8 @@ const char* drawName(Draw d) {
             return "punt";
         case Draw::PASS_LEAD:
             return "lead";
+        case Draw::PASS_BAR:
+            return "bar";
     }
     return "?";
 }

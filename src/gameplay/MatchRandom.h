@@ -14,6 +14,7 @@ enum class Draw : uint8_t {
     CLEARANCE_HIT,  // seeded: a keeper wins a slow ball outside his area
     PUNT_TARGET,    // seeded: the sideways spread of a keeper's punt
     PASS_LEAD,      // unseeded: the lead of an "in_space" pass
+    PASS_BAR,       // unseeded: the AI's bar a pass receiver must beat
 };
 
 const char* drawName(Draw d);

@@ -8,6 +8,9 @@ class ISoundPlayer {
   public:
     virtual ~ISoundPlayer() = default;
     virtual void play(const std::string& sound, double volume) = 0;
+    // Starts the sound looping for ever; answers a handle for stop(), -1 when it cannot play.
+    virtual int loop(const std::string&, double) { return -1; }
+    virtual void stop(int) {}
 };
 
 // The engine's one way to make a sound; silent until a match screen installs a player.
@@ -21,6 +24,9 @@ class MatchSounds {
     static constexpr const char* TACKLE = "Tackle";
 
     static void play(const char* sound, double volume = 1);
+    // -1 when no player is installed or it cannot loop.
+    static int loop(const char* sound, double volume = 1);
+    static void stop(int handle);
     // Not owned; nullptr silences the engine.
     static void setPlayer(ISoundPlayer* player);
     static ISoundPlayer* player();

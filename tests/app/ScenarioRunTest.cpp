@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/ScenarioRun.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
+#include "gameplay/Team.h"
+#include "gameplay/WiredTeam.h"
 #include "gameplay/scenario/MatchScenario.h"
+#include "gameplay/scenario/TeamScenario.h"
 #include "kw/utils/RandomSeed.h"
 #include "model/GameSession.h"
 #include "platform/display/DisplayFramework.h"
@@ -17,8 +22,10 @@
 #include "view/CachedBitmapDatas.h"
 #include "view/FrameClip.h"
 #include "view/TextureCache.h"
+#include "view/match/ControlGUI.h"
 #include "view/match/FigureDisplay.h"
 #include "view/match/MatchView.h"
+#include "view/match/ShootStick.h"
 #include "view/match/SkinHeads.h"
 
 // The --scenario entry: an engine scenario shown through the match art.
@@ -82,4 +89,35 @@ TEST_F(ScenarioRunTest, ShowsThePlayAsTheEngineHasIt) {
     frames(1);
     EXPECT_EQ(mv.objectOf(&forward->figure()), nullptr);
     EXPECT_EQ(mv.shownCount(), 6u + 2 * (s.ground().allPlayers().size() - 1));
+}
+
+// The scripted touches and keys go through the control panel as a player's would: the same play in
+// both views, since every touch is turned into the pitch's frame.
+TEST_F(ScenarioRunTest, TwoSidesPlayedThroughTheTouchControlsInBothViews) {
+    std::vector<std::vector<std::string>> plays;
+    for (const char* name : {"team_play", "team_tv"}) {
+        run = app::ScenarioRun::start(name, stage());
+        ASSERT_NE(run, nullptr) << name;
+        ASSERT_TRUE(run->isTeamScenario());
+        auto& s = run->teamScenario();
+        EXPECT_EQ(s.ground().rotation, std::string(name) == "team_tv" ? 3.141592653589793 / 2 : 0);
+        bool ringed = false, trail = false;
+        for (int i = 0; i < 1100; ++i) {
+            frames(1);
+            ringed = ringed || s.down().userPl() != nullptr;
+            for (auto* dot : s.controls().shootStick()->trail())
+                trail = trail || (dot->parent() && dot->visible());
+        }
+        EXPECT_TRUE(ringed);
+        EXPECT_TRUE(trail) << "the swipe drew its trail";
+        EXPECT_EQ(s.step(), 15u) << "the script played out";
+        plays.push_back(s.events());
+        run.reset();
+        view::AssetsManager::resetForTests();
+        view::TextureCache::clearAllAtlasses();
+        model::GameSession::resetForTests();
+    }
+    const std::vector<std::string> expected{"pass", "shot", "goal", "replay", "replayed", "attack", "tackle"};
+    EXPECT_EQ(plays[0], expected);
+    EXPECT_EQ(plays[1], expected);
 }

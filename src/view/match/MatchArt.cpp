@@ -8,6 +8,7 @@
 #include "platform/vector/VClip.h"
 #include "view/AssetsManager.h"
 #include "view/match/FigureDisplay.h"
+#include "view/match/InGameTextfieldsPanel.h"
 
 namespace view {
 
@@ -21,6 +22,22 @@ void MatchArt::registerBall() {
     auto& assets = AssetsManager::instance();
     for (const char* name : {"ball", "Shadow", "PlayerShadow"})
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+}
+
+void MatchArt::registerControls() {
+    auto& assets = AssetsManager::instance();
+    for (const char* name : {"StickBg", "StickLink", "Stick", "ShootGesture", "TapGesture", "PressGesture"})
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+}
+
+void MatchArt::registerMarkers() {
+    auto& assets = AssetsManager::instance();
+    for (const char* name :
+         {"player_selector65280", "arrow_hint65280", "arrow_hint16711680", "starIcon", "gkIcon"})
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    if (!assets.isRegistered(InGameTextfieldsPanel::ART_NAME))
+        assets.registerSkinnedObject(std::make_unique<InGameTextfieldsPanel>(),
+                                     InGameTextfieldsPanel::ART_NAME);
 }
 
 void MatchArt::registerFigure(const gameplay::FigureView& figure, const model::ColorTransform& shirt,

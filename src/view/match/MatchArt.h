@@ -19,6 +19,10 @@ class MatchArt {
   public:
     static void registerPitch(const model::FieldData& desc);
     static void registerBall();
+    // The move stick, the shoot stick's trail and marks.
+    static void registerControls();
+    // The selector ring, the edge arrows of both sides with their icons, and the name tags' looks.
+    static void registerMarkers();
     // The figure's body is its skin tinted with the kit and the body colour, halved like its head.
     static void registerFigure(const gameplay::FigureView& figure, const model::ColorTransform& shirt,
                                const model::ColorTransform& shorts, unsigned colorBody);

@@ -74,12 +74,21 @@ class RecordingSounds : public gameplay::ISoundPlayer {
         if (!v.empty() && v.back() == '.') v.pop_back();
         played.push_back(sound + "@" + v);
     }
+    int loop(const std::string& sound, double volume) override {
+        play(sound, volume);
+        played.back() = "loop " + played.back();
+        return ++_loops;
+    }
+    void stop(int handle) override { played.push_back("stop " + std::to_string(handle)); }
     size_t count(const std::string& entry) const {
         size_t n = 0;
         for (const auto& p : played) n += p == entry;
         return n;
     }
     std::vector<std::string> played;
+
+  private:
+    int _loops = 0;
 };
 
 // A field player's record from 0-10 statistics (5 is average).
