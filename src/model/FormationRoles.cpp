@@ -1,7 +1,5 @@
 #include "model/FormationRoles.h"
 
-#include "kw/i18n/I18n.h"
-
 namespace model {
 
 std::optional<std::vector<unsigned>> FormationRoles::positions(const std::string& formationId) {
@@ -18,17 +16,6 @@ unsigned FormationRoles::preferedRole(unsigned role) {
     for (unsigned bit : {1u, 4u, 2u, 8u})
         if (role & bit) return bit;
     return 0;
-}
-
-std::string FormationRoles::roleToLabel(unsigned role) {
-    constexpr unsigned F = 1, D = 2, M = 4, K = 8;
-    if (role & K) return kw::_("Keeper");
-    std::string out;
-    auto add = [&out](const std::string& name) { out += (out.empty() ? "" : " - ") + name; };
-    if (role & M) add(kw::_("Midfielder"));
-    if (role & F) add(kw::_("Forward"));
-    if (role & D) add(kw::_("Defender"));
-    return out;
 }
 
 }  // namespace model

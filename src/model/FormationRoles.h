@@ -14,9 +14,6 @@ class FormationRoles {
     static std::optional<std::vector<unsigned>> positions(const std::string& formationId);
     // The first bit `role` holds in the order forward, midfielder, defender, keeper; 0 for none.
     static unsigned preferedRole(unsigned role);
-    // The shown roles: "Keeper" alone when the keeper bit is set, else the midfielder, forward and
-    // defender names of the bits set, in that order, joined by " - " (translated, the joint not).
-    static std::string roleToLabel(unsigned role);
 };
 
 }  // namespace model

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "model/FormationRoles.h"
+#include "gameplay/Position.h"
 #include "model/GameData.h"
 #include "model/UserSession.h"
 #include "platform/display/Image.h"
@@ -346,5 +346,5 @@ TEST_F(PlayerPanels, ThePositionPlateDrawsIntoTheHolderWithoutAContainer) {
                      positions->_bg->width() - ui::PlayerPositionPanel::LABEL_INSET);
     auto* label = positions->getChildAt(before + 1);
     EXPECT_TRUE(chrometest::reads(label, *positions->_playerPositionTf,
-                                  model::FormationRoles::roleToLabel(lockedPlayer->role())));
+                                  gameplay::Position::roleToLabel(lockedPlayer->role())));
 }

@@ -1,8 +1,8 @@
 #include "ui/manage/PlayerPositionPanel.h"
 
+#include "gameplay/Position.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "model/BasePlayerData.h"
-#include "model/FormationRoles.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VNode.h"
 #include "view/CachedSprite.h"
@@ -29,7 +29,7 @@ void PlayerPositionPanel::init(const model::BasePlayerData& pData,
     plate->setScaleY(_bg->scaleY());
     container->addChild(std::move(plate));
     _playerPositionTf->setWidth(_bg->width() - LABEL_INSET);
-    if (auto label = _playerPositionTf->flattenCopy(model::FormationRoles::roleToLabel(pData.role()), true))
+    if (auto label = _playerPositionTf->flattenCopy(gameplay::Position::roleToLabel(pData.role()), true))
         container->addChild(std::move(label));
 }
 
