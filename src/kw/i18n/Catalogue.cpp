@@ -1,10 +1,12 @@
 #include "kw/i18n/Catalogue.h"
 
 #include <memory>
+#include <set>
 
 #include "kw/i18n/CatalogueStream.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NeverDestroyed.h"
+#include "platform/display/BitmapFont.h"
 
 namespace kw {
 
@@ -58,15 +60,23 @@ void Catalogue::load() {
     std::string error;
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
-    _catalogue = std::move(cat);
-    dispatchEventWith(platform::Event::COMPLETE);
+    take(std::move(*cat));
 }
 
 void Catalogue::readBytes(std::string_view bytes) {
     std::string error;
     auto cat = platform::MoCatalog::parse(bytes, &error);
     if (!cat) return fail(error);
-    _catalogue = std::move(cat);
+    take(std::move(*cat));
+}
+
+void Catalogue::take(platform::MoCatalog catalogue) {
+    std::set<int> found;
+    for (const auto& [id, text] : catalogue.entries())
+        for (int c : platform::BitmapFont::decodeUtf8(text))
+            if (c > 0x7f) found.insert(c);
+    _nonAscii.assign(found.begin(), found.end());
+    _catalogue = std::move(catalogue);
     dispatchEventWith(platform::Event::COMPLETE);
 }
 
