@@ -138,9 +138,11 @@ void BaseUserInfoPanel::hideTweens() {
 }
 
 void BaseUserInfoPanel::changed() {
-    hideTweens();
-    update();
     Balances now = balances();
+    // A save that leaves both balances as they were (a flag saved right after a reward) lets the
+    // gain float on.
+    if (now.gp != _previousGold || now.pp != _previousPP) hideTweens();
+    update();
     _previousGold = now.gp;
     _previousPP = now.pp;
 }

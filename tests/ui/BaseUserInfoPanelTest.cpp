@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mobile/rewards/MobileReward.h"
 #include "platform/display/Image.h"
 #include "ui/BaseUserInfoPanel.h"
 #include "ui/ChromeFixture.h"
@@ -136,6 +137,20 @@ TEST_F(MoneyPanel, ANewChangeReplacesTheDeltaStillFloating) {
     ASSERT_EQ(panel->deltas().size(), 1u) << "the first one went";
     EXPECT_TRUE(reads(panel->deltas()[0], "-4")) << "only what changed since the last change";
     EXPECT_TRUE(counts("1 000", "46"));
+}
+
+TEST_F(MoneyPanel, ASaveThatChangesNoBalanceLetsTheDeltaFloatOn) {
+    show();
+    user()->doReward(mobile::MobileReward("gp", 5000));  // the rating prompt pays, then saves its flag
+    ASSERT_EQ(panel->deltas().size(), 1u);
+    user()->rateApps();  // the rating prompt pays, then saves its flag
+    ASSERT_EQ(panel->deltas().size(), 1u);
+    EXPECT_TRUE(reads(panel->deltas()[0], "+5 000"));
+    wait(1);
+    EXPECT_NEAR(panel->deltas()[0]->alpha(), 1, 0.05);
+    EXPECT_TRUE(counts("6 000", "20"));
+    wait(2.2);
+    EXPECT_TRUE(panel->deltas().empty()) << "it ends as any delta does";
 }
 
 TEST_F(MoneyPanel, WithoutRemovalADeltaBobsUntilThePanelGoes) {
