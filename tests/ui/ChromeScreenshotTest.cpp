@@ -99,8 +99,8 @@ TEST_F(ChromeShots, TopBarMoneyPanelAndRatingPromptInEveryLanguage) {
         // The bar is a black strip across the top, under the buttons.
         const int barHeight = static_cast<int>(ui::TopMenuBar::topBar()->hBg->height());
         EXPECT_EQ(menu.straightPixel(menu.width() - 4, barHeight / 2) & 0xffffff, 0u);
-        EXPECT_EQ(menu.straightPixel(menu.width() - 4, barHeight + 4) & 0xffffff,
-                  menu.straightPixel(menu.width() - 4, barHeight + 4) & 0xffffff);
+        EXPECT_NE(menu.straightPixel(menu.width() - 4, barHeight + 4) & 0xffffff, 0u)
+            << "the backdrop shows under the bar";
 
         auto* prompt = ui::Screen::create<ui::RatingScreen>();
         prompt->display(false);
