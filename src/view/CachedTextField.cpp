@@ -1,12 +1,11 @@
 #include "view/CachedTextField.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "kw/i18n/Catalogue.h"
 #include "platform/display/Image.h"
 #include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
+#include "view/CatalogueAlphabet.h"
 #include "view/FontSig.h"
 #include "view/GlyphDrawer.h"
 #include "view/TextureCache.h"
@@ -36,31 +35,6 @@ std::unique_ptr<platform::VTextField> copyOf(const platform::VTextField& src) {
     tf->setMatrix(src.matrix());
     tf->setName(src.name());
     return tf;
-}
-
-constexpr int SHARP_S = 0xdf;
-
-// Upper case for ASCII and Latin-1 letters: what the charsets of the game hold.
-int upper(int c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xe0 && c <= 0xfe && c != 0xf7) return c - 32;
-    if (c == 0xff) return 0x178;
-    return c;
-}
-
-// A charset with the capitals A to Z also gets the accented capitals (and the inverted marks, where
-// it has the marks) of the chosen language's texts: translated words keep their accents in styles
-// whose own sets are plain Latin.
-void addLanguageLetters(std::vector<int>& codes) {
-    auto holds = [&codes](int c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
-    for (int c = 'A'; c <= 'Z'; ++c)
-        if (!holds(c)) return;
-    for (int c : kw::Catalogue::instance().nonAsciiCharacters()) {
-        int u = upper(c);
-        bool letter = u >= 0xc0 && u <= 0xde && u != 0xd7;
-        bool mark = (u == 0xa1 && holds('!')) || (u == 0xbf && holds('?'));
-        if ((letter || mark) && !holds(u)) codes.push_back(u);
-    }
 }
 
 std::string encode(const std::vector<int>& codes) {
@@ -114,8 +88,8 @@ double CachedTextField::prepareGlyphs() {
 
     auto drawingTool = copyOf(*_baseTf);
     GlyphDrawer drawer(*drawingTool);
-    std::vector<int> codes = platform::BitmapFont::decodeUtf8(_charset);
-    addLanguageLetters(codes);
+    // Beyond its charset, a style for words draws every letter a translation may show in it.
+    std::vector<int> codes = CatalogueAlphabet::glyphsFor(platform::BitmapFont::decodeUtf8(_charset));
     FontCharset* record = FontSig::instance().charset(_fontKey);
     auto prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
     const auto& m = prepared.metrics;
@@ -151,17 +125,9 @@ double CachedTextField::prepareGlyphs() {
 
 void CachedTextField::layInto(platform::Sprite* sprite, const std::string& text, bool autoScale) {
     CachedBitmapFont* f = styleFont();
-    std::vector<int> codes;
-    for (int c : platform::BitmapFont::decodeUtf8(text)) {
-        if (f->hasChar(c)) {
-            codes.push_back(c);
-        } else if (c == SHARP_S) {
-            // Its capital form is two letters.
-            codes.insert(codes.end(), 2, 'S');
-        } else {
-            codes.push_back(upper(c));
-        }
-    }
+    std::vector<int> codes = platform::BitmapFont::decodeUtf8(text);
+    for (int& c : codes)
+        if (!f->hasChar(c)) c = CatalogueAlphabet::upperCase(c);
     f->fillSprite(sprite, boxWidth(), boxHeight(), encode(codes), f->size(), color(), hAlign(), vAlign(),
                   autoScale);
     for (const auto& child : sprite->children())

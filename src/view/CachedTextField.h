@@ -30,10 +30,8 @@ class CachedTextField : public platform::TextField {
 
     // Lays the text out into the field's flattened sprite, which takes the field's place in its
     // parent (the field itself leaves the tree and stays with the sprite) and replaces the previous
-    // flattening. Characters the font lacks are upper-cased (a sharp s as "SS"), then skipped if
-    // still missing. Answers the sprite (the field's, or its parent's when it stands on a tree), or
-    // null without a font. A charset with the capitals A to Z also draws the accented capitals of
-    // the chosen language's texts.
+    // flattening. Characters the font lacks are upper-cased, then skipped if still missing. Answers
+    // the sprite (the field's, or its parent's when it stands on a tree), or null without a font.
     platform::Sprite* flattenText(const std::string& text, bool autoScale = true);
     // The same layout as a new sprite for the caller; the field keeps no hold on it. A field that
     // stood on a tree is hidden there.

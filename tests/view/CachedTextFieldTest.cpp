@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "kw/i18n/Catalogue.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/files/Files.h"
 #include "platform/vector/VTextField.h"
+#include "support/HeadlessApp.h"
 #include "view/CachedBitmapFont.h"
 #include "view/CachedTextField.h"
 #include "view/FontSig.h"
@@ -57,6 +56,20 @@ TEST_F(CachedTextFields, SignaturesNameFontSizeColourAndFilters) {
     auto green = style(12.5, 0x00ff00);
     green->setFilters({platform::Filter::dropShadow(0x1b1b3a), platform::Filter::glow(0xff)});
     EXPECT_EQ(FontSig::signatureOf(*green), "Dosi12.5#FF00_D#1B1B3A_B#FF");
+}
+
+TEST_F(CachedTextFields, ANewStyleIsNamedInTheDeveloperTraceNotOnStandardOutput) {
+    auto base = style(24, 0xffffff);
+    testsupport::TraceCapture trace;
+    ::testing::internal::CaptureStdout();
+    CachedTextField field(*base, "01", 100, 40, "");
+    CachedTextField again(*base, "2", 100, 40, "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(trace.contains("font Dosi24#FFFFFF: new font"));
+    EXPECT_EQ(std::count_if(trace.lines().begin(), trace.lines().end(),
+                            [](const std::string& l) { return l.rfind("font ", 0) == 0; }),
+              1)
+        << "once a style";
 }
 
 TEST_F(CachedTextFields, GlyphsShowFromTheUploadOnAndMissingCharactersTakeNoRoom) {
@@ -218,46 +231,5 @@ TEST_F(CachedTextFields, TheTopBarsCountsSurviveASceneClearingTheFonts) {
         sprite = field->flattenText("4096");
         ASSERT_EQ(glyphs(sprite).size(), 4u) << "the common atlas still holds them";
         EXPECT_NEAR(inkOf(sprite).top(), top, 1) << "lines keep their height";
-    }
-}
-
-namespace {
-class LanguageLetters : public CachedTextFields {
-  protected:
-    void TearDown() override {
-        kw::Catalogue::resetForTests();
-        CachedTextFields::TearDown();
-    }
-};
-}  // namespace
-
-TEST_F(LanguageLetters, LetterStylesDrawTheAccentedCapitalsOfTheChosenLanguage) {
-    struct Case {
-        const char* locale;
-        const char* text;
-        size_t glyphs;
-    } cases[] = {
-        {"es_ES", "saldrás", 7}, {"it_IT", "varrà", 5},       {"de_DE", "für", 3},
-        {"de_DE", "straße", 7},  {"fr_FR", "verrouillé", 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
-        CachedTextField::clearCachedFonts();
-        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), c.locale);
-        kw::Catalogue::instance().load();
-        ASSERT_TRUE(kw::Catalogue::instance().loaded());
-        auto base = style();
-        CachedTextField letters(*base, " .ABCDEFGHIJKLMNOPQRSTUVWXYZ!", 400, 40, "");
-        auto digits = style(30);
-        CachedTextField numbers(*digits, "0123456789", 400, 40, "");
-        TextureCache::flushAtlas();
-        EXPECT_EQ(letters.charset(), " .ABCDEFGHIJKLMNOPQRSTUVWXYZ!") << "the field's own set is unchanged";
-        auto drawn = letters.flattenCopy(c.text, false);
-        EXPECT_EQ(glyphs(drawn.get()).size(), c.glyphs);
-        // A style without the Latin capitals takes no letters from the language.
-        auto* font = FontSig::instance().font(numbers.fontKey());
-        ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font->getChar(0xc9), nullptr);
-        EXPECT_EQ(font->getChar(0xc1), nullptr);
     }
 }

@@ -1,12 +1,10 @@
 #include "kw/i18n/Catalogue.h"
 
 #include <memory>
-#include <set>
 
 #include "kw/i18n/CatalogueStream.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NeverDestroyed.h"
-#include "platform/display/BitmapFont.h"
 
 namespace kw {
 
@@ -60,23 +58,15 @@ void Catalogue::load() {
     std::string error;
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
-    take(std::move(*cat));
+    _catalogue = std::move(cat);
+    dispatchEventWith(platform::Event::COMPLETE);
 }
 
 void Catalogue::readBytes(std::string_view bytes) {
     std::string error;
     auto cat = platform::MoCatalog::parse(bytes, &error);
     if (!cat) return fail(error);
-    take(std::move(*cat));
-}
-
-void Catalogue::take(platform::MoCatalog catalogue) {
-    std::set<int> found;
-    for (const auto& [id, text] : catalogue.entries())
-        for (int c : platform::BitmapFont::decodeUtf8(text))
-            if (c > 0x7f) found.insert(c);
-    _nonAscii.assign(found.begin(), found.end());
-    _catalogue = std::move(catalogue);
+    _catalogue = std::move(cat);
     dispatchEventWith(platform::Event::COMPLETE);
 }
 

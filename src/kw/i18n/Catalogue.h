@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/i18n/MoCatalog.h"
@@ -36,18 +35,14 @@ class Catalogue : public platform::EventDispatcher {
     void readBytes(std::string_view bytes);
 
     std::string translate(std::string_view id) const;
-    // The characters beyond ASCII that the translations use, in code order; none before a read.
-    const std::vector<int>& nonAsciiCharacters() const { return _nonAscii; }
     bool loaded() const { return _catalogue.has_value(); }
     const std::string& locale() const { return _locale; }
     const std::string& lastError() const { return _error; }
 
   private:
     void fail(const std::string& why);
-    void take(platform::MoCatalog catalogue);
     std::string _domain, _path, _locale, _error;
     std::optional<platform::MoCatalog> _catalogue;
-    std::vector<int> _nonAscii;
 };
 
 }  // namespace kw
