@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
@@ -113,14 +114,15 @@ int main(int argc, char** argv) {
             platform::NativeStage::destroy();
             return 1;
         }
-        bool bare =
-            options.displayDemo || options.screenDemo || options.widgetsDemo || !options.scenario.empty();
+        bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo ||
+                    !options.scenario.empty() || options.match;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
         std::unique_ptr<ui::ScreenDemo> screenDemo;
         std::unique_ptr<ui::WidgetsDemo> widgetsDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
+        std::unique_ptr<app::MatchRun> match;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -129,6 +131,10 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
+        } else if (options.match) {
+            match = std::make_unique<app::MatchRun>(options.match,
+                                                    app::Game::localeFor(stage.capabilities().language),
+                                                    app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -166,6 +172,7 @@ int main(int argc, char** argv) {
         stage.stopRecording();
         displayDemo.reset();
         scenario.reset();
+        match.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         root.reset();
