@@ -1,6 +1,7 @@
 #include "app/MatchRun.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "controller/AmbientManager/Ambient.h"
@@ -11,6 +12,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/I18n.h"
 #include "kw/sounds/SoundManager.h"
+#include "kw/utils/Random.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
@@ -30,7 +32,8 @@ namespace app {
 
 namespace {
 constexpr uint32_t STAGE_COLOR = 0x1f7a3a;
-}
+constexpr uint64_t HEADLESS_SEED = 2026;  // the unseeded draws of a headless run
+}  // namespace
 
 MatchRun::MatchRun(int level, const std::string& locale, int32_t formatVersion, const ScreenMaker& make) {
     if (level < FIRST_LEVEL || level > LAST_LEVEL)
@@ -49,6 +52,14 @@ MatchRun::MatchRun(int level, const std::string& locale, int32_t formatVersion, 
     controller::GpRewardBuilder::install();
 
     auto& native = platform::NativeStage::instance();
+    // A headless match is a function of its frames and inputs: the draws the match leaves unseeded
+    // come from a generator of its own.
+    if (native.headless()) {
+        _ownsRandom = true;
+        kw::Random::setSource([engine = std::mt19937_64(HEADLESS_SEED)]() mutable {
+            return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+        });
+    }
     if (!kw::Time::inited()) kw::Time::init(native);
     if (!model::GameData::initialised()) model::GameData::init();
     if (!model::Cache::instance().user())
@@ -76,6 +87,7 @@ MatchRun::~MatchRun() {
     platform::DisplayFramework::stop();
     platform::Tweener::reset();
     if (_ownsMixer) platform::SoundMixer::shutdown();
+    if (_ownsRandom) kw::Random::setSource(nullptr);
 }
 
 ui::GameScreen* MatchRun::current() {

@@ -31,6 +31,7 @@ class MatchRun {
 
   private:
     bool _ownsMixer = false;
+    bool _ownsRandom = false;
 };
 
 }  // namespace app

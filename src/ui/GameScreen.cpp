@@ -303,14 +303,18 @@ void GameScreen::registerHead(const std::string& symbol, const std::string& name
     assets.registerDisplayObject(std::move(head), name);
 }
 
-// The selector ring and the edge arrow of one colour; the arrows are drawn per colour.
+// The selector ring in one colour and the edge arrow of that colour. The ring is drawn green with
+// its outline; another colour tints it solid.
 void GameScreen::initSelector(uint32_t color, const std::string&) {
     auto& assets = view::AssetsManager::instance();
     std::string selector = SELECTOR + std::to_string(color);
     std::string arrow = ARROW_HINT + std::to_string(color);
-    // One ring serves both sides: it is green, the colour of the user's markers.
-    if (platform::SymbolLibrary::has(selector))
-        assets.registerDisplayObject(platform::SymbolLibrary::create(selector), selector);
+    auto ring = platform::SymbolLibrary::create(SELECTOR + std::to_string(GREEN));
+    if (color != GREEN)
+        ring->setColorTransform({0, 0, 0, 1, static_cast<double>((color >> 16) & 0xff),
+                                 static_cast<double>((color >> 8) & 0xff), static_cast<double>(color & 0xff),
+                                 0});
+    assets.registerDisplayObject(std::move(ring), selector);
     assets.registerDisplayObject(platform::SymbolLibrary::create(arrow), arrow);
 }
 

@@ -251,6 +251,20 @@ TEST(Executable, AStoryMatchOpensAtOnceAndPlaysOnAuto) {
     EXPECT_GT(plate, 2000);
     EXPECT_GT(toggle, 300);
     EXPECT_LT(knob, 100);
+
+    // The same run again draws the same frame: the match is a function of its frames and inputs.
+    auto again = dir.path() / "again.png";
+    testsupport::TempDir data;
+    r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " + data.path().string() +
+            " --screenshot " + again.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto other = platform::ImageCodec::read(again, &err);
+    ASSERT_EQ(other.width(), 960) << err;
+    int differ = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) differ += rgbAt(bmp, x, y) != rgbAt(other, x, y);
+    EXPECT_EQ(differ, 0);
+
     r = run("--headless --match 41");
     EXPECT_EQ(r.status, 2) << r.out;
     EXPECT_NE(r.out.find("--match needs a story level from 1 to 40"), std::string::npos) << r.out;
