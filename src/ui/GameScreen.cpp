@@ -47,6 +47,12 @@
 #include "ui/SimpleLoadingScreen.h"
 #include "ui/gamescreen/ScorePanel.h"
 #include "ui/gamescreen/ScorePanelSkin.h"
+#include "ui/ingame/Draw.h"
+#include "ui/ingame/Goal.h"
+#include "ui/ingame/HalfTime.h"
+#include "ui/ingame/KickOff.h"
+#include "ui/ingame/Lose.h"
+#include "ui/ingame/Win.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -180,6 +186,43 @@ void GameScreen::construct() {
     initRandom();
 }
 
+void GameScreen::prepareMessages() {
+    auto make = [this](std::unique_ptr<Message> m) {
+        Message* raw = m.get();
+        _messages.push_back(std::move(m));
+        return raw;
+    };
+    _kickOff = make(std::make_unique<KickOff>());
+    _goalM = make(std::make_unique<Goal>());
+    _halfM = make(std::make_unique<HalfTime>());
+    _winM = make(std::make_unique<Win>());
+    _loseM = make(std::make_unique<Lose>());
+    _drawM = make(std::make_unique<Draw>());
+}
+
+void GameScreen::showMessage(Message* message, std::function<void()> done, uint32_t textColor,
+                             const std::string& logoTeam) {
+    if (!message) return;
+    auto it =
+        std::find_if(_messages.begin(), _messages.end(), [&](const auto& m) { return m.get() == message; });
+    if (it != _messages.end()) {
+        addChild(std::move(*it));
+        _messages.erase(it);
+    }
+    if (message->parent() == this) setChildIndex(message, numChildren() - 1);
+    message->display(std::move(done), textColor, logoTeam, _isWorldcupMatch);
+}
+
+void GameScreen::hideMessage(Message* message) {
+    if (!message || message->parent() != this) return;
+    auto owned = removeChild(message);
+    _messages.push_back(std::unique_ptr<Message>(static_cast<Message*>(owned.release())));
+}
+
+void GameScreen::kickOffCompleted() {
+    hideMessage(_kickOff);
+}
+
 void GameScreen::display(bool placeInQueue) {
     construct();
     Screen::display(placeInQueue);
@@ -260,6 +303,9 @@ void GameScreen::loadAssets() {
     for (const char* name : {"autoOff", "autoOn"})
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     registerSupplements();
+    if (_kickOff)
+        for (Message* m : {_kickOff, _goalM, _halfM, _winM, _loseM, _drawM})
+            if (m) m->loadAssets();
     loadExtraAssets();
     launchAssetLoading();
 }
@@ -326,6 +372,7 @@ void GameScreen::registerSupplements() {
     for (const model::UserTeamData* team : {_myTeam, _otherTeam})
         if (const model::Badge* b = team->badgeClass(); b && platform::SymbolLibrary::has(b->art))
             assets.registerDisplayObject(platform::SymbolLibrary::create(b->art), team->id() + "_badge");
+    Message::registerLetters();
 }
 
 // --- build-up ---
@@ -566,7 +613,7 @@ void GameScreen::initGame() {
     _camera->setFocus(_ball.get());
     _period = PERIOD_GAME;
     _ground->reset();
-    kickOffCompleted();
+    showMessage(_kickOff, [this] { kickOffCompleted(); });
     _ball->reset();
     _ball->translate(_ground->fieldWidth / 2, _ground->fieldHeight / 2);
     _upT->init();
@@ -622,13 +669,13 @@ void GameScreen::goalScored(unsigned side) {
     _session->addGoal(side, playerSide());
     _stats->goalScoredHandler(side);
     _scorePanel->refresh();
-    // The goal's announcement stands for its time on the wall clock, then the replay starts.
-    std::weak_ptr<Screen*> life = handle();
-    _goalTimer = platform::NativeStage::instance().timers().setTimeout(GOAL_MESSAGE_MS, [this, life] {
-        if (!life.lock() || isDisposed()) return;
-        _goalTimer = 0;
+    if (_goalM)
+        showMessage(_goalM, [this] {
+            goalMessageEnded();
+            hideMessage(_goalM);
+        });
+    else
         goalMessageEnded();
-    });
 }
 
 void GameScreen::goalMessageEnded() {
@@ -671,21 +718,40 @@ bool GameScreen::whistle(bool force) {
     return true;
 }
 
-// Until the announcements exist the half-time whistle leads straight to the second half.
+// The half-time announcement, then the sides change ends and the second half kicks off.
 void GameScreen::halfTimeWhistle() {
     _gameState = SUSPENDED;
-    if (platform::Sound* s = sound("Whistle")) kw::SoundManager::instance().PlaySound(s);
     onHalfTime();
-    _upT->onHalfTime();
-    _downT->onHalfTime();
-    initGame();
+    auto secondHalf = [this] {
+        _upT->onHalfTime();
+        _downT->onHalfTime();
+        initGame();
+        hideMessage(_halfM);
+    };
+    if (_halfM)
+        showMessage(_halfM, secondHalf);
+    else
+        secondHalf();
 }
 
+// The result's announcement; the results screen comes in after it.
 void GameScreen::finalWhistle() {
-    _gameState = SUSPENDED;
-    if (platform::Sound* s = sound("Whistle")) kw::SoundManager::instance().PlaySound(s);
     _session->whistle(playerSide());
     endGame();
+    const auto& score = _session->scores();
+    bool draw = useDraw() && score[0] == score[1];
+    bool won = !draw && _session->winner() == playerSide();
+    if (!won) _gameState = SUSPENDED;
+    const model::UserTeamData* winner = _reverseOnResults ? _otherTeam : _myTeam;
+    const model::UserTeamData* beat = _reverseOnResults ? _myTeam : _otherTeam;
+    if (draw)
+        showMessage(_drawM, [] {});
+    else if (won)
+        showMessage(
+            _winM, [] {}, winner->homeShirtColor().valueOf() + 0xFF000000u, winner->id() + "_badge");
+    else
+        showMessage(
+            _loseM, [] {}, beat->homeShirtColor().valueOf() + 0xFF000000u, beat->id() + "_badge");
 }
 
 void GameScreen::endGame() {
@@ -910,10 +976,8 @@ void GameScreen::releaseMatch() {
     if (staged) {
         auto& native = platform::NativeStage::instance();
         if (_syncListener) native.removeEventListener(_syncListener);
-        if (_goalTimer) native.timers().clear(_goalTimer);
     }
     _syncListener = 0;
-    _goalTimer = 0;
     if (_stageTouch && platform::DisplayFramework::exists())
         platform::DisplayFramework::instance().stage().removeEventListener(_stageTouch);
     _stageTouch = 0;
@@ -960,6 +1024,11 @@ void GameScreen::releaseMatch() {
         _session->dispose();
     }
     _timeoutListener = _halfTimeListener = 0;
+    for (Message* m : {_kickOff, _goalM, _halfM, _winM, _loseM, _drawM})
+        if (m) m->dispose();
+    _messages.clear();
+    _kickOff = _goalM = _halfM = _winM = _loseM = _drawM = nullptr;
+    Message::unregisterLetters();
     _engineSounds.reset();
     _controlGui = nullptr;
     _scorePanel = nullptr;

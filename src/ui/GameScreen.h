@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class PlayerHint;
 
 namespace ui {
 
+class Message;
 class ScorePanel;
 
 // The one template of every match mode: it registers and loads the match's art, builds the pitch,
@@ -57,10 +59,9 @@ class GameScreen : public Screen {
     static constexpr unsigned PAUSED = 4;
     static constexpr unsigned PERIOD_GAME = 0;
     static constexpr unsigned PERIOD_OUT = 2;
-    static constexpr int FRAME_PRIORITY = 10;         // the match loop runs ahead of the default listeners
-    static constexpr int SHOW_PRIORITY = -2000;       // the pitch is drawn after the objects stepped
-    static constexpr int GOAL_FOCUS_FRAMES = 40;      // frames after a goal before the camera turns
-    static constexpr int64_t GOAL_MESSAGE_MS = 2000;  // the goal's announcement, wall clock
+    static constexpr int FRAME_PRIORITY = 10;     // the match loop runs ahead of the default listeners
+    static constexpr int SHOW_PRIORITY = -2000;   // the pitch is drawn after the objects stepped
+    static constexpr int GOAL_FOCUS_FRAMES = 40;  // frames after a goal before the camera turns
     static constexpr double AMBIENT_VOLUME = 0.4;
     static constexpr double BANNER_HEIGHT = 40;  // px: the "Touch to continue" banner
     static constexpr double SCORE_SLIDE = 0.6;   // s: the score panel's slide-in
@@ -138,7 +139,8 @@ class GameScreen : public Screen {
     void construct();
     // The pitch record: the given one, else getField().
     const model::FieldData& field();
-    virtual void prepareMessages() {}
+    // The six announcements; a mode without them (the demo match) never kicks off.
+    virtual void prepareMessages();
     virtual const model::FieldData& getField() const;
     virtual const model::UserTeamData* createOtherTeam(const controller::TeamBuilder& builder,
                                                        const model::UserTeamData* otherTeam);
@@ -188,7 +190,7 @@ class GameScreen : public Screen {
     virtual void gameTimeoutHandler();
     virtual void halfTimeHandler();
     virtual void initGame();
-    virtual void kickOffCompleted() {}
+    virtual void kickOffCompleted();
     virtual void goalScoredHandler(const physic::Box* box);
     virtual void goalScored(unsigned side);
     // The goal's announcement has ended: the replay starts.
@@ -213,6 +215,11 @@ class GameScreen : public Screen {
     void runReplayEnd();
     bool downPhaseIsGame() const;
     bool walkOnDone();
+    // Puts the announcement's layer on top of the screen and shows it.
+    void showMessage(Message* message, std::function<void()> done, uint32_t textColor = 0,
+                     const std::string& logoTeam = "");
+    // Takes the layer off the screen again.
+    void hideMessage(Message* message);
 
     int _level;
     bool _reverseOnResults, _isWorldcupMatch;
@@ -257,6 +264,13 @@ class GameScreen : public Screen {
     math::Vector2D _previousBallPos;
     kw::SoundManager::Channel _snd, _ev;
     int _evLoop = -1;  // the replay's looping sound, as the engine's sound player knows it
+    Message* _kickOff = nullptr;
+    Message* _goalM = nullptr;
+    Message* _halfM = nullptr;
+    Message* _winM = nullptr;
+    Message* _loseM = nullptr;
+    Message* _drawM = nullptr;
+    std::vector<std::unique_ptr<Message>> _messages;  // the layers not on the screen
     Screen* _startScreen = nullptr;
     std::vector<platform::ListenerId> _startListeners;
     bool _awaitingWalkOn = false;
@@ -272,7 +286,6 @@ class GameScreen : public Screen {
     platform::ListenerId _frameListener = 0, _syncListener = 0, _stageTouch = 0;
     platform::ListenerId _scoreClick = 0, _upKicked = 0, _downKicked = 0;
     platform::ListenerId _timeoutListener = 0, _halfTimeListener = 0, _goalListener = 0;
-    uint64_t _goalTimer = 0;
     bool _released = false;
 };
 

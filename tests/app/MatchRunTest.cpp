@@ -36,6 +36,10 @@
 #include "support/HeadlessApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/gamescreen/ScorePanel.h"
+#include "ui/ingame/Draw.h"
+#include "ui/ingame/Goal.h"
+#include "ui/ingame/KickOff.h"
+#include "ui/ingame/Win.h"
 #include "view/AssetsManager.h"
 #include "view/SoundTable.h"
 #include "view/ViewFixture.h"
@@ -363,4 +367,75 @@ TEST_F(MatchRunTest, AGoalIsReplayedWithThePitchStillAndATouchEndsIt) {
     ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
     EXPECT_EQ(ball->ballController(), probe->upTeam()->players()[1]);
     EXPECT_EQ(probe->replaysEnded, 1) << "once per replay";
+}
+
+// The announcements on the match's art: letters, layout, clocks.
+TEST_F(MatchRunTest, AnnouncementsLayTheirWordsOutAndCallBackAfterTheirTime) {
+    start(1);
+    ASSERT_TRUE(until([&] { return built(); }, 120));
+    const double W = stage().stageWidth();
+    auto& clock = platform::DisplayFramework::instance().juggler();
+
+    // "DRAW!" is centred on a width that counts the W's gap while the layout gives it none.
+    ui::Draw draw;
+    int called = 0;
+    draw.display([&] { ++called; });
+    frames(60);
+    const auto& letters = draw.letterImages();
+    ASSERT_EQ(letters.size(), 5u);
+    double r = draw.scaleRatio();
+    EXPECT_DOUBLE_EQ(r, W / 600);
+    double left = letters.front()->x();
+    double right = letters.back()->x() + letters.back()->width();
+    EXPECT_NEAR((left + right) / 2, W / 2 - 20 * r, 1.5);
+    EXPECT_EQ(called, 0);
+    // The out time passes on the wall clock; the slide-out and the fade on the animation clock.
+    until([&] { return called > 0; }, 120);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(draw.banner(), nullptr);
+
+    // A paused clock freezes the word while the out timer fires; the call waits for the clock.
+    ui::Goal goal;
+    called = 0;
+    goal.display([&] { ++called; });
+    frames(20);
+    clock.pause();
+    frames(150);
+    EXPECT_EQ(called, 0);
+    clock.resume();
+    ASSERT_TRUE(until([&] { return called > 0; }, 60));
+    ASSERT_EQ(goal.letterImages().size(), 7u);
+
+    // In a word the first letter starts last; a tint of 0xFF000000 still tints black.
+    ui::Win win;
+    win.display({}, 0xFF000000u, probe->myTeam()->id() + "_badge");
+    // Fade 0.2 s, then each letter 0.9 s after 0.2 s + (3 - i) × 0.04 s: the N rests at 1.34 s,
+    // the W only at 1.42 s.
+    frames(82);
+    const auto& w = win.letterImages();
+    ASSERT_EQ(w.size(), 3u);
+    double wEarly = w[0]->x(), nEarly = w[2]->x();
+    frames(13);
+    EXPECT_LT(wEarly, w[0]->x()) << "the first letter is still on its way";
+    EXPECT_DOUBLE_EQ(nEarly, w[2]->x()) << "the last one has arrived";
+    EXPECT_EQ(w[0]->color(), 0x000000u);
+    ASSERT_NE(win.badge(), nullptr);
+    EXPECT_NEAR(win.badge()->x() + win.badge()->width(), w[0]->x() - 40 * win.scaleRatio(), 1.5)
+        << "the badge's right edge meets the start of the word";
+
+    // Disposed before its out time, an announcement never calls back; the kick-off shows nothing.
+    ui::KickOff kickOff;
+    called = 0;
+    kickOff.display([&] { ++called; });
+    EXPECT_FALSE(kickOff.visible());
+    frames(60);
+    kickOff.dispose();
+    frames(200);
+    EXPECT_EQ(called, 0);
+    ui::KickOff second;
+    second.display([&] { ++called; });
+    frames(2000 * 60 / 1000 + 10);
+    EXPECT_EQ(called, 0) << "0.35 s after the out time on the animation clock";
+    frames(20);
+    EXPECT_EQ(called, 1);
 }
