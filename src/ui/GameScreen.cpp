@@ -718,10 +718,14 @@ bool GameScreen::whistle(bool force) {
     return true;
 }
 
-// The half-time announcement, then the sides change ends and the second half kicks off.
+// The walk-off under the half-time announcement, then the sides change ends and the second half
+// kicks off.
 void GameScreen::halfTimeWhistle() {
+    _upT->behavior().submit(gameplay::IPhaseMachine::HOME);
+    _downT->behavior().submit(gameplay::IPhaseMachine::HOME);
+    _session->pause();
+    _stats->pause();
     _gameState = SUSPENDED;
-    onHalfTime();
     auto secondHalf = [this] {
         _upT->onHalfTime();
         _downT->onHalfTime();
@@ -732,26 +736,62 @@ void GameScreen::halfTimeWhistle() {
         showMessage(_halfM, secondHalf);
     else
         secondHalf();
+    onHalfTime();
 }
 
-// The result's announcement; the results screen comes in after it.
+// The result's announcement, then the record of the match and the results.
 void GameScreen::finalWhistle() {
-    _session->whistle(playerSide());
     endGame();
-    const auto& score = _session->scores();
-    bool draw = useDraw() && score[0] == score[1];
-    bool won = !draw && _session->winner() == playerSide();
-    if (!won) _gameState = SUSPENDED;
-    const model::UserTeamData* winner = _reverseOnResults ? _otherTeam : _myTeam;
-    const model::UserTeamData* beat = _reverseOnResults ? _myTeam : _otherTeam;
-    if (draw)
-        showMessage(_drawM, [] {});
-    else if (won)
-        showMessage(
-            _winM, [] {}, winner->homeShirtColor().valueOf() + 0xFF000000u, winner->id() + "_badge");
-    else
-        showMessage(
-            _loseM, [] {}, beat->homeShirtColor().valueOf() + 0xFF000000u, beat->id() + "_badge");
+    _stats->pause();
+    model::UserSession* user = model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+    const model::UserTeamData* home = _reverseOnResults ? _otherTeam : _myTeam;
+    const model::UserTeamData* visitor = _reverseOnResults ? _myTeam : _otherTeam;
+    auto opaque = [](const model::UserTeamData* t) { return t->homeShirtColor().valueOf() | 0xFF000000u; };
+    auto results = [this] {
+        logStats();
+        displayResultPanel();
+        pause();
+    };
+    auto music = [](const char* loop) {
+        if (kw::SoundManager::exists())
+            controller::Ambient::playMenuAmbient(loop, RESULT_MUSIC_FADE, RESULT_MUSIC_VOLUME);
+    };
+    auto lose = [&] {
+        music("GingleLoseLoop");
+        _session->pause();
+        _gameState = SUSPENDED;
+        showMessage(_loseM, results, opaque(visitor), visitor->id() + "_badge");
+    };
+    if (_session->isDraw() && useDraw()) {
+        if (user && user->level() == 1) return lose();
+        _upT->behavior().submit(gameplay::IPhaseMachine::FAIL);
+        _downT->behavior().submit(gameplay::IPhaseMachine::FAIL);
+        _session->pause();
+        _gameState = SUSPENDED;
+        showMessage(_drawM, [this] { handleNotWin(); });
+        return;
+    }
+    if (!useDraw() && _session->isDraw()) _session->forceWinner(opponentSide());
+    bool won = _session->winner() == playerSide();
+    gameplay::Team* scorer = won ? (playerSide() == 0 ? _downT.get() : _upT.get())
+                                 : (playerSide() == 0 ? _upT.get() : _downT.get());
+    gameplay::Team* other = scorer == _upT.get() ? _downT.get() : _upT.get();
+    if (!scorer->players().empty())
+        if (gameplay::FieldPlayer* last = scorer->players().front()->ballController())
+            _camera->setFocus(last);
+    scorer->behavior().submit(gameplay::IPhaseMachine::GOAL);
+    other->behavior().submit(gameplay::IPhaseMachine::FAIL);
+    if (!won) return lose();
+    if (user) user->incWinGames();
+    _session->whistle(playerSide());
+    music("GingleWinLoop");
+    showMessage(_winM, results, opaque(home), home->id() + "_badge");
+}
+
+void GameScreen::handleNotWin() {
+    _session->whistle(playerSide());
+    logStats();
+    displayResultPanel();
 }
 
 void GameScreen::endGame() {

@@ -63,6 +63,8 @@ class GameScreen : public Screen {
     static constexpr int SHOW_PRIORITY = -2000;   // the pitch is drawn after the objects stepped
     static constexpr int GOAL_FOCUS_FRAMES = 40;  // frames after a goal before the camera turns
     static constexpr double AMBIENT_VOLUME = 0.4;
+    static constexpr double RESULT_MUSIC_FADE = 3;  // s
+    static constexpr double RESULT_MUSIC_VOLUME = 0.5;
     static constexpr double BANNER_HEIGHT = 40;  // px: the "Touch to continue" banner
     static constexpr double SCORE_SLIDE = 0.6;   // s: the score panel's slide-in
     static constexpr const char* SELECTOR = "player_selector";
@@ -186,6 +188,8 @@ class GameScreen : public Screen {
     virtual void halfTimeWhistle();
     virtual void finalWhistle();
     virtual void endGame();
+    // Called when the draw's announcement ends.
+    virtual void handleNotWin();
     virtual void kickedOffHandler();
     virtual void gameTimeoutHandler();
     virtual void halfTimeHandler();

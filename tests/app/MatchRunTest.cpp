@@ -439,3 +439,38 @@ TEST_F(MatchRunTest, AnnouncementsLayTheirWordsOutAndCallBackAfterTheirTime) {
     frames(20);
     EXPECT_EQ(called, 1);
 }
+
+// Half time and the final whistle, the match clock moved on by hand.
+TEST_F(MatchRunTest, HalfTimeChangesEndsAndTheFinalWhistleAnnouncesTheResult) {
+    start(1);
+    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 130));
+    tapWhenTheKickerIsOnTheSpot();
+    ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
+    auto* session = probe->session();
+    session->fakeStartTs(model::GameSession::now() - 59990);
+    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 600))
+        << "the whistle blows once play is calm";
+    EXPECT_EQ(probe->gameState(), GameScreen::SUSPENDED);
+    EXPECT_EQ(phase(probe->upTeam()), "phase_home");
+    EXPECT_EQ(phase(probe->downTeam()), "phase_home");
+    EXPECT_TRUE(session->paused());
+    // After the announcement the visitors, now at the bottom, kick off the second half.
+    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_GAME; }, 200));
+    EXPECT_EQ(probe->upTeam()->field(), gameplay::Team::DOWN_FIELD);
+    EXPECT_EQ(phase(probe->upTeam()), "phase_fail");
+    EXPECT_EQ(phase(probe->downTeam()), "phase_goal");
+    ASSERT_TRUE(until([&] { return kickedOff(); }, 900));
+    frames(2);
+    EXPECT_GE(session->timer, 60000u);
+    EXPECT_LT(session->timer, 61000u) << "the second half starts from half time";
+
+    // Full time at 0-0 on profile level 1 is announced as a defeat; the pitch acts out the end.
+    session->fakeStartTs(model::GameSession::now() - 119990);
+    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 600));
+    EXPECT_TRUE(probe->ground()->disabled);
+    EXPECT_EQ(probe->gameState(), GameScreen::SUSPENDED);
+    EXPECT_TRUE(session->timeoutSent());
+    frames(200);
+    EXPECT_TRUE(platform::DisplayFramework::instance().juggler().paused())
+        << "the results stand over a paused match";
+}
