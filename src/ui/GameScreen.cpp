@@ -633,7 +633,8 @@ void GameScreen::initGame() {
             if (auto label = copy->flattenCopy(kw::_("Auto play"))) {
                 label->setScale(AUTO_LABEL_SCALE * view::AssetsManager::scale);
                 label->setTouchable(false);
-                label->setX(_autoOffBtn->x() + (_autoOffBtn->width() - label->width()) / 2);
+                // Centred over the toggle, but never past the stage's left edge.
+                label->setX(std::max(0.0, _autoOffBtn->x() + (_autoOffBtn->width() - label->width()) / 2));
                 label->setY(10 * s);
                 _autoLabel = addChild(std::move(label));
             }
