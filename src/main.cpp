@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty();
+                    !options.scenario.empty() || options.match;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::WidgetsDemo> widgetsDemo;
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
+        std::unique_ptr<app::MatchRun> match;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
+        } else if (options.match) {
+            match = std::make_unique<app::MatchRun>(options.match,
+                                                    app::Game::localeFor(stage.capabilities().language),
+                                                    app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -172,6 +178,7 @@ int main(int argc, char** argv) {
         stage.stopRecording();
         displayDemo.reset();
         scenario.reset();
+        match.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -50,6 +50,11 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.dumpAtlases = value(i, a);
         } else if (a == "--scenario") {
             o.scenario = value(i, a);
+        } else if (a == "--match") {
+            auto n = number(value(i, a));
+            if (!n || *n < 1 || *n > 40)
+                throw std::invalid_argument("--match needs a story level from 1 to 40");
+            o.match = static_cast<int>(*n);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -87,6 +92,7 @@ std::string LaunchOptions::usage() {
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
            "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
            "                     team_play, team_tv)\n"
+           "  --match LEVEL      open the story match of a level (1 to 40) at once\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 

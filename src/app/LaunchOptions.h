@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::string recordInput;   // --record-input FILE: what the player does, in the same format
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
     std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
+    int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
 
     // Throws std::invalid_argument with a message for the user.
     static LaunchOptions parse(const std::vector<std::string>& args);

@@ -246,6 +246,53 @@ TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) 
     EXPECT_GT(knob, 500);
 }
 
+TEST(Executable, AStoryMatchOpensAtOnceAndPlaysOnAuto) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "match.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-auto-input.txt";
+    auto r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("headless run of 1000 frames"), std::string::npos) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // No stand-in for missing art; the score panel's blue plate top right; the auto toggle lit green
+    // top left; the controls hidden while the computer plays.
+    int magenta = 0, plate = 0, toggle = 0, knob = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 620 && y < 90 && near(c, 0x1f7ae0, 40)) ++plate;
+            if (x < 90 && y < 110 && near(c, 0x25b33a, 40)) ++toggle;
+            if (x < 320 && y > 320 && R > 150 && R < 235 && std::abs(R - B) < 30 && std::abs(G - B) < 30)
+                ++knob;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(plate, 2000);
+    EXPECT_GT(toggle, 300);
+    EXPECT_LT(knob, 100);
+
+    // The same run again draws the same frame: the match is a function of its frames and inputs.
+    auto again = dir.path() / "again.png";
+    testsupport::TempDir data;
+    r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " + data.path().string() +
+            " --screenshot " + again.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto other = platform::ImageCodec::read(again, &err);
+    ASSERT_EQ(other.width(), 960) << err;
+    int differ = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) differ += rgbAt(bmp, x, y) != rgbAt(other, x, y);
+    EXPECT_EQ(differ, 0);
+
+    r = run("--headless --match 41");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--match needs a story level from 1 to 40"), std::string::npos) << r.out;
+}
+
 TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "widgets.png";
