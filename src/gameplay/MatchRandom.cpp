@@ -30,6 +30,14 @@ const char* drawName(Draw d) {
             return "lead";
         case Draw::PASS_BAR:
             return "bar";
+        case Draw::BOOSTER_KIND:
+            return "booster";
+        case Draw::BOOSTER_CELL:
+            return "cell";
+        case Draw::GIANT_JOLT:
+            return "jolt";
+        case Draw::EFFECT:
+            return "effect";
     }
     return "?";
 }

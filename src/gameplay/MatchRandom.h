@@ -15,6 +15,10 @@ enum class Draw : uint8_t {
     PUNT_TARGET,    // seeded: the sideways spread of a keeper's punt
     PASS_LEAD,      // unseeded: the lead of an "in_space" pass
     PASS_BAR,       // unseeded: the AI's bar a pass receiver must beat
+    BOOSTER_KIND,   // unseeded: which booster a spawn tick drops
+    BOOSTER_CELL,   // unseeded: the free cell a token is dropped on
+    GIANT_JOLT,     // unseeded: the strength of a giant's pitch jolt
+    EFFECT,         // unseeded: scatter of the visual effects (blood, ice, sparks, sounds)
 };
 
 const char* drawName(Draw d);
