@@ -35,6 +35,14 @@ void BleedEffect::transform(PlayerParams& params) {
 
 void BleedEffect::advanceTime(double time) {
     if (!_ground) return;
+    if (victim->disposed()) {
+        // The side was rebuilt under the bite: nothing is left to tint or to rebuild.
+        if (_clock && model::GameSession::animationClock() == _clock) _clock->remove(this);
+        _clock = nullptr;
+        target = nullptr;
+        dispose();
+        return;
+    }
     double e = model::GameSession::millisecond() - timestamp;
     if (e > BLINK * indexTwinkle) {
         victim->figure().setColor(indexTwinkle % 2 == 0 ? RED : originalColor);

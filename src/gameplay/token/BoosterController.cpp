@@ -165,6 +165,10 @@ void BoosterController::onFrame() {
     for (Booster* t : tokens()) t->noCollision();
     std::vector<Booster*> running = _effectiveBooster;
     for (Booster* b : running) b->advanceTime(0);
+    // An effect whose token the replay recorder already freed raises nothing when it ends: it
+    // leaves the list here rather than run on past its end.
+    for (Booster* b : running)
+        if (b->disposed() && b->duration <= 0) onBoosterExhausted(*b);
 }
 
 void BoosterController::hitTest(Player* player) {

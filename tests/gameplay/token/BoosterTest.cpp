@@ -194,6 +194,21 @@ TEST_F(BoosterTest, ACoinPaysOnceInOneFrameAndResetEndsEffectsButLeavesTokens) {
     EXPECT_DOUBLE_EQ(user->params().body, 1);
 }
 
+// The recorder may free a collected token before the effect ends (a replay that ends by itself):
+// the effect still undoes its change and leaves the running list on time.
+TEST_F(BoosterTest, AnEffectWhoseTokenWasFreedStillEndsOnTime) {
+    build();
+    auto giant = BoosterController::newBooosterGiant();
+    dropOnUser(giant);
+    frames(1);
+    ASSERT_EQ(controller->effectiveBooster().size(), 1u);
+    controller->effectiveBooster()[0]->dispose();
+    frames(gameplay::GiantBooster::DURATION);
+    EXPECT_TRUE(controller->effectiveBooster().empty());
+    EXPECT_DOUBLE_EQ(user->params().body, 1);
+    EXPECT_TRUE(user->params().effects().empty());
+}
+
 TEST_F(BoosterTest, AFreezeStacksSixLayersOnEveryOpponentAndMeltsThemAtTheEnd) {
     build();
     auto freeze = BoosterController::newBooosterFreeze();
