@@ -17,6 +17,8 @@
 #include "gameplay/token/BoosterController.h"
 #include "gameplay/token/FreezeBooster.h"
 #include "gameplay/token/GiantBooster.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "support/engine/EngineApp.h"
 #include "support/engine/EngineFakes.h"
 #include "support/engine/TeamMatch.h"
@@ -174,6 +176,8 @@ TEST_F(BoosterTest, TheSelectedPlayerCollectsAGiantThatGrowsTheSideAndIsRenewedB
 }
 
 TEST_F(BoosterTest, ACoinPaysOnceInOneFrameAndResetEndsEffectsButLeavesTokens) {
+    model::Cache::resetForTests();
+    model::Cache::instance().init(nullptr, 3);
     build();
     controller->add(coin());
     ASSERT_NE(dropOnUser(coin()), nullptr);
@@ -182,6 +186,8 @@ TEST_F(BoosterTest, ACoinPaysOnceInOneFrameAndResetEndsEffectsButLeavesTokens) {
     frames(1);
     EXPECT_TRUE(controller->effectiveBooster().empty()) << "a duration of 1 ends in the next frame";
     EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "GrabCoin@1"), 1);
+    EXPECT_EQ(model::Cache::instance().user()->tempGp(), 50);
+    model::Cache::resetForTests();
     // A giant running, a token lying: reset ends the one and leaves the other.
     auto giant = BoosterController::newBooosterGiant();
     dropOnUser(giant);
@@ -344,6 +350,26 @@ TEST_F(BoosterTest, ARobotChargeDischargesFromTurn32AndKnocksDownOpponentsOnly) 
     frames(40);
     EXPECT_EQ(r->magnet(), nullptr) << "after turn 62";
     EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "RobotDischarge@1"), 1);
+}
+
+// A zombie passes through robots and zombies; a robot brought down clanks once, when the knock starts.
+TEST_F(BoosterTest, ALungeIgnoresRobotsAndAFallingRobotClanksOnce) {
+    enginetest::SideSetup zombies, robots;
+    zombies.fieldIds = {"zombie_1", "zombie_2", "zombie_3", "zombie_4"};
+    robots.fieldIds = {"robot_1", "robot_2", "robot_3", "robot_4"};
+    build(zombies, robots);
+    auto* z = dynamic_cast<gameplay::ZombieFieldPlayer*>(match->up->players()[0]);
+    auto* r = dynamic_cast<gameplay::RoboticFieldPlayer*>(match->down->players()[0]);
+    ASSERT_TRUE(z && r);
+    z->init(r->position().x, r->position().y - 20);
+    z->tackle(0, 1);
+    frames(2);
+    EXPECT_EQ(z->victim(), nullptr);
+    EXPECT_TRUE(r->params().effects().empty());
+    sounds->played.clear();
+    r->setTackled(nullptr);
+    r->setTackled(nullptr);
+    EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "RobotTackled@1"), 1);
 }
 
 TEST_F(BoosterTest, TheKeeperVariantsFollowTheirRecords) {
