@@ -7,6 +7,7 @@
 #include "gameplay/MatchSounds.h"
 #include "gameplay/Player.h"
 #include "gameplay/Team.h"
+#include "gameplay/WiredTeam.h"
 #include "gameplay/fx/FreezeAnim.h"
 #include "gameplay/fx/Shockwave.h"
 #include "gameplay/log/Recorder.h"
@@ -14,7 +15,10 @@
 namespace gameplay {
 
 FreezeBooster::FreezeBooster(const model::BoosterInfo& info, double lx, double ly) : Booster(info, lx, ly) {
-    if (auto* t = std::any_cast<Team*>(&data.context)) oppTeam = *t;
+    if (auto* t = std::any_cast<Team*>(&data.context))
+        oppTeam = *t;
+    else if (auto* w = std::any_cast<WiredTeam*>(&data.context))
+        oppTeam = *w;
 }
 
 FreezeBooster::~FreezeBooster() = default;

@@ -16,7 +16,7 @@ class FreezeBooster : public Booster {
     static constexpr int RECORDER_ROOM = 54;
     static constexpr int WAVE_AMOUNT = 30;
 
-    // The descriptor's context holds the opponent team (a Team*).
+    // The descriptor's context holds the opponent team (a Team* or a WiredTeam*).
     FreezeBooster(const model::BoosterInfo& info, double lx, double ly);
     ~FreezeBooster() override;
 
