@@ -9,7 +9,7 @@ class Ground;
 
 // The bumper frame of the bouncing-walls booster: two long and two short bumpers around the pitch,
 // laid as one frame four times the art's size and turned a quarter turn. It stays until the pitch
-// goes.
+// goes: give it to the pitch to keep (Ground::keep) once it is laid.
 class BumpDecorator {
   public:
     static constexpr const char* LARGE = "largeBump";

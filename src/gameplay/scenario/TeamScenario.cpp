@@ -302,7 +302,7 @@ void TeamScenario::buildBoosters() {
     _boosters->addEventListener(BoosterController::BOOSTER_APPLY, [this](platform::Event& e) {
         const auto* info = e.dataAs<model::BoosterInfo>();
         if (!info || info->type != BoosterController::TYPE_BOOSTER_BOUNCING_WALLS) return;
-        _bumpers = std::make_unique<BumpDecorator>(240, 140);
+        _bumpers = _ground->keep(std::make_unique<BumpDecorator>(240, 140));
         _bumpers->insertInto(*_ground);
         _ground->body().WALL_BOUNCE = WALL_BOUNCE;
         note("walls");

@@ -86,7 +86,7 @@ class TeamScenario {
     // The story match's boosters, sprint gauge and bumper frame; null outside "booster_play".
     BoosterController* boosters() const { return _boosters.get(); }
     view::StaminaBar* gauge() const { return _gauge; }
-    BumpDecorator* bumpers() const { return _bumpers.get(); }
+    BumpDecorator* bumpers() const { return _bumpers; }
 
   private:
     class Brains;
@@ -139,7 +139,7 @@ class TeamScenario {
     std::vector<std::string> _events;
     int _frame = 0;
     std::unique_ptr<BoosterController> _boosters;
-    std::unique_ptr<BumpDecorator> _bumpers;
+    BumpDecorator* _bumpers = nullptr;  // the pitch keeps it
     view::StaminaBar* _gauge = nullptr;
 };
 
