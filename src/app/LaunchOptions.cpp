@@ -91,7 +91,7 @@ std::string LaunchOptions::usage() {
            "  --record-input FILE  write the touches and keys of a window session\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
            "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
-           "                     team_play, team_tv)\n"
+           "                     team_play, team_tv, booster_play)\n"
            "  --match LEVEL      open the story match of a level (1 to 40) at once\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }

@@ -293,6 +293,30 @@ TEST(Executable, AStoryMatchOpensAtOnceAndPlaysOnAuto) {
     EXPECT_NE(r.out.find("--match needs a story level from 1 to 40"), std::string::npos) << r.out;
 }
 
+TEST(Executable, TheBoosterScenarioShowsIceTheBumpersAndTheGauge) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "boosters.png";
+    auto r = run("--headless --scenario booster_play --frames 200 --screenshot " + shot.string() +
+                 " --data-dir " + (dir.path() / "data").string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The ice blocks' pale blue, the bumpers' gold down the left wall, the gauge's cyan bottom right.
+    int ice = 0, gold = 0, gauge = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 130 && R < 200 && G > 200 && B > 230) ++ice;
+            if (x < 320 && R > 240 && G > 170 && G < 215 && B < 60) ++gold;
+            if (x > 800 && y > 280 && R < 80 && G > 160 && B > 230) ++gauge;
+        }
+    EXPECT_GT(ice, 500);
+    EXPECT_GT(gold, 300);
+    EXPECT_GT(gauge, 300);
+}
+
 TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "widgets.png";
