@@ -38,6 +38,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.displayDemo = true;
         } else if (a == "--screen-demo") {
             o.screenDemo = true;
+        } else if (a == "--chrome-demo") {
+            o.chromeDemo = true;
         } else if (a == "--widgets-demo") {
             o.widgetsDemo = true;
         } else if (a == "--input") {
@@ -48,6 +50,11 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.dumpAtlases = value(i, a);
         } else if (a == "--scenario") {
             o.scenario = value(i, a);
+        } else if (a == "--match") {
+            auto n = number(value(i, a));
+            if (!n || *n < 1 || *n > 40)
+                throw std::invalid_argument("--match needs a story level from 1 to 40");
+            o.match = static_cast<int>(*n);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -78,12 +85,14 @@ std::string LaunchOptions::usage() {
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
            "  --screen-demo      show two screens, a popup and buttons with sounds\n"
+           "  --chrome-demo      show the menus' top bar, money panel, text holders and rating prompt\n"
            "  --widgets-demo     show the pagers, scrollers, strip, effects, player figures and admin tools\n"
            "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
            "  --record-input FILE  write the touches and keys of a window session\n"
            "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
            "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
            "                     team_play, team_tv)\n"
+           "  --match LEVEL      open the story match of a level (1 to 40) at once\n"
            "  WIDTH HEIGHT       window size (default 960 640)\n";
 }
 
