@@ -5,6 +5,7 @@
 
 #include "kw/config/ConfigError.h"
 #include "kw/utils/StringUtils.h"
+#include "platform/core/JsonInput.h"
 #include "platform/files/Files.h"
 
 namespace app {
@@ -25,6 +26,9 @@ MobileFileConfigSource MobileFileConfigSource::fromText(const std::string& text)
 }
 
 void MobileFileConfigSource::parse(const std::string& text) {
+    if (platform::JsonInput::nestedDeeper(text))
+        throw kw::ConfigError(std::string("config file '") + FILE_PATH + "' is nested deeper than " +
+                              std::to_string(platform::JsonInput::MAX_DEPTH) + " levels");
     auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded())
         throw kw::ConfigError(std::string("syntax error in config file '") + FILE_PATH + "'");
@@ -94,6 +98,9 @@ uint32_t MobileFileConfigSource::getUnsigned(const std::string& name) const {
 
 nlohmann::json MobileFileConfigSource::getJsonObject(const std::string& name) const {
     std::string s = getString(name).value_or("null");
+    if (platform::JsonInput::nestedDeeper(s))
+        throw kw::ConfigError("malformed JSON in config file '" + name + "'. Details:nested deeper than " +
+                              std::to_string(platform::JsonInput::MAX_DEPTH) + " levels");
     try {
         return nlohmann::json::parse(s);
     } catch (const nlohmann::json::exception& e) {

@@ -12,6 +12,7 @@
 #include "model/WorldCupUserTeamData.h"
 #include "model/WorldData.h"
 #include "platform/core/Debug.h"
+#include "platform/core/JsonInput.h"
 
 namespace app {
 
@@ -49,7 +50,7 @@ void readBool(const nlohmann::json& o, const char* key, bool& out) {
 }
 
 nlohmann::json parsedText(const nlohmann::json& v) {
-    if (v.is_string()) return nlohmann::json::parse(v.get<std::string>(), nullptr, false);
+    if (v.is_string()) return platform::JsonInput::parse(v.get_ref<const std::string&>());
     return v;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/image/ImageCodec.h"
@@ -89,6 +90,21 @@ TEST(Executable, StartsUpToTheMainMenu) {
     for (const char* step : {"display framework started over 960x640", "time initialized",
                              "Localisation loaded", "main menu shown at start"})
         EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
+}
+
+TEST(Executable, AProfileNestedTooDeepIsKeptAsideAndTheGameStarts) {
+    // Once a crash at every start: writing such a profile back recursed 70,000 deep.
+    testsupport::TempDir dir;
+    {
+        std::ofstream out(dir.path() / "user.json");
+        out << "{\"user\": " << std::string(70000, '[') << std::string(70000, ']') << "}";
+    }
+    auto r = run("--headless --frames 20 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.out.substr(0, 2000);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "user.json.corrupt-1"));
+    std::ifstream saved(dir.path() / "user.json");
+    std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(text.find("\"user\""), std::string::npos) << "the fresh profile was saved";
 }
 
 TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {

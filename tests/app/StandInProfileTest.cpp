@@ -104,6 +104,18 @@ TEST_F(StandInProfileTest, StoredValuesAreConvertedAndUnknownKeysSurviveASave) {
     EXPECT_EQ(again.gameWon(), 12);
 }
 
+TEST_F(StandInProfileTest, ATeamTextNestedTooDeepIsTracedAndTheCurrentTeamStays) {
+    store({{"team", "{\"id\": " + std::string(70000, '[') + std::string(70000, ']') + "}"}, {"gp", 7}});
+    testsupport::TraceCapture trace;
+    app::StandInProfile p(&mobile::MobileClientCache::instance());
+    p.load();
+    EXPECT_EQ(p.gp(), 7);
+    ASSERT_NE(p.team(), nullptr);
+    EXPECT_TRUE(trace.contains("profile: the saved team cannot be read; the current one stays"));
+    // The profile saved itself: the deep text is gone from the store, so later saves are safe.
+    EXPECT_LT(storedEntry()["team"].get<std::string>().size(), 10000u);
+}
+
 TEST_F(StandInProfileTest, MetObjectivesAreCountedFromTheMissionsNotFromTheStoredProgression) {
     store({{"story_progression", {{"normal", {{"Russia", {{"diamonds", 30}, {"ruby", 0}}}}}}}});
     app::StandInProfile p(&mobile::MobileClientCache::instance());

@@ -112,6 +112,16 @@ TEST(ConfigSource, TextsJsonAndIds) {
     EXPECT_THROW(MobileFileConfigSource::fromText("[1, 2]"), kw::ConfigError);
 }
 
+TEST(ConfigSource, NestingBeyondTheBoundIsAConfigurationFault) {
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    EXPECT_EQ(errorOf([&] { MobileFileConfigSource::fromText(R"({"appId": )" + deep + "}"); }),
+              "config file 'mobile.config' is nested deeper than 256 levels");
+    nlohmann::json text = {{"j", deep}};
+    auto src = MobileFileConfigSource::fromText(text.dump());
+    EXPECT_EQ(errorOf([&] { src.getJsonObject("j"); }),
+              "malformed JSON in config file 'j'. Details:nested deeper than 256 levels");
+}
+
 class Config : public ::testing::Test {
   protected:
     void SetUp() override {

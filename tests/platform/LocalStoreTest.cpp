@@ -68,6 +68,9 @@ TEST(LocalStore, CorruptFileIsKeptAsideAndBackupRead) {
         {"not an object", "[1,2]", "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
         {"both bad", "garbage", "also garbage", LocalStore::OpenStatus::Lost, nullptr},
         {"bad, no backup", "\x01\x02", "", LocalStore::OpenStatus::Lost, nullptr},
+        // Valid JSON, but writing it back would recurse 70,000 deep at every later save.
+        {"nested too deep", "{\"k\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+         "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
     };
     for (const auto& c : cases) {
         testsupport::TempDir dir;
@@ -81,6 +84,8 @@ TEST(LocalStore, CorruptFileIsKeptAsideAndBackupRead) {
         std::ifstream aside(dir.path() / "user.json.corrupt-1", std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(aside)), {});
         EXPECT_EQ(kept, c.mainText) << c.name;
+        r.store->set("k", 3);
+        EXPECT_TRUE(r.store->flush()) << c.name;
     }
 }
 

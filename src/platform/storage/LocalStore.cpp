@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/JsonInput.h"
 #include "platform/files/Files.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ std::optional<json> readStore(const fs::path& file) {
     if (!fs::exists(file, ec)) return std::nullopt;
     auto text = Files::readText(file);
     if (!text) return json(json::value_t::discarded);
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = JsonInput::parse(*text);
     if (parsed.is_discarded() || !parsed.is_object()) return json(json::value_t::discarded);
     return parsed;
 }

@@ -68,6 +68,9 @@ TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
     EXPECT_FALSE(BuildSettings::parse("{\"analytics\": ", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(BuildSettings::parse("[1,2]", &error));
+    EXPECT_FALSE(
+        BuildSettings::parse("{\"a\": " + std::string(70000, '[') + std::string(70000, ']') + "}", &error));
+    EXPECT_EQ(error, "the file is nested deeper than 256 levels");
 
     auto s = BuildSettings::parse(R"({"advertConversion": {"id": "12345", "label": 7},
                                       "analytics": {"iosApiKey": "lowercase-key-000000"}})");
