@@ -5,6 +5,7 @@
 #include "app/MobileConfig.h"
 #include "controller/GameCenterManager.h"
 #include "kw/Time.h"
+#include "kw/utils/NumberReader.h"
 #include "model/FieldsGameData.h"
 #include "model/GameData.h"
 #include "model/PayloadReport.h"
@@ -17,25 +18,10 @@
 namespace app {
 
 namespace {
-// Stored values keep their JSON type, but older saves and the admin panel may hold texts.
-std::optional<double> number(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_string()) {
-        try {
-            size_t used = 0;
-            double d = std::stod(v.get<std::string>(), &used);
-            if (used) return d;
-        } catch (const std::exception&) {
-        }
-    }
-    return std::nullopt;
-}
-
-void readInt(const nlohmann::json& o, const char* key, int& out) {
-    if (!o.contains(key)) return;
-    if (auto d = number(o[key]); d && std::isfinite(*d) && std::fabs(*d) < 2147483648.0)
-        out = static_cast<int>(*d);
+// Stored values keep their JSON type, but older saves and the admin panel may hold texts: both are
+// read whole and in range, and a damaged one leaves the field as it was.
+void readInt(const nlohmann::json& o, const char* key, int& out, int min = INT32_MIN) {
+    out = static_cast<int>(kw::NumberReader::wholeOr(o, key, out, min, INT32_MAX, "profile"));
 }
 
 void readBool(const nlohmann::json& o, const char* key, bool& out) {
@@ -45,8 +31,8 @@ void readBool(const nlohmann::json& o, const char* key, bool& out) {
         out = v.get<bool>();
     else if (v.is_string())
         out = v.get<std::string>() == "true";
-    else if (auto d = number(v))
-        out = *d != 0;
+    else if (v.is_number())
+        out = v.get<double>() != 0;
 }
 
 nlohmann::json parsedText(const nlohmann::json& v) {
@@ -106,8 +92,8 @@ void StandInProfile::fromObject(const nlohmann::json& o) {
     for (auto it = o.begin(); it != o.end(); ++it) _stored[it.key()] = *it;
 
     int level = static_cast<int>(_level);
-    readInt(o, "level", level);
-    if (level >= 1) _level = static_cast<unsigned>(level);
+    readInt(o, "level", level, 1);
+    _level = static_cast<unsigned>(level);
     readInt(o, "gp", _gp);
     if (o.contains("team")) {
         auto payload = parsedText(o["team"]);
@@ -136,7 +122,7 @@ void StandInProfile::fromObject(const nlohmann::json& o) {
     else
         _gameWon = static_cast<int>(_level);
     readInt(o, "player_hired", _playersHired);
-    readInt(o, "current_version", _version);
+    readInt(o, "current_version", _version, 0);
     readInt(o, "pp", _pp);
     if (o.contains("world_cup_teams") && o["world_cup_teams"].is_array()) {
         for (const auto& entry : o["world_cup_teams"]) {

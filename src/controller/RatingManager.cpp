@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "controller/PlatformFlags.h"
+#include "kw/utils/NumberReader.h"
 #include "platform/core/Debug.h"
 #include "platform/stage/NativeStage.h"
 
@@ -18,12 +19,18 @@ RatingManager*& live() {
     return manager;
 }
 
-// A stored number, or 0 when it is missing or not a number.
-double storedNumber(const platform::LocalStore& store, const char* key) {
-    const json& v = store.get(key);
-    if (!v.is_number()) return 0;
-    double d = v.get<double>();
-    return std::isfinite(d) ? d : 0;
+// The latest date a wall clock gives, in milliseconds since 1970.
+constexpr int64_t LAST_TIMESTAMP_MS = 8640000000000000;
+
+// The stored count: -1 (never ask again) or a count of actions; anything else reads 0, so a damaged
+// file restarts the schedule instead of switching the prompt off for good.
+int64_t storedActions(const platform::LocalStore& store) {
+    return kw::NumberReader::wholeOr(store.data(), "actions", 0, -1, INT32_MAX, "rating");
+}
+
+// The stored time of the next prompt, or 0 when it is missing or damaged.
+int64_t storedNextTimeStamp(const platform::LocalStore& store) {
+    return kw::NumberReader::wholeOr(store.data(), "nextTimeStamp", 0, 0, LAST_TIMESTAMP_MS, "rating");
 }
 
 std::string withId(std::string link, const std::string& id) {
@@ -61,9 +68,9 @@ void RatingManager::init(const std::string& iosId, double actionsInterval, doubl
     if (!opened.message.empty()) platform::Debug::trace("rating: " + opened.message);
     _store = std::move(opened.store);
 
-    _actions = static_cast<int64_t>(storedNumber(*_store, "actions"));
+    _actions = storedActions(*_store);
     if (_actions == 0) storeCount();
-    if (storedNumber(*_store, "nextTimeStamp") == 0)
+    if (storedNextTimeStamp(*_store) == 0)
         _store->set("nextTimeStamp", now() + static_cast<int64_t>(_hoursInterval * HOURS_MILLI));
     flush();
 }
@@ -76,7 +83,7 @@ bool RatingManager::incrementActions() {
     double slot = std::fmod(static_cast<double>(_actions), _actionsInterval);
     if (slot == std::fmod(_firstActionsInterval, _actionsInterval)) {
         int64_t t = now();
-        if (static_cast<double>(t) > storedNumber(*_store, "nextTimeStamp")) {
+        if (t > storedNextTimeStamp(*_store)) {
             _store->set("nextTimeStamp", t + static_cast<int64_t>(_hoursInterval * HOURS_MILLI));
             storeCount();
             flush();

@@ -104,6 +104,29 @@ TEST_F(StandInProfileTest, StoredValuesAreConvertedAndUnknownKeysSurviveASave) {
     EXPECT_EQ(again.gameWon(), 12);
 }
 
+TEST_F(StandInProfileTest, NumbersAreReadWholeAndInRangeOrLeftAtTheirDefaults) {
+    store({{"gp", "  12abc"},
+           {"pp", "0x7fffffff"},
+           {"goals", 1e300},
+           {"level", -3},
+           {"current_version", -5},
+           {"quick_game_played", "4"},
+           {"story_game_played", 2.0}});
+    testsupport::TraceCapture trace;
+    app::StandInProfile p(&mobile::MobileClientCache::instance());
+    p.load();
+    EXPECT_EQ(p.gp(), 0);
+    EXPECT_EQ(p.pp(), 0);
+    EXPECT_EQ(p.goals(), 0);
+    EXPECT_EQ(p.level(), 1u);
+    EXPECT_GE(p.currentVersion(), 0);
+    EXPECT_EQ(p.quickGamePlayed(), 4);
+    EXPECT_EQ(p.storyGamePlayed(), 2);
+    for (const char* key : {"gp", "pp", "goals", "level", "current_version"})
+        EXPECT_TRUE(trace.contains(std::string("profile: \"") + key + "\"")) << key;
+    EXPECT_FALSE(trace.contains("quick_game_played"));
+}
+
 TEST_F(StandInProfileTest, ATeamTextNestedTooDeepIsTracedAndTheCurrentTeamStays) {
     store({{"team", "{\"id\": " + std::string(70000, '[') + std::string(70000, ']') + "}"}, {"gp", 7}});
     testsupport::TraceCapture trace;
