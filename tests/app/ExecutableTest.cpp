@@ -123,7 +123,8 @@ TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     int rc = p ? pclose(p) : -1;
     EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << out;
-    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing config file 'revision'"), std::string::npos)
+    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing key 'revision' in config file 'mobile.config'"),
+              std::string::npos)
         << out;
     EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
 }
