@@ -109,3 +109,51 @@ TEST(LocalStore, FailedFlushIsReported) {
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_FALSE(r.ok);
 }
+
+TEST(LocalStore, WhatAnUnfinishedFlushLeftIsRemovedAtOpen) {
+    testsupport::TempDir dir;
+    writeFile(dir.path() / "user.json", "{\"k\": 2}");
+    writeFile(dir.path() / "user.json.bak", "{\"k\": 1}");
+    // Killed between the link and the rename, or while writing the new file.
+    writeFile(dir.path() / "user.json.bak.new", "{\"k\": 2}");
+    writeFile(dir.path() / "user.json.tmp", "{\"k\": 3");
+    auto r = LocalStore::open("user", dir.path());
+    EXPECT_EQ(r.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_EQ(r.store->get("k"), 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "user.json.bak.new"));
+    EXPECT_FALSE(fs::exists(dir.path() / "user.json.tmp"));
+    EXPECT_TRUE(fs::exists(dir.path() / "user.json.bak"));
+}
+
+TEST(LocalStore, EveryNameChangeReachesTheDisk) {
+    testsupport::TempDir dir;
+    std::vector<fs::path> synced;
+    LocalStore::setSyncObserver([&](const fs::path& p) { synced.push_back(p); });
+    auto folder = dir.path() / "a" / "b";
+
+    // A new store folder is recorded in its parent, and that one in its own.
+    auto s = LocalStore::open("user", folder);
+    s.store->set("k", 1);
+    ASSERT_TRUE(s.store->flush());
+    EXPECT_EQ(synced, (std::vector<fs::path>{dir.path(), dir.path() / "a", folder}));
+
+    // Without hard links the backup is a copy, synced before it is renamed.
+    synced.clear();
+    LocalStore::setHardLinks(false);
+    s.store->set("k", 2);
+    auto flushed = s.store->flush();
+    LocalStore::setHardLinks(true);
+    ASSERT_TRUE(flushed);
+    EXPECT_EQ(synced, (std::vector<fs::path>{folder / "user.json.bak.new", folder}));
+    std::ifstream bak(folder / "user.json.bak");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(bak)), {}), "{\"k\":1}");
+
+    // A file put aside is renamed for good.
+    synced.clear();
+    writeFile(folder / "user.json", "garbage");
+    auto damaged = LocalStore::open("user", folder);
+    LocalStore::setSyncObserver(nullptr);
+    EXPECT_EQ(damaged.status, LocalStore::OpenStatus::RecoveredFromBackup);
+    EXPECT_TRUE(fs::exists(folder / "user.json.corrupt-1"));
+    EXPECT_EQ(synced, std::vector<fs::path>{folder});
+}
