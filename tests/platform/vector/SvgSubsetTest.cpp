@@ -109,6 +109,13 @@ TEST_F(SvgSubset, RefusesWhatIsOutsideTheSubset) {
         EXPECT_TRUE(found) << c.body << " gave " << problems[0];
     }
     EXPECT_FALSE(SymbolLibrary::check("<svg><rect").empty());
+
+    // Each pass over the elements recursed as deep as they were nested, before any bound.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<g id='g" + std::to_string(i) + "'>";
+    for (int i = 0; i < 100000; ++i) deep += "</g>";
+    auto problems = SymbolLibrary::check(svg(deep));
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "elements nested too deep"), problems.end());
 }
 
 TEST_F(SvgSubset, FramesLabelsAndPartsThatLastAcrossFrames) {
