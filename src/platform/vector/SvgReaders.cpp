@@ -265,6 +265,8 @@ bool parsePathData(const std::string& d, Path& p) {
                 p.close();
                 cx = sx, cy = sy;
                 lastCmd = 'Z';
+                // Z takes no numbers: one after it is bad data, not a second close (which never ended).
+                cmd = 0;
                 continue;
             default:
                 return false;

@@ -100,6 +100,8 @@ TEST_F(SvgSubset, RefusesWhatIsOutsideTheSubset) {
         {"<rect width='1' height='1' fill='url(#nothing)'/>", "missing gradient #nothing"},
         {"<use href='#nowhere'/>", "use of a missing element #nowhere"},
         {"<path d='M0 0 L x'/>", "bad path data"},
+        {"<path d='M0 0 L1 1 Z 5'/>", "bad path data"},  // once closed the path for ever
+        {"<path d='M0 0 Z\b'/>", "bad path data"},
     };
     for (const auto& c : cases) {
         auto problems = SymbolLibrary::check(svg(c.body));
