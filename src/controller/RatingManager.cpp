@@ -19,18 +19,9 @@ RatingManager*& live() {
     return manager;
 }
 
-// The latest date a wall clock gives, in milliseconds since 1970.
-constexpr int64_t LAST_TIMESTAMP_MS = 8640000000000000;
-
-// The stored count: -1 (never ask again) or a count of actions; anything else reads 0, so a damaged
-// file restarts the schedule instead of switching the prompt off for good.
-int64_t storedActions(const platform::LocalStore& store) {
-    return kw::NumberReader::wholeOr(store.data(), "actions", 0, -1, INT32_MAX, "rating");
-}
-
-// The stored time of the next prompt, or 0 when it is missing or damaged.
 int64_t storedNextTimeStamp(const platform::LocalStore& store) {
-    return kw::NumberReader::wholeOr(store.data(), "nextTimeStamp", 0, 0, LAST_TIMESTAMP_MS, "rating");
+    return kw::NumberReader::wholeOr(store.data(), "nextTimeStamp", 0, 0, RatingManager::LAST_TIMESTAMP_MS,
+                                     "rating");
 }
 
 std::string withId(std::string link, const std::string& id) {
@@ -68,9 +59,10 @@ void RatingManager::init(const std::string& iosId, double actionsInterval, doubl
     if (!opened.message.empty()) platform::Debug::trace("rating: " + opened.message);
     _store = std::move(opened.store);
 
-    _actions = storedActions(*_store);
+    Schedule stored = readSchedule(_store->data());
+    _actions = stored.actions;
     if (_actions == 0) storeCount();
-    if (storedNextTimeStamp(*_store) == 0)
+    if (stored.nextTimeStamp == 0)
         _store->set("nextTimeStamp", now() + static_cast<int64_t>(_hoursInterval * HOURS_MILLI));
     flush();
 }
@@ -122,6 +114,11 @@ void RatingManager::gotoApplicationPage() {
         return;
     }
     if (_ports.urls) _ports.urls->openUrl(link);
+}
+
+RatingManager::Schedule RatingManager::readSchedule(const json& data) {
+    return {kw::NumberReader::wholeOr(data, "actions", 0, -1, INT32_MAX, "rating"),
+            kw::NumberReader::wholeOr(data, "nextTimeStamp", 0, 0, LAST_TIMESTAMP_MS, "rating")};
 }
 
 json RatingManager::ratingData() const {
