@@ -22,7 +22,7 @@ void DesktopShell::saveScreenshot() {
     auto file = folder / ("screenshot-" + std::to_string(++_count) + ".png");
     auto error = platform::ImageCodec::writePng(_stage.renderToBitmap(), file);
     if (!error.empty()) {
-        platform::Debug::trace("screenshot not saved: " + error);
+        platform::Debug::warn("screenshot not saved: " + error);
         return;
     }
     _last = file;

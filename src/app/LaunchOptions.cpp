@@ -1,6 +1,8 @@
 #include "app/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 
 namespace app {
@@ -12,58 +14,91 @@ std::optional<int64_t> number(const std::string& s) {
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
 }
+
+constexpr int MIN_WINDOW_SIDE = 64, MAX_WINDOW_SIDE = 8192;  // pixels
+
+struct Option {
+    const char* name;
+    const char* value;  // the value's name in the usage text; nullptr for a switch
+    const char* help;   // nullptr keeps an alias out of the usage text
+    std::function<void(LaunchOptions&, const std::string& value)> apply;
+};
+
+auto set(bool LaunchOptions::*field) {
+    return [field](LaunchOptions& o, const std::string&) { o.*field = true; };
+}
+auto text(std::string LaunchOptions::*field) {
+    return [field](LaunchOptions& o, const std::string& v) { o.*field = v; };
+}
+void frames(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames");
+    o.frames = *n;
+}
+void headless(LaunchOptions& o, const std::string&) {
+    o.headless = o.headlessChosen = true;
+}
+
+// One line an option.
+const std::vector<Option>& table() {
+    static const std::vector<Option> options = {
+        {"--headless", nullptr, "no window: offscreen drawing, virtual clock, as fast as possible", headless},
+        {"--frames", "N", "stop after N frames", frames},
+        {"--screenshot", "FILE", "write the last frame as PNG", text(&LaunchOptions::screenshot)},
+        {"--data-dir", "DIR", "keep the profile in DIR (which must exist or have a parent that does)",
+         text(&LaunchOptions::dataDir)},
+        {"--verbose", nullptr, "show the developer trace on the console", set(&LaunchOptions::verbose)},
+        {"--list-content", nullptr, "print the built-in career tables and stop",
+         set(&LaunchOptions::listContent)},
+        {"--display-demo", nullptr, "show the GPU display demo", set(&LaunchOptions::displayDemo)},
+        {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
+        {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
+    };
+    return options;
+}
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
     LaunchOptions o;
-    auto value = [&](size_t& i, const std::string& name) -> const std::string& {
-        if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
-        return args[++i];
-    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
-            o.headless = o.headlessChosen = true;
-        } else if (a == "--frames") {
-            auto n = number(value(i, a));
-            if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames");
-            o.frames = *n;
-        } else if (a == "--screenshot") {
-            o.screenshot = value(i, a);
-        } else if (a == "--data-dir") {
-            o.dataDir = value(i, a);
-        } else if (a == "--list-content") {
-            o.listContent = true;
-        } else if (a == "--display-demo") {
-            o.displayDemo = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a.rfind("--", 0) == 0) {
-            throw std::invalid_argument("unknown option " + a);
-        } else {
+        if (a.empty() || a[0] != '-') {
             o.positional.push_back(a);
+            continue;
         }
+        const Option* option = nullptr;
+        for (const auto& entry : table())
+            if (a == entry.name) option = &entry;
+        if (!option) throw std::invalid_argument("unknown option " + a);
+        if (option->value && i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+        option->apply(o, option->value ? args[++i] : std::string());
     }
-    if (o.positional.size() == 2) {
-        auto w = number(o.positional[0]), h = number(o.positional[1]);
-        if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
-            throw std::invalid_argument("the window size is two whole numbers from 64 to 8192");
-        o.width = static_cast<int>(*w);
-        o.height = static_cast<int>(*h);
-        o.sizeFromArguments = true;
+    if (o.positional.empty()) return o;
+    std::optional<int64_t> w, h;
+    if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);
+    auto side = [](std::optional<int64_t> v) { return v && *v >= MIN_WINDOW_SIDE && *v <= MAX_WINDOW_SIDE; };
+    if (!side(w) || !side(h)) {
+        std::string given;
+        for (const auto& p : o.positional) given += (given.empty() ? "" : " ") + p;
+        throw std::invalid_argument("the window size is two whole numbers from 64 to 8192, not \"" + given +
+                                    "\"");
     }
+    o.width = static_cast<int>(*w);
+    o.height = static_cast<int>(*h);
+    o.sizeFromArguments = true;
     return o;
 }
 
 std::string LaunchOptions::usage() {
-    return "usage: tarvolo [options] [WIDTH HEIGHT]\n"
-           "  --headless         no window: offscreen drawing, virtual clock, as fast as possible\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write the last frame as PNG\n"
-           "  --data-dir DIR     keep the profile in DIR\n"
-           "  --list-content     print the built-in career tables and stop\n"
-           "  --display-demo     show the GPU display demo\n"
-           "  WIDTH HEIGHT       window size (default 960 640)\n";
+    std::string out = "usage: tarvolo [options] [WIDTH HEIGHT]\n";
+    auto line = [&](std::string left, const char* help) {
+        left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+        out += "  " + left + help + "\n";
+    };
+    for (const auto& o : table())
+        if (o.help) line(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.help);
+    line("WIDTH HEIGHT", "window size (default 960 640)");
+    return out;
 }
 
 }  // namespace app

@@ -6,13 +6,15 @@
 
 namespace app {
 
-// The command line of the desktop build.
+// The command line of the desktop build. Every option is one entry of the table in
+// LaunchOptions.cpp, which both the parser and the usage text read.
 struct LaunchOptions {
     bool headless = false;
     bool headlessChosen = false;    // --headless given, or no display to open a window on
     std::optional<int64_t> frames;  // --frames N
     std::string screenshot;         // --screenshot FILE
     std::string dataDir;            // --data-dir DIR
+    bool verbose = false;           // --verbose: the developer trace on the console
     std::vector<std::string> positional;
     int width = 960;
     int height = 640;
@@ -21,7 +23,8 @@ struct LaunchOptions {
     bool listContent = false;  // --list-content: print the built-in tables and stop
     bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
 
-    // Throws std::invalid_argument with a message for the user.
+    // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
+    // malformed value, or positional arguments that are not the two numbers of a window size.
     static LaunchOptions parse(const std::vector<std::string>& args);
     static std::string usage();
 };

@@ -99,11 +99,11 @@ void StandInProfile::fromObject(const nlohmann::json& o) {
         auto payload = parsedText(o["team"]);
         model::PayloadReport report;
         auto team = payload.is_object() ? model::UserTeamData::fromObject(payload, &report) : nullptr;
-        for (const auto& p : report.problems()) platform::Debug::trace("profile team: " + p);
+        for (const auto& p : report.problems()) platform::Debug::warn("profile team: " + p);
         if (team)
             _team = std::move(team);
         else
-            platform::Debug::trace("profile: the saved team cannot be read; the current one stays");
+            platform::Debug::warn("profile: the saved team cannot be read; the current one stays");
     }
     readBool(o, "rate", _rated);
     readBool(o, "use_fake_name", _useFakeName);
@@ -129,7 +129,7 @@ void StandInProfile::fromObject(const nlohmann::json& o) {
             model::PayloadReport report;
             if (auto t = model::WorldCupUserTeamData::fromObject(entry, &report))
                 _worldCupTeams.push_back(std::move(t));
-            for (const auto& p : report.problems()) platform::Debug::trace("profile world-cup team: " + p);
+            for (const auto& p : report.problems()) platform::Debug::warn("profile world-cup team: " + p);
         }
     }
     if (o.contains("story_progression") && o["story_progression"].is_object())

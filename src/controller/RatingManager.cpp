@@ -56,7 +56,7 @@ void RatingManager::init(const std::string& iosId, double actionsInterval, doubl
     _firstActionsInterval = firstActionsInterval;
     _hoursInterval = hoursInterval;
     auto opened = platform::LocalStore::open(STORE_NAME);
-    if (!opened.message.empty()) platform::Debug::trace("rating: " + opened.message);
+    if (!opened.message.empty()) platform::Debug::warn("rating: " + opened.message);
     _store = std::move(opened.store);
 
     Schedule stored = readSchedule(_store->data());
@@ -131,7 +131,7 @@ void RatingManager::storeCount() {
 
 void RatingManager::flush() {
     auto r = _store->flush();
-    if (!r.ok) platform::Debug::trace("rating: write failed (" + r.error + "); retried at the next change");
+    if (!r.ok) platform::Debug::warn("rating: write failed (" + r.error + "); retried at the next change");
 }
 
 }  // namespace controller

@@ -123,7 +123,7 @@ void NumberReader::notANumber(std::string* fault) {
 
 void NumberReader::warnFallback(std::string_view where, const std::string& key, const std::string& fault,
                                 const std::string& fallback) {
-    platform::Debug::trace(std::string(where) + ": \"" + key + "\" " + fault + "; " + fallback + " used");
+    platform::Debug::warn(std::string(where) + ": \"" + key + "\" " + fault + "; " + fallback + " used");
 }
 
 }  // namespace kw

@@ -57,15 +57,15 @@ MobileClientCache::MobileClientCache(Lock) {}
 
 void MobileClientCache::load() {
     auto opened = platform::LocalStore::open(STORE_NAME);
-    if (!opened.message.empty()) platform::Debug::trace("save data: " + opened.message);
+    if (!opened.message.empty()) platform::Debug::warn("save data: " + opened.message);
     _store = std::move(opened.store);
 }
 
 bool MobileClientCache::save() {
     auto result = _store->flush();
     if (result.ok) return true;
-    platform::Debug::trace("save data: write failed (" + result.error +
-                           "); kept in memory, retried at the next save");
+    platform::Debug::warn("save data: write failed (" + result.error +
+                          "); kept in memory, retried at the next save");
     dispatchEventWith(SAVE_FAILED_EVENT, result.error);
     return false;
 }

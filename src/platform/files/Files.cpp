@@ -1,6 +1,10 @@
 #include "platform/files/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -81,6 +85,30 @@ void Files::reset() {
 
 uint64_t Files::applicationDirectoryRevision() {
     return chosen().applicationRevision;
+}
+
+std::string Files::prepareStorageDirectory(bool makeParents) {
+    fs::path dir = storageDirectory();
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        if (!makeParents && !fs::is_directory(dir.parent_path(), ec))
+            return "its parent folder " + dir.parent_path().string() + " does not exist";
+        if (makeParents)
+            fs::create_directories(dir, ec);
+        else
+            fs::create_directory(dir, ec);
+        if (ec) return "it cannot be made: " + ec.message();
+    }
+    if (!fs::is_directory(dir, ec)) return "it is not a folder";
+    fs::path probe = dir / (".tarvolo-write-test-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+    bool written = ::write(fd, "x", 1) == 1;
+    int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) return std::string("nothing can be written in it: ") + std::strerror(writeError);
+    return {};
 }
 
 std::optional<std::string> Files::readText(const fs::path& file) {

@@ -28,6 +28,11 @@ class Files {
     static std::filesystem::path defaultStorageDirectory();
 
     static std::optional<std::string> readText(const std::filesystem::path& file);
+
+    // Makes sure the storage folder can keep the profile: a missing folder is made when its parent
+    // exists (with `makeParents`, its missing parents too), then a file is written in it and removed.
+    // Empty when the folder is usable, else what is wrong, for the user.
+    static std::string prepareStorageDirectory(bool makeParents);
 };
 
 }  // namespace platform

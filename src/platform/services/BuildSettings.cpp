@@ -31,12 +31,12 @@ const BuildSettings& BuildSettings::instance() {
     if (!settings || appRevision != Files::applicationDirectoryRevision()) {
         std::string error;
         auto read = load(Files::applicationDirectory() / "build-settings.json", &error);
-        if (!read) Debug::trace("Build settings: " + error);
+        if (!read) Debug::warn("Build settings: " + error);
         // Read again in place: references handed out before stay valid.
         if (!settings) settings.reset(new BuildSettings());
         *settings = read ? std::move(*read) : BuildSettings();
         appRevision = Files::applicationDirectoryRevision();
-        for (auto& p : settings->problems()) Debug::trace("Build settings: " + p);
+        for (auto& p : settings->problems()) Debug::warn("Build settings: " + p);
     }
     return *settings;
 }

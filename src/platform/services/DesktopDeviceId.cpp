@@ -35,16 +35,16 @@ std::string DesktopDeviceId::storedSeed(const nlohmann::json& data) {
 std::string DesktopDeviceId::deviceId(const std::string& salt) {
     auto opened = LocalStore::open("device");
     // A new seed is a new device id: whoever reads the trace learns why the id changed.
-    if (!opened.message.empty()) Debug::trace("DeviceId: " + opened.message + "; the id changes");
+    if (!opened.message.empty()) Debug::warn("DeviceId: " + opened.message + "; the id changes");
     std::string seed = storedSeed(opened.store->data());
     if (seed.empty() && opened.store->has("seed"))
-        Debug::trace("DeviceId: the stored seed is not 32 characters long; the id changes");
+        Debug::warn("DeviceId: the stored seed is not 32 characters long; the id changes");
     if (seed.empty()) {
         std::random_device rd;
         seed = hex64((uint64_t(rd()) << 32) ^ rd()) + hex64((uint64_t(rd()) << 32) ^ rd());
         opened.store->set("seed", seed);
         if (!opened.store->flush())
-            Debug::trace("DeviceId: the seed could not be stored; the id changes next run");
+            Debug::warn("DeviceId: the seed could not be stored; the id changes next run");
     }
     Debug::trace("DeviceId: id given");
     return hex64(fnv1a(salt + "\n" + seed)) + hex64(fnv1a(seed + "\n" + salt));

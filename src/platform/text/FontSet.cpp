@@ -47,7 +47,7 @@ FontSet::FontSet(const std::filesystem::path& dir) {
         if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
             ++added;
         else
-            Debug::trace("fonts: cannot load " + path.string());
+            Debug::warn("fonts: cannot load " + path.string());
     }
     _loaded = added == 3;
     _map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
