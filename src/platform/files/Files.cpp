@@ -87,16 +87,36 @@ uint64_t Files::applicationDirectoryRevision() {
     return chosen().applicationRevision;
 }
 
+std::vector<fs::path> Files::makeFolders(const fs::path& folder, bool withParents, std::error_code* error) {
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+        missing.insert(missing.begin(), at);
+        if (at == at.parent_path() || !withParents) break;
+    }
+    if (missing.empty()) return {};
+    if (withParents)
+        fs::create_directories(folder, ec);
+    else
+        fs::create_directory(folder, ec);
+    if (error) *error = ec;
+    return ec ? std::vector<fs::path>{} : missing;
+}
+
 std::string Files::prepareStorageDirectory(bool makeParents) {
     fs::path dir = storageDirectory();
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
         if (!makeParents && !fs::is_directory(dir.parent_path(), ec))
             return "its parent folder " + dir.parent_path().string() + " does not exist";
-        if (makeParents)
-            fs::create_directories(dir, ec);
-        else
-            fs::create_directory(dir, ec);
+        // Each new folder is recorded in its parent on disk, or a crash could take it and the profile.
+        for (const auto& made : makeFolders(dir, makeParents, &ec)) {
+            int fd = ::open(made.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
         if (ec) return "it cannot be made: " + ec.message();
     }
     if (!fs::is_directory(dir, ec)) return "it is not a folder";

@@ -75,16 +75,8 @@ fs::path keepAside(const fs::path& file) {
 // Like create_directories, but each folder it makes is recorded in its parent on disk.
 std::error_code makeFolder(const fs::path& folder) {
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return {};
-    std::vector<fs::path> missing;
-    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
-        missing.push_back(at);
-        if (at == at.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    if (ec) return ec;
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it) fsyncFolder(it->parent_path());
-    return {};
+    for (const auto& made : Files::makeFolders(folder, true, &ec)) fsyncFolder(made.parent_path());
+    return ec;
 }
 }  // namespace
 
