@@ -34,12 +34,14 @@ std::string DesktopDeviceId::storedSeed(const nlohmann::json& data) {
 
 std::string DesktopDeviceId::deviceId(const std::string& salt) {
     auto opened = LocalStore::open("device");
-    // A new seed is a new device id: whoever reads the trace learns why the id changed.
-    if (!opened.message.empty()) Debug::warn("DeviceId: " + opened.message + "; the id changes");
     std::string seed = storedSeed(opened.store->data());
-    if (seed.empty() && opened.store->has("seed"))
+    bool fresh = seed.empty();
+    // A new seed is a new device id: whoever reads the trace learns why the id changed.
+    if (!opened.message.empty())
+        Debug::warn("DeviceId: " + opened.message + (fresh ? "; the id changes" : ""));
+    else if (fresh && opened.store->has("seed"))
         Debug::warn("DeviceId: the stored seed is not 32 characters long; the id changes");
-    if (seed.empty()) {
+    if (fresh) {
         std::random_device rd;
         seed = hex64((uint64_t(rd()) << 32) ^ rd()) + hex64((uint64_t(rd()) << 32) ^ rd());
         opened.store->set("seed", seed);

@@ -199,6 +199,14 @@ TEST_F(ServicesTest, ADamagedDeviceFileIsTracedSinceTheIdChanges) {
         EXPECT_EQ(DesktopDeviceId().deviceId("salt"), after) << "the new seed is kept";
         before = after;
     }
+    // With a good backup the seed, and so the id, stays.
+    std::filesystem::copy_file(file, platform::Files::storageDirectory() / "device.json.bak",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(file) << "{\"seed\": ";
+    testsupport::TraceCapture trace;
+    EXPECT_EQ(DesktopDeviceId().deviceId("salt"), before);
+    EXPECT_TRUE(trace.contains("read from its backup"));
+    EXPECT_FALSE(trace.contains("the id changes"));
 }
 
 TEST_F(ServicesTest, AnalyticsTakesAtMostTenParameters) {
