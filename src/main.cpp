@@ -3,13 +3,17 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AtlasDump.h"
 #include "app/DesktopStartup.h"
+#include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
+#include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -19,7 +23,9 @@
 #include "platform/display/demo/DisplayDemo.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/demo/ScreenDemo.h"
 
 namespace {
 
@@ -51,6 +57,21 @@ int main(int argc, char** argv) {
         model::ContentReport::write(std::cout);
         return 0;
     }
+    if (!options.dumpAtlases.empty()) {
+        try {
+            platform::StageOptions stageOptions;
+            stageOptions.headless = true;
+            stageOptions.width = options.width;
+            stageOptions.height = options.height;
+            platform::NativeStage::create(stageOptions);
+            int status = app::AtlasDump::run(options.dumpAtlases, std::cout);
+            platform::NativeStage::destroy();
+            return status;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tarvolo: %s\n", e.what());
+            return 1;
+        }
+    }
     bool demo = false;
     if (!options.headless && !hasDisplay()) {
         options.headless = true;
@@ -76,6 +97,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<platform::InputScript> script;
+    if (!options.input.empty()) {
+        std::string why;
+        script = platform::InputScript::load(options.input, &why);
+        if (!script) {
+            std::fprintf(stderr, "tarvolo: --input %s\n", why.c_str());
+            return 2;
+        }
+    }
+
     platform::StageOptions stageOptions;
     stageOptions.headless = options.headless;
     stageOptions.width = options.width;
@@ -85,11 +116,31 @@ int main(int argc, char** argv) {
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
-        auto pieces = options.displayDemo ? nullptr : std::make_unique<app::DesktopStartup>(stage);
+        if (script) stage.playInput(std::move(*script));
+        if (!options.recordInput.empty() && !stage.recordInput(options.recordInput)) {
+            std::fprintf(stderr, "tarvolo: cannot write %s\n", options.recordInput.c_str());
+            platform::NativeStage::destroy();
+            return 1;
+        }
+        bool bare = options.displayDemo || options.screenDemo || !options.scenario.empty();
+        auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
+        std::unique_ptr<ui::ScreenDemo> screenDemo;
+        std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
+        } else if (options.screenDemo) {
+            screenDemo =
+                std::make_unique<ui::ScreenDemo>(app::Game::localeFor(stage.capabilities().language));
+        } else if (!options.scenario.empty()) {
+            scenario = app::ScenarioRun::start(options.scenario, stage);
+            if (!scenario) {
+                std::fprintf(stderr, "tarvolo: no scenario \"%s\"; there are %s\n", options.scenario.c_str(),
+                             app::ScenarioRun::names().c_str());
+                platform::NativeStage::destroy();
+                return 2;
+            }
         } else {
             try {
                 root = std::make_unique<app::Main>(stage, pieces->pieces());
@@ -120,7 +171,10 @@ int main(int argc, char** argv) {
                         frames == 1 ? "" : "s", static_cast<double>(frames) / platform::Clock::FRAME_RATE,
                         stage.stageWidth(), stage.stageHeight(), where.c_str());
         }
+        stage.stopRecording();
         displayDemo.reset();
+        scenario.reset();
+        screenDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

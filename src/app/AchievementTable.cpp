@@ -1,12 +1,12 @@
 #include "app/AchievementTable.h"
 
-#include "app/AchievementsData.h"
+#include "model/AchievementsData.h"
 
 namespace app {
 
 size_t AchievementTable::familySize(controller::AchievementFamily family) const {
     using F = controller::AchievementFamily;
-    using D = AchievementsData;
+    using D = model::AchievementsData;
     switch (family) {
         case F::Messages:
             return D::achievementsList_Messages.size();
@@ -47,7 +47,7 @@ size_t AchievementTable::familySize(controller::AchievementFamily family) const 
 }
 
 std::optional<controller::AchievementRecord> AchievementTable::find(const std::string& id) const {
-    const auto& all = AchievementsData::achievementsDictionnary();
+    const auto& all = model::AchievementsData::achievementsDictionnary();
     auto it = all.find(id);
     if (it == all.end()) return std::nullopt;
     return controller::AchievementRecord{it->second.name, it->second.value, it->second.condition};

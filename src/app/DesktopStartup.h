@@ -6,9 +6,10 @@
 #include "app/MixerSound.h"
 #include "app/NativeErrorPanelView.h"
 #include "app/PlatformServices.h"
-#include "app/StandInProfile.h"
 #include "app/StartupPieces.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "platform/services/BuildSettings.h"
 
 namespace app {
@@ -18,9 +19,7 @@ namespace app {
 class DesktopStartup {
   public:
     explicit DesktopStartup(platform::NativeStage& stage)
-        : profile(&mobile::MobileClientCache::instance()),
-          services([this] { return profile.loaded() ? &profile : nullptr; },
-                   [this] { return profile.loaded() ? &profile : nullptr; }),
+        : services([] { return model::Cache::instance().user(); }),
           mainMenu(stage),
           framework(stage),
           shell(stage) {
@@ -30,13 +29,11 @@ class DesktopStartup {
     }
 
     StartupPieces pieces() {
-        return {&services,  &sound,   &framework, &mainMenu,
-                &shell,     &content, &profile,   &platform::BuildSettings::instance(),
-                &errorPanel};
+        return {
+            &services,  &sound, &framework, &mainMenu, &shell, &content, &platform::BuildSettings::instance(),
+            &errorPanel};
     }
 
-    // First in, last out: the managers read it until the services unbind them.
-    StandInProfile profile;
     PlatformServices services;
     MixerSound sound;
     NativeErrorPanelView errorPanel;

@@ -4,16 +4,22 @@
 
 #include "app/IGameContent.h"
 #include "app/IMainMenu.h"
-#include "app/IProfile.h"
 #include "app/ISoundControl.h"
+#include "app/MobileConfig.h"
 #include "app/ProfileGate.h"
+#include "controller/ProfileReports.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/KwMath.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "view/AssetsManager.h"
 
 namespace app {
 
@@ -74,17 +80,19 @@ void Game::prepare() {
 }
 
 void Game::build() {
-    _pieces.profile->load();
+    model::Cache::instance().init(&mobile::MobileClientCache::instance(), MobileConfig::instance().version(),
+                                  &controller::ProfileReports::instance());
     if (_gate) _gate->open();
 
     classState().uiScale = uiScaleFor(_viewport.width, _viewport.height);
+    view::AssetsManager::scale = uiScale();
     std::ostringstream trace;
     trace << "viewport " << _viewport.width << "x" << _viewport.height << ", scale " << uiScale();
     platform::Debug::trace(trace.str());
 
     setupLanguage();
 
-    if (_pieces.profile->audio() == "mute")
+    if (model::Cache::instance().user()->audio() == "mute")
         _pieces.sound->muteSound();
     else
         _pieces.sound->unMuteSound();
@@ -114,6 +122,7 @@ void Game::onLocale() {
     kw::TextFieldManager::instance().removeListenersOf(this);
     platform::Debug::trace("Localisation loaded");
     classState().skinCharset = SKIN_DEFAULT_CHARSET;
+    kw::DisplaySkinner::defaultCharset = SKIN_DEFAULT_CHARSET;
     _pieces.mainMenu->display(true);
     _pieces.framework->setRootVisible(true);
 }
@@ -129,6 +138,8 @@ void Game::resetForTests() {
     DPI_SCALE = 1;
     debugShapeCount = 0;
     classState() = {};
+    view::AssetsManager::scale = 1;
+    kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;
 }
 
 }  // namespace app

@@ -51,6 +51,16 @@ const std::vector<Option>& table() {
         {"--list-content", nullptr, "print the built-in career tables and stop",
          set(&LaunchOptions::listContent)},
         {"--display-demo", nullptr, "show the GPU display demo", set(&LaunchOptions::displayDemo)},
+        {"--screen-demo", nullptr, "show two screens, a popup and buttons with sounds",
+         set(&LaunchOptions::screenDemo)},
+        {"--input", "FILE", "replay touches and keys at their frames (960x640 units)", text(&LaunchOptions::input)},
+        {"--record-input", "FILE", "write the touches and keys of a window session",
+         text(&LaunchOptions::recordInput)},
+        {"--dump-atlases", "DIR", "write the atlases of every art scene as PNG and JSON, and stop",
+         text(&LaunchOptions::dumpAtlases)},
+        {"--scenario", "NAME",
+         "play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle, team_play, team_tv)",
+         text(&LaunchOptions::scenario)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };
@@ -73,6 +83,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
         if (option->value && i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
         option->apply(o, option->value ? args[++i] : std::string());
     }
+    if (o.displayDemo && o.screenDemo)
+        throw std::invalid_argument("--display-demo and --screen-demo exclude each other");
     if (o.positional.empty()) return o;
     std::optional<int64_t> w, h;
     if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);

@@ -22,6 +22,11 @@ struct LaunchOptions {
     bool help = false;
     bool listContent = false;  // --list-content: print the built-in tables and stop
     bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
+    bool screenDemo = false;   // --screen-demo: two screens, a popup and buttons instead of the game
+    std::string input;         // --input FILE: touches and keys replayed at their frames
+    std::string recordInput;   // --record-input FILE: what the player does, in the same format
+    std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
+    std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include "app/AchievementsData.h"
 #include "app/IDesktopShell.h"
 #include "app/IGameContent.h"
 #include "app/IPlatformServices.h"
-#include "app/IProfile.h"
 #include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
+#include "controller/GpRewardBuilder.h"
+#include "controller/RuleManager.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -14,7 +14,11 @@
 #include "kw/i18n/I18n.h"
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
+#include "model/AchievementsData.h"
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
+#include "model/UserSession.h"
+#include "platform/display/DisplayFramework.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
@@ -40,7 +44,10 @@ void Main::start() {
     Game::initClass(stage.capabilities().dpi);
     kw::System::initFrom(stage.capabilities());
 
-    AchievementsData::init();
+    model::AchievementsData::init();
+    // Matches are judged by their special rules and pay their coins through the controller's code.
+    controller::RuleManager::install();
+    controller::GpRewardBuilder::install();
     // Content texts (team names, objectives) go through the game's catalogue.
     model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
 
@@ -117,10 +124,13 @@ Main::~Main() {
 void Main::onBackground() {
     _pieces.sound->muteSound();
     _pieces.services->stopAnalyticsSession();
+    // The last moment the game is sure to run: a save the disk refused is tried once more.
+    if (model::UserSession* user = model::Cache::instance().user(); user && user->dirty()) user->save();
 }
 
 void Main::onForeground() {
-    if (_pieces.profile->loaded() && _pieces.profile->audio() == "mute")
+    model::UserSession* user = model::Cache::instance().user();
+    if (user && user->audio() == "mute")
         _pieces.sound->muteSound();
     else
         _pieces.sound->unMuteSound();
@@ -134,7 +144,10 @@ void Main::onInvoke(const std::vector<std::string>& arguments) {
 }
 
 void Main::onKey(uint32_t keyCode) {
-    if (keyCode == SCREENSHOT_KEY) _pieces.shell->saveScreenshot();
+    // While the keys steer a player, S is "down", not a screenshot.
+    bool steering = platform::DisplayFramework::exists() &&
+                    platform::DisplayFramework::instance().keyboardTouch().enabled();
+    if (keyCode == SCREENSHOT_KEY && !steering) _pieces.shell->saveScreenshot();
 }
 
 void Main::initEnterFrame() {

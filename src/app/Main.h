@@ -37,7 +37,7 @@ class Main {
     // The desktop launch: exactly two arguments set the window to that size and start the
     // framework ten frames later.
     void onInvoke(const std::vector<std::string>& arguments);
-    // SCREENSHOT_KEY saves the frame into the documents folder.
+    // SCREENSHOT_KEY saves the frame into the documents folder, unless the keys steer a player.
     void onKey(uint32_t keyCode);
 
     int32_t initFrame() const { return _initFrame; }

@@ -9,10 +9,10 @@
 #include "kw/i18n/I18n.h"
 #include "kw/i18n/NativeTextField.h"
 #include "kw/i18n/TextFieldManager.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
+#include "platform/vector/VTextField.h"
 
 namespace app {
 

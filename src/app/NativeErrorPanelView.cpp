@@ -4,9 +4,9 @@
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/stage/NativeStage.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
+#include "platform/vector/VTextField.h"
 
 namespace app {
 

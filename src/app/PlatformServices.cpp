@@ -9,7 +9,10 @@
 #include "controller/RatingManager.h"
 #include "controller/ServiceGuard.h"
 #include "controller/SocialManager.h"
+#include "model/Cache.h"
+#include "model/GameData.h"
 #include "model/WorldCupUserTeamData.h"
+#include "model/WorldData.h"
 #include "platform/core/Debug.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/services/Services.h"
@@ -19,17 +22,18 @@ namespace app {
 using namespace controller;
 
 int PlatformServices::Career::storyObjectivesMet() const {
-    const auto* c = _source ? _source() : nullptr;
-    return c ? c->storyObjectivesMet() : 0;
+    // The objectives read the profile's statistics.
+    if (!model::Cache::instance().user()) return 0;
+    return model::GameData::getTotalAchievmentsCount(model::GameData::ACHIEVMENT_PROGRESS);
 }
 
 int PlatformServices::Career::storyWorldStartIndex(int world) const {
-    const auto* c = _source ? _source() : nullptr;
-    return c ? c->storyWorldStartIndex(world) : world * 10;
+    const auto& worlds = model::WorldData::worlds();
+    if (world < 0 || static_cast<size_t>(world) >= worlds.size()) return -1;
+    return worlds[static_cast<size_t>(world)]->startIndex;
 }
 
-PlatformServices::PlatformServices(ProfileSource profile, std::function<const ICareerInfo*()> career)
-    : _profile(std::move(profile)), _career(std::move(career)) {}
+PlatformServices::PlatformServices(ProfileSource profile) : _profile(std::move(profile)) {}
 
 PlatformServices::~PlatformServices() {
     // The managers outlive this object as statics: none may keep a port that dies here.

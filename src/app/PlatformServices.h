@@ -15,9 +15,8 @@ namespace app {
 // bound to the platform's services and to the achievement table owned here, and unbound with it.
 class PlatformServices : public IPlatformServices {
   public:
-    // `profile` gives the loaded profile, or nullptr before; `career` may be null until then too.
-    PlatformServices(controller::ProfileSource profile,
-                     std::function<const controller::ICareerInfo*()> career);
+    // `profile` gives the loaded profile, or nullptr before.
+    explicit PlatformServices(controller::ProfileSource profile);
     ~PlatformServices() override;
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
@@ -36,16 +35,12 @@ class PlatformServices : public IPlatformServices {
     controller::RatingManager* rating() const { return _rating.get(); }
 
   private:
-    // Career figures for the checks; none until the profile exists.
+    // Career figures for the checks, from the content tables; no objective is met before the
+    // profile exists.
     class Career : public controller::ICareerInfo {
       public:
-        explicit Career(std::function<const controller::ICareerInfo*()> source)
-            : _source(std::move(source)) {}
         int storyObjectivesMet() const override;
         int storyWorldStartIndex(int world) const override;
-
-      private:
-        std::function<const controller::ICareerInfo*()> _source;
     };
 
     controller::ProfileSource _profile;

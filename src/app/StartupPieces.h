@@ -8,7 +8,6 @@ class IDisplayFramework;
 class IMainMenu;
 class IDesktopShell;
 class IGameContent;
-class IProfile;
 
 }  // namespace app
 
@@ -30,7 +29,6 @@ struct StartupPieces {
     IMainMenu* mainMenu = nullptr;
     IDesktopShell* shell = nullptr;
     IGameContent* content = nullptr;
-    IProfile* profile = nullptr;
     const platform::BuildSettings* settings = nullptr;
     kw::IErrorPanelView* errorPanel = nullptr;
 };

@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "model/ContentLinks.h"
+#include "model/Cache.h"
 #include "model/TeamData.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 
 namespace controller {
 
 model::UserTeamData* TeamBuilder::generateAITeam(int /*playersCount*/, int level) const {
     const auto& rows = model::TeamData::levelToTeam();
-    const model::IContentProfile* user = model::ContentLinks::user();
+    const model::UserSession* user = model::Cache::instance().user();
     const model::Badge* badge =
         user && user->team() ? user->team()->badgeClass() : model::TeamData::defaultBadge();
     int k = -1;

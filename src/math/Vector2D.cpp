@@ -4,7 +4,6 @@
 
 #include "kw/utils/KwMath.h"
 #include "kw/utils/StringUtils.h"
-#include "platform/core/Debug.h"
 
 namespace math {
 
@@ -33,12 +32,11 @@ double Vector2D::distanceBetween(double x1, double y1, double x2, double y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool Vector2D::collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, bool showTrace) {
+bool Vector2D::collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, Trace trace) {
     double nx = a.y - b.y, ny = b.x - a.x;
     double np = nx * p.x + ny * p.y;
     double na = nx * a.x + ny * a.y;
-    if (showTrace)
-        platform::Debug::trace("collidePlan " + kw::numberToString(np) + " " + kw::numberToString(na));
+    if (trace) trace("collidePlan " + kw::numberToString(np) + " " + kw::numberToString(na));
     return np > na;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace math {
 
@@ -24,8 +25,11 @@ class Vector2D {
     static double angleBetween(const Vector2D& a, const Vector2D& b);
     static double angleBetweenPoints(double x1, double y1, double x2, double y2);
     static double distanceBetween(double x1, double y1, double x2, double y2);
+    // A sink for a line of the developer trace (`platform::Debug::trace`).
+    using Trace = void (*)(std::string_view line);
     // True when p lies strictly on the right-hand side (on screen, y down) of the directed line a->b.
-    static bool collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, bool showTrace = false);
+    // `trace`, when given, hears the two sides compared.
+    static bool collidePlan(const Vector2D& a, const Vector2D& b, const Vector2D& p, Trace trace = nullptr);
     static double distanceToPlan(const Vector2D& a, const Vector2D& b, const Vector2D& c);
     static bool betweenPoints(const Vector2D& a, const Vector2D& b, const Vector2D& c);
     static void getNormal(const Vector2D& a, const Vector2D& b, Vector2D& out);

@@ -9,9 +9,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/GameData.h"
 #include "model/PayloadReport.h"
+#include "model/UserSession.h"
 #include "model/UserTeamData.h"
 
 namespace model {
@@ -67,7 +69,7 @@ void BasePlayerData::setId(const std::string& id) {
 }
 
 bool BasePlayerData::locked() const {
-    const IContentProfile* user = ContentLinks::user();
+    const UserSession* user = Cache::instance().user();
     unsigned level = user ? user->level() : 0;
     if (_unlockLevel <= 0 || static_cast<unsigned>(_unlockLevel) <= level) return false;
     if (user && user->team()) {

@@ -3,22 +3,11 @@
 namespace model {
 
 namespace {
-IContentProfile*& userSlot() {
-    static IContentProfile* u = nullptr;
-    return u;
-}
 std::function<std::string(const std::string&)>& translatorSlot() {
     static std::function<std::string(const std::string&)> t;
     return t;
 }
 }  // namespace
-
-IContentProfile* ContentLinks::user() {
-    return userSlot();
-}
-void ContentLinks::setUser(IContentProfile* user) {
-    userSlot() = user;
-}
 
 std::string ContentLinks::translate(const std::string& id) {
     auto& t = translatorSlot();

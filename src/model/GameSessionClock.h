@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/display/IAnimatable.h"
+#include "platform/core/IAnimatable.h"
 
 namespace model {
 

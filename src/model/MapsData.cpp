@@ -1,5 +1,7 @@
 #include "model/MapsData.h"
 
+#include <algorithm>
+
 namespace model {
 
 const std::vector<Map>& MapsData::maps() {
@@ -44,6 +46,25 @@ const Map* MapsData::getMapAlternAt(int index) {
 ArtRef MapsData::asteroidsAsset(int index) {
     if (index < 1 || index > 20) index = 1;
     return "asteroid_robot" + std::to_string(index);
+}
+
+const MapPoint* MapsData::storyStepPoint(int levelIndex) {
+    if (levelIndex < 0) return nullptr;
+    const Map* page = getMapAt(levelIndex / 5);
+    return page ? &page->positions[static_cast<size_t>(levelIndex % 5)] : nullptr;
+}
+
+const MapPoint* MapsData::specialStepPoint(int step) {
+    if (step < 1) return nullptr;
+    const Map* page = getMapAlternAt((step - 1) / 5);
+    return page ? &page->positions[static_cast<size_t>((step - 1) % 5)] : nullptr;
+}
+
+size_t MapsData::backgroundVariant(const Map& page, int worldEndIndex, int openedIndex, int userIndex) {
+    int n = static_cast<int>(page.classInstances.size());
+    int shown = openedIndex < userIndex ? worldEndIndex : openedIndex;
+    int variant = n - (worldEndIndex - shown);
+    return static_cast<size_t>(std::clamp(variant, 0, std::max(0, n - 1)));
 }
 
 ArtRef MapsData::russiaField(int n) {

@@ -5,7 +5,7 @@
 namespace model {
 
 void PayloadReport::add(const std::string& problem) {
-    platform::Debug::trace("team payload: " + problem);
+    platform::Debug::trace(_source + ": " + problem);
     _problems.push_back(problem);
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/FormationRoles.h"
 #include "model/GameData.h"
 #include "model/PayloadReport.h"
 #include "model/TeamData.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 #include "platform/core/JsonInput.h"
 
@@ -325,7 +327,7 @@ void UserTeamData::substitutePlayer(const BasePlayerData& starter, const BasePla
 }
 
 void UserTeamData::substitute(const BasePlayerData& sub, int index) {
-    if (IContentProfile* user = ContentLinks::user()) user->incPlayersHired();
+    if (UserSession* user = Cache::instance().user()) user->incPlayersHired();
     if (index < 0) {
         int at = indexOf(sub.id());
         if (at >= 0 && at < 5) return;

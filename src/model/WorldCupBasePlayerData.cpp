@@ -1,6 +1,8 @@
 #include "model/WorldCupBasePlayerData.h"
 
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
+#include "model/UserSession.h"
 
 namespace model {
 
@@ -18,7 +20,7 @@ WorldCupBasePlayerData::WorldCupBasePlayerData(std::string firstName, std::strin
 }
 
 std::string WorldCupBasePlayerData::name() const {
-    const IContentProfile* user = ContentLinks::user();
+    const UserSession* user = Cache::instance().user();
     if (!user || user->useFakePlayerName()) return _fakeName;
     return storedName();
 }

@@ -12,6 +12,20 @@ class WorldCupKeeperData : public WorldCupBasePlayerData {
                        ArtRef playerClass, ArtRef portraitClass, ArtRef bodyClass, int unlockPosX,
                        int unlockPosY, unsigned colorBody, ArtRef headClass = {}, std::string headName = {});
 
+    using K = KeeperValues;
+    static constexpr double MIN_DIVE_FORCE = K::MIN_DIVE_FORCE, MAX_DIVE_FORCE = K::MAX_DIVE_FORCE;
+    static constexpr double MIN_MOVE_FORCE = K::MIN_MOVE_FORCE, MAX_MOVE_FORCE = K::MAX_MOVE_FORCE;
+    static constexpr double MIN_REACTION = K::MIN_REACTION, MAX_REACTION = K::MAX_REACTION;
+
+    // The same mappings as the club keepers': statistics on 0-1 to values and back.
+    static double diveForceFromStat(double t) { return K::diveForceFromStat(t); }
+    static double speedForceFromStat(double t) { return K::speedForceFromStat(t); }
+    static int reactionFromStat(double t) { return K::reactionFromStat(t); }
+    static double getDiveForceStat(double v) { return K::getDiveForceStat(v); }
+    static double getMoveStat(double v) { return K::getMoveStat(v); }
+    static double getReactionStat(double v) { return K::getReactionStat(v); }
+    static double getSpeedStat(double d, double m) { return K::getSpeedStat(d, m); }
+
     double diveForce() const { return _v.diveForce; }
     int diveReaction() const { return _v.diveReaction; }
     bool isKeeper() const override { return true; }

@@ -28,6 +28,17 @@ class ByteBuffer {
     bool readBoolean() { return take() != 0; }
     int16_t readShort();
 
+    // Replaces the content, keeping the storage (a reused buffer allocates nothing once it is large enough).
+    void assign(const uint8_t* data, size_t size) {
+        _bytes.assign(data, data + size);
+        _pos = 0;
+    }
+    // Empties it, keeping the storage.
+    void clear() {
+        _bytes.clear();
+        _pos = 0;
+    }
+
     size_t position() const { return _pos; }
     void setPosition(size_t p) { _pos = p; }
     size_t length() const { return _bytes.size(); }

@@ -10,7 +10,7 @@
 #include "physic/IRecordable.h"
 #include "physic/IWorldView.h"
 #include "physic/collision/ICollidable.h"
-#include "platform/display/IAnimatable.h"
+#include "platform/core/IAnimatable.h"
 
 namespace physic {
 

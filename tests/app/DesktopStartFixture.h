@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "StartupReset.h"
-#include "app/AchievementsData.h"
 #include "app/DesktopStartup.h"
 #include "app/Game.h"
 #include "app/Main.h"
@@ -20,6 +19,7 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "model/AchievementsData.h"
 #include "platform/image/ImageCodec.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"

@@ -5,10 +5,10 @@
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/stage/InputGate.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 
 using testsupport::DesktopStart;
 using testsupport::ErrorPanel;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/image/ImageCodec.h"
@@ -75,8 +76,28 @@ TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {
     EXPECT_NE(r.out.find("no display found; headless demo run of 180 frames"), std::string::npos) << r.out;
 }
 
+TEST(Executable, DumpsTheAtlasesOfTheArtScenes) {
+    testsupport::TempDir dir;
+    auto out = dir.path() / "atlases";
+    auto r = run("--dump-atlases " + out.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto common = platform::ImageCodec::read(out / "common.png", &err);
+    ASSERT_EQ(common.width(), 2048) << err;
+    EXPECT_TRUE(std::filesystem::exists(out / "common.json"));
+    // The buttons scene: a page of the run-time atlas with the buttons' frames named in its list.
+    auto page = platform::ImageCodec::read(out / "buttons-atlas0.png", &err);
+    ASSERT_EQ(page.width(), 2048) << err;
+    EXPECT_LT(page.height(), 2048) << "a partly filled page is a shorter texture";
+    std::ifstream json(out / "buttons-atlas0.json");
+    std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"buttonGreen#2\""), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(r.out.find("atlases written to"), std::string::npos) << r.out;
+}
+
 TEST(Executable, BadOptionsSayWhatIsWrong) {
-    for (const char* args : {"--frames", "--frames x", "--bogus", "10 20", "-x", "800", "800 600 1"}) {
+    for (const char* args :
+         {"--frames", "--frames x", "--bogus", "10 20", "-x", "800", "800 600 1", "--dump-atlases"}) {
         auto r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
@@ -185,4 +206,94 @@ TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
+}
+
+TEST(Executable, AScenarioScreenshotShowsAPitchWithPlayersKeeperAndBall) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "scenario.png";
+    auto r = run("--headless --scenario shot_goal --frames 28 --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // Mostly grass; the home side's red shirt, the keeper's yellow, the white ball and lines.
+    int grass = 0, red = 0, yellow = 0, white = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (G > 150 && R < 110 && B < 120) ++grass;
+            if (R > 200 && G < 80 && B < 80) ++red;
+            if (R > 220 && G > 180 && B < 90) ++yellow;
+            if (R > 240 && G > 240 && B > 240) ++white;
+        }
+    EXPECT_GT(grass, bmp.width() * bmp.height() / 3);
+    EXPECT_GT(red, 40);
+    EXPECT_GT(yellow, 40);
+    EXPECT_GT(white, 500);
+
+    r = run("--headless --scenario nothing_like_it");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("shot_goal, shot_saved, dribble, tackle"), std::string::npos) << r.out;
+}
+
+TEST(Executable, AnInputScriptClicksThroughTheScreenDemo) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "demo.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/screen-demo-clicks.txt";
+    auto r = run("--headless --screen-demo --frames 600 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("600 frames"), std::string::npos) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // Screen two with its popup: a blue title band, the paper of the text, the red close button in
+    // the corner, and the dim over the screen below.
+    uint32_t band = rgbAt(bmp, 480, 70), paper = rgbAt(bmp, 200, 330), close = rgbAt(bmp, 890, 42),
+             dimmed = rgbAt(bmp, 20, 630);
+    EXPECT_GT(band & 0xff, 200u) << std::hex << band;
+    EXPECT_LT((band >> 16) & 0xff, 150u) << std::hex << band;
+    EXPECT_GT((paper >> 16) & 0xff, 230u) << std::hex << paper;
+    EXPECT_GT(paper & 0xff, 170u) << std::hex << paper;
+    EXPECT_GT((close >> 16) & 0xff, 180u) << std::hex << close;
+    EXPECT_LT((close >> 8) & 0xff, 120u) << std::hex << close;
+    for (int s = 0; s < 24; s += 8) EXPECT_LT((dimmed >> s) & 0xff, 110u) << std::hex << dimmed;
+    int magenta = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            if (((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200) ++magenta;
+        }
+    EXPECT_EQ(magenta, 0) << "no art is missing";
+
+    // A script that is not one stops the start with the faulty line.
+    std::ofstream(dir.path() / "bad.txt") << "1 down 10\n";
+    r = run("--headless --screen-demo --input " + (dir.path() / "bad.txt").string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 1: a touch needs x and y"), std::string::npos) << r.out;
+}
+
+TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "team.png";
+    auto r = run("--headless --scenario team_play --frames 214 --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The trail's yellow dots, the selector's green ring, the move stick's grey knob bottom left.
+    int yellow = 0, green = 0, knob = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 240 && G > 220 && B > 90 && B < 160) ++yellow;
+            if (R < 60 && G > 230 && B < 60) ++green;
+            if (x < 320 && y > 320 && R > 150 && R < 235 && std::abs(R - B) < 30 && std::abs(G - B) < 30)
+                ++knob;
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(green, 50);
+    EXPECT_GT(knob, 500);
 }

@@ -9,12 +9,12 @@
 #include "app/IGameContent.h"
 #include "app/IMainMenu.h"
 #include "app/IPlatformServices.h"
-#include "app/IProfile.h"
 #include "app/ISoundControl.h"
 #include "app/ProfileGate.h"
 #include "app/StartupPieces.h"
 #include "kw/errors/ErrorPanel.h"
 #include "kw/errors/IErrorPanelView.h"
+#include "mobile/cache/MobileClientCache.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/stage/NativeStage.h"
 
@@ -23,7 +23,7 @@ namespace testsupport {
 // Every piece of the start-up, writing what it was asked into one shared log, with the frame.
 struct RecordingPieces {
     RecordingPieces() {
-        services.r = sound.r = framework.r = mainMenu.r = shell.r = content.r = profile.r = panel.r = this;
+        services.r = sound.r = framework.r = mainMenu.r = shell.r = content.r = panel.r = this;
     }
     RecordingPieces(const RecordingPieces&) = delete;
     RecordingPieces& operator=(const RecordingPieces&) = delete;
@@ -144,17 +144,12 @@ struct RecordingPieces {
         void initPlayerAssets() override { r->note("playerAssets"); }
     } content;
 
-    struct Profile : app::IProfile {
-        RecordingPieces* r = nullptr;
-        bool isLoaded = false;
-        std::string savedAudio = "loud";
-        void load() override {
-            isLoaded = true;
-            r->note("profileLoad");
-        }
-        bool loaded() const override { return isLoaded; }
-        std::string audio() const override { return savedAudio; }
-    } profile;
+    // The real profile is loaded over the store's back end: its load is noted from there.
+    void watchProfile() {
+        mobile::MobileClientCache::instance().addEventListener(
+            mobile::CacheSerizalizer::LOADED_EVENT, [this](platform::Event&) { note("profileLoad"); },
+            platform::ListenerOptions{0, this});
+    }
 
     // Each value names itself, so the log shows which one reached a call.
     platform::BuildSettings settings = *platform::BuildSettings::parse(R"({
@@ -177,7 +172,7 @@ struct RecordingPieces {
     } panel;
 
     app::StartupPieces pieces() {
-        return {&services, &sound, &framework, &mainMenu, &shell, &content, &profile, &settings, &panel};
+        return {&services, &sound, &framework, &mainMenu, &shell, &content, &settings, &panel};
     }
 };
 

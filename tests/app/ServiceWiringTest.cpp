@@ -6,13 +6,14 @@
 #include "app/GameContent.h"
 #include "app/MixerSound.h"
 #include "app/PlatformServices.h"
-#include "app/StandInProfile.h"
 #include "controller/ActionLogger.h"
 #include "controller/GameCenterManager.h"
 #include "controller/RatingManager.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/GameData.h"
+#include "model/UserSession.h"
 #include "model/WorldCupTeamData.h"
 #include "model/WorldCupUserTeamData.h"
 #include "model/objective/PerfectObjective.h"
@@ -52,9 +53,7 @@ class ServiceWiring : public testsupport::StartupFixture {
     }
 
     struct Owned {
-        app::StandInProfile profile{&mobile::MobileClientCache::instance()};
-        app::PlatformServices services{[this] { return profile.loaded() ? &profile : nullptr; },
-                                       [this] { return profile.loaded() ? &profile : nullptr; }};
+        app::PlatformServices services{[] { return model::Cache::instance().user(); }};
         app::MixerSound sound;
         app::GameContent content;
     };
@@ -65,16 +64,8 @@ class ServiceWiring : public testsupport::StartupFixture {
         p.services = &owned->services;
         p.sound = &owned->sound;
         p.content = &owned->content;
-        p.profile = &owned->profile;
         p.settings = &platform::BuildSettings::instance();
         main = std::make_unique<app::Main>(platform::NativeStage::instance(), p);
-    }
-
-    void storeProfile(const nlohmann::json& entry) {
-        auto opened = platform::LocalStore::open("user");
-        ASSERT_TRUE(opened.store);
-        opened.store->set("user", entry);
-        ASSERT_TRUE(opened.store->flush());
     }
 
     platform::RecordingServices rs{};
@@ -112,7 +103,7 @@ TEST_F(ServiceWiring, IosStartBringsUpEveryManagerWithTheBuildsSettings) {
     rs.gameServices->completeSignIn({"G:1", "Ana"});
     EXPECT_TRUE(rs.gameServices->reports.empty());
     frames(3);
-    ASSERT_TRUE(owned->profile.loaded());
+    ASSERT_NE(profile(), nullptr);
     ASSERT_FALSE(rs.gameServices->reports.empty());
     EXPECT_EQ(rs.gameServices->reports[0].id, "Progress_Visible_Welcome");
     size_t reported = rs.gameServices->reports.size();
@@ -120,8 +111,8 @@ TEST_F(ServiceWiring, IosStartBringsUpEveryManagerWithTheBuildsSettings) {
     EXPECT_EQ(rs.gameServices->reports.size(), reported);
 
     // A cup won for the tenth time reports both cup achievements at once.
-    owned->profile.worldCupTeams().push_back(model::WorldCupTeamData::worldcupTeams()[0]->cloneWorldCup());
-    owned->profile.worldCupTeams().back()->setTrophies(10);
+    profile()->worldCupTeams().push_back(model::WorldCupTeamData::worldcupTeams()[0]->cloneWorldCup());
+    profile()->worldCupTeams().back()->setTrophies(10);
     std::vector<std::string> cups;
     for (size_t i = reported; i < rs.gameServices->reports.size(); ++i)
         cups.push_back(rs.gameServices->reports[i].id);
@@ -181,16 +172,49 @@ TEST_F(ServiceWiring, ContentTablesAndTheProfileComeUpForTheContentRecords) {
     stage.mutableCapabilities().language = "fr";
     writeCatalogue("fr_FR", {{"Golden goal!", "But en or !"}});
     startWired();
-    EXPECT_EQ(model::ContentLinks::user(), nullptr) << "no profile before the root is built";
+    EXPECT_EQ(profile(), nullptr) << "no profile before the root is built";
     frames(3);
     EXPECT_TRUE(model::GameData::initialised());
-    EXPECT_EQ(model::ContentLinks::user(), static_cast<model::IContentProfile*>(&owned->profile));
+    ASSERT_NE(profile(), nullptr);
+    EXPECT_FALSE(model::GameData::areObjectivesCompleted(1)) << "the objectives read the new profile";
+    EXPECT_EQ(profile()->team()->id(), "Me");
     for (int i = 0; i < 10 && !main->game()->catalogueDone(); ++i) frames(1);
     ASSERT_TRUE(main->game()->catalogueDone());
     EXPECT_EQ(model::ContentLinks::translate(model::PerfectObjective::WIN_GOLDEN_GOAL), "But en or !");
     main.reset();
     owned.reset();
-    EXPECT_EQ(model::ContentLinks::user(), nullptr) << "the profile leaves before it dies";
+    EXPECT_NE(profile(), nullptr) << "the profile lives for the whole run";
+}
+
+TEST_F(ServiceWiring, TheProfileReportsToTheManagersAndTheSavedCareerComesBack) {
+    auto& stage = startStage();
+    stage.mutableCapabilities().manufacturer = "iOS";
+    storeProfile({{"level", 6}, {"gp", 149990}, {"win_games", 9}});
+    startWired();
+    rs.gameServices->completeSignIn({"G:1", "Ana"});
+    frames(3);
+    ASSERT_NE(profile(), nullptr);
+    EXPECT_EQ(profile()->level(), 6u);
+    size_t before = rs.gameServices->reports.size();
+    // A credit the screens make goes through the profile to the wallet check.
+    profile()->incrementGp(10);
+    profile()->incWinGames();
+    std::vector<std::string> ids;
+    for (size_t i = before; i < rs.gameServices->reports.size(); ++i)
+        ids.push_back(rs.gameServices->reports[i].id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Progress_Visible_CumulativeNumberOfCoins_01",
+                                             "Progress_Visible_NumberOfGameWon_01"}));
+    // A level-up is an analytics event with the player's context.
+    for (auto* s : {profile()->getLevelStats(6)}) {
+        s->setGoals(1);
+        s->setGoalsTotal(1);
+        s->setWin(true);
+    }
+    profile()->levelUp();
+    EXPECT_EQ(profile()->level(), 7u);
+    ASSERT_FALSE(rs.analytics->events.empty());
+    EXPECT_EQ(rs.analytics->events.back().name, "level_up");
+    EXPECT_EQ(rs.analytics->events.back().params["level"], 7);
 }
 
 TEST_F(ServiceWiring, TheDesktopStartTracesNoKeySaltOrDeviceId) {

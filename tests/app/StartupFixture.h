@@ -8,7 +8,6 @@
 
 #include "RecordingPieces.h"
 #include "StartupReset.h"
-#include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/Main.h"
 #include "app/MobileConfig.h"
@@ -17,6 +16,9 @@
 #include "kw/errors/ErrorsManager.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
+#include "model/AchievementsData.h"
+#include "model/UserSession.h"
+#include "platform/storage/LocalStore.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -36,6 +38,7 @@ class StartupFixture : public ::testing::Test {
         platform::Files::setApplicationDirectory(_appDir.path());
         platform::Files::setStorageDirectory(_dataDir.path());
         writeConfig(SHIPPED_CONFIG);
+        rec->watchProfile();
     }
     void TearDown() override {
         main.reset();
@@ -47,6 +50,16 @@ class StartupFixture : public ::testing::Test {
         starttest::resetStartupSingletons();
         platform::ErrorChannel::setHandler(nullptr);
     }
+
+    // A stored profile for the next start; the store is read again from disk.
+    void storeProfile(const nlohmann::json& entry) {
+        auto opened = platform::LocalStore::open("user", _dataDir.path());
+        opened.store->set("user", entry);
+        ASSERT_TRUE(opened.store->flush());
+        mobile::MobileClientCache::resetInstance();
+        rec->watchProfile();
+    }
+    model::UserSession* profile() const { return model::Cache::instance().user(); }
 
     void writeConfig(const std::string& text) { std::ofstream(_appDir.path() / "mobile.config") << text; }
     // Compiles a catalogue for `locale` into the application folder.

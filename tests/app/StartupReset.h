@@ -1,5 +1,4 @@
 #pragma once
-#include "app/AchievementsData.h"
 #include "app/Game.h"
 #include "app/MobileConfig.h"
 #include "kw/System.h"
@@ -8,6 +7,9 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "mobile/cache/MobileClientCache.h"
+#include "model/AchievementsData.h"
+#include "model/Cache.h"
+#include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
 
 namespace starttest {
@@ -21,8 +23,11 @@ inline void resetStartupSingletons() {
     kw::Time::resetForTests();
     kw::System::resetForTests();
     app::Game::resetForTests();
-    app::AchievementsData::resetForTests();
+    model::AchievementsData::resetForTests();
+    model::GameSession::resetForTests();
     platform::BuildSettings::reset();
+    // The profile before its back end, which it saves through.
+    model::Cache::resetForTests();
     mobile::MobileClientCache::resetInstance();
 }
 

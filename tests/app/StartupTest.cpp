@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "StartupFixture.h"
+#include "controller/RuleManager.h"
 #include "kw/config/ConfigError.h"
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/i18n/I18n.h"
+#include "model/GameSession.h"
 
 using testsupport::StartupFixture;
 
@@ -34,7 +36,12 @@ TEST_F(StartupFixture, DesktopStartRunsInOrderAndWaitsForTheCatalogue) {
                             "playerAssets",
                         }));
     EXPECT_TRUE(kw::ErrorsManager::isInitialized());
-    EXPECT_EQ(app::AchievementsData::achievementsDictionnary().size(), 41u);
+    EXPECT_EQ(model::AchievementsData::achievementsDictionnary().size(), 41u);
+    {
+        // Matches are judged and paid by the controller's rule manager and reward builder.
+        model::GameSession session(1);
+        EXPECT_NE(dynamic_cast<controller::RuleManager*>(session.ruleManager()), nullptr);
+    }
     EXPECT_TRUE(std::isnan(kw::Time::universal()));
 
     frames(1);
@@ -134,7 +141,7 @@ TEST_F(StartupFixture, SignInChecksWaitForTheProfile) {
     ASSERT_NE(rec->services.gate, nullptr);
     bool checked = false;
     rec->services.gate->whenLoaded([&] {
-        EXPECT_TRUE(rec->profile.loaded());
+        EXPECT_NE(profile(), nullptr);
         checked = true;
     });
     frames(2);
@@ -148,7 +155,7 @@ TEST_F(StartupFixture, SignInChecksWaitForTheProfile) {
 
 TEST_F(StartupFixture, SavedMuteStateSurvivesBackgroundAndForeground) {
     auto& stage = startStage();
-    rec->profile.savedAudio = "mute";
+    storeProfile({{"audio", "mute"}});
     startMain();
     stage.setActive(false);
     stage.setActive(true);
@@ -160,6 +167,22 @@ TEST_F(StartupFixture, SavedMuteStateSurvivesBackgroundAndForeground) {
     stage.setActive(true);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"mute", "analyticsStop", "mute", "analyticsStart"}));
     EXPECT_TRUE(rec->sound.muted);
+}
+
+TEST_F(StartupFixture, GoingToTheBackgroundSavesAProfileTheDiskRefused) {
+    auto& stage = startStage();
+    startMain();
+    frames(3);
+    ASSERT_NE(profile(), nullptr);
+    platform::LocalStore::setFaultHook(
+        [](platform::LocalStore::FlushStep) { throw std::runtime_error("disk"); });
+    profile()->incrementPp(4);
+    EXPECT_TRUE(profile()->dirty());
+    platform::LocalStore::setFaultHook(nullptr);
+    stage.setActive(false);
+    EXPECT_FALSE(profile()->dirty());
+    auto opened = platform::LocalStore::open("user", _dataDir.path());
+    EXPECT_EQ(opened.store->get("user")["pp"], 4);
 }
 
 TEST_F(StartupFixture, SKeySavesAScreenshotOnDesktop) {

@@ -9,10 +9,7 @@ using model::TeamData;
 
 class TeamBuilderRows : public testsupport::ContentTest {
   protected:
-    void wear(size_t row) {
-        profile.teamValue = model::UserTeamData::buildInitialTeam();
-        profile.teamValue->updateTeam(*TeamData::levelToTeam()[row], "Me");
-    }
+    void wear(size_t row) { user().team()->updateTeam(*TeamData::levelToTeam()[row], "Me"); }
     size_t rowOf(int level) {
         auto* t = controller::TeamBuilder().generateAITeam(4, level);
         const auto& rows = TeamData::levelToTeam();
@@ -35,13 +32,14 @@ TEST_F(TeamBuilderRows, TheUserNeverMeetsTheTeamItLooksLike) {
     wear(10);
     for (int level = 1; level <= 40; ++level) EXPECT_NE(rowOf(level), 10u);
     // No profile yet: a new game's default badge.
-    model::ContentLinks::setUser(nullptr);
+    model::Cache::resetForTests();
     EXPECT_EQ(rowOf(1), 1u);
     EXPECT_EQ(TeamData::levelToTeam()[40]->name(), "gold wings");
 }
 
 TEST_F(TeamBuilderRows, ABadgeOfNoLevelTeamFallsBackToTheLevelsRow) {
-    profile.teamValue = model::UserTeamData::fromObject(nlohmann::json{{"badge_class", "ironfcBadge"}});
+    user().team()->updateTeam(*TeamData::levelAlternToTeam()[0], "Me");
+    ASSERT_EQ(user().team()->badgeClass()->key, "ironfcBadge");
     testsupport::TraceCapture trace;
     EXPECT_EQ(rowOf(10), 9u);
     EXPECT_TRUE(trace.contains("ironfcBadge"));

@@ -7,9 +7,9 @@
 #include "kw/i18n/NativeTextField.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
+#include "platform/vector/VTextField.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "math/Box.h"
 #include "math/Range.h"
@@ -57,6 +59,9 @@ TEST(Vector2D, LinesAndPlanes) {
     EXPECT_TRUE(Vector2D::collidePlan(a, b, Vector2D(5, 1)));
     EXPECT_FALSE(Vector2D::collidePlan(a, b, Vector2D(5, -1)));
     EXPECT_FALSE(Vector2D::collidePlan(a, b, Vector2D(5, 0)));  // on the line: outside
+    static std::string heard;
+    EXPECT_TRUE(Vector2D::collidePlan(a, b, Vector2D(5, 1.5), [](std::string_view line) { heard = line; }));
+    EXPECT_EQ(heard, "collidePlan 15 0");
     EXPECT_DOUBLE_EQ(Vector2D::distanceToPlan(a, b, Vector2D(3, -4)), 4);
     EXPECT_EQ(Vector2D::distanceToPlan(a, a, Vector2D(3, 4)), 0);
     EXPECT_TRUE(Vector2D::betweenPoints(Vector2D(10, 10), Vector2D(0, 0), Vector2D(10, 0)));  // a corner

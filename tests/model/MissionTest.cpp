@@ -19,13 +19,6 @@ std::vector<std::string> texts(const model::Mission& m) {
     for (const auto& o : m.achievments()) t.push_back(o->description());
     return t;
 }
-model::ObjectiveStats won(int goalsTotal, int margin) {
-    model::ObjectiveStats s;
-    s.goalsTotal = goalsTotal;
-    s.goals = margin;
-    s.win = true;
-    return s;
-}
 }  // namespace
 
 class Missions : public testsupport::ContentTest {};
@@ -96,11 +89,13 @@ TEST_F(Missions, ChangesApplyOnlyToExistingEntriesOfTheSameKind) {
     EXPECT_EQ(c["win"]["possession"]["total"], 1);
     EXPECT_FALSE(c["win"].contains("nothing"));
     EXPECT_EQ(c["description"], "Win with %1 goal%2");
-    EXPECT_EQ(model::Rule::defaultRule()["lose"]["timeLimit"], 0);
+    EXPECT_EQ(model::Rule::ruleCloned()["lose"]["timeLimit"], 0);
 }
 
 TEST_F(Missions, ObjectivesReadTheLevelStatistics) {
     auto* m = GameData::getMission(7);
+    // Without a profile there are no statistics to judge.
+    model::Cache::resetForTests();
     EXPECT_THROW(
         {
             try {
@@ -111,7 +106,8 @@ TEST_F(Missions, ObjectivesReadTheLevelStatistics) {
             }
         },
         std::invalid_argument);
-    profile.stats[7] = won(2, 2);
+    model::Cache::instance().init(nullptr, FORMAT_VERSION);
+    won(7, 2, 2);
     EXPECT_TRUE(m->isSuccess());
     EXPECT_TRUE(GameData::areObjectivesCompleted(7));
     EXPECT_EQ(m->achievments()[1]->count(), 2);
@@ -122,34 +118,33 @@ TEST_F(Missions, ObjectivesReadTheLevelStatistics) {
     EXPECT_EQ(GameData::getMission(7, true), m);
     m->isPerfectUnlock();
     EXPECT_EQ(GameData::getMission(7, true), m);
-    profile.stats[7] = won(3, 3);
+    won(7, 3, 3);
     m->isPerfectUnlock();
     EXPECT_EQ(GameData::getMission(7, true), GameData::getAlternativeMission(7));
-    profile.stats[7] = won(0, 0);
+    won(7, 0, 0);
     m->isPerfectUnlock();
     EXPECT_TRUE(m->perfectUnlock());
 
     // Perfect objectives read the results under the rule.
     auto* alt = GameData::getAlternativeMission(7);
-    model::ObjectiveStats s;
-    s.possession = 90;
-    s.perfectPossession = 59;
-    profile.stats[7] = s;
+    *user().getLevelStats(7) = model::LevelStats();
+    user().getLevelStats(7)->setPossession(90);
+    user().getLevelStats(7)->setPerfectPossession(59);
     EXPECT_FALSE(alt->isSuccess());
-    profile.stats[7].perfectPossession = 60;
+    user().getLevelStats(7)->setPerfectPossession(60);
     EXPECT_TRUE(GameData::areAlternateObjectivesCompleted(7));
 }
 
 TEST_F(Missions, JustCompletedFlagsReportEachObjectiveOnce) {
     auto* m = GameData::getMission(12);
-    profile.stats[12] = won(2, 2);
+    won(12, 2, 2);
     EXPECT_EQ(m->objectivesJustCompleted(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(m->objectivesJustCompleted(), (std::vector<bool>{false, false, false}));
-    profile.stats[12] = won(3, 3);
+    won(12, 3, 3);
     EXPECT_EQ(m->objectivesJustCompleted(), (std::vector<bool>{false, false, true}));
 
     auto* other = GameData::getMission(13);
-    profile.stats[13] = won(5, 5);
+    won(13, 5, 5);
     other->saveSuccessses();
     EXPECT_TRUE(other->perfectUnlock());
     EXPECT_EQ(other->objectivesJustCompleted(), (std::vector<bool>{false, false, false}));
@@ -163,7 +158,7 @@ TEST_F(Missions, CountsAndErrors) {
     EXPECT_EQ(GameData::getAchievmentsCount(russia, 7), 0);
     EXPECT_EQ(GameData::getTotalAchievmentsCount(GameData::ACHIEVMENT_TOTAL), 120);
     EXPECT_EQ(GameData::getTotalAchievmentsCount(GameData::ACHIEVMENT_TOTAL, true), 20);
-    for (int level = 1; level <= 10; ++level) profile.stats[level] = won(level == 4 ? 3 : 1, 1);
+    for (int level = 1; level <= 10; ++level) won(level, level == 4 ? 3 : 1, 1);
     EXPECT_EQ(GameData::getAchievmentsCount(russia, GameData::ACHIEVMENT_PROGRESS), 12);
 
     auto message = [](auto call) {

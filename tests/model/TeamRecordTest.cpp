@@ -9,6 +9,7 @@
 #include "model/UserTeamData.h"
 #include "model/WorldCupTeamData.h"
 #include "model/WorldCupUserTeamData.h"
+#include "platform/vector/SymbolLibrary.h"
 #include "support/HeadlessApp.h"
 
 using model::TeamData;
@@ -183,12 +184,12 @@ TEST_F(TeamRecords, SubstitutionByRoleAndByIndex) {
               {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "amateur_10", "pro_5"}}});
     // amateur_10 is defender-midfielder: it replaces the first midfield starter.
     team->substitute(*team->player(5));
-    EXPECT_EQ(profile.hires, 1);
+    EXPECT_EQ(user().playersHired(), 1);
     EXPECT_EQ(team->playerIds()[1], "amateur_10");
     EXPECT_EQ(team->playerIds()[5], "amateur_1");
     // Already in the first five: only counted.
     team->substitute(*team->player(1));
-    EXPECT_EQ(profile.hires, 2);
+    EXPECT_EQ(user().playersHired(), 2);
     EXPECT_EQ(team->playerIds()[1], "amateur_10");
     // A newcomer takes the keeper's place; the keeper goes to the bench.
     team->substitute(*model::GameData::getBasePlayerById("prok_1"));
@@ -286,15 +287,15 @@ TEST_F(TeamRecords, WorldCupTeamsLoadFromTheTableAndKeepUpgrades) {
 TEST_F(TeamRecords, WorldCupNamesFollowTheFakeNameSetting) {
     auto* record = model::GameData::getBasePlayerById("spa_1");
     auto* robot = model::GameData::getBasePlayerById("rb_1");
-    profile.fakeNames = true;
+    user().setUseFakePlayerName(true);
     std::string fake = record->name();
     EXPECT_NE(fake, record->toObject()["name"].get<std::string>() == fake ? "" : fake);
     auto clone = record->clone();
-    profile.fakeNames = false;
+    user().setUseFakePlayerName(false);
     EXPECT_EQ(clone->name(), fake);  // the clone keeps what was shown
     EXPECT_NE(record->name(), fake);
     EXPECT_EQ(robot->name(), model::GameData::robot()[0]);
-    profile.fakeNames = true;
+    user().setUseFakePlayerName(true);
     EXPECT_EQ(robot->name(), model::GameData::robot()[0]);
     EXPECT_NE(dynamic_cast<model::PlayerData*>(clone.get()), nullptr);
     EXPECT_EQ(clone->id(), "spa_1");
@@ -306,12 +307,20 @@ TEST_F(TeamRecords, WorldCupNamesFollowTheFakeNameSetting) {
 
 TEST_F(TeamRecords, LockedFollowsTheProfileLevelAndTeam) {
     auto* star = model::GameData::getBasePlayerById("star_1");  // from level 5
-    profile.levelValue = 4;
+    user().setLevel(4);
     EXPECT_TRUE(star->locked());
-    profile.levelValue = 5;
+    user().setLevel(5);
     EXPECT_FALSE(star->locked());
-    profile.levelValue = 1;
-    profile.teamValue = UserTeamData::buildInitialTeam();
-    profile.teamValue->unlockPlayer(*star);
+    user().setLevel(1);
+    EXPECT_TRUE(star->locked());
+    user().team()->unlockPlayer(*star);
     EXPECT_FALSE(star->locked());
+}
+
+TEST_F(TeamRecords, EveryBadgeOfTheClubTablesHasItsCrest) {
+    platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art");
+    for (const auto* badge : model::TeamData::badges())
+        EXPECT_TRUE(platform::SymbolLibrary::has(badge->art)) << badge->key;
+    EXPECT_EQ(model::TeamData::defaultBadge()->art, "pantherBadge");
+    platform::SymbolLibrary::setArtDirectory({});
 }

@@ -133,3 +133,40 @@ TEST(MapsData, PagesAndAsteroids) {
     EXPECT_EQ(model::MapsData::asteroidsAsset(21), model::MapsData::asteroidsAsset(1));
     EXPECT_EQ(model::MapsData::asteroidsAsset(20), "asteroid_robot20");
 }
+
+TEST(MapsData, WhereStepsSitAndWhichBackgroundAPageShows) {
+    using model::MapsData;
+    const auto* p = MapsData::storyStepPoint(37);  // level 38
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p, &MapsData::getMapAt(7)->positions[2]);
+    EXPECT_EQ(p->x, 290);
+    EXPECT_EQ(p->y, 224);
+    const auto* s = MapsData::specialStepPoint(20);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->x, 834);
+    EXPECT_EQ(s->y, 447);
+    EXPECT_EQ(MapsData::storyStepPoint(-1), nullptr);
+    EXPECT_EQ(MapsData::storyStepPoint(40), nullptr);
+    EXPECT_EQ(MapsData::specialStepPoint(0), nullptr);
+    EXPECT_EQ(MapsData::specialStepPoint(21), nullptr);
+    EXPECT_EQ(MapsData::storyStepPoint(25)->x, -150) << "left of its page, over the one before";
+
+    // Page, its world's last level index, the user's level; the map is opened at the user's level.
+    struct Case {
+        int page, worldEnd, userLevel;
+        const char* shown;
+    } cases[] = {
+        {1, 9, 8, "russia2"},        {1, 9, 9, "russia2Unlocked"}, {1, 9, 10, "russia2Unlocked"},
+        {0, 9, 10, "russia1"},       {5, 29, 27, "qt2"},           {5, 29, 28, "qt2Unlocked"},
+        {5, 29, 29, "qt2Unlocked2"}, {5, 29, 35, "qt2Unlocked2"},  {7, 39, 39, "zombie2Unlocked"},
+    };
+    for (const auto& c : cases) {
+        const auto& page = *MapsData::getMapAt(c.page);
+        int index = std::min(c.userLevel, 40) - 1;
+        EXPECT_EQ(page.classInstances[MapsData::backgroundVariant(page, c.worldEnd, index, index)], c.shown)
+            << "page " << c.page << " at level " << c.userLevel;
+    }
+    // A world's page opened below the user's level shows its last look.
+    const auto& russia2 = *MapsData::getMapAt(1);
+    EXPECT_EQ(russia2.classInstances[MapsData::backgroundVariant(russia2, 9, 2, 15)], "russia2Unlocked");
+}

@@ -157,3 +157,26 @@ TEST(LocalStore, EveryNameChangeReachesTheDisk) {
     EXPECT_TRUE(fs::exists(folder / "user.json.corrupt-1"));
     EXPECT_EQ(synced, std::vector<fs::path>{folder});
 }
+
+TEST(LocalStore, RefusedValuesAreKeptBesideItAndNeverOverwritten) {
+    testsupport::TempDir dir;
+    auto s = LocalStore::open("user", dir.path());
+    fs::path first = s.store->keepRefused({{"level", 55}});
+    fs::path second = s.store->keepRefused({{"level", 56}});
+    EXPECT_EQ(first.filename(), "user.json.rejected-1");
+    EXPECT_EQ(second.filename(), "user.json.rejected-2");
+    std::ifstream in(first);
+    EXPECT_EQ(nlohmann::json::parse(in)["level"], 55);
+    // Kept copies do not count as the store: the next open still starts fresh.
+    EXPECT_EQ(LocalStore::open("user", dir.path()).status, LocalStore::OpenStatus::Fresh);
+}
+
+TEST(LocalStore, ATextThatIsNotUtf8StillReachesTheDisk) {
+    testsupport::TempDir dir;
+    auto s = LocalStore::open("user", dir.path());
+    s.store->set("name", std::string("Caf\xe9"));
+    EXPECT_TRUE(s.store->flush());
+    auto again = LocalStore::open("user", dir.path());
+    EXPECT_EQ(again.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_TRUE(again.store->get("name").is_string());
+}

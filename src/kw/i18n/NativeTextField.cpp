@@ -6,7 +6,7 @@
 
 #include "kw/i18n/TextFieldManager.h"
 #include "platform/core/NeverDestroyed.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 

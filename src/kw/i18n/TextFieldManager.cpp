@@ -7,8 +7,8 @@
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/NativeTextField.h"
 #include "platform/core/NeverDestroyed.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 

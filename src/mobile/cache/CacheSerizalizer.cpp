@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "mobile/cache/MobileCachable.h"
+#include "platform/core/Debug.h"
 
 namespace mobile {
 
@@ -28,6 +29,11 @@ void CacheSerizalizer::loadCache(MobileCachable* cache) {
 
 void CacheSerizalizer::clearCache(MobileCachable* cache) {
     if (!_caches.has(cache)) throw std::logic_error("can't clear cache, it doesn't belongs to serizalizer");
+}
+
+void CacheSerizalizer::keepAside(const std::string& key, const nlohmann::json& value) {
+    platform::Debug::trace("save data: refused value of \"" + key +
+                           "\": " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace mobile

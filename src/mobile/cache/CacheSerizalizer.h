@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "kw/utils/Set.h"
 #include "platform/events/EventDispatcher.h"
@@ -32,6 +34,10 @@ class CacheSerizalizer : public platform::EventDispatcher {
     virtual void saveCache(MobileCachable* cache);
     virtual void loadCache(MobileCachable* cache);
     virtual void clearCache(MobileCachable* cache);
+
+    // Keeps a stored value that a record refused to load where the next save cannot overwrite it.
+    // The base only traces it.
+    virtual void keepAside(const std::string& key, const nlohmann::json& value);
 
   private:
     kw::Set<MobileCachable*> _caches;

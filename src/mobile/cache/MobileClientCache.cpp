@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "kw/warning.h"
 #include "mobile/cache/MobileCachable.h"
 #include "platform/core/Debug.h"
 
@@ -57,8 +58,13 @@ MobileClientCache::MobileClientCache(Lock) {}
 
 void MobileClientCache::load() {
     auto opened = platform::LocalStore::open(STORE_NAME);
-    if (!opened.message.empty()) platform::Debug::warn("save data: " + opened.message);
+    _openStatus = opened.status;
     _store = std::move(opened.store);
+    // Starting over is never silent: the unreadable files are kept, and the player is told.
+    if (_openStatus == platform::LocalStore::OpenStatus::Lost)
+        kw::warning("save data: " + opened.message);
+    else if (!opened.message.empty())
+        platform::Debug::warn("save data: " + opened.message);
 }
 
 bool MobileClientCache::save() {
@@ -101,6 +107,16 @@ void MobileClientCache::loadCache(MobileCachable* cache) {
 void MobileClientCache::clearCache(MobileCachable* cache) {
     setInfo(cache->key(), json::object(), true);
     dispatchEventWith(CLEARED_EVENT, cache);
+}
+
+void MobileClientCache::keepAside(const std::string& key, const json& value) {
+    json copy = {{"key", key}, {"value", value}};
+    auto file = _store->keepRefused(copy);
+    if (file.empty())
+        platform::Debug::trace("save data: a refused value of \"" + key + "\" could not be kept aside");
+    else
+        platform::Debug::trace("save data: a refused value of \"" + key + "\" is kept as " +
+                               file.filename().string());
 }
 
 }  // namespace mobile

@@ -41,9 +41,14 @@ class MobileClientCache : public CacheSerizalizer {
     void saveCache(MobileCachable* cache) override;
     void loadCache(MobileCachable* cache) override;
     void clearCache(MobileCachable* cache) override;
+    // Next to the store file, as "user.json.rejected-<n>".
+    void keepAside(const std::string& key, const nlohmann::json& value) override;
+    // How the store was found when it was opened.
+    platform::LocalStore::OpenStatus openStatus() const { return _openStatus; }
 
   private:
     std::unique_ptr<platform::LocalStore> _store;
+    platform::LocalStore::OpenStatus _openStatus = platform::LocalStore::OpenStatus::Fresh;
 };
 
 }  // namespace mobile

@@ -1,14 +1,14 @@
 #include "model/objective/OldGoalsObjective.h"
 
-#include "model/objective/GoalsObjective.h"
+#include "model/ContentLinks.h"
 
 namespace model {
 
 OldGoalsObjective::OldGoalsObjective(int goalsObjective, int level)
-    : _goalsObjective(goalsObjective), _level(level) {}
+    : Objective(level), _goalsObjective(goalsObjective) {}
 
 int OldGoalsObjective::count() const {
-    return GoalsObjective::statsOf(_level, true, false).goals;
+    return statsOf(level(), true, false).goals();
 }
 
 std::string OldGoalsObjective::description() const {

@@ -1,10 +1,12 @@
 #pragma once
 #include "model/objective/IObjective.h"
+#include "model/objective/Objective.h"
 
 namespace model {
 
-// An objective of the previous profile format: a winning margin of at least n.
-class OldGoalsObjective : public IObjective {
+// An objective of the previous profile format: a winning margin of at least n, read from the level's
+// record of that format.
+class OldGoalsObjective : public Objective, public IObjective {
   public:
     OldGoalsObjective(int goalsObjective, int level);
     double progress() const override { return static_cast<double>(count()) / _goalsObjective; }
@@ -15,7 +17,6 @@ class OldGoalsObjective : public IObjective {
 
   private:
     int _goalsObjective;
-    int _level;
 };
 
 }  // namespace model

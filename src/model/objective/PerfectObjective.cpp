@@ -14,14 +14,19 @@ bool PerfectObjective::isSuccess() const {
     return Challenge::isSuccess(stats(), challenge(), focusOnChallenge(), true);
 }
 
-std::string PerfectObjective::description() const {
-    std::string id = challenge().value("description", std::string());
-    if (id == WIN_SCORE_PERFECT || id == GoalsObjective::WIN_BY_GOAL)
-        return worded(id, challengeNumber({"win", "goals", "gap"}));
-    if (id == WIN_WITH_POSSESSION) return worded(id, challengeNumber({"win", "possession", "total"}));
+std::optional<std::string> PerfectObjective::wordedById(const std::string& id) const {
+    if (id == WIN_SCORE_PERFECT) return worded(id, challengeNumber({"win", "goals", "gap"}), false);
+    if (id == GoalsObjective::WIN_BY_GOAL) return worded(id, challengeNumber({"win", "goals", "gap"}));
+    if (id == WIN_WITH_POSSESSION) return worded(id, challengeNumber({"win", "possession", "total"}), false);
     if (id == GoalsObjective::WIN_WITH_GOAL) return worded(id, challengeNumber({"win", "goals", "total"}));
     if (id == WIN_GOLDEN_GOAL) return ContentLinks::translate(id);
-    return id;
+    return std::nullopt;
+}
+
+std::string PerfectObjective::description() const {
+    std::string id = challenge().value("description", std::string());
+    if (describedAsDefault()) return id;
+    return wordedById(id).value_or(id);
 }
 
 }  // namespace model

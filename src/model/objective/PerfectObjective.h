@@ -3,7 +3,8 @@
 
 namespace model {
 
-// An objective of a story level met under its special rule.
+// The objective of a level's alternative mission: judged on the level's best results of matches
+// played under its special rule.
 class PerfectObjective : public GoalsObjective {
   public:
     static constexpr const char* WIN_WITH_POSSESSION = N_("Win with %1% of possessions");
@@ -14,10 +15,15 @@ class PerfectObjective : public GoalsObjective {
                               const std::optional<nlohmann::json>& customChallenge = std::nullopt,
                               std::optional<nlohmann::json> forceUseItems = std::nullopt);
 
+    // Worded by its text id; an id it does not know is shown as it stands.
     std::string description() const override;
     bool isSuccess() const override;
     const std::optional<nlohmann::json>& forceUseItems() const { return _forceUseItems; }
     void setForceUseItems(std::optional<nlohmann::json> items) { _forceUseItems = std::move(items); }
+
+  protected:
+    // The wording of the ids this kind knows; nullopt for any other.
+    std::optional<std::string> wordedById(const std::string& id) const;
 
   private:
     std::optional<nlohmann::json> _forceUseItems;

@@ -8,14 +8,15 @@ SpecialObjective::SpecialObjective(int step, std::string focusChallengeOn,
     : PerfectObjective(step, std::move(focusChallengeOn), customChallenge, std::move(forceUseItems)),
       _teamOpponentLevel(forceTeamOpponentLevel) {}
 
-const ObjectiveStats& SpecialObjective::stats() const {
-    return GoalsObjective::statsOf(level(), false, true);
+const LevelStats& SpecialObjective::stats() const {
+    return statsOf(level(), false, true);
 }
 
 std::string SpecialObjective::description() const {
     std::string id = challenge().value("description", std::string());
+    if (describedAsDefault()) return id;
     if (id == WIN_SCORING_GOAL) return worded(id, challengeNumber({"win", "goals", "total"}));
-    return PerfectObjective::description();
+    return wordedById(id).value_or(id);
 }
 
 }  // namespace model

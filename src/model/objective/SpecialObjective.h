@@ -3,7 +3,7 @@
 
 namespace model {
 
-// The objective of a special step of the robot worlds.
+// The objective of a step of the special worlds, judged on the step's best results under its rule.
 class SpecialObjective : public PerfectObjective {
   public:
     static constexpr const char* WIN_SCORING_GOAL = N_("Win scoring %1 goal%2");
@@ -15,10 +15,11 @@ class SpecialObjective : public PerfectObjective {
                               int forceTeamOpponentLevel = NO_OPPONENT_LEVEL);
 
     std::string description() const override;
+    // The opponent level the step's briefing starts the match with; NO_OPPONENT_LEVEL: the world's.
     int teamOpponentLevel() const { return _teamOpponentLevel; }
 
   protected:
-    const ObjectiveStats& stats() const override;
+    const LevelStats& stats() const override;
 
   private:
     int _teamOpponentLevel;

@@ -3,12 +3,13 @@
 namespace model {
 
 namespace {
-enum class Kind { Whole, Fraction, Flag, Text, Other };
+enum class Kind { Whole, Fraction, Flag, Text, List, Other };
 Kind kindOf(const nlohmann::json& v) {
     if (v.is_number_integer()) return Kind::Whole;  // signed and unsigned alike
     if (v.is_number_float()) return Kind::Fraction;
     if (v.is_boolean()) return Kind::Flag;
     if (v.is_string()) return Kind::Text;
+    if (v.is_array()) return Kind::List;
     return Kind::Other;
 }
 std::vector<std::string> split(const std::string& key) {

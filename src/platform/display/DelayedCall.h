@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/display/IAnimatable.h"
+#include "platform/core/IAnimatable.h"
 
 namespace platform {
 

@@ -51,7 +51,8 @@ void DisplayFramework::stop() {
     current().reset();
 }
 
-DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const DisplayOptions& options) {
+DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const DisplayOptions& options)
+    : _keyboard([this](int id, TouchPhase phase, double x, double y) { injectTouch(id, phase, x, y); }) {
     NativeStage& native = NativeStage::instance();
     int w = options.stageWidth > 0 ? options.stageWidth : native.stageWidth();
     int h = options.stageHeight > 0 ? options.stageHeight : native.stageHeight();
@@ -64,6 +65,13 @@ DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const Di
         NativeStage::ENTER_FRAME, [this](Event&) { advanceFrame(); }, FRAME_PRIORITY);
     _layerId = native.addRenderLayer(RENDER_ORDER, [this] { render(); });
     _hookId = native.addInputHook([this](const void* e) { handleSdlEvent(e); });
+    auto onKey = [this](Event& e, bool down) {
+        if (const auto* k = e.dataAs<KeyboardEventData>()) _keyboard.key(k->keyCode, k->shift, down);
+    };
+    _keyDownListener = native.addEventListener(NativeStage::KEY_DOWN, [onKey](Event& e) { onKey(e, true); });
+    _keyUpListener = native.addEventListener(NativeStage::KEY_UP, [onKey](Event& e) { onKey(e, false); });
+    _deactivateListener =
+        native.addEventListener(NativeStage::DEACTIVATE, [this](Event&) { _keyboard.release(); });
     if (root) _root = _stage->addChild(std::move(root));
 }
 
@@ -73,7 +81,11 @@ void DisplayFramework::disposeStage() {
         native.removeEventListener(_frameListener);
         native.removeRenderLayer(_layerId);
         native.removeInputHook(_hookId);
+        native.removeEventListener(_keyDownListener);
+        native.removeEventListener(_keyUpListener);
+        native.removeEventListener(_deactivateListener);
     }
+    _keyboard.setEnabled(false);
     _stats = nullptr;
     _stage->dispose();
     DisplayObject::collectReleased();

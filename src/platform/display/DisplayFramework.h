@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Juggler.h"
+#include "platform/display/KeyboardTouch.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/events/EventDispatcher.h"
@@ -62,6 +63,8 @@ class DisplayFramework : public EventDispatcher {
     // A pointer change in stage coordinates, as if the window had reported it.
     void injectTouch(int id, TouchPhase phase, double x, double y);
     const std::vector<Touch>& touches() const { return _touches->touches(); }
+    // The finger the arrow keys and W, A, S, D hold down (off until a screen enables it).
+    KeyboardTouch& keyboardTouch() { return _keyboard; }
 
     // The frame statistics in the top-left corner (a developer aid, off by default).
     void setShowStats(bool show);
@@ -91,6 +94,8 @@ class DisplayFramework : public EventDispatcher {
     int _drawCalls = 0, _quadCount = 0;
     int _layerId = 0, _hookId = 0;
     uint64_t _frameListener = 0;
+    uint64_t _keyDownListener = 0, _keyUpListener = 0, _deactivateListener = 0;
+    KeyboardTouch _keyboard;
     void* _renderer = nullptr;
     std::vector<long long> _fingerIds;
 };

@@ -1,5 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
+#include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,35 @@ std::vector<std::unique_ptr<DisplayObject>>& released() {
     static Released r;
     return r.list;
 }
+
+using Getter = double (DisplayObject::*)() const;
+using Setter = void (DisplayObject::*)(double);
+const std::unordered_map<std::string, std::pair<Getter, Setter>>& tweenableProperties() {
+    static const std::unordered_map<std::string, std::pair<Getter, Setter>> table = {
+        {"x", {&DisplayObject::x, &DisplayObject::setX}},
+        {"y", {&DisplayObject::y, &DisplayObject::setY}},
+        {"pivotX", {&DisplayObject::pivotX, &DisplayObject::setPivotX}},
+        {"pivotY", {&DisplayObject::pivotY, &DisplayObject::setPivotY}},
+        {"scaleX", {&DisplayObject::scaleX, &DisplayObject::setScaleX}},
+        {"scaleY", {&DisplayObject::scaleY, &DisplayObject::setScaleY}},
+        {"scale", {&DisplayObject::scale, &DisplayObject::setScale}},
+        {"rotation", {&DisplayObject::rotation, &DisplayObject::setRotation}},
+        {"alpha", {&DisplayObject::alpha, &DisplayObject::setAlpha}},
+        {"width", {&DisplayObject::width, &DisplayObject::setWidth}},
+        {"height", {&DisplayObject::height, &DisplayObject::setHeight}},
+    };
+    return table;
+}
 }  // namespace
+
+TweenProperty tweenProperty(DisplayObject* object, const std::string& name, double value) {
+    auto it = tweenableProperties().find(name);
+    if (it == tweenableProperties().end()) throw std::invalid_argument("no display property named " + name);
+    auto get = it->second.first;
+    auto set = it->second.second;
+    return {name, [object, get] { return (object->*get)(); }, [object, set](double v) { (object->*set)(v); },
+            value};
+}
 
 DisplayObject::DisplayObject() = default;
 

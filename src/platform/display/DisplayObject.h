@@ -6,6 +6,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/tween/TweenProperty.h"
 
 namespace platform {
 
@@ -119,5 +120,14 @@ class DisplayObject : public EventDispatcher {
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
 };
+
+// Tweens reach display objects by property name (`Tweener::to(object, 0.5, {{"alpha", 0}})`), filed
+// under the DisplayObject so that it kills them when it goes.
+inline const void* tweenTarget(const DisplayObject* object) {
+    return object;
+}
+// x, y, pivotX, pivotY, scaleX, scaleY, scale, rotation, alpha, width, height; another name throws
+// std::invalid_argument.
+TweenProperty tweenProperty(DisplayObject* object, const std::string& name, double value);
 
 }  // namespace platform

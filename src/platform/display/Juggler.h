@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/IAnimatable.h"
+#include "platform/core/IJuggler.h"
 #include "platform/display/DelayedCall.h"
-#include "platform/display/IAnimatable.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ namespace platform {
 // with the tick's seconds times the rate. An object added during a tick starts on the next one; an
 // object removed during a tick (itself or another) is not advanced again. Added objects are not
 // owned; delayed calls made by `delayCall` are, and are freed once done or removed.
-class Juggler : public IAnimatable {
+class Juggler : public IAnimatable, public IJuggler {
   public:
     using CallId = uint64_t;
 
@@ -24,8 +25,8 @@ class Juggler : public IAnimatable {
     Juggler(const Juggler&) = delete;
     Juggler& operator=(const Juggler&) = delete;
 
-    void add(IAnimatable* object);
-    void remove(IAnimatable* object);
+    void add(IAnimatable* object) override;
+    void remove(IAnimatable* object) override;
     bool contains(const IAnimatable* object) const;
     // Removes everything, delayed calls and tweens running on this juggler included.
     void purge();

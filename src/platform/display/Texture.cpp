@@ -48,6 +48,18 @@ std::unique_ptr<Texture> Texture::fromBitmapData(const BitmapData& pixels, int r
     return t;
 }
 
+std::unique_ptr<Texture> Texture::fromBitmapData(BitmapData&& pixels, int reportedHeight) {
+    if (pixels.empty()) return fromBitmapData(static_cast<const BitmapData&>(pixels), reportedHeight);
+    std::unique_ptr<Texture> t(new Texture());
+    if (reportedHeight > 0) pixels.keepRows(reportedHeight);
+    t->_nativeWidth = pixels.width();
+    t->_nativeHeight = pixels.height();
+    t->_pixels = std::move(pixels);
+    t->_region = t->_regionInRoot = {0, 0, double(t->_nativeWidth), double(t->_nativeHeight)};
+    liveRoots().insert(t.get());
+    return t;
+}
+
 std::unique_ptr<Texture> Texture::fromTexture(Texture* parent, const Rectangle& region,
                                               std::optional<Rectangle> frame) {
     if (!parent) return nullptr;

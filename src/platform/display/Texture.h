@@ -27,6 +27,8 @@ enum class TextureSmoothing { None, Default };
 class Texture {
   public:
     static std::unique_ptr<Texture> fromBitmapData(const BitmapData& pixels, int reportedHeight = 0);
+    // Takes the pixels over instead of copying them (an atlas page of 16 MB is not copied).
+    static std::unique_ptr<Texture> fromBitmapData(BitmapData&& pixels, int reportedHeight = 0);
     static std::unique_ptr<Texture> fromTexture(Texture* parent, const Rectangle& region,
                                                 std::optional<Rectangle> frame = std::nullopt);
     // A shared fully transparent 1×1 texture.

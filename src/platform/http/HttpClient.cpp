@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/http/HttpRequest.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 
 namespace platform {
 

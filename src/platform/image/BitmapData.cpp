@@ -57,6 +57,14 @@ void BitmapData::dispose() {
     _width = _height = 0;
 }
 
+void BitmapData::keepRows(int height) {
+    if (height < 0 || height >= _height) return;
+    _height = height;
+    _pixels.resize(static_cast<size_t>(_width) * height);
+    _pixels.shrink_to_fit();
+    if (height == 0) _width = 0;
+}
+
 PixelRect BitmapData::opaqueBounds() const {
     int l = _width, t = _height, r = -1, b = -1;
     for (int y = 0; y < _height; ++y) {

@@ -29,6 +29,8 @@ class BitmapData {
     // Copies `rect` of `source` to (x, y) here, clipped to both bitmaps.
     void copyRect(const BitmapData& source, PixelRect rect, int x, int y);
     void dispose();
+    // Keeps only the top rows (a texture of a partly filled page needs no more).
+    void keepRows(int height);
     // The smallest rectangle holding every pixel whose alpha is not 0 (empty when none).
     PixelRect opaqueBounds() const;
 

@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "platform/core/Debug.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 
 namespace platform {
 
@@ -29,6 +29,12 @@ constexpr size_t MAX_BEACON = 512;
 constexpr uint8_t PACKET_HELLO = 1, PACKET_POST = 2, PACKET_DIRECT = 3;
 constexpr uint8_t CHANNEL_RELIABLE = 0, CHANNEL_UNRELIABLE = 1;
 constexpr size_t MAX_LINKS = 16;
+constexpr size_t MAX_SUSPECTS = 64;
+constexpr int64_t PROMPT_BEACON_MS = 50;  // at most one early beacon this often
+constexpr size_t MAX_ADDRESSES = 64;      // sending addresses whose admission rate is kept
+// ENet's own limit on what it reassembles; our size check below it drops a larger message and keeps
+// the link (above it ENet would leave the reliable channel waiting for an acknowledgement).
+constexpr size_t ENET_LIMIT_FACTOR = 16;
 
 bool enetReady() {
     static bool ok = [] {
@@ -80,6 +86,14 @@ uint32_t resolveInterface(const std::string& wanted) {
     return wanted.empty() && !found ? loopback : found;
 }
 
+std::string addressText(const ENetAddress& a) {
+    char ip[INET_ADDRSTRLEN] = "?";
+    in_addr in{};
+    in.s_addr = a.host;
+    inet_ntop(AF_INET, &in, ip, sizeof ip);
+    return std::string(ip) + ":" + std::to_string(a.port);
+}
+
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> out;
     std::string line;
@@ -87,6 +101,70 @@ std::vector<std::string> splitLines(const std::string& s) {
     while (std::getline(in, line)) out.push_back(line);
     return out;
 }
+}  // namespace
+
+namespace {
+// A group that leaves keeps its connections up for LINGER_MS, so that the others see the group as it
+// was a moment longer (a third member that leaves at once still counted on both other sides), then
+// closes them once their queued messages are delivered, or after LINGER_MS more. Nothing of theirs is
+// reported any more.
+constexpr int64_t LINGER_MS = 500;
+class Lingering {
+  public:
+    static void add(ENetHost* host, int64_t until) {
+        auto& l = instance();
+        l._hosts.push_back({host, until, false});
+        if (!l._pump) l._pump = FramePump::instance().add([&l] { l.service(); });
+    }
+
+  private:
+    struct Host {
+        ENetHost* host;
+        int64_t until;
+        bool closing = false;
+    };
+    static Lingering& instance() {
+        static Lingering l;
+        return l;
+    }
+    ~Lingering() {
+        for (auto& h : _hosts) enet_host_destroy(h.host);
+    }
+    static int64_t now() {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void service() {
+        int64_t t = now();
+        for (auto it = _hosts.begin(); it != _hosts.end();) {
+            ENetEvent ev;
+            while (enet_host_service(it->host, &ev, 0) > 0)
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+            if (!it->closing && t >= it->until) {
+                for (size_t i = 0; i < it->host->peerCount; ++i)
+                    enet_peer_disconnect_later(&it->host->peers[i], 0);
+                enet_host_flush(it->host);
+                it->closing = true;
+                it->until = t + LINGER_MS;
+            }
+            bool open = false;
+            for (size_t i = 0; i < it->host->peerCount; ++i)
+                if (it->host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) open = true;
+            if (it->closing && (!open || t >= it->until)) {
+                enet_host_destroy(it->host);
+                it = _hosts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (_hosts.empty() && _pump) {
+            FramePump::instance().remove(_pump);
+            _pump = 0;
+        }
+    }
+    std::vector<Host> _hosts;
+    int _pump = 0;
+};
 }  // namespace
 
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
@@ -108,6 +186,8 @@ void NetGroup::connect() {
     close();
     _peerId = newPeerId();
     _failure.clear();
+    _suspects.clear();
+    _admission.clear();
     openSockets();
     _joinPending = true;
     _pumpId = FramePump::instance().add([this] { poll(); });
@@ -157,7 +237,7 @@ void NetGroup::openSockets() {
     address.port = 0;
     ENetHost* host = enet_host_create(&address, MAX_LINKS, 2, 0, 0);
     if (!host) return fail("cannot open the ENet host");
-    host->maximumPacketSize = _settings.maxMessageBytes + 16;
+    host->maximumPacketSize = ENET_LIMIT_FACTOR * _settings.maxMessageBytes + 16;
     ENetAddress bound{};
     enet_socket_get_address(host->socket, &bound);
     _host = host;
@@ -169,9 +249,7 @@ void NetGroup::close() {
     _pumpId = 0;
     if (_socket >= 0 && _joined) sendBeacon(true);
     if (_host) {
-        for (auto& l : _links) enet_peer_disconnect_now(static_cast<ENetPeer*>(l.peer), 0);
-        enet_host_flush(static_cast<ENetHost*>(_host));
-        enet_host_destroy(static_cast<ENetHost*>(_host));
+        Lingering::add(static_cast<ENetHost*>(_host), nowMs() + LINGER_MS);
         _host = nullptr;
     }
     if (_socket >= 0) ::close(_socket);
@@ -182,18 +260,80 @@ void NetGroup::close() {
     _lastEstimate = 1;
 }
 
+// Only members that connected and said hello count: a beacon alone may be forged by anyone on the
+// network, with a fresh id each time.
 int NetGroup::estimatedMemberCount() const {
     std::vector<std::string> ids;
-    for (auto& [id, m] : _members) ids.push_back(id);
     for (auto& l : _links)
-        if (l.established && !_members.count(l.peerId)) ids.push_back(l.peerId);
+        if (l.established && std::find(ids.begin(), ids.end(), l.peerId) == ids.end())
+            ids.push_back(l.peerId);
     return 1 + static_cast<int>(ids.size());
+}
+
+bool NetGroup::isSuspect(uint32_t host, int64_t now) const {
+    auto it = _suspects.find(host);
+    return it != _suspects.end() && now < it->second;
+}
+
+void NetGroup::suspect(uint32_t host, int64_t now) {
+    if (_suspects.size() >= MAX_SUSPECTS && !_suspects.count(host)) {
+        auto oldest = std::min_element(_suspects.begin(), _suspects.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+        _suspects.erase(oldest);
+    }
+    _suspects[host] = now + _settings.suspectMs;
+}
+
+NetGroup::Load NetGroup::load() const {
+    Load l;
+    for (auto& [id, m] : _members)
+        if (!neighborById(id)) ++l.announced;
+    l.pendingLinks = pendingLinks();
+    l.links = _links.size();
+    return l;
+}
+
+size_t NetGroup::pendingLinks() const {
+    return static_cast<size_t>(
+        std::count_if(_links.begin(), _links.end(), [](const Link& l) { return !l.established; }));
+}
+
+// A bounded list, filled at a bounded rate for each sending address: a flood of beacons with fresh ids
+// fills only its own address's share and cannot crowd out a member elsewhere.
+bool NetGroup::admitMember(uint32_t host, int64_t now) {
+    size_t announced = 0, fromHost = 0;
+    for (auto& [id, m] : _members)
+        if (!neighborById(id)) {
+            ++announced;
+            if (m.host == host) ++fromHost;
+        }
+    if (announced >= _settings.maxAnnouncedMembers || fromHost >= _settings.maxAnnouncedPerAddress)
+        return false;
+    auto it = _admission.find(host);
+    if (it == _admission.end()) {
+        if (_admission.size() >= MAX_ADDRESSES) {
+            auto oldest = std::min_element(_admission.begin(), _admission.end(),
+                                           [](auto& x, auto& y) { return x.second.at < y.second.at; });
+            _admission.erase(oldest);
+        }
+        it = _admission.emplace(host, Admission{std::max(1.0, _settings.newMembersPerSecond), now}).first;
+    }
+    Admission& bucket = it->second;
+    double burst = std::max(1.0, _settings.newMembersPerSecond);
+    bucket.tokens = std::min(
+        burst, bucket.tokens + static_cast<double>(now - bucket.at) / 1000.0 * _settings.newMembersPerSecond);
+    bucket.at = now;
+    if (bucket.tokens < 1) return false;
+    bucket.tokens -= 1;
+    return true;
 }
 
 std::vector<NetNeighbor> NetGroup::neighbors() const {
     std::vector<NetNeighbor> out;
     for (auto& l : _links)
-        if (l.established) out.push_back({l.peerId, groupAddressOf(l.peerId)});
+        if (l.established)
+            out.push_back(
+                {l.peerId, groupAddressOf(l.peerId), addressText(static_cast<ENetPeer*>(l.peer)->address)});
     return out;
 }
 
@@ -214,6 +354,12 @@ NetGroup::Link* NetGroup::linkOf(void* peer) {
 }
 
 NetGroup::Link* NetGroup::neighborById(const std::string& id) {
+    for (auto& l : _links)
+        if (l.established && l.peerId == id) return &l;
+    return nullptr;
+}
+
+const NetGroup::Link* NetGroup::neighborById(const std::string& id) const {
     for (auto& l : _links)
         if (l.established && l.peerId == id) return &l;
     return nullptr;
@@ -247,18 +393,35 @@ void NetGroup::readBeacons(int64_t now) {
         long port = std::strtol(lines[3].c_str(), &end, 10);
         if (*end || port <= 0 || port > 65535) continue;
         if (lines[4] == "bye") {
-            _members.erase(id);
+            // A neighbour that says goodbye goes when its connection closes.
+            if (!neighborById(id)) _members.erase(id);
             continue;
         }
         if (lines[4] != "here") continue;
-        Member& m = _members[id];
+        auto known = _members.find(id);
+        if (known == _members.end()) {
+            if (!admitMember(from.sin_addr.s_addr, now)) continue;
+            known = _members.emplace(id, Member{}).first;
+            known->second.firstHeard = now;
+            // Answer a newcomer at once, so that it learns of every member within a moment.
+            if (now - _lastPromptBeacon >= PROMPT_BEACON_MS) {
+                _lastPromptBeacon = now;
+                _nextBeacon = now;
+            }
+        }
+        Member& m = known->second;
         m.host = from.sin_addr.s_addr;
         m.enetPort = static_cast<uint16_t>(port);
         m.lastHeard = now;
         // One connection a pair: the lower id opens it (again, after a failed attempt).
         bool linked = std::any_of(_links.begin(), _links.end(),
                                   [&](const Link& l) { return l.peerId == id || l.expectedId == id; });
-        if (!linked && _peerId < id && _links.size() < MAX_LINKS) {
+        // An address whose announced member never answered gets one attempt at a time.
+        bool busy = isSuspect(m.host, now) && std::any_of(_links.begin(), _links.end(), [&](const Link& l) {
+                        return !l.established && static_cast<ENetPeer*>(l.peer)->address.host == m.host;
+                    });
+        if (!linked && !busy && _peerId < id && _links.size() < MAX_LINKS &&
+            pendingLinks() < _settings.maxPendingLinks) {
             ENetAddress a{};
             a.host = m.host;
             a.port = m.enetPort;
@@ -266,17 +429,41 @@ void NetGroup::readBeacons(int64_t now) {
             if (peer) {
                 enet_peer_timeout(peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
                                   static_cast<enet_uint32>(_settings.peerTimeoutMs));
-                _links.push_back({peer, {}, id, false});
+                _links.push_back({peer, {}, id, false, now, 0});
             }
         }
     }
+}
+
+void NetGroup::expire(int64_t now) {
+    // Connections without a hello in time, and neighbours whose beacons have stopped: a peer that
+    // connects and says nothing, or says hello and vanishes, holds its slot only briefly.
+    std::vector<std::pair<void*, bool>> drop;
+    for (auto& l : _links) {
+        if (!l.established) {
+            if (now - l.openedAt > _settings.helloTimeoutMs) drop.emplace_back(l.peer, false);
+            continue;
+        }
+        auto m = _members.find(l.peerId);
+        int64_t heard = std::max(l.confirmedAt, m == _members.end() ? 0 : m->second.lastHeard);
+        if (now - heard > _settings.memberTimeoutMs) drop.emplace_back(l.peer, true);
+    }
+    for (auto& [peer, established] : drop) {
+        enet_peer_disconnect_now(static_cast<ENetPeer*>(peer), 0);
+        dropLink(peer, established);
+    }
     for (auto it = _members.begin(); it != _members.end();) {
         bool connected = neighborById(it->first) != nullptr;
-        if (!connected && now - it->second.lastHeard > _settings.memberTimeoutMs)
+        bool silent = now - it->second.lastHeard > _settings.memberTimeoutMs;
+        bool unconfirmed = now - it->second.firstHeard > _settings.helloTimeoutMs;
+        if (!connected && unconfirmed && !silent) suspect(it->second.host, now);
+        if (!connected && (silent || unconfirmed))
             it = _members.erase(it);
         else
             ++it;
     }
+    for (auto it = _suspects.begin(); it != _suspects.end();)
+        it = now >= it->second ? _suspects.erase(it) : ++it;
 }
 
 bool NetGroup::sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable) {
@@ -315,14 +502,23 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
         }
         link.peerId = lines[1];
         link.established = true;
-        report(NEIGHBOR_CONNECT, NetNeighbor{link.peerId, groupAddressOf(link.peerId)});
+        link.confirmedAt = nowMs();
+        report(NEIGHBOR_CONNECT,
+               NetNeighbor{link.peerId, groupAddressOf(link.peerId),
+                           addressText(static_cast<ENetPeer*>(link.peer)->address), estimatedMemberCount()});
         return;
     }
     if ((type != PACKET_POST && type != PACKET_DIRECT) || size < 2) return;
+    if (size - 2 > _settings.maxMessageBytes) {
+        Debug::trace("Network: dropped a message of " + std::to_string(size - 2) + " bytes from a neighbour");
+        return;
+    }
     NetMessage message;
     message.text = data[1] == 1;
     message.data.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
-    report(type == PACKET_POST ? POSTING : DIRECTED_MESSAGE, NetReceived{link.peerId, std::move(message)});
+    report(type == PACKET_POST ? POSTING : DIRECTED_MESSAGE,
+           NetReceived{link.peerId, addressText(static_cast<ENetPeer*>(link.peer)->address),
+                       std::move(message)});
 }
 
 void NetGroup::dropLink(void* peer, bool report_) {
@@ -330,7 +526,8 @@ void NetGroup::dropLink(void* peer, bool report_) {
     if (it == _links.end()) return;
     if (report_ && it->established) {
         _members.erase(it->peerId);
-        report(NEIGHBOR_DISCONNECT, NetNeighbor{it->peerId, groupAddressOf(it->peerId)});
+        report(NEIGHBOR_DISCONNECT, NetNeighbor{it->peerId, groupAddressOf(it->peerId),
+                                                addressText(static_cast<ENetPeer*>(it->peer)->address), 0});
     }
     _links.erase(it);
 }
@@ -343,13 +540,13 @@ void NetGroup::serviceEnet() {
             case ENET_EVENT_TYPE_CONNECT: {
                 Link* link = linkOf(ev.peer);
                 if (!link) {
-                    if (_links.size() >= MAX_LINKS) {
+                    if (_links.size() >= MAX_LINKS || pendingLinks() >= _settings.maxPendingLinks) {
                         enet_peer_disconnect_now(ev.peer, 0);
                         break;
                     }
                     enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
                                       static_cast<enet_uint32>(_settings.peerTimeoutMs));
-                    _links.push_back({ev.peer, {}, {}, false});
+                    _links.push_back({ev.peer, {}, {}, false, nowMs(), 0});
                     link = &_links.back();
                 }
                 std::string hello =
@@ -399,6 +596,7 @@ void NetGroup::poll() {
     if (_joined) {
         readBeacons(now);
         serviceEnet();
+        expire(now);
         if (now >= _nextBeacon) {
             sendBeacon(false);
             _nextBeacon = now + _settings.beaconIntervalMs;

@@ -18,7 +18,20 @@ struct NetGroupSettings {
     int beaconIntervalMs = 250;  // how often a member announces itself
     int memberTimeoutMs = 3000;  // a silent member is no longer counted after this
     int peerTimeoutMs = 3000;    // a connected neighbour that stops answering is gone after this
-    size_t maxMessageBytes = 1 << 20;
+    // A connection that has not said a proper hello by then is dropped, and so is an announced member
+    // that no connection has confirmed by then.
+    int helloTimeoutMs = 2000;
+    // Announced members not yet connected, at most, in all and from one address; an address has new
+    // ones taken at most this often.
+    size_t maxAnnouncedMembers = 32;
+    size_t maxAnnouncedPerAddress = 4;
+    double newMembersPerSecond = 4;
+    // Connections that have not said hello yet, ours and theirs, at most at once.
+    size_t maxPendingLinks = 8;
+    // An address whose announced member never connected gets one connection attempt at a time for this long.
+    int suspectMs = 30000;
+    // Larger messages are neither sent nor taken (the lobby hello with a team is a few kilobytes).
+    size_t maxMessageBytes = 64 * 1024;
 };
 
 // A message: a text (the lobby hello) or bytes (match messages). Carried unchanged.
@@ -34,11 +47,14 @@ struct NetMessage {
 struct NetNeighbor {
     std::string peerId;
     std::string groupAddress;
+    std::string address;  // "ip:port" of its connection
+    int members = 0;      // "neighborConnect": the estimate as it connected, before later events of the poll
 };
 
 // Data of "posting" and "directedMessage".
 struct NetReceived {
-    std::string from;  // the sender's peer id
+    std::string from;     // the sender's peer id
+    std::string address;  // "ip:port" of the connection it came by
     NetMessage message;
 };
 
@@ -73,9 +89,16 @@ class NetGroup : public EventDispatcher {
     bool joined() const { return _joined; }
     const std::string& peerId() const { return _peerId; }
     const NetGroupSettings& settings() const { return _settings; }
-    // This member plus every other one heard from recently.
+    // This member plus every neighbour (connected, with a hello).
     int estimatedMemberCount() const;
     std::vector<NetNeighbor> neighbors() const;
+    // What the group holds now: members only announced, connections without a hello yet, all connections.
+    struct Load {
+        size_t announced = 0;
+        size_t pendingLinks = 0;
+        size_t links = 0;
+    };
+    Load load() const;
 
     // To every neighbour. False when not joined.
     bool post(const NetMessage& message, bool reliable = true);
@@ -90,13 +113,16 @@ class NetGroup : public EventDispatcher {
     struct Member {
         uint32_t host = 0;  // network order
         uint16_t enetPort = 0;
-        int64_t lastHeard = 0;  // ms
+        int64_t firstHeard = 0;  // ms
+        int64_t lastHeard = 0;   // ms
     };
     struct Link {
         void* peer = nullptr;    // ENetPeer*
         std::string peerId;      // empty until its hello arrived
         std::string expectedId;  // a connection we opened: the id its beacon gave
         bool established = false;
+        int64_t openedAt = 0;     // ms
+        int64_t confirmedAt = 0;  // ms: the hello
     };
 
     void openSockets();
@@ -107,8 +133,14 @@ class NetGroup : public EventDispatcher {
     void dropLink(void* peer, bool report);
     bool sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable);
     void updateMembership();
+    void expire(int64_t now);
+    bool admitMember(uint32_t host, int64_t now);
+    void suspect(uint32_t host, int64_t now);
+    bool isSuspect(uint32_t host, int64_t now) const;
+    size_t pendingLinks() const;
     Link* linkOf(void* peer);
     Link* neighborById(const std::string& id);
+    const Link* neighborById(const std::string& id) const;
     int64_t nowMs() const;
 
     NetGroupSettings _settings;
@@ -121,8 +153,15 @@ class NetGroup : public EventDispatcher {
     bool _joinPending = false;
     std::string _failure;
     int64_t _nextBeacon = 0;
+    int64_t _lastPromptBeacon = 0;
     std::map<std::string, Member> _members;  // by peer id, not this one
     std::vector<Link> _links;
+    std::map<uint32_t, int64_t> _suspects;  // address (network order) to the end of its suspicion, ms
+    struct Admission {
+        double tokens = 0;
+        int64_t at = 0;  // ms
+    };
+    std::map<uint32_t, Admission> _admission;  // by sending address
     int _lastEstimate = 1;
     int _pumpId = 0;
 };

@@ -12,9 +12,9 @@
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/http/HttpRequest.h"
-#include "platform/services/FramePump.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundMixer.h"
+#include "platform/stage/FramePump.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
-#include "platform/services/FramePump.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
+#include "platform/stage/FramePump.h"
 #include "platform/stage/NativeStage.h"
 
 namespace platform {

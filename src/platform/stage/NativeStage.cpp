@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -203,33 +204,150 @@ void NativeStage::setActive(bool active) {
     dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
 }
 
-void NativeStage::injectKey(const KeyboardEventData& key, bool down) {
-    dispatchEventWith(down ? KEY_DOWN : KEY_UP, key);
+bool NativeStage::injectKey(const KeyboardEventData& key, bool down) {
+    Event e(down ? KEY_DOWN : KEY_UP, key);
+    dispatchEvent(e);
+    const auto* after = e.dataAs<KeyboardEventData>();
+    return after && after->defaultPrevented;
 }
 
 void NativeStage::pollInput() {
-    if (!_sdlVideo) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        for (auto& entry : std::map<int, std::function<void(const void*)>>(_inputHooks))
-            ErrorChannel::guard([&] { entry.second(&e); });
-        switch (e.type) {
-            case SDL_QUIT:
-                _quit = true;
+    if (_sdlVideo) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            record(e);
+            handleEvent(e);
+        }
+    }
+    playScript();
+}
+
+void NativeStage::handleEvent(const SDL_Event& e) {
+    for (auto& entry : std::map<int, std::function<void(const void*)>>(_inputHooks))
+        ErrorChannel::guard([&] { entry.second(&e); });
+    switch (e.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (_textEntry && e.key.keysym.sym != SDLK_ESCAPE) break;
+            injectKey(mapSdlKey(e.key.keysym.sym, e.key.keysym.mod), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+            break;
+        default:
+            break;
+    }
+}
+
+std::pair<double, double> NativeStage::referenceScale() const {
+    int w = _width, h = _height;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return {w / InputScript::REFERENCE_WIDTH, h / InputScript::REFERENCE_HEIGHT};
+}
+
+void NativeStage::playInput(InputScript script) {
+    _script = std::move(script);
+    _scriptNext = 0;
+    _scriptMouseDown = false;
+}
+
+void NativeStage::playScript() {
+    if (!_script) return;
+    const auto& events = _script->events();
+    auto [sx, sy] = referenceScale();
+    while (_scriptNext < events.size() && events[_scriptNext].frame <= _clock.frameCount()) {
+        const InputScript::Event& ev = events[_scriptNext++];
+        SDL_Event e{};
+        auto px = static_cast<Sint32>(std::lround(ev.x * sx));
+        auto py = static_cast<Sint32>(std::lround(ev.y * sy));
+        switch (ev.kind) {
+            case InputScript::Kind::Down:
+            case InputScript::Kind::Up:
+                e.type = ev.kind == InputScript::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = ev.kind == InputScript::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = px;
+                e.button.y = py;
+                _scriptMouseDown = ev.kind == InputScript::Kind::Down;
+                handleEvent(e);
                 break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (_textEntry && e.key.keysym.sym != SDLK_ESCAPE) break;
-                injectKey(mapSdlKey(e.key.keysym.sym, e.key.keysym.mod), e.type == SDL_KEYDOWN);
+            case InputScript::Kind::Move:
+                e.type = SDL_MOUSEMOTION;
+                e.motion.state = _scriptMouseDown ? SDL_BUTTON_LMASK : 0;
+                e.motion.x = px;
+                e.motion.y = py;
+                handleEvent(e);
                 break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
-                break;
-            default:
+            case InputScript::Kind::Key:
+            case InputScript::Kind::KeyDown:
+            case InputScript::Kind::KeyUp:
+                e.key.keysym.sym = ev.keyCode;
+                if (ev.kind != InputScript::Kind::KeyUp) {
+                    e.type = SDL_KEYDOWN;
+                    e.key.state = SDL_PRESSED;
+                    handleEvent(e);
+                }
+                if (ev.kind != InputScript::Kind::KeyDown) {
+                    e.type = SDL_KEYUP;
+                    e.key.state = SDL_RELEASED;
+                    handleEvent(e);
+                }
                 break;
         }
     }
+}
+
+bool NativeStage::recordInput(const std::filesystem::path& file) {
+    auto out = std::make_unique<std::ofstream>(file, std::ios::trunc);
+    if (!*out) return false;
+    *out << "# frame down|move|up x y (960x640 reference units), or frame key|keydown|keyup name\n";
+    out->flush();
+    _recording = std::move(out);
+    _recordMouseDown = false;
+    return true;
+}
+
+void NativeStage::stopRecording() {
+    if (_recording) _recording->flush();
+    _recording.reset();
+}
+
+void NativeStage::record(const SDL_Event& e) {
+    if (!_recording) return;
+    InputScript::Event ev;
+    ev.frame = _clock.frameCount();
+    auto [sx, sy] = referenceScale();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputScript::Kind::Down : InputScript::Kind::Up;
+            _recordMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            ev.x = e.button.x / sx;
+            ev.y = e.button.y / sy;
+            break;
+        case SDL_MOUSEMOTION:
+            // Only drags: a pointer wandering over the window changes nothing a screen reacts to.
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_recordMouseDown) return;
+            ev.kind = InputScript::Kind::Move;
+            ev.x = e.motion.x / sx;
+            ev.y = e.motion.y / sy;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            ev.kind = e.type == SDL_KEYDOWN ? InputScript::Kind::KeyDown : InputScript::Kind::KeyUp;
+            ev.keyCode = e.key.keysym.sym;
+            break;
+        default:
+            return;
+    }
+    *_recording << InputScript::format(ev) << '\n';
+    _recording->flush();
 }
 
 void NativeStage::drawLayers() {

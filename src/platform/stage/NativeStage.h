@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +13,11 @@
 #include "platform/core/Timers.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/image/BitmapData.h"
+#include "platform/stage/InputScript.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace platform {
 
@@ -31,6 +36,8 @@ struct KeyboardEventData {
     uint32_t keyCode = 0;   // letters are their upper-case code (S is 83); Escape and Backspace are KEY_BACK
     uint32_t charCode = 0;  // the character typed, 0 for none
     bool shift = false, ctrl = false, alt = false;
+    // Set by a listener that handled the key: the platform then does nothing more with it.
+    bool defaultPrevented = false;
 };
 
 struct Capabilities {
@@ -83,8 +90,8 @@ class NativeStage : public EventDispatcher {
     bool active() const { return _active; }
     // Focus change as the window reports it; raises "activate" or "deactivate" on a change.
     void setActive(bool active);
-    // Raises a key event as the keyboard would.
-    void injectKey(const KeyboardEventData& key, bool down);
+    // Raises a key event as the keyboard would; answers whether a listener prevented its default.
+    bool injectKey(const KeyboardEventData& key, bool down);
     // While a text field is being typed into, the keys are the field's: the stage hears only Escape
     // (Backspace must delete a letter, not go back; S must type, not save a screenshot).
     void setTextEntryActive(bool active) { _textEntry = active; }
@@ -103,6 +110,15 @@ class NativeStage : public EventDispatcher {
     // Draws the layers now and reads the back buffer (the stage colour alone when nothing draws).
     BitmapData renderToBitmap();
 
+    // Replays a script: each event comes in at the start of its frame, as if the window had reported
+    // it (the game sees the same touches and keys). Replaces a script given before.
+    void playInput(InputScript script);
+    bool playingInput() const { return _script.has_value() && _scriptNext < _script->events().size(); }
+    // Writes the mouse presses, drags and keys of the window to a script file as they come; false
+    // when the file cannot be written.
+    bool recordInput(const std::filesystem::path& file);
+    void stopRecording();
+
     // Every SDL event reaches these hooks first (platform layers: touch, text input). The argument
     // is a const SDL_Event*.
     int addInputHook(std::function<void(const void* sdlEvent)> hook);
@@ -118,6 +134,11 @@ class NativeStage : public EventDispatcher {
   private:
     explicit NativeStage(const StageOptions& options);
     void pollInput();
+    void handleEvent(const SDL_Event& e);
+    void playScript();
+    void record(const SDL_Event& e);
+    // Window pixels per reference unit.
+    std::pair<double, double> referenceScale() const;
     void drawLayers();
 
     StageOptions _options;
@@ -137,6 +158,11 @@ class NativeStage : public EventDispatcher {
     std::multimap<int, std::pair<int, std::function<void()>>> _layers;
     int _nextHookId = 1;
     std::map<int, std::function<void(const void*)>> _inputHooks;
+    std::optional<InputScript> _script;
+    size_t _scriptNext = 0;
+    bool _scriptMouseDown = false;
+    std::unique_ptr<std::ofstream> _recording;
+    bool _recordMouseDown = false;
 };
 
 }  // namespace platform

@@ -168,7 +168,8 @@ LocalStore::FlushResult LocalStore::flush() {
     std::error_code ec = makeFolder(folder);
     if (ec) return {false, "cannot create " + folder.string() + ": " + ec.message()};
 
-    std::string text = _data.dump();
+    // A text that is not valid UTF-8 is written with replacement characters rather than not at all.
+    std::string text = _data.dump(-1, ' ', false, json::error_handler_t::replace);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return {false, errnoText("cannot write " + temp.string())};
     size_t done = 0;
@@ -211,6 +212,41 @@ LocalStore::FlushResult LocalStore::flush() {
     }
     if (!fsyncFolder(folder)) return {false, errnoText("cannot sync " + folder.string())};
     _dirty = false;
+    return {};
+}
+
+fs::path LocalStore::keepRefused(const json& value) const {
+    std::error_code ec;
+    fs::create_directories(_file.parent_path(), ec);
+    std::string text = value.dump(2, ' ', false, json::error_handler_t::replace);
+    for (int n = 1; n < 10000; ++n) {
+        fs::path aside = _file;
+        aside += ".rejected-" + std::to_string(n);
+        // O_EXCL: an earlier copy is never overwritten.
+        int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        size_t done = 0;
+        bool ok = true;
+        while (ok && done < text.size()) {
+            ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(w);
+        }
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            fs::remove(aside, ec);
+            return {};
+        }
+        fsyncPath(_file.parent_path(), O_RDONLY | O_DIRECTORY);
+        return aside;
+    }
     return {};
 }
 

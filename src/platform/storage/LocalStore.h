@@ -52,6 +52,11 @@ class LocalStore {
 
     FlushResult flush();
 
+    // Writes a value a reader refused next to the store, with the unreadable copies, as
+    // "<name>.json.rejected-<n>", so the next flush cannot lose it. Answers the file, or an empty
+    // path when it could not be written.
+    std::filesystem::path keepRefused(const nlohmann::json& value) const;
+
     static void setFaultHook(FaultHook hook);
     // Test hooks: every path the store syncs, in order; and a file system without hard links.
     static void setSyncObserver(std::function<void(const std::filesystem::path&)> observer);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/text/FontSet.h"
-#include "platform/vector/VShape.h"
 
 namespace platform {
 
@@ -155,10 +154,8 @@ void TextLayout::draw(_cairo* cr, double left, double top, int first, int end) c
     g_object_unref(ctx);
 }
 
-void TextLayout::outline(Path& out) const {
+void TextLayout::outline(cairo_t* cr) const {
     if (_lines.empty()) return;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(s);
     PangoContext* ctx = FontSet::instance().createContext();
     pango_cairo_update_context(cr, ctx);
     PangoLayout* l = _impl->build(ctx);
@@ -171,30 +168,8 @@ void TextLayout::outline(Path& out) const {
                       _impl->baselines[static_cast<size_t>(i)]);
         pango_cairo_layout_line_path(cr, line);
     }
-    cairo_path_t* p = cairo_copy_path(cr);
-    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
-        cairo_path_data_t* d = &p->data[i];
-        switch (d->header.type) {
-            case CAIRO_PATH_MOVE_TO:
-                out.moveTo(d[1].point.x, d[1].point.y);
-                break;
-            case CAIRO_PATH_LINE_TO:
-                out.lineTo(d[1].point.x, d[1].point.y);
-                break;
-            case CAIRO_PATH_CURVE_TO:
-                out.cubicTo(d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x,
-                            d[3].point.y);
-                break;
-            case CAIRO_PATH_CLOSE_PATH:
-                out.close();
-                break;
-        }
-    }
-    cairo_path_destroy(p);
     g_object_unref(l);
     g_object_unref(ctx);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
 }
 
 }  // namespace platform

@@ -8,8 +8,6 @@ struct _cairo;
 
 namespace platform {
 
-struct Path;
-
 // Lays runs of formatted text out with pango on the shipped fonts. Positions are in pixels from
 // the top-left of the text (no gutter). Used by text fields and by whoever needs glyph metrics.
 class TextLayout {
@@ -35,8 +33,9 @@ class TextLayout {
     // Draws lines [first, end) with the top of `first` at y = `top`, left at x = `left`, on the
     // cairo context's current transform.
     void draw(_cairo* cr, double left, double top, int first = 0, int end = -1) const;
-    // Glyph outlines of every line, as a path in the same coordinates as draw(cr, 0, 0).
-    void outline(Path& out) const;
+    // Adds the glyph outlines of every line to the cairo context's current path, in the same
+    // coordinates as draw(cr, 0, 0).
+    void outline(_cairo* cr) const;
 
   private:
     struct Impl;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/ErrorChannel.h"
-#include "platform/display/Juggler.h"
 #include "platform/tween/Tweener.h"
 
 namespace platform {

@@ -3,13 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/display/IAnimatable.h"
+#include "platform/core/IAnimatable.h"
+#include "platform/core/IJuggler.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenProperty.h"
 
 namespace platform {
-
-class Juggler;
 
 struct TweenOptions {
     double delay = 0;
@@ -19,7 +18,7 @@ struct TweenOptions {
     bool yoyo = false;       // every second cycle runs backwards (the ease mirrored in time)
     double repeatDelay = 0;  // held at a cycle's end before the next
     bool paused = false;
-    Juggler* juggler = nullptr;  // run on this animation clock instead of the wall clock
+    IJuggler* juggler = nullptr;  // run on this animation clock instead of the wall clock
     std::function<void()> onStart = {}, onUpdate = {}, onRepeat = {}, onComplete = {};
 };
 

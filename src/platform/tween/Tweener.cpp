@@ -1,13 +1,9 @@
 #include "platform/tween/Tweener.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <unordered_map>
 
 #include "platform/core/ErrorChannel.h"
 #include "platform/core/NeverDestroyed.h"
-#include "platform/display/DisplayObject.h"
-#include "platform/display/Juggler.h"
 
 namespace platform {
 
@@ -16,25 +12,6 @@ namespace {
 std::unique_ptr<Tweener>& current() {
     static NeverDestroyed<std::unique_ptr<Tweener>> tweener;
     return tweener.get();
-}
-
-using Getter = double (DisplayObject::*)() const;
-using Setter = void (DisplayObject::*)(double);
-const std::unordered_map<std::string, std::pair<Getter, Setter>>& displayProperties() {
-    static const std::unordered_map<std::string, std::pair<Getter, Setter>> table = {
-        {"x", {&DisplayObject::x, &DisplayObject::setX}},
-        {"y", {&DisplayObject::y, &DisplayObject::setY}},
-        {"pivotX", {&DisplayObject::pivotX, &DisplayObject::setPivotX}},
-        {"pivotY", {&DisplayObject::pivotY, &DisplayObject::setPivotY}},
-        {"scaleX", {&DisplayObject::scaleX, &DisplayObject::setScaleX}},
-        {"scaleY", {&DisplayObject::scaleY, &DisplayObject::setScaleY}},
-        {"scale", {&DisplayObject::scale, &DisplayObject::setScale}},
-        {"rotation", {&DisplayObject::rotation, &DisplayObject::setRotation}},
-        {"alpha", {&DisplayObject::alpha, &DisplayObject::setAlpha}},
-        {"width", {&DisplayObject::width, &DisplayObject::setWidth}},
-        {"height", {&DisplayObject::height, &DisplayObject::setHeight}},
-    };
-    return table;
 }
 }  // namespace
 
@@ -55,18 +32,10 @@ void Tweener::reset() {
     if (runningDepth() == 0) current().reset();
 }
 
-TweenProperty Tweener::property(DisplayObject* object, const std::string& name, double value) {
-    auto it = displayProperties().find(name);
-    if (it == displayProperties().end()) throw std::invalid_argument("no display property named " + name);
-    auto [get, set] = it->second;
-    return {name, [object, get] { return (object->*get)(); }, [object, set](double v) { (object->*set)(v); },
-            value};
-}
-
 TweenHandle Tweener::make(const void* target, double duration, std::vector<TweenProperty> props,
                           Tween::Form form, TweenOptions options) {
     uint64_t id = _nextId++;
-    Juggler* juggler = options.juggler;
+    IJuggler* juggler = options.juggler;
     bool startNow = form == Tween::Form::From || options.delay <= 0;
     std::unique_ptr<Tween> t(new Tween(id, target, duration, std::move(props), form, std::move(options)));
     Tween* raw = t.get();
@@ -89,25 +58,6 @@ TweenHandle Tweener::to(const void* target, double duration, std::vector<TweenPr
 TweenHandle Tweener::from(const void* target, double duration, std::vector<TweenProperty> props,
                           TweenOptions options) {
     return instance().make(target, duration, std::move(props), Tween::Form::From, std::move(options));
-}
-
-namespace {
-std::vector<TweenProperty> displayProps(DisplayObject* o,
-                                        std::initializer_list<std::pair<const char*, double>> props) {
-    std::vector<TweenProperty> out;
-    for (auto& [name, value] : props) out.push_back(Tweener::property(o, name, value));
-    return out;
-}
-}  // namespace
-
-TweenHandle Tweener::to(DisplayObject* object, double duration,
-                        std::initializer_list<std::pair<const char*, double>> props, TweenOptions options) {
-    return to(static_cast<const void*>(object), duration, displayProps(object, props), std::move(options));
-}
-
-TweenHandle Tweener::from(DisplayObject* object, double duration,
-                          std::initializer_list<std::pair<const char*, double>> props, TweenOptions options) {
-    return from(static_cast<const void*>(object), duration, displayProps(object, props), std::move(options));
 }
 
 std::vector<Tween*> Tweener::tweensRunningOn(const void* target) {
@@ -175,7 +125,7 @@ void Tweener::collectFinished() {
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& t) { return t->_done; }), list.end());
 }
 
-void Tweener::jugglerGone(Juggler* juggler) {
+void Tweener::jugglerGone(IJuggler* juggler) {
     Tweener* self = current().get();
     if (!self) return;
     for (auto& t : self->_tweens)
@@ -186,7 +136,7 @@ void Tweener::jugglerGone(Juggler* juggler) {
     collectFinished();
 }
 
-void Tweener::jugglerPurged(Juggler* juggler) {
+void Tweener::jugglerPurged(IJuggler* juggler) {
     Tweener* self = current().get();
     if (!self) return;
     for (auto& t : self->_tweens)

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -13,8 +14,12 @@
 
 namespace platform {
 
-class DisplayObject;
-class Juggler;
+// A class whose objects tweens reach by property name.
+template <class T>
+concept NamesTweenProperties = requires(T* object, const std::string& name) {
+    { tweenTarget(object) } -> std::convertible_to<const void*>;
+    { tweenProperty(object, name, 0.0) } -> std::same_as<TweenProperty>;
+};
 
 // Makes, owns and runs every tween. Tweens run on wall-clock frame time (the display framework
 // advances them by the native clock's frame seconds), so they keep going while an animation clock
@@ -29,15 +34,20 @@ class Tweener {
                           TweenOptions options = {});
     static TweenHandle from(const void* target, double duration, std::vector<TweenProperty> props,
                             TweenOptions options = {});
-    // Display properties by name: x, y, pivotX, pivotY, scaleX, scaleY, scale, rotation, alpha,
-    // width, height. An unknown name throws std::invalid_argument.
-    static TweenHandle to(DisplayObject* object, double duration,
-                          std::initializer_list<std::pair<const char*, double>> props,
-                          TweenOptions options = {});
-    static TweenHandle from(DisplayObject* object, double duration,
-                            std::initializer_list<std::pair<const char*, double>> props,
-                            TweenOptions options = {});
-    static TweenProperty property(DisplayObject* object, const std::string& name, double value);
+    // Properties by name, for a target whose class names them (display objects: x, y, alpha... see
+    // DisplayObject.h): `tweenProperty(object, name, value)` reaches one, and the tweens are filed
+    // under `tweenTarget(object)`, the pointer the class kills them by.
+    using NamedValues = std::initializer_list<std::pair<const char*, double>>;
+    template <class T>
+    requires NamesTweenProperties<T>
+    static TweenHandle to(T* object, double duration, NamedValues props, TweenOptions options = {}) {
+        return to(tweenTarget(object), duration, named(object, props), std::move(options));
+    }
+    template <class T>
+    requires NamesTweenProperties<T>
+    static TweenHandle from(T* object, double duration, NamedValues props, TweenOptions options = {}) {
+        return from(tweenTarget(object), duration, named(object, props), std::move(options));
+    }
 
     // Every tween of the target stops where it stands.
     static void killTweensOf(const void* target);
@@ -53,13 +63,19 @@ class Tweener {
 
     // Internals: frees finished tweens once none is running; juggler life cycle.
     static void collectFinished();
-    static void jugglerGone(Juggler* juggler);
-    static void jugglerPurged(Juggler* juggler);
+    static void jugglerGone(IJuggler* juggler);
+    static void jugglerPurged(IJuggler* juggler);
     static int& runningDepth();
     static std::vector<Tween*> tweensRunningOn(const void* target);
 
   private:
     Tweener() = default;
+    template <class T>
+    static std::vector<TweenProperty> named(T* object, NamedValues props) {
+        std::vector<TweenProperty> out;
+        for (auto& [name, value] : props) out.push_back(tweenProperty(object, name, value));
+        return out;
+    }
     TweenHandle make(const void* target, double duration, std::vector<TweenProperty> props, Tween::Form form,
                      TweenOptions options);
     friend class Tween;

@@ -4,8 +4,8 @@
 
 #include "platform/stage/InputGate.h"
 #include "platform/stage/NativeStage.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/VButton.h"
+#include "platform/vector/VTextField.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "platform/vector/SvgLoader.h"
 
+#include <cairo.h>
 #include <pugixml.hpp>
 
 #include <cctype>
@@ -11,10 +12,10 @@
 #include <set>
 
 #include "platform/text/TextLayout.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/SvgReaders.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 
 namespace platform::svg {
 
@@ -89,6 +90,38 @@ struct Style {
     std::string fontFamily = "Open Sans", fontWeight = "normal", textAnchor = "start";
     double fontSize = 16;
 };
+
+// The glyph outlines of a laid-out text, in the layout's coordinates.
+Path outlineOf(const TextLayout& layout) {
+    Path out;
+    if (layout.numLines() == 0) return out;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    layout.outline(cr);
+    cairo_path_t* p = cairo_copy_path(cr);
+    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
+        cairo_path_data_t* d = &p->data[i];
+        switch (d->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                out.moveTo(d[1].point.x, d[1].point.y);
+                break;
+            case CAIRO_PATH_LINE_TO:
+                out.lineTo(d[1].point.x, d[1].point.y);
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                out.cubicTo(d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x,
+                            d[3].point.y);
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                out.close();
+                break;
+        }
+    }
+    cairo_path_destroy(p);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return out;
+}
 
 class Loader {
   public:
@@ -443,7 +476,7 @@ class Loader {
             TextLayout l;
             l.set(html ? HtmlTextRuns(content, f) : std::vector<TextRun>{{content, f}}, 0, 0);
             ShapeItem item;
-            l.outline(item.path);
+            item.path = outlineOf(l);
             double w = l.textWidth();
             double ox = f.align == TextAlign::Center ? -w / 2 : f.align == TextAlign::Right ? -w : 0;
             double asc = l.numLines() ? l.line(0).ascent : f.size;

@@ -5,10 +5,10 @@
 
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/SvgLoader.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 
 namespace platform {
 
@@ -91,7 +91,10 @@ std::vector<std::string> SymbolLibrary::symbolNames() {
 std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
     auto& r = reg();
     if (auto it = r.factories.find(name); it != r.factories.end())
-        if (auto made = it->second()) return made;
+        if (auto made = it->second()) {
+            if (made->className().empty()) made->setClassName(name);
+            return made;
+        }
     auto fit = files().find(name);
     if (fit == files().end()) {
         Debug::warn("no symbol named \"" + name + "\"");
@@ -110,6 +113,7 @@ std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
     auto clip = svg::load(tit->second, problems);
     for (auto& p : problems) Debug::warn("art " + name + ": " + p);
     clip->setName(name);
+    clip->setClassName(name);
     return clip;
 }
 

@@ -115,6 +115,14 @@ Rect VContainer::contentBoundsIn(const Matrix& m) const {
     return r;
 }
 
+Rect VContainer::paintBoundsIn(const Matrix& m) const {
+    Rect r;
+    for (VNode* c : _children)
+        if (c->visible()) r = r.united(c->paintBoundsIn(m * c->matrix()));
+    if (r.isEmpty() || filters().empty()) return r;
+    return r.inflated(vrender::filterMargin(filters()));
+}
+
 VNode* VContainer::hitTest(Point local) {
     if (!visible() || !mouseEnabled()) return nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {

@@ -32,6 +32,7 @@ class VContainer : public VNode {
     const std::vector<VNode*>& children() const { return _children; }
 
     Rect contentBoundsIn(const Matrix& m) const override;
+    Rect paintBoundsIn(const Matrix& m) const override;
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
 

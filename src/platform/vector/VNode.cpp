@@ -115,6 +115,18 @@ Matrix VNode::concatenatedMatrix() const {
     return m;
 }
 
+Rect VNode::paintBoundsIn(const Matrix& m) const {
+    Rect r = contentBoundsIn(m);
+    if (r.isEmpty() || _filters.empty()) return r;
+    return r.inflated(vrender::filterMargin(_filters));
+}
+
+Rect VNode::getPaintBounds(const VNode* space) const {
+    if (!space) return paintBoundsIn(matrix());
+    if (space == this) return paintBoundsIn({});
+    return paintBoundsIn(space->concatenatedMatrix().inverted() * concatenatedMatrix());
+}
+
 Rect VNode::getBounds(const VNode* space) const {
     if (!space) return contentBoundsIn(matrix());
     if (space == this) return contentBoundsIn({});

@@ -56,6 +56,9 @@ class VNode : public EventDispatcher {
     void setVisible(bool v);
     const std::string& name() const { return _name; }
     void setName(std::string n);
+    // The symbol a node was made from (SymbolLibrary names it); empty for plain nodes.
+    const std::string& className() const { return _className; }
+    void setClassName(std::string n) { _className = std::move(n); }
     const ColorTransform& colorTransform() const { return _colorTransform; }
     void setColorTransform(const ColorTransform& ct);
     const std::vector<Filter>& filters() const { return _filters; }
@@ -73,6 +76,9 @@ class VNode : public EventDispatcher {
     // Bounds of the content in `space` (nullptr: this node's parent space). Filters do not count.
     Rect getBounds(const VNode* space = nullptr) const;
     Rect boundsInParent() const { return getBounds(nullptr); }
+    // Bounds of every pixel a drawing can touch in `space`: the content and the reach of the
+    // filters of this node and of every node inside it, at the bitmap's scale.
+    Rect getPaintBounds(const VNode* space = nullptr) const;
     double width() const { return boundsInParent().width; }
     double height() const { return boundsInParent().height; }
     // Sets the scale so the bounds in the parent get that size.
@@ -85,6 +91,8 @@ class VNode : public EventDispatcher {
 
     // Content bounds after transform `m` (from this node's own space). Tight for shapes.
     virtual Rect contentBoundsIn(const Matrix& m) const = 0;
+    // Paint bounds after transform `m` (from this node's own space).
+    virtual Rect paintBoundsIn(const Matrix& m) const;
     // The deepest mouse-enabled node under `local` (this node's space), or nullptr.
     virtual VNode* hitTest(Point local);
 
@@ -127,6 +135,7 @@ class VNode : public EventDispatcher {
     bool _visible = true;
     bool _mouseEnabled = true;
     std::string _name;
+    std::string _className;
     ColorTransform _colorTransform;
     std::vector<Filter> _filters;
     VContainer* _parent = nullptr;

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/net/NetGroup.h"
-#include "platform/services/FramePump.h"
+#include "platform/stage/FramePump.h"
 #include "support/HeadlessApp.h"
 
 using platform::NetGroup;
@@ -212,10 +212,12 @@ TEST_F(NetGroupTest, StrangersAndOtherGroupsAreIgnored) {
     EXPECT_EQ(a.estimatedMemberCount(), 1);
     EXPECT_EQ(memberships, 0);
 
-    // A well-formed beacon counts as a member until it falls silent, even when nobody answers at its port.
+    // A well-formed beacon alone is no member: anyone can send one, and nobody answers at its port.
     sendRaw(settings, "TVLG1\n" + settings.name + "\nffffffffffffffff\n9\nhere");
-    ASSERT_TRUE(framesUntil([&] { return lastEstimate == 2; }, 1000));
-    ASSERT_TRUE(framesUntil([&] { return lastEstimate == 1; }, 3000));
+    frames(40);
+    EXPECT_EQ(memberships, 0);
+    EXPECT_EQ(lastEstimate, 1);
+    EXPECT_EQ(a.estimatedMemberCount(), 1);
     EXPECT_TRUE(ea.connected.empty());
     EXPECT_FALSE(a.sendToNearest("ffffffffffffffff", NetMessage::ofText("nobody")));
 }

@@ -2,7 +2,7 @@
 
 #include "platform/text/FontSet.h"
 #include "platform/text/HtmlText.h"
-#include "platform/text/VTextField.h"
+#include "platform/vector/VTextField.h"
 #include "support/HeadlessApp.h"
 
 using namespace platform;

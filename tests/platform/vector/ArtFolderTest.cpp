@@ -99,8 +99,8 @@ TEST_F(ArtFolder, ThePlayerBodyHasItsLabelsAndParts) {
         EXPECT_GT(l.frame, last);
         last = l.frame;
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"idle", "running", "tackle", "shoot", "crouch", "down",
-                                                "lose", "catch", "left", "right", "middle"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"idle", "running", "glory", "tackle", "shoot", "lose", "down",
+                                                "crouch"}));
     for (const char* part : {"_shirt", "_short", "_body", "_head"})
         EXPECT_NE(body->getChildByName(part), nullptr) << part;
     auto* head = dynamic_cast<VClip*>(body->getChildByName("_head"));

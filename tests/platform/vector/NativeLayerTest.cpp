@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/stage/InputGate.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 #include "support/HeadlessApp.h"
 
 using namespace platform;

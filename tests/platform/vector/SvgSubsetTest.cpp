@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/text/VTextField.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 #include "support/HeadlessApp.h"
 
 using namespace platform;

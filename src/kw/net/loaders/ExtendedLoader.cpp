@@ -4,7 +4,6 @@
 
 #include "kw/events/CDataEvent.h"
 #include "kw/events/loader/ExtenderLoaderEvent.h"
-#include "kw/events/net/LoadingEvent.h"
 #include "kw/net/LoaderManager.h"
 #include "kw/net/loaders/ExtendedURLLoader.h"
 #include "platform/core/Debug.h"
@@ -106,17 +105,6 @@ void ExtendedLoader::close() {
     _corruptionCheck.cancel();
     _closed = true;
     if (LoaderManager::exists()) LoaderManager::instance().closeLoader(this);
-}
-
-void ExtendedLoader::onLoadingEvent(platform::Event& event) {
-    auto* outcome = dynamic_cast<LoadingEvent*>(&event);
-    if (!outcome || outcome->loader() != this) return;
-    const char* type = nullptr;
-    if (outcome->type() == LoadingEvent::LM_SUCCESS) type = LoadingEvent::LOADER_SUCCESS;
-    if (outcome->type() == LoadingEvent::LM_FAIL) type = LoadingEvent::LOADER_FAIL;
-    if (!type) return;
-    LoadingEvent passed(this, type, outcome->bubbles(), outcome->cancelable());
-    dispatchEvent(passed);
 }
 
 void ExtendedLoader::unload() {

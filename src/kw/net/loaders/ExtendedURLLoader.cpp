@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "kw/events/net/LoadingEvent.h"
 #include "kw/net/LoaderManager.h"
 
 namespace kw {
@@ -38,17 +37,6 @@ void ExtendedURLLoader::close() {
     }
     _closed = true;
     if (LoaderManager::exists()) LoaderManager::instance().closeLoader(this);
-}
-
-void ExtendedURLLoader::onLoadingEvent(platform::Event& event) {
-    auto* outcome = dynamic_cast<LoadingEvent*>(&event);
-    if (!outcome || outcome->loader() != this) return;
-    const char* type = nullptr;
-    if (outcome->type() == LoadingEvent::LM_SUCCESS) type = LoadingEvent::LOADER_SUCCESS;
-    if (outcome->type() == LoadingEvent::LM_FAIL) type = LoadingEvent::LOADER_FAIL;
-    if (!type) return;
-    LoadingEvent passed(this, type, outcome->bubbles(), outcome->cancelable());
-    dispatchEvent(passed);
 }
 
 }  // namespace kw

@@ -19,7 +19,6 @@ class ExtendedURLLoader : public ILoader {
 
     platform::HttpRequestOptions& urlRequest() override { return _urlRequest; }
     void launch() override;
-    void onLoadingEvent(platform::Event& event) override;
     bool isClosed() const override { return _closed; }
     bool isLaunched() const override { return _launched; }
     void close() override;

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "platform/stage/NativeStage.h"
-#include "platform/text/VTextField.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VShape.h"
+#include "platform/vector/VTextField.h"
 
 namespace kw {
 

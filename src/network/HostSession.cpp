@@ -1,0 +1,96 @@
+#include "network/HostSession.h"
+
+namespace network {
+
+HostSession::HostSession(uint32_t id, uint32_t peerId, INetwork* network) : Session(id, peerId, network) {
+    _statesToNext = {
+        {States::HALF_TIME_STATE, {States::KICKED_OFF_STATE}},
+        {States::HOME_GOAL_SCORED_STATE, {States::REPLAY_PASSED}},
+        {States::VISITOR_GOAL_SCORED_STATE, {States::REPLAY_PASSED}},
+        {States::GAME_READY, {States::KICKED_OFF_STATE}},
+        {States::REPLAY_PASSED, {States::KICKED_OFF_STATE}},
+    };
+    _landTimer.start(LAND_DELAY_MS, [this] { sendLand(); });
+}
+
+void HostSession::sendLand() {
+    _clock = static_cast<int32_t>(now());
+    sendReliable(States::LAND_STATE, static_cast<uint32_t>(_clock));
+    _timeoutHandler->startConnectionLostTimeout();
+}
+
+void HostSession::sendTimeSynchro() {
+    int64_t t1 = now();
+    // Half the land round trip after t1 both clocks read v.
+    int64_t v = static_cast<int64_t>(_clock) + (t1 - _clock) / 2;
+    _clockOffset = static_cast<int32_t>(t1);
+    sendReliable(States::TIME_SYNCHRO, static_cast<uint32_t>(v));
+    _timeoutHandler->startConnectionLostTimeout();
+}
+
+void HostSession::callReady() {
+    if (_currentState == States::READY_STATE && _initialized) dispatchEventWith(READY_STATE);
+    _timeoutHandler->resetConectionLostTimeout();
+}
+
+void HostSession::checkReady() {
+    if (_currentState == States::TIME_SYNCHRO && _initialized) sendReliable(States::READY_STATE, ping);
+}
+
+void HostSession::passIntro() {
+    if (_currentState != States::READY_STATE || !_initialized) return;
+    sendReliable(States::INTRO_PASSED_STATE);
+    _currentState = States::INTRO_PASSED_STATE;
+}
+
+void HostSession::halfTime() {
+    if (!_initialized) return;
+    sendReliable(States::HALF_TIME_STATE);
+    _currentState = States::HALF_TIME_STATE;
+}
+
+void HostSession::goalScored(uint32_t side) {
+    if (!_initialized) return;
+    if (side == 0)
+        _currentState = States::HOME_GOAL_SCORED_STATE;
+    else if (side == 1)
+        _currentState = States::VISITOR_GOAL_SCORED_STATE;
+}
+
+void HostSession::endOfTime() {
+    if (!_initialized) return;
+    sendReliable(States::END_OF_TIME_STATE);
+    _currentState = States::END_OF_TIME_STATE;
+    clearPause();
+}
+
+bool HostSession::receiveMessage() {
+    if (Session::receiveMessage()) return true;
+    switch (_currentState) {
+        case States::LAND_STATE:
+            sendTimeSynchro();
+            return true;
+        case States::READY_STATE:
+            callReady();
+            return true;
+        case States::TIME_SYNCHRO:
+            checkReady();
+            _timeoutHandler->startConnectionLostTimeout();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HostSession::receivedUnreliableMessage() {
+    bool consumed = Session::receivedUnreliableMessage();
+    if (takeOverRemoteState()) receiveMessage();
+    if (consumed) return true;
+    if (_unreliableState == States::PING_UPDATE_STATE) {
+        ping = static_cast<uint32_t>(static_cast<int32_t>(now()) - _pingTs);
+        clearPause();
+    }
+    return false;
+}
+
+}  // namespace network

@@ -1,0 +1,187 @@
+#include "ui/Button.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kw/sounds/SoundManager.h"
+#include "platform/display/TouchEvent.h"
+#include "view/AssetsManager.h"
+#include "view/CachedTextField.h"
+#include "view/FrameClip.h"
+#include "view/SkinnedTextfields.h"
+#include "view/SoundTable.h"
+
+namespace ui {
+
+namespace {
+constexpr const char* NORMAL = "normal";
+constexpr const char* DOWN = "down";
+constexpr const char* DEFAULT_SKIN = "buttonSkin";
+constexpr const char* TEXT_FIELDS = "textFields";
+}  // namespace
+
+Button::Button(std::unique_ptr<view::FrameClip> clip, std::unique_ptr<view::CachedTextField> captionField,
+               double offsetX, double offsetY, double inflatedBoundsSize, bool forceInflatedBounds)
+    : _inflated(inflatedBoundsSize), _forceInflated(forceInflatedBounds) {
+    if (captionField && !clip) throw std::invalid_argument("a button caption needs a clip");
+    if (captionField) {
+        captionField->setWidth(clip->width());
+        captionField->setX(offsetX);
+        captionField->setY(offsetY + (clip->height() - captionField->height()) / 2);
+        _field = std::move(captionField);
+    }
+    if (clip) {
+        clip->gotoLabelAndStop(NORMAL);
+        clip->setTouchable(true);
+        _clip = addChild(std::move(clip));
+    }
+    listenToTouches();
+    if (_field)
+        if (auto first = _field->flattenCopy("ok")) _caption = addChild(std::move(first));
+}
+
+Button::~Button() = default;
+
+std::unique_ptr<Button> Button::createButton(const std::string& link, bool createTf,
+                                             const view::CachedTextField* bTf, double offsetX, double offsetY,
+                                             double scaleX, double scaleY, double inflatedBoundsSize,
+                                             bool forceInflatedBounds) {
+    auto& assets = view::AssetsManager::instance();
+    auto clip = assets.createClip(link.empty() ? DEFAULT_SKIN : link);
+    // These two are drawn at half size.
+    if (link == "buttonGreen" || link == BTN_COLOR_WHITE) clip->setScale(2);
+    clip->setScaleX(clip->scaleX() * scaleX);
+    clip->setScaleY(clip->scaleY() * scaleY);
+    const view::CachedTextField* style = bTf;
+    if (!style && createTf)
+        if (auto* fields = assets.getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS))
+            style = fields->_buttontf;
+    return std::make_unique<Button>(std::move(clip), style ? style->clone() : nullptr, offsetX, offsetY,
+                                    inflatedBoundsSize, forceInflatedBounds);
+}
+
+std::unique_ptr<Button> Button::createEmptyButton(double inflatedBoundsSize, bool forceInflatedBounds) {
+    return std::make_unique<Button>(nullptr, nullptr, 0, 0, inflatedBoundsSize, forceInflatedBounds);
+}
+
+void Button::listenToTouches() {
+    if (_touchListener) removeEventListener(_touchListener);
+    _touchListener =
+        addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) { touchHandler(e); });
+}
+
+void Button::setText(const std::string& value) {
+    if (!_field) return;
+    if (_caption) removeChild(_caption, true);
+    _caption = nullptr;
+    _field->setText(value);
+    double clipW = _clip ? _clip->width() : 0, clipH = _clip ? _clip->height() : 0;
+    if (!value.empty() && _textScale != -1)
+        if (auto m = _field->flattenCopy(value); m && m->width() > 0 && m->height() > 0)
+            _field->setScale(std::min(clipW / m->width(), clipH / m->height()) * _textScale);
+    double clipX = _clip ? _clip->x() : 0, clipY = _clip ? _clip->y() : 0;
+    _field->setX(clipX + (clipW - _field->width()) / 2);
+    _field->setY(clipY + (clipH - _field->height()) / 2);
+    if (!value.empty())
+        if (auto caption = _field->flattenCopy(value)) _caption = addChild(std::move(caption));
+    _text = value;
+}
+
+void Button::setIcon(std::unique_ptr<platform::DisplayObject> icon) {
+    if (_icon) removeChild(_icon, true);
+    _icon = nullptr;
+    if (!icon) return;
+    _icon = addChild(std::move(icon));
+    double clipX = _clip ? _clip->x() : 0, clipY = _clip ? _clip->y() : 0;
+    double clipW = _clip ? _clip->width() : 0, clipH = _clip ? _clip->height() : 0;
+    double w = _icon->width(), h = _icon->height();
+    if (w > 0 && h > 0) _icon->setScale(std::min(clipW / w, clipH / h) * _iconScale);
+    _icon->setX(clipX + (clipW - (_icon->width() + _icon->pivotX() * _icon->scaleX())) / 2);
+    _icon->setY(clipY + (clipH - (_icon->height() + _icon->pivotY() * _icon->scaleY())) / 2);
+    if (_caption && _field) {
+        double x = (_icon->x() - _field->width()) / 2;
+        _field->setX(x);
+        _caption->setX(x);
+    }
+}
+
+void Button::addIcon(std::unique_ptr<platform::DisplayObject> icon, const std::string& bound,
+                     bool scaleToText) {
+    if (_icon) removeChild(_icon, true);
+    _icon = nullptr;
+    if (!icon) return;
+    _icon = addChild(std::move(icon));
+    double fieldW = _field ? _field->width() : 0, fieldH = _field ? _field->height() : 0;
+    if (scaleToText && _icon->width() > 0 && _icon->height() > 0)
+        _icon->setScale(std::min(fieldW / _icon->width(), fieldH / _icon->height()));
+    double clipW = _clip ? _clip->width() : 0;
+    if (fieldW + _icon->width() > clipW && fieldW + _icon->width() > 0) {
+        double k = clipW / (fieldW + _icon->width());
+        if (_caption) {
+            _caption->setScaleX(_caption->scaleX() * k);
+            _caption->setScaleY(_caption->scaleY() * k);
+        }
+        _icon->setScaleX(_icon->scaleX() * k);
+        _icon->setScaleY(_icon->scaleY() * k);
+    }
+    double w = _icon->width() * _icon->scaleX();
+    if (_caption) {
+        platform::Rectangle own = _caption->getBounds(_caption);
+        if (bound == "left") {
+            _caption->setX(_caption->x() + w / 4);
+            _icon->setX(own.left() * _caption->scaleX() - w);
+        } else {
+            _caption->setX(_caption->x() - w / 4);
+            _icon->setX(own.right() * _caption->scaleX());
+        }
+    }
+    double fieldY = _field ? _field->y() : 0;
+    _icon->setY(fieldY + (fieldH - _icon->height()) / 4);
+}
+
+void Button::setSoundToPlay(const std::optional<std::string>& sound) {
+    _sound = sound ? *sound : DEFAULT_SOUND;
+}
+
+platform::DisplayObject* Button::hitTest(const platform::Point& local) {
+    if (!visible() || !touchable()) return nullptr;
+    platform::Rectangle b = getBounds(this);
+    if (b.width < SMALL_WIDTH || b.height < SMALL_HEIGHT || _forceInflated) {
+        platform::Rectangle wide{b.x - _inflated, b.y - _inflated, b.width + 2 * _inflated,
+                                 b.height + 2 * _inflated};
+        if (wide.contains(local)) return this;
+    }
+    return platform::Sprite::hitTest(local);
+}
+
+void Button::touchHandler(platform::Event& event) {
+    auto* touches = platform::TouchEvent::from(event);
+    if (!touches) return;
+    const platform::Touch* t = touches->getTouch(this);
+    if (!t) return;
+    _currentTouch = *t;
+    if (t->phase == platform::TouchPhase::Began && _clip) {
+        _clip->gotoLabelAndStop(DOWN);
+        if (_begin) _begin();
+    } else if (t->phase == platform::TouchPhase::Ended) {
+        platform::Touch ended = *t;
+        if (kw::SoundManager::exists())
+            if (platform::Sound* sound = view::SoundTable::audio(_sound))
+                kw::SoundManager::instance().PlaySound(sound);
+        if (_end) _end();
+        if (_clip) _clip->gotoLabelAndStop(NORMAL);
+        dispatchEventWith(EVENT_CLICK, ended);
+    }
+}
+
+void Button::dispose() {
+    if (_touchListener) removeEventListener(_touchListener);
+    _touchListener = 0;
+    platform::Sprite::dispose();
+    _clip = nullptr;
+    _field.reset();
+    _caption = nullptr;
+    _icon = nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+
+namespace view {
+class CachedTextField;
+class FrameClip;
+}  // namespace view
+
+namespace ui {
+
+// The touch button of every screen: a two-frame clip ("normal", "down") with a caption in a bitmap
+// font, an optional icon and a click sound. Small buttons are hit in a widened area around them.
+// A touch that began on the button clicks it wherever it ends: "event_click", its data the Touch.
+class Button : public platform::Sprite {
+  public:
+    static constexpr const char* EVENT_CLICK = "event_click";
+    static constexpr const char* BTN_COLOR_GREEN = "smallGreen";
+    static constexpr const char* BTN_COLOR_WHITE = "buttonWhite";
+    static constexpr const char* BTN_COLOR_BLUE = "buttonBlue";
+    static constexpr const char* BTN_COLOR_DISABLED = "buttonDisabled";
+    static constexpr const char* DEFAULT_SOUND = "ButtonHit";
+    static constexpr double INFLATED_BOUNDS = 40;                  // px added on every side
+    static constexpr double SMALL_WIDTH = 100, SMALL_HEIGHT = 50;  // px: below either, the area is widened
+
+    // A caption field needs a clip (std::invalid_argument).
+    Button(std::unique_ptr<view::FrameClip> clip, std::unique_ptr<view::CachedTextField> captionField,
+           double offsetX = 0, double offsetY = 0, double inflatedBoundsSize = INFLATED_BOUNDS,
+           bool forceInflatedBounds = false);
+    ~Button() override;
+
+    // The clip of `link` ("buttonSkin" when empty) from the asset manager, the caption style of the
+    // scene's "textFields" when `createTf` and no field is given.
+    static std::unique_ptr<Button> createButton(const std::string& link = {}, bool createTf = true,
+                                                const view::CachedTextField* bTf = nullptr,
+                                                double offsetX = 0, double offsetY = 0, double scaleX = 1,
+                                                double scaleY = 1,
+                                                double inflatedBoundsSize = INFLATED_BOUNDS,
+                                                bool forceInflatedBounds = false);
+    // A touch area around whatever the caller adds.
+    static std::unique_ptr<Button> createEmptyButton(double inflatedBoundsSize = INFLATED_BOUNDS,
+                                                     bool forceInflatedBounds = false);
+
+    const std::string& text() const { return _text; }
+    void setText(const std::string& value);
+    void setTextScale(double scale) { _textScale = scale; }
+    void setIconScale(double scale) { _iconScale = scale; }
+    void setIcon(std::unique_ptr<platform::DisplayObject> icon);
+    // "right" or "left" of the caption.
+    void addIcon(std::unique_ptr<platform::DisplayObject> icon, const std::string& bound = "right",
+                 bool scaleToText = false);
+    platform::DisplayObject* icon() const { return _icon; }
+    // An identifier of the sound table; none restores the default.
+    void setSoundToPlay(const std::optional<std::string>& sound = std::nullopt);
+    const std::string& soundToPlay() const { return _sound; }
+    void setBeginFunction(std::function<void()> fn) { _begin = std::move(fn); }
+    void setEndFunction(std::function<void()> fn) { _end = std::move(fn); }
+
+    view::FrameClip* viewMc() const { return _clip; }
+    view::CachedTextField* tf() const { return _field.get(); }
+    platform::DisplayObject* flattenedTf() const { return _caption; }
+    const std::optional<platform::Touch>& currentTouch() const { return _currentTouch; }
+
+    platform::DisplayObject* hitTest(const platform::Point& local) override;
+    void dispose() override;
+
+  protected:
+    virtual void touchHandler(platform::Event& event);
+    void listenToTouches();
+
+  private:
+    view::FrameClip* _clip = nullptr;
+    std::unique_ptr<view::CachedTextField> _field;
+    platform::DisplayObject* _caption = nullptr;
+    std::string _text;
+    platform::DisplayObject* _icon = nullptr;
+    double _iconScale = 1;
+    double _textScale = -1;
+    std::string _sound = DEFAULT_SOUND;
+    double _inflated;
+    bool _forceInflated;
+    std::function<void()> _begin, _end;
+    std::optional<platform::Touch> _currentTouch;
+    platform::ListenerId _touchListener = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#include "ui/popups/BasePopup.h"
+
+#include "platform/display/Image.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/vector/VNode.h"
+#include "view/AssetsManager.h"
+
+namespace ui {
+
+BasePopup::BasePopup(bool displayOppacity) : Screen(false, false), _displayDim(displayOppacity) {
+    _assetsRegistered = true;
+}
+
+BasePopup::~BasePopup() = default;
+
+void BasePopup::registerBg(const std::string& assetName, std::unique_ptr<platform::VNode> skin) {
+    _bgAsset = assetName;
+    if (skin) view::AssetsManager::instance().registerDisplayObject(std::move(skin), assetName);
+}
+
+void BasePopup::init() {
+    forgetBackButton();
+    // What an earlier build made stays allocated with the popup: callers may still hold its buttons.
+    for (auto& child : removeChildren()) _previousBuilds.push_back(std::move(child));
+    _background = _dim = nullptr;
+    if (!_bgAsset.empty()) {
+        auto& assets = view::AssetsManager::instance();
+        auto background = assets.createImage(_bgAsset);
+        if (_displayDim) _dim = addChild(assets.createImage(_bgAsset));
+        _background = addChild(std::move(background));
+    }
+    _container = addNew<platform::Sprite>();
+}
+
+void BasePopup::display(bool placeInQueue) {
+    Screen::display(placeInQueue);
+    if (_assetsRegistered && onRoot()) place();
+}
+
+void BasePopup::place() {
+    if (!_container) return;
+    auto& stage = platform::NativeStage::instance();
+    double W = stage.stageWidth(), H = stage.stageHeight();
+    if (_dim) {
+        _dim->setPosition(0, 0);
+        _dim->setWidth(W);
+        _dim->setHeight(H);
+    }
+    if (_background) {
+        _background->setWidth(1.2 * _container->width());
+        _background->setHeight(1.2 * _container->height());
+        _background->setPosition((W - _background->width()) / 2, (H - _background->height()) / 2);
+    }
+    _container->setPosition((W - _container->width()) / 2, (H - _container->height()) / 2);
+}
+
+void BasePopup::dispose() {
+    if (isDisposed()) return;
+    _container = nullptr;
+    _background = _dim = nullptr;
+    for (auto& old : _previousBuilds) {
+        old->dispose();
+        platform::DisplayObject::releaseLater(std::move(old));
+    }
+    _previousBuilds.clear();
+    Screen::dispose();
+}
+
+}  // namespace ui

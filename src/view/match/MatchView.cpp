@@ -1,0 +1,134 @@
+#include "view/match/MatchView.h"
+
+#include "gameplay/ClipView.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
+#include "view/FrameClip.h"
+#include "view/match/FigureDisplay.h"
+
+namespace view {
+
+MatchView::MatchView(gameplay::Ground& ground, platform::DisplayObjectContainer& parent)
+    : _ground(&ground), _parent(&parent) {
+    _container = parent.addChild(std::make_unique<platform::Sprite>());
+    _container->setTouchable(false);
+}
+
+MatchView::~MatchView() {
+    dispose();
+}
+
+size_t MatchView::shownCount() const {
+    size_t n = 0;
+    for (const auto& [key, s] : _shown) n += s.object != nullptr;
+    return n;
+}
+
+platform::DisplayObject* MatchView::objectOf(const gameplay::View* view) const {
+    for (const auto& [key, s] : _shown)
+        if (s.view == view) return s.object;
+    return nullptr;
+}
+
+MatchView::Shown MatchView::make(const gameplay::View& v) {
+    using Kind = gameplay::View::Kind;
+    Shown s;
+    s.view = &v;
+    auto& assets = AssetsManager::instance();
+    switch (v.kind()) {
+        case Kind::IMAGE:
+            s.object = _container->addChild(assets.createImage(v.art()));
+            break;
+        case Kind::CACHED:
+            s.object = _container->addChild(assets.createCachedSprite(v.art()));
+            break;
+        case Kind::CLIP: {
+            s.clip = _container->addChild(assets.createClip(v.art()));
+            s.object = s.clip;
+            break;
+        }
+        case Kind::FIGURE: {
+            const auto& f = static_cast<const gameplay::FigureView&>(v);
+            s.figure = _container->addChild(std::make_unique<FigureDisplay>(f.art(), f.headArt(), f.skin()));
+            s.object = s.figure;
+            break;
+        }
+        case Kind::LAYER:
+            s.object = _container->addChild(std::make_unique<platform::Sprite>());
+            break;
+        case Kind::TEXT:
+            // Name tags stay hidden in every match mode.
+            return s;
+    }
+    if (s.object) s.object->setTouchable(false);
+    return s;
+}
+
+void MatchView::update(Shown& s, const gameplay::View& v) {
+    platform::DisplayObject* o = s.object;
+    if (!o) return;
+    o->setPosition(v.x(), v.y());
+    o->setScaleX(v.scaleX());
+    o->setScaleY(v.scaleY());
+    o->setRotation(v.rotation());
+    o->setAlpha(v.alpha());
+    o->setVisible(v.visible());
+    if (const physic::IViewClip* clip = const_cast<gameplay::View&>(v).clip()) {
+        if (s.figure) s.figure->showFrame(clip->currentFrame());
+        if (s.clip) s.clip->setCurrentFrame(clip->currentFrame());
+    }
+    if (s.figure)
+        s.figure->body().setColor(v.color());
+    else if (auto* image = dynamic_cast<platform::Image*>(o))
+        image->setColor(v.color());
+}
+
+void MatchView::sync() {
+    if (!_ground || !_container) return;
+    _container->setPosition(_ground->x, _ground->y);
+    _container->setRotation(_ground->rotation);
+    _container->setScale(_ground->scale);
+
+    for (auto& [key, s] : _shown) s.seen = false;
+    bool reorder = _revision != _ground->displayRevision();
+    int index = 0;
+    for (const auto& d : _ground->displayList()) {
+        const gameplay::View* v = d.resolve();
+        if (!v || v->disposed()) continue;
+        Key key{d.owner ? static_cast<const void*>(d.owner) : static_cast<const void*>(d.view),
+                static_cast<int>(d.part), v};
+        auto it = _shown.find(key);
+        if (it == _shown.end()) {
+            it = _shown.emplace(key, make(*v)).first;
+            reorder = true;
+        }
+        Shown& s = it->second;
+        s.seen = true;
+        update(s, *v);
+        if (reorder && s.object) _container->setChildIndex(s.object, index);
+        if (s.object) ++index;
+    }
+    // What is no longer drawn goes (a removed or disposed player, a disposed pitch).
+    for (auto it = _shown.begin(); it != _shown.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.object) _container->removeChild(it->second.object, true);
+        it = _shown.erase(it);
+    }
+    _revision = _ground->displayRevision();
+}
+
+void MatchView::dispose() {
+    if (!_container) return;
+    _shown.clear();
+    _parent->removeChild(_container, true);
+    _container = nullptr;
+    _ground = nullptr;
+}
+
+}  // namespace view

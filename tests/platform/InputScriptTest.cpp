@@ -1,0 +1,210 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayFixture.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/InputScript.h"
+#include "platform/stage/NativeStage.h"
+
+using platform::InputScript;
+using platform::NativeStage;
+
+namespace {
+
+using Kind = InputScript::Kind;
+
+// What reached the game, one line an event: "<frame> <what>".
+class InputScriptTest : public testsupport::DisplayAppT<true> {
+  protected:
+    void SetUp() override {
+        DisplayAppT<true>::SetUp();
+        listen();
+    }
+    void listen() {
+        auto* pad = dstage().addNew<platform::Quad>(dstage().stageWidth(), dstage().stageHeight(), 0x202020);
+        pad->addEventListener(platform::TouchEvent::TOUCH, [this, pad](platform::Event& e) {
+            const platform::Touch* t = platform::TouchEvent::from(e)->getTouch(pad);
+            if (!t) return;
+            const char* phase[] = {"began", "moved", "stationary", "ended", "hover"};
+            std::ostringstream s;
+            s << frame() << " " << phase[static_cast<int>(t->phase)] << " " << t->globalX << " "
+              << t->globalY;
+            heard.push_back(s.str());
+        });
+        for (const char* type : {NativeStage::KEY_DOWN, NativeStage::KEY_UP})
+            stage().addEventListener(type, [this, type](platform::Event& e) {
+                auto* k = e.dataAs<platform::KeyboardEventData>();
+                heard.push_back(std::to_string(frame()) + " " + type + " " + std::to_string(k->keyCode));
+            });
+    }
+    int64_t frame() { return stage().clock().frameCount(); }
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
+    std::string error;
+    auto script = InputScript::parse(
+        "# a comment\n"
+        "\n"
+        "3 down 100 50.5   # the mouse\n"
+        "3 move 120 60\n"
+        "4 up 120 60\n"
+        "9 key back\n"
+        "9 keydown A\n"
+        "10 keyup f5\n"
+        "11 key 1073741882\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    std::vector<InputScript::Event> expected = {
+        {3, Kind::Down, 100, 50.5, 0},     {3, Kind::Move, 120, 60, 0},      {4, Kind::Up, 120, 60, 0},
+        {9, Kind::Key, 0, 0, SDLK_ESCAPE}, {9, Kind::KeyDown, 0, 0, SDLK_a}, {10, Kind::KeyUp, 0, 0, SDLK_F5},
+        {11, Kind::Key, 0, 0, 1073741882}};
+    EXPECT_EQ(script->events(), expected);
+
+    struct Bad {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"0 down 1 2", "line 1: a frame is a whole number from 1"},
+        {"5 down 1 2\n4 up 1 2", "line 2: frames never go back"},
+        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown or keyup"},
+        {"5 down 1", "line 1: a touch needs x and y"},
+        {"5 down one 2", "line 1: a touch needs x and y"},
+        {"5 key", "line 1: a key needs one name"},
+        {"\n5 key hyperspace", "line 2: no key is named hyperspace"},
+    };
+    for (auto b : bad) {
+        SCOPED_TRACE(b.text);
+        EXPECT_FALSE(InputScript::parse(b.text, &error));
+        EXPECT_EQ(error, b.error);
+    }
+    EXPECT_FALSE(InputScript::load("/no/such/script.txt", &error));
+    EXPECT_EQ(error, "cannot read /no/such/script.txt");
+}
+
+TEST(InputScript, EveryEventWritesAsALineThatReadsBackTheSame) {
+    std::vector<InputScript::Event> events = {{1, Kind::Down, 479.5, 12.25, 0},
+                                              {2, Kind::Move, 0, 640, 0},
+                                              {2, Kind::Up, 960, 0, 0},
+                                              {7, Kind::KeyDown, 0, 0, SDLK_z},
+                                              {7, Kind::KeyUp, 0, 0, SDLK_BACKSPACE},
+                                              {8, Kind::Key, 0, 0, 12345}};
+    std::string text;
+    for (const auto& e : events) text += InputScript::format(e) + "\n";
+    EXPECT_EQ(InputScript::format(events[0]), "1 down 479.5 12.25");
+    EXPECT_EQ(InputScript::format(events[4]), "7 keyup backspace");
+    auto back = InputScript::parse(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->events(), events);
+}
+
+TEST_F(InputScriptTest, AScriptReachesTheGameAsTouchesAndKeysAtItsFrames) {
+    auto script =
+        InputScript::parse("3 down 100 50\n4 move 200 60\n5 up 200 60\n6 key back\n7 move 300 70\n");
+    ASSERT_TRUE(script);
+    stage().playInput(*script);
+    EXPECT_TRUE(stage().playingInput());
+    frames(8);
+    std::string back = std::to_string(NativeStage::KEY_BACK);
+    EXPECT_EQ(heard, (std::vector<std::string>{"3 began 100 50", "4 moved 200 60", "5 ended 200 60",
+                                               "5 hover 200 60", "6 keyDown " + back, "6 keyUp " + back,
+                                               "7 hover 300 70"}));
+    EXPECT_FALSE(stage().playingInput());
+}
+
+TEST_F(InputScriptTest, BackspaceIsTheBackKeyOnlyWhileNoTextIsTyped) {
+    stage().playInput(*InputScript::parse("2 key backspace\n3 key back\n"));
+    stage().setTextEntryActive(true);
+    frames(4);
+    std::string back = std::to_string(NativeStage::KEY_BACK);
+    EXPECT_EQ(heard, (std::vector<std::string>{"3 keyDown " + back, "3 keyUp " + back})) << "Escape only";
+}
+
+TEST_F(InputScriptTest, ReferenceUnitsFollowTheStageSize) {
+    display().stop();
+    stop();
+    start(true, 480, 320);
+    platform::DisplayFramework::start();
+    listen();
+    stage().playInput(*InputScript::parse("2 down 900 600\n3 up 480 320\n"));
+    frames(4);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "2 began 450 300");
+    EXPECT_EQ(heard[1], "3 ended 240 160");
+}
+
+TEST_F(InputScriptTest, WhatThePlayerDidIsWrittenAndPlaysBackTheSame) {
+    testsupport::TempDir dir;
+    auto file = dir.path() / "session.txt";
+    ASSERT_TRUE(stage().recordInput(file));
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    frames(1);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = 400;
+    down.button.y = 300;
+    push(down);
+    frames(1);
+    SDL_Event drag{};
+    drag.type = SDL_MOUSEMOTION;
+    drag.motion.state = SDL_BUTTON_LMASK;
+    drag.motion.x = 410;
+    drag.motion.y = 305;
+    push(drag);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    up.button.x = 410;
+    up.button.y = 305;
+    push(up);
+    frames(1);
+    SDL_Event hover = drag;
+    hover.motion.state = 0;
+    push(hover);  // not a drag: not written
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    key.type = SDL_KEYUP;
+    push(key);
+    frames(1);
+    stage().stopRecording();
+    std::vector<std::string> live = heard;
+
+    std::string error;
+    auto script = InputScript::load(file, &error);
+    ASSERT_TRUE(script) << error;
+    std::vector<InputScript::Event> expected = {{2, Kind::Down, 400, 300, 0},
+                                                {3, Kind::Move, 410, 305, 0},
+                                                {3, Kind::Up, 410, 305, 0},
+                                                {4, Kind::KeyDown, 0, 0, SDLK_ESCAPE},
+                                                {4, Kind::KeyUp, 0, 0, SDLK_ESCAPE}};
+    EXPECT_EQ(script->events(), expected);
+
+    // The same session played on a fresh stage gives the game the same events at the same frames.
+    display().stop();
+    stop();
+    start(true);
+    platform::DisplayFramework::start();
+    heard.clear();
+    listen();
+    stage().playInput(*script);
+    frames(5);
+    std::vector<std::string> replayed;
+    for (const auto& line : heard)
+        if (line.find("hover") == std::string::npos) replayed.push_back(line);
+    std::vector<std::string> recorded;
+    for (const auto& line : live)
+        if (line.find("hover") == std::string::npos) recorded.push_back(line);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(recorded.size(), 5u);
+}

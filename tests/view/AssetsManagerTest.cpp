@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "kw/scheduler/Scheduler.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "view/CachedSprite.h"
+#include "view/FrameClip.h"
+#include "view/StaticAtlas.h"
+#include "view/ViewFixture.h"
+
+using view::AssetsManager;
+
+namespace {
+class Assets : public viewtest::ViewApp {
+  protected:
+    void load() {
+        while (assets().progress() < 1) {
+        }
+        view::TextureCache::flushAtlas();
+    }
+    AssetsManager& assets() { return AssetsManager::instance(); }
+    int64_t _now = 0;
+};
+
+bool magenta(uint32_t argb) {
+    return (argb & 0xffffff) == 0xff00ff;
+}
+}  // namespace
+
+TEST_F(Assets, ASceneRegistersLoadsAndMakesItsArtByName) {
+    EXPECT_EQ(assets().progress(), 1) << "nothing registered: loaded at once";
+    assets().registerDisplayObject(viewtest::clip(3, {{"idle", 1}, {"run", 3}}), "runner");
+    auto still = viewtest::box(-4, -6, 12, 14, 0x20c020);
+    assets().registerDisplayObject(std::move(still), "still");
+    auto early = assets().createCachedSprite("still");
+    load();
+    EXPECT_EQ(assets().progress(), 1);
+
+    auto image = assets().createImage("still");
+    EXPECT_EQ(image->pivotX(), 4);
+    EXPECT_EQ(image->pivotY(), 6);
+    EXPECT_EQ(image->smoothing(), platform::TextureSmoothing::None);
+    EXPECT_EQ(early->texture(), image->texture()) << "the cached sprite completed at the flush";
+
+    auto clip = assets().createClip("runner");
+    EXPECT_EQ(clip->numFrames(), 3);
+    EXPECT_EQ(clip->indexToLabel(2), "run");
+    EXPECT_EQ(clip->smoothing(), platform::TextureSmoothing::None);
+    clip->setCurrentFrame(2);
+    EXPECT_EQ(clip->texture()->width(), 11.8);
+}
+
+TEST_F(Assets, TheCommonAtlasNeedsNoRegistrationAndSurvivesTheScene) {
+    auto coin = assets().createImage("coin");
+    EXPECT_EQ(coin->texture(), assets().commonAtlas().getTexture("coin"));
+    EXPECT_EQ(coin->smoothing(), platform::TextureSmoothing::Default);
+    EXPECT_EQ(coin->pivotX(), 0);
+    auto green = assets().createClip("smallGreen");
+    ASSERT_EQ(green->numFrames(), 2);
+    EXPECT_EQ(green->indexToLabel(0), "normal");
+    EXPECT_EQ(green->indexToLabel(1), "down");
+    EXPECT_EQ(green->texture(), assets().createImage("buttonGreen0")->texture());
+    EXPECT_EQ(assets().createClip("buttonGreen")->texture(), green->texture());
+
+    assets().registerDisplayObject(viewtest::box(0, 0, 5, 5), "coin");
+    assets().registerDisplayObject(viewtest::box(0, 0, 5, 5), "mine");
+    load();
+    EXPECT_EQ(assets().createImage("coin")->texture(), coin->texture()) << "the common atlas wins";
+    assets().clearSceneArt();
+    EXPECT_EQ(assets().progress(), 1);
+    viewtest::WarningLog warnings;
+    auto gone = assets().createImage("mine");
+    EXPECT_EQ(warnings.messages.size(), 1u) << "the previous scene's art is gone";
+    EXPECT_EQ(assets().createImage("coin")->texture(), coin->texture());
+}
+
+TEST_F(Assets, MissingNamesShowMagentaBoxesAndAWarningNeverACrash) {
+    viewtest::WarningLog warnings;
+    {
+        testsupport::TraceCapture trace;
+        // A scene whose art does not exist: the library's stand-in is drawn under the name.
+        assets().registerDisplayObject(platform::SymbolLibrary::create("noSuchSymbolAnywhere"), "ghost");
+        EXPECT_TRUE(trace.contains("noSuchSymbolAnywhere"));
+    }
+    auto early = assets().createCachedSprite("neverRegistered");
+    load();
+    auto ghost = assets().createImage("ghost");
+    auto* page = ghost->texture()->root();
+    auto r = ghost->texture()->regionInRoot();
+    EXPECT_TRUE(magenta(page->pixels().pixel(int(r.x + 6), int(r.y + 56))));
+    EXPECT_EQ(warnings.messages.size(), 1u) << "the cached sprite of an unknown name";
+    EXPECT_NE(early->texture(), platform::Texture::empty()) << "its magenta box arrived with the upload";
+
+    auto unknown = assets().createImage("neverRegistered2");
+    auto* standIn = unknown->texture();
+    EXPECT_TRUE(magenta(standIn->pixels().pixel(6, 56)));
+    auto notAClip = assets().createClip("nothing");
+    EXPECT_EQ(notAClip->numFrames(), 1);
+    assets().registerDisplayObject(std::make_unique<platform::VContainer>(), "still");
+    load();
+    auto stillClip = assets().createClip("still");
+    EXPECT_EQ(warnings.messages.size(), 4u);
+    for (const auto& m : warnings.messages) EXPECT_FALSE(m.empty());
+
+    // On the stage, a magenta box.
+    auto* shown = dstage().addChild(assets().createImage("neverRegistered3"));
+    shown->setPosition(50, 50);
+    frames(1);
+    auto shot = display().renderToBitmap();
+    EXPECT_TRUE(magenta(shot.pixel(56, 106)));
+}
+
+TEST_F(Assets, PollsKeepToTheirBudgetAndStopAfterAStartedSlicing) {
+    AssetsManager::resetForTests();
+    // Every reading of the clock is 5 ms later: a poll of 14 ms runs three small tasks.
+    auto& a = AssetsManager::create([this] { return _now += 5; });
+    for (int i = 0; i < 5; ++i)
+        a.registerDisplayObject(viewtest::box(0, 0, 10, 10), "small" + std::to_string(i));
+    a.registerDisplayObject(viewtest::box(0, 0, 300, 300), "large");
+    a.registerDisplayObject(viewtest::box(0, 0, 10, 10), "after");
+    EXPECT_NEAR(a.progress(), 3.0 / 7, 1e-9);
+    EXPECT_NEAR(a.progress(), 6.0 / 7, 1e-9) << "a task that starts slicing ends the poll";
+    EXPECT_NEAR(a.progress(), 6.0 / 7, 1e-9) << "slices come first; the budget ends before any task";
+    int polls = 0;
+    while (a.progress() < 1) ++polls;
+    EXPECT_GT(polls, 1);
+    EXPECT_NE(view::TextureCache::getCachedBitmapData("after"), nullptr);
+}
