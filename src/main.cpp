@@ -26,6 +26,7 @@
 #include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
 #include "ui/demo/ScreenDemo.h"
+#include "ui/demo/WidgetsDemo.h"
 
 namespace {
 
@@ -122,17 +123,22 @@ int main(int argc, char** argv) {
             platform::NativeStage::destroy();
             return 1;
         }
-        bool bare = options.displayDemo || options.screenDemo || !options.scenario.empty();
+        bool bare =
+            options.displayDemo || options.screenDemo || options.widgetsDemo || !options.scenario.empty();
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
         std::unique_ptr<ui::ScreenDemo> screenDemo;
+        std::unique_ptr<ui::WidgetsDemo> widgetsDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
             screenDemo =
                 std::make_unique<ui::ScreenDemo>(app::Game::localeFor(stage.capabilities().language));
+        } else if (options.widgetsDemo) {
+            widgetsDemo = std::make_unique<ui::WidgetsDemo>(
+                app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -175,6 +181,7 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         screenDemo.reset();
+        widgetsDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

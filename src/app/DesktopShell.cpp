@@ -1,10 +1,8 @@
 #include "app/DesktopShell.h"
 
-#include "app/MobileApplication.h"
 #include "platform/core/Debug.h"
-#include "platform/files/Files.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/Screenshot.h"
 
 namespace app {
 
@@ -16,17 +14,8 @@ void DesktopShell::setWindowBounds(int x, int y, int width, int height) {
 }
 
 void DesktopShell::saveScreenshot() {
-    std::error_code ec;
-    auto folder = platform::Files::documentsDirectory() / MobileApplication::name();
-    std::filesystem::create_directories(folder, ec);
-    auto file = folder / ("screenshot-" + std::to_string(++_count) + ".png");
-    auto error = platform::ImageCodec::writePng(_stage.renderToBitmap(), file);
-    if (!error.empty()) {
-        platform::Debug::warn("screenshot not saved: " + error);
-        return;
-    }
-    _last = file;
-    platform::Debug::trace("screenshot saved: " + file.string());
+    auto file = ui::Screenshot::savePNG(ui::Screenshot::takeScreenshot());
+    if (!file.empty()) _last = file;
 }
 
 }  // namespace app

@@ -9,8 +9,8 @@ class NativeStage;
 
 namespace app {
 
-// The desktop window is opened at the launch size, so the bounds are only checked; S writes the
-// frame as a PNG into the documents folder.
+// The desktop window is opened at the launch size, so the bounds are only checked; S saves a
+// screenshot (ui::Screenshot) into the documents folder.
 class DesktopShell : public IDesktopShell {
   public:
     explicit DesktopShell(platform::NativeStage& stage) : _stage(stage) {}
@@ -20,7 +20,6 @@ class DesktopShell : public IDesktopShell {
 
   private:
     platform::NativeStage& _stage;
-    int _count = 0;
     std::filesystem::path _last;
 };
 

@@ -7,6 +7,7 @@
 #include "app/NativeErrorPanelView.h"
 #include "app/PlatformServices.h"
 #include "app/StartupPieces.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/UserSession.h"
@@ -27,6 +28,8 @@ class DesktopStartup {
             errorPanel.takeBack(node);
         };
     }
+
+    ~DesktopStartup() { controller::BasicCacheAdminPanel::dispose(); }
 
     StartupPieces pieces() {
         return {

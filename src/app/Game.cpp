@@ -7,7 +7,9 @@
 #include "app/ISoundControl.h"
 #include "app/MobileConfig.h"
 #include "app/ProfileGate.h"
+#include "controller/DebugOverlay.h"
 #include "controller/ProfileReports.h"
+#include "controller/cheats/CheatController.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/TextFieldManager.h"
@@ -24,7 +26,7 @@
 namespace app {
 
 double Game::DPI_SCALE = 1;
-int Game::debugShapeCount = 0;
+int& Game::debugShapeCount = controller::DebugOverlay::shapeCount;
 
 namespace {
 // What the game's class-wide calls read: screens ask for the scale without a game at hand.
@@ -42,6 +44,7 @@ ClassState& classState() {
 
 void Game::initClass(double dpi) {
     DPI_SCALE = REF_DPI / (dpi > 0 ? dpi : REF_DPI);
+    controller::CheatController::instance();
 }
 
 double Game::uiScaleFor(int w, int h) {
@@ -134,9 +137,34 @@ void Game::onReady() {
     if (state.framework) state.framework->removeNativeChildrenExceptButtons();
 }
 
+controller::CheatController& Game::cheatsController() {
+    return controller::CheatController::instance();
+}
+
+platform::VContainer* Game::debug() {
+    return controller::DebugOverlay::sprite();
+}
+
+void Game::initDebug() {
+    controller::DebugOverlay::init();
+}
+
+void Game::setScale(double scale) {
+    controller::DebugOverlay::setScale(scale);
+}
+
+void Game::displayOver(const platform::DisplayObject& object) {
+    controller::DebugOverlay::displayOver(object);
+}
+
+void Game::clear() {
+    controller::DebugOverlay::clear();
+}
+
 void Game::resetForTests() {
     DPI_SCALE = 1;
-    debugShapeCount = 0;
+    controller::DebugOverlay::resetForTests();
+    controller::CheatController::resetForTests();
     classState() = {};
     view::AssetsManager::scale = 1;
     kw::DisplaySkinner::defaultCharset = kw::DisplaySkinner::INITIAL_CHARSET;

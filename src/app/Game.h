@@ -8,6 +8,13 @@
 namespace kw {
 class CatalogueStream;
 }
+namespace controller {
+class CheatController;
+}
+namespace platform {
+class DisplayObject;
+class VContainer;
+}  // namespace platform
 
 namespace app {
 
@@ -22,7 +29,9 @@ class Game {
     static constexpr double REF_DPI = 326;
     // 326 / the screen's dots per inch: touch distances are multiplied by it before gesture tests.
     static double DPI_SCALE;
-    static int debugShapeCount;
+    // The AI's debug drawings count their shapes here (the overlay's count, which the engine reaches
+    // through controller::DebugOverlay).
+    static int& debugShapeCount;
     static constexpr const char* SKIN_DEFAULT_CHARSET = " .ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
 
     // Fixes the class-wide values from the screen density (once, before the root exists).
@@ -47,6 +56,20 @@ class Game {
 
     // The main menu's start screen calls it when its art has loaded; it acts once only.
     static void onReady();
+
+    // Every screen and the match code ask it about cheats; lower layers reach the same controller
+    // as controller::CheatController::instance().
+    static controller::CheatController& cheatsController();
+    // The native developer overlay over the GPU stage, or null until initDebug().
+    static platform::VContainer* debug();
+    // Makes the overlay once (the developer console opens it) and sets it to the debug scale.
+    static void initDebug();
+    // The debug scale: match screens set it to the pitch's scale.
+    static void setScale(double scale);
+    // Moves the overlay to the object's x and y; nothing without overlay.
+    static void displayOver(const platform::DisplayObject& object);
+    // Drops the overlay's drawings; nothing without overlay.
+    static void clear();
 
     bool built() const { return _built; }
     const std::string& locale() const { return _locale; }

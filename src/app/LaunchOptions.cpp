@@ -53,6 +53,8 @@ const std::vector<Option>& table() {
         {"--display-demo", nullptr, "show the GPU display demo", set(&LaunchOptions::displayDemo)},
         {"--screen-demo", nullptr, "show two screens, a popup and buttons with sounds",
          set(&LaunchOptions::screenDemo)},
+        {"--widgets-demo", nullptr, "show the pagers, scrollers, strip, effects, player figures and admin tools",
+         set(&LaunchOptions::widgetsDemo)},
         {"--input", "FILE", "replay touches and keys at their frames (960x640 units)", text(&LaunchOptions::input)},
         {"--record-input", "FILE", "write the touches and keys of a window session",
          text(&LaunchOptions::recordInput)},

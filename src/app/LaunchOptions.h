@@ -23,6 +23,7 @@ struct LaunchOptions {
     bool listContent = false;  // --list-content: print the built-in tables and stop
     bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
     bool screenDemo = false;   // --screen-demo: two screens, a popup and buttons instead of the game
+    bool widgetsDemo = false;  // --widgets-demo: every widget, the player figure and the developer tools
     std::string input;         // --input FILE: touches and keys replayed at their frames
     std::string recordInput;   // --record-input FILE: what the player does, in the same format
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop

@@ -7,6 +7,7 @@
 #include "app/MobileConfig.h"
 #include "controller/GpRewardBuilder.h"
 #include "controller/RuleManager.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -64,6 +65,8 @@ void Main::start() {
     m_sprite = this;
 
     MobileConfig::initInstance();
+    // The developer tools follow the configuration's switch (off in the shipped file).
+    controller::BasicCacheAdminPanel::setShowAdminPanel(MobileConfig::instance().showAdminPanel());
 
     const auto& settings = *_pieces.settings;
     _pieces.services->initAdConversion(settings.advertConversionId(), settings.advertConversionLabel(), "0");

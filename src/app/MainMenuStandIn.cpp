@@ -1,8 +1,15 @@
 #include "app/MainMenuStandIn.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 #include "app/GpuFramework.h"
 #include "app/MenuArt.h"
+#include "controller/admin/AdminPanel.h"
+#include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
@@ -10,6 +17,7 @@
 #include "platform/display/Texture.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
+#include "platform/vector/VButton.h"
 
 namespace app {
 
@@ -21,6 +29,20 @@ MainMenuStandIn::~MainMenuStandIn() {
     if (_timer && platform::NativeStage::exists()) _stage.timers().clear(_timer);
 }
 
+void MainMenuStandIn::initAdminPanel() {
+    // The panel, its console and its key listener exist from the first menu on; only the button
+    // that shows the panel needs the developer switch.
+    controller::BasicCacheAdminPanel::setInstanceClass(controller::AdminPanel::factory());
+    auto& panel = controller::BasicCacheAdminPanel::instance();
+    if (!controller::BasicCacheAdminPanel::showAdminPanel() || panel.adminButton()) return;
+    auto button = kw::BuiltInGraphics::drawButton(kw::_("admin"));
+    button->setScale(Game::uiScale());
+    button->setAlpha(ADMIN_BUTTON_ALPHA);
+    button->setY(std::trunc(_stage.stageHeight() - button->height()));
+    panel.init(std::move(button));
+    if (model::UserSession* user = model::Cache::instance().user()) panel.registerCache(user);
+}
+
 void MainMenuStandIn::display(bool fromStart) {
     _shown = true;
     platform::Debug::trace(std::string("main menu shown") + (fromStart ? " at start" : ""));
@@ -28,6 +50,7 @@ void MainMenuStandIn::display(bool fromStart) {
     _timer = _stage.timers().setTimeout(0, [this] {
         _timer = 0;
         build();
+        initAdminPanel();
         _ready = true;
         Game::onReady();
     });

@@ -26,8 +26,11 @@ class MainMenuStandIn : public IMainMenu {
     // The menu's sprite on the framework's stage once built.
     platform::Sprite* menu() const { return _menu; }
 
+    static constexpr double ADMIN_BUTTON_ALPHA = 0.75;
+
   private:
     void build();
+    void initAdminPanel();
 
     platform::NativeStage& _stage;
     bool _shown = false, _ready = false;

@@ -1,6 +1,5 @@
 #include "app/PlatformServices.h"
 
-#include "app/MobileApplication.h"
 #include "app/ProfileGate.h"
 #include "controller/ActionLogger.h"
 #include "controller/AdMob.h"
@@ -9,6 +8,7 @@
 #include "controller/RatingManager.h"
 #include "controller/ServiceGuard.h"
 #include "controller/SocialManager.h"
+#include "mobile/MobileApplication.h"
 #include "model/Cache.h"
 #include "model/GameData.h"
 #include "model/WorldCupUserTeamData.h"
@@ -85,7 +85,7 @@ void PlatformServices::buildAnalytics() {
                           ActionLogger::build(std::make_unique<FlurryLogger>(
                               FlurryLogger::Ports{&services.analytics(), &services.deviceId(),
                                                   &platform::BuildSettings::instance(), _profile},
-                              MobileApplication::versionNumber()));
+                              mobile::MobileApplication::versionNumber()));
                           _logger = true;
                       }});
 }

@@ -75,6 +75,8 @@ SoundTable::~SoundTable() = default;
 
 void SoundTable::resetForTests() {
     current().reset();
+    // The application's sound classes come with the table, and go with it.
+    kw::Classes::setApplicationDomain({});
 }
 
 platform::Sound* SoundTable::get(const std::string& identifier) {

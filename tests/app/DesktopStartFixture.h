@@ -20,6 +20,7 @@
 #include "kw/i18n/Catalogue.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "model/AchievementsData.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/image/ImageCodec.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
@@ -45,6 +46,8 @@ class DesktopStart : public testsupport::HeadlessApp {
         main.reset();
         pieces.reset();
         resetAll();
+        // The frame statistics and the developer console leave their font behind.
+        platform::BitmapFont::clearFonts();
         HeadlessApp::TearDown();
     }
     static void resetAll() { starttest::resetStartupSingletons(); }

@@ -1,9 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "DesktopStartFixture.h"
+#include "controller/admin/AdminPanel.h"
+#include "controller/admin/Console.h"
+#include "controller/cheats/CheatController.h"
 #include "kw/errors/MobileErrorsManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
+#include "model/Cache.h"
 #include "platform/stage/InputGate.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
@@ -162,7 +168,7 @@ TEST_F(DesktopStart, TheSKeySavesTheFrameIntoTheDocumentsFolder) {
     platform::KeyboardEventData key;
     key.keyCode = 'S';
     stage().injectKey(key, true);
-    auto file = platform::Files::documentsDirectory() / "Tarvolo" / "screenshot-1.png";
+    auto file = platform::Files::documentsDirectory() / "Tarvolo_screens" / "screen_960x640_1.png";
     ASSERT_EQ(pieces->shell.lastScreenshot(), file);
     std::string error;
     auto saved = platform::ImageCodec::read(file, &error);
@@ -172,7 +178,8 @@ TEST_F(DesktopStart, TheSKeySavesTheFrameIntoTheDocumentsFolder) {
     for (auto [x, y] : {std::pair{270, 110}, {400, 318}, {20, 320}, {940, 630}})
         EXPECT_TRUE(near(saved.pixel(x, y) & 0xffffff, rgb(now, x, y), 2)) << x << "," << y;
     stage().injectKey(key, true);
-    EXPECT_TRUE(std::filesystem::exists(file.parent_path() / "screenshot-2.png")) << "a new file each time";
+    EXPECT_TRUE(std::filesystem::exists(file.parent_path() / "screen_960x640_2.png"))
+        << "a new file each time";
 }
 
 TEST_F(DesktopStart, TheStartScreenClearsTheNativeStageButKeepsButtons) {
@@ -186,4 +193,66 @@ TEST_F(DesktopStart, TheStartScreenClearsTheNativeStageButKeepsButtons) {
     ASSERT_TRUE(pieces->mainMenu.ready());
     ASSERT_EQ(root.numChildren(), 1);
     EXPECT_EQ(root.getChildAt(0), button);
+}
+
+TEST_F(DesktopStart, WithTheShippedConfigurationTheConsoleKeyDoesNothing) {
+    std::filesystem::copy_file(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "mobile.config",
+                               _app.path() / "mobile.config",
+                               std::filesystem::copy_options::overwrite_existing);
+    startGame();
+    frames(20);
+    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(controller::BasicCacheAdminPanel::exists())
+        << "the menu builds the panel whatever the switch";
+    auto* panel = dynamic_cast<controller::AdminPanel*>(&controller::BasicCacheAdminPanel::instance());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->adminButton(), nullptr) << "no admin button";
+    EXPECT_FALSE(panel->keyListenerAttached());
+    platform::KeyboardEventData key;
+    key.keyCode = controller::AdminPanel::CONSOLE_KEY;
+    key.charCode = '\'';
+    stage().injectKey(key, true);
+    frames(1);
+    EXPECT_FALSE(panel->consoleShown());
+    EXPECT_EQ(app::Game::debug(), nullptr);
+    panel->console().addLine("received kick off");
+    EXPECT_EQ(panel->console().linesCount(), 1) << "the console still takes lines";
+}
+
+TEST_F(DesktopStart, WithTheDeveloperSwitchTheAdminButtonAndTheConsoleKeyWork) {
+    std::ofstream(_app.path() / "mobile.config")
+        << R"({"appId": "1", "revision": "1", "version": 3, "showAdminPanel": "true"})";
+    startGame();
+    frames(20);
+    ASSERT_TRUE(pieces->mainMenu.ready());
+    auto* panel = dynamic_cast<controller::AdminPanel*>(&controller::BasicCacheAdminPanel::instance());
+    ASSERT_NE(panel, nullptr);
+    auto& root = platform::NativeLayer::instance().root();
+    ASSERT_NE(panel->adminButton(), nullptr);
+    EXPECT_GE(root.getChildIndex(panel->adminButton()), 0) << "the start screen's clean-up keeps buttons";
+    EXPECT_NEAR(panel->adminButton()->alpha(), 0.75, 1e-9);
+    EXPECT_NEAR(panel->adminButton()->y() + panel->adminButton()->height(), 640, 1) << "bottom left";
+    panel->adminButton()->dispatchEventWith(platform::VNode::MOUSE_DOWN, {}, true);
+    EXPECT_TRUE(panel->displayed());
+    EXPECT_NE(panel->fieldOf(model::Cache::instance().user(), "gp"), nullptr) << "the profile is listed";
+    panel->hide();
+
+    platform::KeyboardEventData key;
+    key.keyCode = controller::AdminPanel::CONSOLE_KEY;
+    stage().injectKey(key, true);
+    EXPECT_TRUE(panel->consoleShown());
+    EXPECT_NE(app::Game::debug(), nullptr);
+    int heard = 0;
+    app::Game::cheatsController().addEventListener("cheat_end_match_on", [&](platform::Event&) { ++heard; });
+    for (char c : std::string("cheat_end_match")) {
+        platform::KeyboardEventData k;
+        k.keyCode = c == '_' ? 189 : static_cast<uint32_t>(std::toupper(c));
+        k.charCode = static_cast<uint32_t>(c);
+        stage().injectKey(k, true);
+    }
+    platform::KeyboardEventData enter;
+    enter.keyCode = enter.charCode = 13;
+    stage().injectKey(enter, true);
+    EXPECT_EQ(heard, 1);
+    frames(2);
 }

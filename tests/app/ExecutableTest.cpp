@@ -297,3 +297,38 @@ TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) 
     EXPECT_GT(green, 50);
     EXPECT_GT(knob, 500);
 }
+
+TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "widgets.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/widgets-demo-input.txt";
+    auto r = run("--headless --widgets-demo --frames 960 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("960 frames"), std::string::npos) << r.out;
+    // The S key of the script saved the screen it showed.
+    EXPECT_TRUE(
+        std::filesystem::exists(dir.path() / "documents" / "Tarvolo_screens" / "screen_960x640_1.png"));
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The players' section: the four kits' shirts, and no missing art anywhere.
+    int red = 0, blue = 0, yellow = 0, purple = 0, magenta = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (y > 200 && y < 400) {
+                if (R > 200 && G < 60 && B < 70) ++red;
+                if (B > 200 && R < 60 && G < 140) ++blue;
+                if (R > 220 && G > 190 && B < 60) ++yellow;
+                if (R > 120 && B > 180 && G < 90) ++purple;
+            }
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(purple, 100);
+    EXPECT_EQ(magenta, 0) << "no art is missing";
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Game.h"
 #include "app/MobileConfig.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
 #include "kw/System.h"
 #include "kw/Time.h"
 #include "kw/errors/ErrorsManager.h"
@@ -11,6 +12,7 @@
 #include "model/Cache.h"
 #include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
+#include "ui/Screenshot.h"
 
 namespace starttest {
 
@@ -23,6 +25,8 @@ inline void resetStartupSingletons() {
     kw::Time::resetForTests();
     kw::System::resetForTests();
     app::Game::resetForTests();
+    controller::BasicCacheAdminPanel::resetForTests();
+    ui::Screenshot::resetForTests();
     model::AchievementsData::resetForTests();
     model::GameSession::resetForTests();
     platform::BuildSettings::reset();

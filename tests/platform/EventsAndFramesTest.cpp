@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 #include "platform/events/EventDispatcher.h"
@@ -110,17 +112,20 @@ TEST_F(FrameLoop, VirtualClockAndTimersAreExact) {
 }
 
 TEST_F(FrameLoop, KeysAndFocus) {
-    std::vector<uint32_t> keys;
+    std::vector<uint32_t> keys, chars;
     std::vector<std::string> focus;
     stage().addEventListener(NativeStage::KEY_DOWN, [&](Event& e) {
         keys.push_back(e.dataAs<platform::KeyboardEventData>()->keyCode);
+        chars.push_back(e.dataAs<platform::KeyboardEventData>()->charCode);
     });
     stage().addEventListener(NativeStage::DEACTIVATE, [&](Event&) { focus.push_back("off"); });
     stage().addEventListener(NativeStage::ACTIVATE, [&](Event&) { focus.push_back("on"); });
     stage().injectKey(NativeStage::mapSdlKey('s', 0), true);
     stage().injectKey(NativeStage::mapSdlKey(27, 0), true);    // Escape
     stage().injectKey(NativeStage::mapSdlKey('\b', 0), true);  // Backspace
-    EXPECT_EQ(keys, (std::vector<uint32_t>{83, NativeStage::KEY_BACK, NativeStage::KEY_BACK}));
+    stage().injectKey(NativeStage::mapSdlKey('-', KMOD_LSHIFT), true);
+    EXPECT_EQ(keys, (std::vector<uint32_t>{83, NativeStage::KEY_BACK, NativeStage::KEY_BACK, 189}));
+    EXPECT_EQ(chars, (std::vector<uint32_t>{'s', 27, 8, '_'})) << "the back key's two keys apart";
     stage().setActive(false);
     stage().setActive(false);
     stage().setActive(true);

@@ -129,7 +129,9 @@ KeyboardEventData NativeStage::mapSdlKey(int sym, uint16_t mod) {
         switch (sym) {
             case SDLK_ESCAPE:
             case SDLK_BACKSPACE:
+                // One back key; the character tells them apart for whoever edits text.
                 k.keyCode = KEY_BACK;
+                k.charCode = sym == SDLK_BACKSPACE ? 8 : 27;
                 break;
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
@@ -172,7 +174,7 @@ KeyboardEventData NativeStage::mapSdlKey(int sym, uint16_t mod) {
                 break;
             case SDLK_MINUS:
                 k.keyCode = 189;
-                k.charCode = '-';
+                k.charCode = k.shift ? '_' : '-';
                 break;
             case SDLK_EQUALS:
                 k.keyCode = 187;

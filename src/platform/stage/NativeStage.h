@@ -34,7 +34,7 @@ struct StageOptions {
 // The data of "keyDown" and "keyUp".
 struct KeyboardEventData {
     uint32_t keyCode = 0;   // letters are their upper-case code (S is 83); Escape and Backspace are KEY_BACK
-    uint32_t charCode = 0;  // the character typed, 0 for none
+    uint32_t charCode = 0;  // the character typed, 0 for none (Backspace 8, Escape 27)
     bool shift = false, ctrl = false, alt = false;
     // Set by a listener that handled the key: the platform then does nothing more with it.
     bool defaultPrevented = false;

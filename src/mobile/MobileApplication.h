@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace app {
+namespace mobile {
 
 // The application descriptor.
 struct MobileApplication {
@@ -10,4 +10,4 @@ struct MobileApplication {
     static std::string name() { return "Tarvolo"; }
 };
 
-}  // namespace app
+}  // namespace mobile

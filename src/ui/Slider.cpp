@@ -1,0 +1,92 @@
+#include "ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "math/Vector2D.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
+
+namespace ui {
+
+namespace {
+double stageWidth() {
+    return platform::NativeStage::instance().stageWidth();
+}
+}  // namespace
+
+Slider::Slider() {
+    _stage = &platform::DisplayFramework::instance().stage();
+    _stage->addEventListener(
+        platform::TouchEvent::TOUCH, [this](platform::Event& e) { onStageTouch(e); },
+        platform::ListenerOptions{0, this});
+    addEventListener(platform::DisplayObject::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+    _bg = addNew<platform::DisplayObjectContainer>();
+}
+
+Slider::~Slider() {
+    stopListening();
+}
+
+void Slider::stopListening() {
+    if (!_stage) return;
+    // The stage may have gone first (the framework stopped): then it took its listeners along.
+    if (platform::DisplayFramework::exists() && &platform::DisplayFramework::instance().stage() == _stage)
+        _stage->removeListenersOf(this);
+    _stage = nullptr;
+}
+
+void Slider::dispose() {
+    stopListening();
+    DisplayObjectContainer::dispose();
+}
+
+void Slider::addDisplayObject(std::unique_ptr<platform::DisplayObject> object, double offsetX,
+                              double objectWidth) {
+    auto* o = _bg->addChild(std::move(object));
+    o->setX(std::trunc(_bgWidth + offsetX));
+    _bgWidth += std::trunc(offsetX + objectWidth);
+}
+
+void Slider::onFrame() {
+    double left = stageWidth() - _bgWidth;
+    if ((_bg->x() + _force > 0 && _force > 0) || (_bg->x() + _force < left && _force < 0)) _force = 0;
+    _bg->setX(_bg->x() + std::trunc(_force));
+    applyForce(_force);
+    _force *= FRICTION;
+}
+
+void Slider::onStageTouch(platform::Event& e) {
+    auto* te = platform::TouchEvent::from(e);
+    if (!te || te->touches().empty()) return;
+    const platform::Touch& t = te->touches().front();
+    if (t.phase == platform::TouchPhase::Began) {
+        _isDown = true;
+        _downPos = t.global();
+    } else if (t.phase == platform::TouchPhase::Ended) {
+        _isDown = false;
+    }
+    if (_isDown) _force = t.globalX - t.previousGlobalX;
+}
+
+void Slider::goToX(double x, bool tween) {
+    double w = stageWidth();
+    double target = std::min(0.0, std::max(w - _bgWidth, -x));
+    double delta = target - _bg->x();
+    double duration = tween ? std::abs(delta / w) * GOTO_S_PER_STAGE : 0;
+    platform::TweenOptions options;
+    options.ease = platform::Ease::Linear;
+    options.juggler = &platform::DisplayFramework::instance().juggler();
+    platform::Tweener::to(_bg, duration, {{"x", target}}, std::move(options));
+    applyGoToX(delta, duration);
+}
+
+bool Slider::isSwapping(const platform::Touch& touch) const {
+    return _isDown && math::Vector2D::distanceBetween(touch.globalX, touch.globalY, _downPos.x, _downPos.y) >
+                          SWAP_DISTANCE;
+}
+
+}  // namespace ui
