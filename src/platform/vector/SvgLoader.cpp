@@ -127,6 +127,8 @@ class Loader {
   public:
     // Elements inside one another; deeper art is refused before any pass over it could overflow the stack.
     static constexpr int MAX_DEPTH = 64;
+    // Every child is placed on every frame of its span: a clip's frames are bounded like its depth.
+    static constexpr int MAX_FRAMES = 1000;
 
     Loader(const pugi::xml_document& doc, std::vector<std::string>& problems)
         : _doc(doc), _problems(problems) {}
@@ -578,16 +580,21 @@ class Loader {
         int total = 1;
         for (pugi::xml_node c : n.children())
             if (isFrameGroup(c)) {
-                int f = static_cast<int>(number(c.attribute("data-frame").value(), 0));
-                if (f < 1) {
-                    _problems.push_back("data-frame must count from 1");
+                double f = number(c.attribute("data-frame").value(), 0);
+                if (!(f >= 1 && f <= MAX_FRAMES)) {
+                    _problems.push_back("data-frame must count from 1 to " + std::to_string(MAX_FRAMES));
                     continue;
                 }
-                keys.push_back({f, c});
-                total = std::max(total, f);
+                keys.push_back({static_cast<int>(f), c});
+                total = std::max(total, static_cast<int>(f));
             }
-        if (auto tf = n.attribute("data-frames"))
-            total = std::max(total, static_cast<int>(number(tf.value(), 1)));
+        if (auto tf = n.attribute("data-frames")) {
+            double frames = number(tf.value(), 1);
+            if (frames >= 1 && frames <= MAX_FRAMES)
+                total = std::max(total, static_cast<int>(frames));
+            else
+                _problems.push_back("data-frames must be from 1 to " + std::to_string(MAX_FRAMES));
+        }
         std::stable_sort(keys.begin(), keys.end(),
                          [](const Key& a, const Key& b) { return a.frame < b.frame; });
         for (int f = 1; f <= total; ++f) clip.addFrame();

@@ -44,6 +44,11 @@ void arcTo(Path& p, double x1, double y1, double rx, double ry, double phiDeg, b
     };
     double t1 = ang(1, 0, (x1p - cxp) / rx, (y1p - cyp) / ry);
     double dt = ang((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
+    // Infinite or NaN radii or ends ("1e999", "nan") leave no arc to draw.
+    if (!std::isfinite(t1) || !std::isfinite(dt)) {
+        p.lineTo(x2, y2);
+        return;
+    }
     if (!sweep && dt > 0) dt -= 2 * M_PI;
     if (sweep && dt < 0) dt += 2 * M_PI;
     int segs = static_cast<int>(std::ceil(std::fabs(dt) / (M_PI / 2) - 1e-9));
