@@ -1,9 +1,9 @@
 #include "ai/MatchAI.h"
 
 #include "ai/GamePhase.h"
+#include "ai/KeeperAI.h"
 #include "ai/PlayerAI.h"
 #include "gameplay/Keeper.h"
-#include "gameplay/NullTeamAI.h"
 
 namespace ai {
 
@@ -31,12 +31,12 @@ std::unique_ptr<gameplay::IPlayerAI> MatchAI::playerAI(
                                       ownPenaltyArea, teamatesToIA, canShoot, markedOpponents, set);
 }
 
-std::unique_ptr<gameplay::IKeeperAI> MatchAI::keeperAI(gameplay::Team& side, gameplay::Keeper& keeper,
+std::unique_ptr<gameplay::IKeeperAI> MatchAI::keeperAI(gameplay::Team&, gameplay::Keeper& keeper,
                                                        const platform::Rectangle& moveRect,
                                                        const platform::Rectangle& penaltyArea,
                                                        const platform::Rectangle& teamRect,
                                                        gameplay::Ground& ground) {
-    return gameplay::NullTeamAI::instance().keeperAI(side, keeper, moveRect, penaltyArea, teamRect, ground);
+    return std::make_unique<KeeperAI>(keeper, moveRect, penaltyArea, teamRect, ground);
 }
 
 }  // namespace ai

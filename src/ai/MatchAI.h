@@ -20,7 +20,6 @@ class MatchAI : public gameplay::ITeamAI {
         const platform::Rectangle& teamArea, const platform::Rectangle& ownPenaltyArea,
         gameplay::PlayerToAI& teamatesToIA, bool canShoot, gameplay::MarkingTable& markedOpponents,
         gameplay::AISet aiSet) override;
-    // The keeper keeps the engine's null brain until the keeper AI exists.
     std::unique_ptr<gameplay::IKeeperAI> keeperAI(gameplay::Team& side, gameplay::Keeper& keeper,
                                                   const platform::Rectangle& moveRect,
                                                   const platform::Rectangle& penaltyArea,

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "ai/Map.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
+#include "gameplay/MatchRandom.h"
 #include "model/GameSession.h"
 
 namespace ai {
@@ -29,6 +31,8 @@ PlayerAI::PlayerAI(gameplay::FieldPlayer& player, const platform::Rectangle& opp
       _markedOpponents(&markedOpponents),
       _reactionTime(reactionTime),
       _actionOnBall(canShoot),
+      _map(dynamic_cast<Map*>(ground.map())),
+      _unmarkedTarget(NaN, NaN),
       _destination(NaN, NaN),
       _motionStack(MOTION_STACK_SIZE) {
     PlayerAIState::build();
@@ -206,7 +210,109 @@ bool PlayerAI::goToTarget(math::Vector2D& target) {
     return true;
 }
 
+double PlayerAI::computeDeltaY(double coef) const {
+    return _normal * _teamArea->height * coef;
+}
+
+double PlayerAI::computeDeltaX(double posX, double maxMove) const {
+    const double W = _teamArea->width;
+    double k = (posX / W - 0.5) * 1.2;
+    double x = _ball->position().x + k * W;
+    return std::fmax(posX - maxMove, std::fmin(posX + maxMove, x));
+}
+
+double PlayerAI::limitY(double y) const {
+    double lo = std::fmin(_offensivePosition.y, _defensivePosition.y);
+    double hi = std::fmax(_offensivePosition.y, _defensivePosition.y);
+    return std::fmax(lo, std::fmin(hi, y));
+}
+
+bool PlayerAI::reachedUnmarkedTarget() {
+    if (std::isnan(_unmarkedTarget.x)) return true;
+    if (!_fieldPlayer->reachedPosition(_unmarkedTarget)) return false;
+    _targetAngle = NaN;
+    return true;
+}
+
+bool PlayerAI::goToUnmarkedPosition(double defaultX, double defaultY, double limit) {
+    if (reachedUnmarkedTarget()) {
+        clearUnmarkedTarget();
+        _wheight =
+            _fieldPlayer->position().distance(_oppositeGoalCenter) + _teamArea->height * FREE_TILE_BAR_COEF;
+        _isSurrounded = false;
+        if (_map) _map->surrounding(*_fieldPlayer, this, Map::Visit::SURROUNDING, -2, -1, 5, 3);
+    }
+    if (!std::isnan(_unmarkedTarget.x)) {
+        const double gy = _oppositeGoalCenter.y;
+        if (!std::isnan(limit) && std::fabs(limit - gy) > std::fabs(_unmarkedTarget.y - gy))
+            _unmarkedTarget.y = limit;
+        move(_unmarkedTarget.x, _unmarkedTarget.y);
+        return true;
+    }
+    move(defaultX, defaultY);
+    return false;
+}
+
+void PlayerAI::surrounding(gameplay::Player&, uint32_t members, int index) {
+    const double tx = _map->getPositionX(index), ty = _map->getPositionY(index);
+    double u = gameplay::MatchRandom::seeded(gameplay::Draw::FREE_TILE);
+    double d = math::Vector2D::distanceBetween(
+        tx, ty, _offensivePosition.x - FREE_TILE_JITTER / 2 + FREE_TILE_JITTER * u, _offensivePosition.y);
+    // Only free tiles beyond the first one an opponent stands on may become the target.
+    if (members != 0) {
+        _isSurrounded = true;
+    } else if (_isSurrounded && d < _wheight) {
+        _wheight = d;
+        double u2 = gameplay::MatchRandom::seeded(gameplay::Draw::FREE_TILE);
+        _unmarkedTarget.set(tx - FREE_TILE_JITTER / 2 + FREE_TILE_JITTER * u2, ty);
+    }
+}
+
+PlayerAI* PlayerAI::brainOf(const gameplay::Player* p) const {
+    if (!p || !teamatesToIA) return nullptr;
+    return dynamic_cast<PlayerAI*>(teamatesToIA->get(p));
+}
+
+void PlayerAI::restorePosts() {
+    _offensivePosition = _permutedOP = _initialOffensiveP;
+    _defensivePosition = _permutedDP = _initialDefensiveP;
+    _positionCoef = _permutedPCoef = _initPositionCoef;
+}
+
+void PlayerAI::permute(PlayerAI* other) {
+    if (!other) return;
+    auto same = [](const math::Vector2D& a, const math::Vector2D& b) { return a.x == b.x && a.y == b.y; };
+    if (same(other->_permutedOP, _initialOffensiveP) || same(other->_permutedDP, _initialDefensiveP)) {
+        _offensivePosition = _initialOffensiveP;
+        _defensivePosition = _initialDefensiveP;
+        _positionCoef = _initPositionCoef;
+        other->restorePosts();
+        permutedTarget = nullptr;
+        return;
+    }
+    _offensivePosition = other->_permutedOP;
+    _defensivePosition = other->_permutedDP;
+    _positionCoef = other->_permutedPCoef;
+    other->_offensivePosition = other->_permutedOP = _initialOffensiveP;
+    other->_defensivePosition = other->_permutedDP = _initialDefensiveP;
+    other->_positionCoef = other->_permutedPCoef = _initPositionCoef;
+    permutedTarget = _ball->ballController();
+}
+
+void PlayerAI::resetPositions() {
+    clearUnmarkedTarget();
+    if (!teamatesToIA) return;
+    // The table holds exactly the side's field players.
+    for (const auto& entry : *teamatesToIA) {
+        PlayerAI* brain = dynamic_cast<PlayerAI*>(entry.second);
+        if (!brain) continue;
+        brain->permutedTarget = nullptr;
+        brain->restorePosts();
+    }
+}
+
 void PlayerAI::dispose() {
+    _calls.cancelAll();
     _motionStack.dispose();
     _keeperState.reset();
     _defensiveState.reset();
@@ -218,6 +324,7 @@ void PlayerAI::dispose() {
     lastOpponentDefender = nullptr;
     orderedDefenders = orderedDefendersOpponentsOwnBall = nullptr;
     _fieldPlayer = nullptr;
+    _map = nullptr;
     Agent::dispose();
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ai/Agent.h"
+#include "ai/DelayedCalls.h"
+#include "ai/ITileVisitor.h"
 #include "ai/MotionStack.h"
 #include "ai/playerstates/PlayerAIState.h"
 #include "gameplay/ITeamAI.h"
@@ -14,17 +16,22 @@ class FieldPlayer;
 
 namespace ai {
 
+class Map;
+
 // A field player's brain in free play: each frame it picks the state for the situation of the
 // ball, lets it choose where to go and what to do, and then steers the player there, turning him
 // smoothly and answering queued moves only after his reaction time. It keeps his three formation
-// posts mapped onto the pitch for his side.
-class PlayerAI : public Agent, public gameplay::IPlayerAI {
+// posts mapped onto the pitch for his side, looks for free space near his attacking post and swaps
+// posts with a team-mate who carries the ball.
+class PlayerAI : public Agent, public gameplay::IPlayerAI, public ITileVisitor {
   public:
     static constexpr double TARGET_INC = 3.141592653589793 / 10;  // radians: the turn step
     static constexpr double DEFEND_RAY_COEF = 0.36;               // of the own half's height
     static constexpr double POSX_MAX_MOVE = 200;                  // pitch units
     static constexpr int REACTION_TIME = 100;                     // ms
     static constexpr int MOTION_STACK_SIZE = 15;
+    static constexpr double FREE_TILE_BAR_COEF = 0.036 * 2;  // of the own half's height
+    static constexpr double FREE_TILE_JITTER = 100;          // pitch units
 
     // The rectangles and tables belong to the side and are kept by reference: the side refills
     // the rectangles in place when the ends change. `canShoot` is the first `actionOnBall`; no
@@ -70,6 +77,41 @@ class PlayerAI : public Agent, public gameplay::IPlayerAI {
     bool goToTarget(math::Vector2D& target);
     void clearTimeouts() { _motionStack.clear(); }
 
+    // What the states build on. A length along the pitch toward the own goal for a positive coef.
+    double computeDeltaY(double coef) const;
+    // The post's x shifted with the ball: the formation's width spread by 1.2 around the ball, at
+    // most `maxMove` off the post.
+    double computeDeltaX(double posX, double maxMove) const;
+    // y clamped between the current attacking and defending posts.
+    double limitY(double y) const;
+    // Runs to a free tile near the attacking post (its y pulled back to `limitY` when that lies
+    // farther from the goal), or to the default point when there is none; true for a free tile.
+    bool goToUnmarkedPosition(double defaultX, double defaultY,
+                              double limitY = std::numeric_limits<double>::quiet_NaN());
+    // True when there is no free-space target or the player reached it (which ends the steering).
+    bool reachedUnmarkedTarget();
+    void clearUnmarkedTarget() { _unmarkedTarget.set(NaN_, NaN_); }
+    const math::Vector2D& unmarkedTarget() const { return _unmarkedTarget; }
+    // The tile map's call for each tile of the free-space search window.
+    void surrounding(gameplay::Player& wO, uint32_t members, int index) override;
+    // Swaps posts with the ball carrier's brain, or undoes an earlier swap with him.
+    void permute(PlayerAI* pAI);
+    // Every team-mate's posts, this player's included, back to his own.
+    void resetPositions();
+    // The brain of a team-mate, or none (a keeper has none).
+    PlayerAI* brainOf(const gameplay::Player* p) const;
+
+    // A call on match time that goes with the brain: cancelled when it is disposed.
+    int later(std::function<void()> fn, double delayMs) { return _calls.later(std::move(fn), delayMs); }
+    size_t pendingCalls() const { return _calls.pending(); }
+    Map* map() const { return _map; }
+    gameplay::Ground& ground() const { return *_ground; }
+    gameplay::Ball& ball() const { return *_ball; }
+    const platform::Rectangle& teamArea() const { return *_teamArea; }
+    const platform::Rectangle& ownPenaltyArea() const { return *_ownPenaltyArea; }
+    const platform::Rectangle& shootArea() const { return *_shooArea; }
+    const platform::Rectangle& oppositeGoal() const { return *_oppositeGoal; }
+
     gameplay::FieldPlayer& fieldPlayer() const { return *_fieldPlayer; }
     int reactionTime() const { return _reactionTime; }
     const StrategySet& tactics() const { return *_tactics; }
@@ -83,6 +125,8 @@ class PlayerAI : public Agent, public gameplay::IPlayerAI {
     const math::Vector2D& offensivePosition() const { return _offensivePosition; }
     const math::Vector2D& defensivePosition() const { return _defensivePosition; }
     const math::Vector2D& positionCoef() const { return _positionCoef; }
+    const math::Vector2D& permutedOffensivePosition() const { return _permutedOP; }
+    const math::Vector2D& permutedDefensivePosition() const { return _permutedDP; }
     int normal() const { return _normal; }
     int bottom() const { return _bottom; }
 
@@ -123,6 +167,15 @@ class PlayerAI : public Agent, public gameplay::IPlayerAI {
     std::unique_ptr<PlayerAIState> _offensiveState;
 
   private:
+    static constexpr double NaN_ = std::numeric_limits<double>::quiet_NaN();
+    // The current and hand-over posts back to the own ones.
+    void restorePosts();
+
+    Map* _map;
+    DelayedCalls _calls;
+    math::Vector2D _unmarkedTarget;
+    bool _isSurrounded = false;
+    double _wheight = 0;
     math::Vector2D _destination;
     double _targetAngle = std::numeric_limits<double>::quiet_NaN();
     double _startAngle = 0;

@@ -1,9 +1,9 @@
 #pragma once
 #include "app/DesktopShell.h"
 #include "app/GameContent.h"
+#include "app/GameSound.h"
 #include "app/GpuFramework.h"
 #include "app/MainMenuStandIn.h"
-#include "app/MixerSound.h"
 #include "app/NativeErrorPanelView.h"
 #include "app/PlatformServices.h"
 #include "app/StartupPieces.h"
@@ -38,7 +38,7 @@ class DesktopStartup {
     }
 
     PlatformServices services;
-    MixerSound sound;
+    GameSound sound;
     NativeErrorPanelView errorPanel;
     MainMenuStandIn mainMenu;
     GpuFramework framework;

@@ -8,6 +8,7 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Sprite.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/Screen.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ platform::Stage*& installedScreenRoot() {
 GpuFramework::~GpuFramework() {
     if (_timer && platform::NativeStage::exists()) _stage.timers().clear(_timer);
     if (_started) {
+        // Screens live on the stage: they go first, and the next framework's stage may be the root.
+        if (_screenRoot) ui::Screen::releaseAll();
         installedScreenRoot() = nullptr;
         platform::DisplayFramework::stop();
     }
@@ -63,8 +66,10 @@ void GpuFramework::showStats(double scale) {
 
 void GpuFramework::initScreenRoot() {
     if (_screenRoot) throw std::logic_error("can't change root");
+    auto& stage = platform::DisplayFramework::instance().stage();
+    ui::Screen::initRoot(&stage);
     _screenRoot = true;
-    installedScreenRoot() = &platform::DisplayFramework::instance().stage();
+    installedScreenRoot() = &stage;
 }
 
 platform::Stage* GpuFramework::screenRoot() {

@@ -13,7 +13,8 @@ class VNode;
 namespace app {
 
 // The GPU display framework as the start-up drives it. The root (Game's display) is a sprite on
-// the framework's stage, hidden until the first screen is up; screens go on the stage itself.
+// the framework's stage, hidden until the first screen is up; screens go on the stage itself, the
+// screen root from initScreenRoot() on, and are freed before the framework stops.
 class GpuFramework : public IDisplayFramework {
   public:
     explicit GpuFramework(platform::NativeStage& stage) : _stage(stage) {}

@@ -321,7 +321,7 @@ void Ball::updatePhysic(physic::ByteBuffer& bytes, uint32_t) {
     double vy = bytes.readFloat();
     double lift = bytes.readFloat();
     int32_t clock = bytes.readInt();
-    if (!NetworkLimits::coordinate(x) || !NetworkLimits::coordinate(y) || !NetworkLimits::speed(vx) ||
+    if (!NetworkLimits::place(x, y, fieldW, fieldH) || !NetworkLimits::speed(vx) ||
         !NetworkLimits::speed(vy) || !NetworkLimits::lift(lift))
         return;
     _remoteControlClock = clock;

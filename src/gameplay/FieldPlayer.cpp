@@ -372,9 +372,9 @@ void FieldPlayer::updatePhysic(physic::ByteBuffer& bytes, uint32_t deltaTs) {
     double fx = bytes.readFloat();
     double fy = bytes.readFloat();
     bool holds = bytes.readBoolean();
-    if (!NetworkLimits::coordinate(x) || !NetworkLimits::coordinate(y) || !NetworkLimits::force(fx) ||
-        !NetworkLimits::force(fy))
-        return;
+    bool placed = _ball ? NetworkLimits::place(x, y, _ball->fieldW, _ball->fieldH)
+                        : NetworkLimits::coordinate(x) && NetworkLimits::coordinate(y);
+    if (!placed || !NetworkLimits::force(fx) || !NetworkLimits::force(fy)) return;
     // An unsigned span past half the range is a stamp that went backwards.
     if (static_cast<int32_t>(deltaTs) < 0) return;
     _remoteForce.set(fx, fy);

@@ -350,12 +350,16 @@ void Keeper::updatePhysic(physic::ByteBuffer& bytes, uint32_t) {
     double dy = bytes.readFloat();
     bool droppable = bytes.readBoolean();
     bool holds = bytes.readBoolean();
-    // "No destination" comes as NaN; anything else must be a place on or near the pitch.
-    bool destOk = (std::isnan(dx) || NetworkLimits::coordinate(dx)) &&
-                  (std::isnan(dy) || NetworkLimits::coordinate(dy));
-    if (!NetworkLimits::force(fx) || !NetworkLimits::force(fy) || !destOk || !_ball) return;
+    // "No destination" comes as an x of NaN; anything else must be a place on or near the pitch.
+    if (!_ball) return;
+    bool none = std::isnan(dx);
+    if (!none && !NetworkLimits::place(dx, dy, _ball->fieldW, _ball->fieldH)) return;
+    if (!NetworkLimits::force(fx) || !NetworkLimits::force(fy)) return;
     _remoteForce.set(fx, fy);
-    _remotePosition.set(dx, dy);
+    if (none)
+        _remotePosition.set(NaN, NaN);
+    else
+        _remotePosition.set(dx, dy);
     _remoteControlled = _ball->remoteControlled();
     if (_remoteWasPossessing && droppable) {
         _ball->setBallController(nullptr);

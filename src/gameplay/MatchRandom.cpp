@@ -30,6 +30,36 @@ const char* drawName(Draw d) {
             return "lead";
         case Draw::PASS_BAR:
             return "bar";
+        case Draw::FREE_TILE:
+            return "tile";
+        case Draw::TACKLE:
+            return "tackle";
+        case Draw::PRESS_DELAY:
+            return "press";
+        case Draw::SHOT:
+            return "shot";
+        case Draw::PASS:
+            return "pass";
+        case Draw::RUN_TARGET:
+            return "run";
+        case Draw::PUSH_PAST:
+            return "push";
+        case Draw::LONG_CLEARANCE:
+            return "long";
+        case Draw::SURPRISE_PASS:
+            return "surprise";
+        case Draw::PASS_INTO_SPACE:
+            return "space";
+        case Draw::SHOT_SIDE:
+            return "side";
+        case Draw::SHOT_SPREAD:
+            return "spread";
+        case Draw::KEEPER_OUT:
+            return "out";
+        case Draw::KEEPER_WALK:
+            return "walk";
+        case Draw::KEEPER_RECEIVER:
+            return "receiver";
     }
     return "?";
 }

@@ -15,6 +15,22 @@ enum class Draw : uint8_t {
     PUNT_TARGET,    // seeded: the sideways spread of a keeper's punt
     PASS_LEAD,      // unseeded: the lead of an "in_space" pass
     PASS_BAR,       // unseeded: the AI's bar a pass receiver must beat
+    // The match AI's draws.
+    FREE_TILE,        // seeded: the jitter of a free-space search, per tile and per new best tile
+    TACKLE,           // seeded: a pressing defender slides in
+    PRESS_DELAY,      // unseeded: when a defender calls a second one
+    SHOT,             // seeded: the ball carrier shoots
+    PASS,             // seeded: the ball carrier looks for a receiver
+    RUN_TARGET,       // seeded: where the ball carrier runs
+    PUSH_PAST,        // seeded: the ball carrier pushes the ball past an opponent
+    LONG_CLEARANCE,   // seeded: a crowded carrier clears long, and its aim
+    SURPRISE_PASS,    // seeded: a crowded carrier passes anyway
+    PASS_INTO_SPACE,  // unseeded: a pass led into space
+    SHOT_SIDE,        // seeded: which half of the goal a shot goes to
+    SHOT_SPREAD,      // seeded: how far off the post an aimed shot goes
+    KEEPER_OUT,       // seeded: how far out a keeper comes for a ball
+    KEEPER_WALK,      // seeded: how deep a keeper walks out with the ball
+    KEEPER_RECEIVER,  // seeded: whom a keeper clears to
 };
 
 const char* drawName(Draw d);

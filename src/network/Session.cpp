@@ -141,10 +141,18 @@ void Session::onReceived() {
         _deltaPacketTime = timestamp - _receivedTs;
     }
     _unreliableState = kind;
+    // The peer wrote this header before it could hear of a change of state made here since its last
+    // one: while it still says what it said then, it is stale and no takeover follows from it.
+    if (_currentState != _stateAtLastHeader) {
+        _staleHeader = _remoteState;
+        _hasStaleHeader = true;
+    }
     _remoteState = headerState;
+    if (_hasStaleHeader && _remoteState != _staleHeader) _hasStaleHeader = false;
     _receivedTs = timestamp;
     _hasReceivedTs = true;
     receivedUnreliableMessage();
+    _stateAtLastHeader = _currentState;
     _unreliableMsg.setPosition(0);
 }
 
@@ -173,7 +181,7 @@ bool Session::receivedUnreliableMessage() {
 }
 
 bool Session::takeOverRemoteState() {
-    if (_remoteState == _currentState) return false;
+    if (_remoteState == _currentState || _hasStaleHeader) return false;
     auto row = _statesToNext.find(_currentState);
     if (row == _statesToNext.end()) return false;
     if (std::find(row->second.begin(), row->second.end(), _remoteState) == row->second.end()) return false;

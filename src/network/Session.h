@@ -101,6 +101,9 @@ class Session : public platform::EventDispatcher {
     int32_t _clockOffset = 0;
     uint32_t _receivedTs = 0;
     bool _hasReceivedTs = false;
+    uint32_t _stateAtLastHeader = 0;  // the current state when the peer's last header was handled
+    uint32_t _staleHeader = 0;
+    bool _hasStaleHeader = false;
     uint32_t _deltaPacketTime = 0;
     std::map<uint32_t, std::vector<uint32_t>> _statesToNext;
     std::vector<IMessageListener*> _listerners;

@@ -199,7 +199,15 @@ void Screen::display(bool placeInQueue) {
         if (placeInQueue) state().current = this;
         addToRoot();
     }
-    if (placeInQueue && !queued && q.size() < QUEUE_SIZE) q.push_back(this);
+    if (!placeInQueue || queued) return;
+    if (q.size() < QUEUE_SIZE) {
+        q.push_back(this);
+        return;
+    }
+    // Dropped by the full queue: nobody shows it again, so it goes with the frame like any other
+    // disposed screen instead of staying kept for the whole run.
+    auto& s = state();
+    if (!onRoot() && this != s.current && this != s.previous) dispose();
 }
 
 void Screen::addToRoot() {

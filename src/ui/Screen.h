@@ -24,8 +24,9 @@ class LoadingScreen;
 //
 // Scene changes go through a queue of two: a screen displayed while another shows waits until
 // that one has hidden, then takes its place, and the hidden one is disposed; a third request is
-// dropped. Popups and overlays (display(false)) go on top at once, outside the queue, over the art
-// of the scene below. The topmost screen on the root owns the device back key.
+// dropped and the screen disposed. Popups and overlays (display(false)) go on top at once,
+// outside the queue, over the art of the scene below. The topmost screen on the root owns the
+// device back key.
 //
 // Screens are made with Screen::create, which keeps them: the root holds a screen while it is on
 // it, the class otherwise. A disposed screen stays allocated while the game can still reach it (it

@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
+#include "view/CatalogueAlphabet.h"
 #include "view/FontSig.h"
 #include "view/GlyphDrawer.h"
 #include "view/TextureCache.h"
@@ -34,14 +35,6 @@ std::unique_ptr<platform::VTextField> copyOf(const platform::VTextField& src) {
     tf->setMatrix(src.matrix());
     tf->setName(src.name());
     return tf;
-}
-
-// Upper case for ASCII and Latin-1 letters: what the charsets of the game hold.
-int upper(int c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xe0 && c <= 0xfe && c != 0xf7) return c - 32;
-    if (c == 0xff) return 0x178;
-    return c;
 }
 
 std::string encode(const std::vector<int>& codes) {
@@ -88,7 +81,8 @@ double CachedTextField::prepareGlyphs() {
 
     auto drawingTool = copyOf(*_baseTf);
     GlyphDrawer drawer(*drawingTool);
-    std::vector<int> codes = platform::BitmapFont::decodeUtf8(_charset);
+    // Beyond its charset, a style for words draws every letter a translation may show in it.
+    std::vector<int> codes = CatalogueAlphabet::glyphsFor(platform::BitmapFont::decodeUtf8(_charset));
     FontCharset* record = FontSig::instance().charset(_fontKey);
     auto prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
     const auto& m = prepared.metrics;
@@ -126,7 +120,7 @@ void CachedTextField::layInto(platform::Sprite* sprite, const std::string& text,
     CachedBitmapFont* f = styleFont();
     std::vector<int> codes = platform::BitmapFont::decodeUtf8(text);
     for (int& c : codes)
-        if (!f->hasChar(c)) c = upper(c);
+        if (!f->hasChar(c)) c = CatalogueAlphabet::upperCase(c);
     f->fillSprite(sprite, boxWidth(), boxHeight(), encode(codes), f->size(), color(), hAlign(), vAlign(),
                   autoScale);
     for (const auto& child : sprite->children())

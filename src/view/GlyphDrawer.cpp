@@ -76,6 +76,24 @@ GlyphDrawer::Prepared GlyphDrawer::prepare(const std::vector<int>& charset,
     return out;
 }
 
+void GlyphDrawer::drawUnclipped() {
+    // A field cuts its text at its box, and a few letters reach past their pen position (the tail
+    // of Open Sans's "J"): the text is drawn centred in a box wider on both sides, at the same place.
+    const platform::TextFormat left = _field.defaultTextFormat();
+    platform::TextFormat centred = left;
+    centred.align = platform::TextAlign::Center;
+    const std::string text = _field.text();
+    const double width = _field.boxWidth();
+    _field.setDefaultTextFormat(centred);
+    _field.setAutoSize(platform::VTextField::AutoSize::None);
+    _field.setWidth(width + 2 * INK_ROOM);
+    _field.setText(text);
+    _field.drawInto(_scratch, platform::Matrix::translation(MARGIN - INK_ROOM, MARGIN));
+    _field.setDefaultTextFormat(left);
+    _field.setAutoSize(platform::VTextField::AutoSize::Left);
+    _field.setText(text);
+}
+
 GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::PixelRect* fixedBox,
                                      int width) {
     Glyph g;
@@ -91,7 +109,7 @@ GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::
     if (fixedBox) {
         box = *fixedBox;
     } else {
-        _field.drawInto(_scratch, platform::Matrix::translation(MARGIN, MARGIN));
+        drawUnclipped();
         box = _scratch.opaqueBounds();
     }
     // The field's text starts below its gutter.

@@ -19,6 +19,8 @@ class GlyphDrawer {
   public:
     // Pixels of room round a character in the scratch image.
     static constexpr int MARGIN = 20;
+    // Pixels a character's ink may reach past either side of its field's box and still be drawn.
+    static constexpr int INK_ROOM = 10;
 
     explicit GlyphDrawer(platform::VTextField& field);
 
@@ -46,6 +48,7 @@ class GlyphDrawer {
 
   private:
     Glyph draw(int code, size_t position, const platform::PixelRect* fixedBox, int width);
+    void drawUnclipped();
 
     platform::VTextField& _field;
     double _spacing = 0;

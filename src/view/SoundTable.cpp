@@ -71,7 +71,10 @@ SoundTable::SoundTable() {
     });
 }
 
-SoundTable::~SoundTable() = default;
+SoundTable::~SoundTable() {
+    // The application's sound classes come and go with the table.
+    kw::Classes::setApplicationDomain(nullptr);
+}
 
 void SoundTable::resetForTests() {
     current().reset();

@@ -14,6 +14,7 @@
 #include "view/AtlasPacker.h"
 #include "view/BitmapDataBlock.h"
 #include "view/CachedBitmapFont.h"
+#include "view/CatalogueAlphabet.h"
 #include "view/FontSig.h"
 #include "view/FrameClip.h"
 #include "view/GlyphDrawer.h"
@@ -21,7 +22,6 @@
 namespace view {
 
 namespace {
-const char* const LOCALES[] = {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"};
 constexpr int MINI_CELL_WIDTH = 5, MINI_CELL_HEIGHT = 7;    // px
 constexpr double MINI_ADVANCE = 6, MINI_SPACE_ADVANCE = 4;  // px
 constexpr double PREBUILT_LINE_HEIGHT = 10;                 // px
@@ -117,7 +117,7 @@ struct Builder {
         }
         std::string sig = FontSig::signatureOf(*field);
         std::string text = kw::DisplaySkinner::INITIAL_CHARSET;
-        for (const char* locale : LOCALES) {
+        for (const char* locale : CatalogueAlphabet::LOCALES) {
             auto file = platform::Files::applicationDirectory() / locale / "LC_MESSAGES" / "vek.mo";
             if (auto mo = platform::MoCatalog::load(file)) text += mo->translate(StaticAtlas::LOADING_TEXT);
         }

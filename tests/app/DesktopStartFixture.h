@@ -30,14 +30,14 @@ namespace testsupport {
 using kw::ErrorPanel;
 
 // The desktop build's own pieces over a headless stage with GL, and an application folder holding
-// the build's art and fonts beside a configuration of the test's.
+// the build's art, fonts and sounds beside a configuration of the test's.
 class DesktopStart : public testsupport::HeadlessApp {
   protected:
     void SetUp() override {
         resetAll();
         start(true, _stageWidth, _stageHeight);
         auto assets = platform::Files::applicationDirectory();
-        for (const char* dir : {"art", "fonts"})
+        for (const char* dir : {"art", "fonts", "sounds"})
             std::filesystem::create_directory_symlink(assets / dir, _app.path() / dir);
         platform::Files::setApplicationDirectory(_app.path());
         writeConfig(true);

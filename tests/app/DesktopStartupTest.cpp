@@ -4,17 +4,21 @@
 #include <cctype>
 
 #include "DesktopStartFixture.h"
+#include "controller/AmbientManager/Ambient.h"
 #include "controller/admin/AdminPanel.h"
 #include "controller/admin/Console.h"
 #include "controller/cheats/CheatController.h"
 #include "kw/errors/MobileErrorsManager.h"
+#include "kw/sounds/SoundManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/Cache.h"
+#include "platform/display/DisplayFramework.h"
 #include "platform/stage/InputGate.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VShape.h"
 #include "platform/vector/VTextField.h"
+#include "ui/Screen.h"
 
 using testsupport::DesktopStart;
 using testsupport::ErrorPanel;
@@ -193,6 +197,28 @@ TEST_F(DesktopStart, TheStartScreenClearsTheNativeStageButKeepsButtons) {
     ASSERT_TRUE(pieces->mainMenu.ready());
     ASSERT_EQ(root.numChildren(), 1);
     EXPECT_EQ(root.getChildAt(0), button);
+}
+
+TEST_F(DesktopStart, ScreensGoOnTheFrameworksStageAndPlayTheMenuMusic) {
+    startGame();
+    frames(12);
+    ASSERT_TRUE(pieces->mainMenu.ready());
+    auto& display = platform::DisplayFramework::instance();
+    EXPECT_EQ(ui::Screen::root(), &display.stage()) << "the framework's stage is the screen root";
+    ASSERT_TRUE(kw::SoundManager::exists());
+    auto* screen = ui::Screen::create<ui::Screen>();
+    screen->display();
+    frames(4);  // 30 ms later it builds, and asks for the menu music
+    EXPECT_EQ(screen->parent(), &display.stage());
+    EXPECT_EQ(ui::Screen::currentScreen(), screen);
+    EXPECT_NE(controller::Ambient::instance(), nullptr) << "the menu music plays";
+    EXPECT_EQ(controller::Ambient::sound(), controller::Ambient::qualifiedName("MainTheme"));
+    main.reset();
+    pieces.reset();
+    EXPECT_EQ(ui::Screen::root(), nullptr) << "screens go with the framework";
+    EXPECT_EQ(ui::Screen::currentScreen(), nullptr);
+    EXPECT_EQ(controller::Ambient::instance(), nullptr);
+    EXPECT_FALSE(kw::SoundManager::exists());
 }
 
 TEST_F(DesktopStart, WithTheShippedConfigurationTheConsoleKeyDoesNothing) {

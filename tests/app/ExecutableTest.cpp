@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,16 @@ Run run(const std::string& args) {
     int rc = p ? pclose(p) : -1;
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return r;
+}
+
+// Standard output alone: the developer trace goes to standard error.
+std::string stdoutOf(const std::string& args) {
+    std::string out;
+    FILE* p = popen((std::string(TARVOLO_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    if (p) pclose(p);
+    return out;
 }
 
 uint32_t rgbAt(const platform::BitmapData& b, int x, int y) {
@@ -66,6 +77,16 @@ TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     EXPECT_GT((title >> 16) & 0xff, 200u) << std::hex << title;
     EXPECT_GT((title >> 8) & 0xff, 180u) << std::hex << title;
     EXPECT_LT(title & 0xff, 120u) << std::hex << title;
+}
+
+TEST(Executable, HeadlessRunsPutOnlyTheirSummaryOnStandardOutput) {
+    testsupport::TempDir dir;
+    for (std::string mode : {"", "--screen-demo "}) {
+        SCOPED_TRACE(mode);
+        std::string out = stdoutOf("--headless " + mode + "--frames 60 --data-dir " + dir.path().string());
+        EXPECT_EQ(out.rfind("tarvolo: headless run of 60 frames", 0), 0u) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
 }
 
 TEST(Executable, WithoutDisplayRunsAHeadlessDemo) {

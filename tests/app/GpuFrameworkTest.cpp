@@ -6,6 +6,7 @@
 #include "app/GpuFramework.h"
 #include "platform/display/DisplayFramework.h"
 #include "support/HeadlessApp.h"
+#include "ui/Screen.h"
 
 namespace {
 class GpuFrameworkOnStage : public testsupport::HeadlessApp {};
@@ -31,7 +32,10 @@ TEST_F(GpuFrameworkOnStage, StartsTheFrameworkAndAnnouncesTheRootBetweenFrames) 
         EXPECT_EQ(app::GpuFramework::screenRoot(), nullptr);
         framework.initScreenRoot();
         EXPECT_EQ(app::GpuFramework::screenRoot(), &display.stage());
+        EXPECT_EQ(ui::Screen::root(), &display.stage()) << "screens are displayed there";
         EXPECT_THROW(framework.initScreenRoot(), std::logic_error);
+        ui::Screen::create<ui::Screen>()->display();
+        EXPECT_NE(ui::Screen::currentScreen(), nullptr);
         framework.setRootVisible(true);
         EXPECT_TRUE(display.root()->visible());
 
@@ -42,4 +46,6 @@ TEST_F(GpuFrameworkOnStage, StartsTheFrameworkAndAnnouncesTheRootBetweenFrames) 
     }
     EXPECT_FALSE(platform::DisplayFramework::exists()) << "stopped with its owner, before the stage";
     EXPECT_EQ(app::GpuFramework::screenRoot(), nullptr);
+    EXPECT_EQ(ui::Screen::root(), nullptr) << "the next framework's stage may be the root";
+    EXPECT_EQ(ui::Screen::currentScreen(), nullptr) << "its screens were freed before it stopped";
 }

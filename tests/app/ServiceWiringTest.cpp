@@ -4,11 +4,12 @@
 
 #include "StartupFixture.h"
 #include "app/GameContent.h"
-#include "app/MixerSound.h"
+#include "app/GameSound.h"
 #include "app/PlatformServices.h"
 #include "controller/ActionLogger.h"
 #include "controller/GameCenterManager.h"
 #include "controller/RatingManager.h"
+#include "kw/sounds/SoundManager.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
@@ -24,8 +25,10 @@
 #include "platform/services/RecordingNativeExtensions.h"
 #include "platform/services/RecordingSocialSdk.h"
 #include "platform/services/Services.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/storage/LocalStore.h"
+#include "view/SoundTable.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ class ServiceWiring : public testsupport::StartupFixture {
         std::filesystem::copy_file(
             std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "build-settings.json",
             _appDir.path() / "build-settings.json");
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "sounds", _appDir.path() / "sounds");
         platform::BuildSettings::reset();
         mobile::MobileClientCache::resetInstance();
         rs = platform::Services::useRecording();
@@ -54,7 +59,7 @@ class ServiceWiring : public testsupport::StartupFixture {
 
     struct Owned {
         app::PlatformServices services{[] { return model::Cache::instance().user(); }};
-        app::MixerSound sound;
+        app::GameSound sound;
         app::GameContent content;
     };
 
@@ -145,25 +150,38 @@ TEST_F(ServiceWiring, DesktopStartHasNoGameServicesAdvertsOrConversion) {
     EXPECT_TRUE(rs.analytics->session);
 }
 
-TEST_F(ServiceWiring, SavedMuteSilencesTheMixerAndUnmuteGivesItsVolumeBack) {
+TEST_F(ServiceWiring, TheSoundManagerTakesTheSavedMuteStateAndTheBackgroundMutesIt) {
     auto& stage = startStage();
     storeProfile({{"audio", "mute"}});
     startWired();
     ASSERT_TRUE(platform::SoundMixer::exists()) << "the mixer opens at start-up";
-    platform::SoundMixer::instance().setVolume(0.6);
+    ASSERT_TRUE(kw::SoundManager::exists()) << "the manager is built during the synchronous start";
+    auto& sounds = kw::SoundManager::instance();
+    EXPECT_FALSE(sounds.soundMuted());
+    auto channel =
+        sounds.PlaySound(view::SoundTable::audio("ButtonHit"), 0, kw::SoundManager::LOOP_FOREVER, 0.4);
+    ASSERT_NE(channel, nullptr) << "buttons play through it";
     stage.setActive(false);
-    EXPECT_EQ(platform::SoundMixer::instance().volume(), 0);
+    EXPECT_TRUE(sounds.soundMuted());
+    EXPECT_EQ(channel->volume(), 0);
     stage.setActive(true);
-    EXPECT_DOUBLE_EQ(platform::SoundMixer::instance().volume(), 0.6) << "no profile yet: unmuted";
+    EXPECT_FALSE(sounds.soundMuted()) << "no profile yet: unmuted";
+    EXPECT_DOUBLE_EQ(channel->volume(), 0.4) << "back to the volume it was played at";
     frames(3);
-    EXPECT_EQ(platform::SoundMixer::instance().volume(), 0) << "the saved switch";
+    EXPECT_TRUE(sounds.soundMuted()) << "the saved switch";
+    EXPECT_EQ(channel->volume(), 0);
     stage.setActive(false);
     stage.setActive(true);
-    EXPECT_EQ(platform::SoundMixer::instance().volume(), 0);
+    EXPECT_TRUE(sounds.soundMuted());
+    EXPECT_EQ(channel->volume(), 0);
     owned->sound.unMuteSound();
-    EXPECT_DOUBLE_EQ(platform::SoundMixer::instance().volume(), 0.6);
+    EXPECT_DOUBLE_EQ(channel->volume(), 0.4);
+    EXPECT_TRUE(owned->sound.volumeTweening());
+    channel->stop();
+    channel.reset();
     main.reset();
     owned.reset();
+    EXPECT_FALSE(kw::SoundManager::exists()) << "gone with the start-up's pieces";
     EXPECT_FALSE(platform::SoundMixer::exists()) << "closed at exit";
 }
 

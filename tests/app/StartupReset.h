@@ -13,6 +13,7 @@
 #include "model/GameSession.h"
 #include "platform/services/BuildSettings.h"
 #include "ui/Screenshot.h"
+#include "view/SoundTable.h"
 
 namespace starttest {
 
@@ -30,6 +31,7 @@ inline void resetStartupSingletons() {
     model::AchievementsData::resetForTests();
     model::GameSession::resetForTests();
     platform::BuildSettings::reset();
+    view::SoundTable::resetForTests();
     // The profile before its back end, which it saves through.
     model::Cache::resetForTests();
     mobile::MobileClientCache::resetInstance();

@@ -574,3 +574,48 @@ TEST_F(SessionTest, AnUnansweredHandshakeStepEndsInTheConnectionLostPopup) {
     runMs(1000);
     EXPECT_TRUE(host->timeoutHandler().pendingTimeoutPopup());
 }
+
+// Each side's header says what it knew when it wrote it: one written before the peer heard of a
+// change made here is stale and takes nothing over, until the peer's header moves on.
+TEST_F(SessionTest, AHeaderWrittenBeforeTheLastChangeTakesNothingOver) {
+    handshake();
+    host->passIntro();
+    runMs(50);
+    host->kickedOff();
+    runMs(50);
+    ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    uint32_t ts = static_cast<uint32_t>(stage().getTimer());
+    auto fromClient = [&](uint32_t state) {
+        link.host().inject(bytesMessage(words({States::PING_UPDATE_STATE, CLIENT_ID, ++ts, state})), false);
+    };
+    auto toClient = [&](uint32_t state) {
+        link.client().inject(bytesMessage(fromHost(States::PING_UPDATE_STATE, ++ts, state, words({0}))),
+                             false);
+    };
+    fromClient(13);
+    // Half time on the host: the client's snapshots still say 13 until the reliable 14 reaches it.
+    host->halfTime();
+    fromClient(13);
+    fromClient(13);
+    EXPECT_EQ(host->currentState(), States::HALF_TIME_STATE) << "no second-half kick-off yet";
+    EXPECT_EQ(hostLog.count("kicked_off_event"), 0);
+    runMs(50);
+    fromClient(14);
+    fromClient(13);  // the client's kick-off of the second half
+    EXPECT_EQ(host->currentState(), States::KICKED_OFF_STATE);
+    EXPECT_EQ(hostLog.count("kicked_off_event"), 1);
+
+    // The other way: the client kicks off from 14 while the host's header still says 14.
+    host->halfTime();
+    runMs(50);
+    toClient(14);
+    ASSERT_EQ(client->currentState(), States::HALF_TIME_STATE);
+    int halfTimes = clientLog.count("half_time_event");
+    client->kickedOff();
+    toClient(14);
+    EXPECT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    EXPECT_EQ(clientLog.count("half_time_event"), halfTimes) << "no second half time";
+    toClient(13);
+    toClient(17);
+    EXPECT_EQ(client->currentState(), States::END_OF_TIME_STATE) << "a header that moved on counts again";
+}

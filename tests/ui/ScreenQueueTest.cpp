@@ -74,10 +74,13 @@ TEST_F(ScreenQueue, DisplaysAndHidesGiveTheCurrentScreenDisposalsAndDrops) {
         {"display A; display B; hide A", "root=A current=A queue=AB previous=- disposed=- heard=-"},
         {"display A; display B; hide A; wait 5", "root=A current=A queue=AB previous=- disposed=- heard=-"},
         {"display A; display B; hide A; wait 8", "root=B current=B queue=B previous=A disposed=A heard=-"},
-        // A third request while two are queued is dropped after its construction.
-        {"display A; display B; display C", "root=A current=A queue=AB previous=- disposed=- heard=-"},
+        // A third request while two are queued is dropped after its construction, and disposed.
+        {"display A; display B; display C", "root=A current=A queue=AB previous=- disposed=C heard=-"},
         {"display A; display B; display C; hide A; wait 8",
-         "root=B current=B queue=B previous=A disposed=A heard=-"},
+         "root=B current=B queue=B previous=A disposed=CA heard=-"},
+        // The previous screen is still there for back navigation when a full queue drops it.
+        {"display A!; hide A!; display B; display C; display A!",
+         "root=B current=B queue=BC previous=A disposed=- heard=A"},
         // Hiding a screen that waits does nothing.
         {"display A; display B; hide B; hide A; wait 8",
          "root=B current=B queue=B previous=A disposed=A heard=-"},
@@ -106,6 +109,28 @@ TEST_F(ScreenQueue, DisplaysAndHidesGiveTheCurrentScreenDisposalsAndDrops) {
         named.clear();
         log.lines.clear();
     }
+}
+
+TEST_F(ScreenQueue, AScreenDroppedByAFullQueueIsFreedWithItsFrame) {
+    auto* a = screen("A");
+    auto* b = screen("B");
+    a->display();
+    b->display();
+    const size_t kept = Screen::keptCount();
+    for (int i = 0; i < 50; ++i) {
+        auto* c = screen("C");
+        auto life = c->handle();
+        c->display();
+        EXPECT_TRUE(c->isDisposed());
+        EXPECT_FALSE(life.expired()) << "still valid in the frame that dropped it";
+        frames(1);
+        ASSERT_TRUE(life.expired()) << "freed once that frame is over";
+    }
+    EXPECT_EQ(Screen::keptCount(), kept) << "a long run does not grow";
+    EXPECT_EQ(log.count("C dispose"), 50u);
+    a->hide();
+    frames(8);
+    EXPECT_EQ(Screen::currentScreen(), b) << "the queue went on as before";
 }
 
 TEST_F(ScreenQueue, TheNextScreenIsAddedBeforeTheHiddenOneIsDisposedAndThenTheEventGoes) {

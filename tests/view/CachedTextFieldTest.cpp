@@ -6,6 +6,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/vector/VTextField.h"
+#include "support/HeadlessApp.h"
 #include "view/CachedBitmapFont.h"
 #include "view/CachedTextField.h"
 #include "view/FontSig.h"
@@ -55,6 +56,20 @@ TEST_F(CachedTextFields, SignaturesNameFontSizeColourAndFilters) {
     auto green = style(12.5, 0x00ff00);
     green->setFilters({platform::Filter::dropShadow(0x1b1b3a), platform::Filter::glow(0xff)});
     EXPECT_EQ(FontSig::signatureOf(*green), "Dosi12.5#FF00_D#1B1B3A_B#FF");
+}
+
+TEST_F(CachedTextFields, ANewStyleIsNamedInTheDeveloperTraceNotOnStandardOutput) {
+    auto base = style(24, 0xffffff);
+    testsupport::TraceCapture trace;
+    ::testing::internal::CaptureStdout();
+    CachedTextField field(*base, "01", 100, 40, "");
+    CachedTextField again(*base, "2", 100, 40, "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(trace.contains("font Dosi24#FFFFFF: new font"));
+    EXPECT_EQ(std::count_if(trace.lines().begin(), trace.lines().end(),
+                            [](const std::string& l) { return l.rfind("font ", 0) == 0; }),
+              1)
+        << "once a style";
 }
 
 TEST_F(CachedTextFields, GlyphsShowFromTheUploadOnAndMissingCharactersTakeNoRoom) {

@@ -1,5 +1,12 @@
 #include "ai/playerstates/PlayerAIState.h"
 
+#include "ai/playerstates/DefensiveState.h"
+#include "ai/playerstates/KeeperHasBall.h"
+#include "ai/playerstates/OffensiveHasBall.h"
+#include "ai/playerstates/OffensiveTeamHasBall.h"
+#include "ai/playerstates/RobotDefensiveState.h"
+#include "ai/playerstates/ZombieDefensiveState.h"
+
 namespace ai {
 
 namespace {
@@ -12,10 +19,12 @@ bool s_built = false;
 void PlayerAIState::build() {
     if (s_built) return;
     s_built = true;
-    // The base state never applies: a slot that holds it leaves the player to his steering.
-    s_default.fill(&make<PlayerAIState>);
+    s_default = {&make<KeeperHasBall>, &make<DefensiveState>, &make<OffensiveHasBall>,
+                 &make<OffensiveTeamHasBall>};
     s_robot = s_default;
+    s_robot[DEFENSIVE] = &make<RobotDefensiveState>;
     s_zombie = s_default;
+    s_zombie[DEFENSIVE] = &make<ZombieDefensiveState>;
 }
 
 const StrategySet& PlayerAIState::defaultSet() {

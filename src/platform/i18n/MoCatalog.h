@@ -21,6 +21,8 @@ class MoCatalog {
     // The translation, or the id itself.
     std::string translate(std::string_view id) const;
     size_t size() const { return _entries.size(); }
+    // Every entry, id to translation (plural forms joined by NUL characters), in no set order.
+    const std::unordered_map<std::string, std::string>& entries() const { return _entries; }
     // The catalogue's header entry (the translation of the empty id).
     const std::string& header() const { return _header; }
 

@@ -13,6 +13,8 @@
 
 namespace view {
 
+int ControlGUI::s_listeningPads = 0;
+
 namespace {
 // How far the keyboard's finger goes, in stick sizes: past the tap distance, and past the sprint
 // distance of twice the size with Shift.
@@ -82,6 +84,7 @@ void ControlGUI::registerTouch() {
     _touchListener = framework.stage().addEventListener(platform::TouchEvent::TOUCH,
                                                         [this](platform::Event& e) { onTouch(e); });
     _listening = true;
+    ++s_listeningPads;
     framework.keyboardTouch().setEnabled(true);
     placeKeyboardFinger();
 }
@@ -89,10 +92,12 @@ void ControlGUI::registerTouch() {
 void ControlGUI::unregisterTouch() {
     if (!_listening) return;
     _listening = false;
+    --s_listeningPads;
     if (!platform::DisplayFramework::exists()) return;
     auto& framework = platform::DisplayFramework::instance();
     framework.stage().removeEventListener(_touchListener);
-    framework.keyboardTouch().setEnabled(false);
+    // A second pad that stops listening (the peer's, in a network match) leaves the first its finger.
+    if (s_listeningPads == 0) framework.keyboardTouch().setEnabled(false);
 }
 
 void ControlGUI::onTouch(platform::Event& e) {

@@ -42,6 +42,8 @@ class ControlGUI : public platform::Sprite {
     ControlStick* moveStick() const { return _moveStick; }
     ShootStick* shootStick() const { return _shootStick.get(); }
     bool pressing() const;
+    // Whether the pad hears the stage's touches.
+    bool listening() const { return _listening; }
     const platform::Point& home() const { return _home; }
     const platform::Rectangle& zone() const { return _zone; }
 
@@ -61,6 +63,7 @@ class ControlGUI : public platform::Sprite {
     std::vector<platform::Touch> _fingers;
     uint64_t _touchListener = 0;
     bool _listening = false;
+    static int s_listeningPads;  // the keyboard's finger stays on while any pad listens
 };
 
 }  // namespace view

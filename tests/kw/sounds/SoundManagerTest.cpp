@@ -208,6 +208,9 @@ TEST_F(SoundManagerTest, TheSoundTableHoldsTwoSoundsOfAnotherClass) {
     EXPECT_EQ(view::SoundTable::fileOf("Swipe"), "sounds/ButtonSwipe.ogg");
     EXPECT_EQ(view::SoundTable::audio("NoSuchSound"), nullptr);
     EXPECT_EQ(view::SoundTable::audio("ButtonHit"), hit) << "one object per identifier";
+    view::SoundTable::resetForTests();
+    EXPECT_EQ(SoundManager::GetSoundClass("Whistle"), nullptr)
+        << "the application's classes go with the table";
 }
 
 TEST_F(SoundManagerTest, TheVolumeTableScalesByClassNameButNotInstancesOrPitch) {

@@ -1,0 +1,11 @@
+#include "network/RemoteTeam.h"
+
+#include "gameplay/FieldPlayer.h"
+
+namespace network {
+
+void RemoteTeam::updatePlayer(gameplay::FieldPlayer& player) {
+    player.remoteControlled = networkActive;
+}
+
+}  // namespace network
