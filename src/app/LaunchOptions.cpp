@@ -35,6 +35,11 @@ void frames(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames");
     o.frames = *n;
 }
+void match(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
+    o.match = static_cast<int>(*n);
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -53,6 +58,8 @@ const std::vector<Option>& table() {
         {"--display-demo", nullptr, "show the GPU display demo", set(&LaunchOptions::displayDemo)},
         {"--screen-demo", nullptr, "show two screens, a popup and buttons with sounds",
          set(&LaunchOptions::screenDemo)},
+        {"--chrome-demo", nullptr, "show the menus' top bar, money panel, text holders and rating prompt",
+         set(&LaunchOptions::chromeDemo)},
         {"--widgets-demo", nullptr,
          "show the pagers, scrollers, strip, effects, player figures and admin tools",
          set(&LaunchOptions::widgetsDemo)},
@@ -65,6 +72,7 @@ const std::vector<Option>& table() {
         {"--scenario", "NAME",
          "play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle, team_play, team_tv)",
          text(&LaunchOptions::scenario)},
+        {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/image/ImageCodec.h"
 #include "support/HeadlessApp.h"
 
@@ -319,6 +321,53 @@ TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) 
     EXPECT_GT(knob, 500);
 }
 
+TEST(Executable, AStoryMatchOpensAtOnceAndPlaysOnAuto) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "match.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-auto-input.txt";
+    auto r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("headless run of 1000 frames"), std::string::npos) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // No stand-in for missing art; the score panel's blue plate top right; the auto toggle lit green
+    // top left; the controls hidden while the computer plays.
+    int magenta = 0, plate = 0, toggle = 0, knob = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 620 && y < 90 && near(c, 0x1f7ae0, 40)) ++plate;
+            if (x < 90 && y < 110 && near(c, 0x25b33a, 40)) ++toggle;
+            if (x < 320 && y > 320 && R > 150 && R < 235 && std::abs(R - B) < 30 && std::abs(G - B) < 30)
+                ++knob;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(plate, 2000);
+    EXPECT_GT(toggle, 300);
+    EXPECT_LT(knob, 100);
+
+    // The same run again draws the same frame: the match is a function of its frames and inputs.
+    auto again = dir.path() / "again.png";
+    testsupport::TempDir data;
+    r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " + data.path().string() +
+            " --screenshot " + again.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto other = platform::ImageCodec::read(again, &err);
+    ASSERT_EQ(other.width(), 960) << err;
+    int differ = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) differ += rgbAt(bmp, x, y) != rgbAt(other, x, y);
+    EXPECT_EQ(differ, 0);
+
+    r = run("--headless --match 41");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--match needs a story level from 1 to 40"), std::string::npos) << r.out;
+}
+
 TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "widgets.png";
@@ -352,4 +401,34 @@ TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
     EXPECT_GT(yellow, 100);
     EXPECT_GT(purple, 100);
     EXPECT_EQ(magenta, 0) << "no art is missing";
+}
+
+TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "chrome.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/chrome-demo-input.txt";
+    auto r = run("env LANGUAGE=fr LANG=fr_FR.UTF-8 " + std::string(TARVOLO_BINARY) +
+                 " --headless --chrome-demo --frames 600 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    // On disk: the reward, the prompt's 5000 coins and the purchase; no more prompts.
+    auto json = [&](const char* file) {
+        std::ifstream in(dir.path() / file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    auto user = json("user.json");
+    ASSERT_TRUE(user.contains("user")) << user.dump();
+    EXPECT_EQ(user["user"]["gp"], 1250 + 5000 - 2500);
+    EXPECT_EQ(json("rating.json")["actions"], -1);
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
+        }
+    EXPECT_EQ(magenta, 0) << "no art is missing";
+    EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
 }
