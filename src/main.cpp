@@ -18,6 +18,7 @@
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/display/demo/DisplayDemo.h"
@@ -80,7 +81,16 @@ int main(int argc, char** argv) {
         demo = !options.frames && options.screenshot.empty();
     }
     if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
-    if (!options.dataDir.empty()) platform::Files::setStorageDirectory(options.dataDir);
+    if (options.verbose) platform::Debug::setVerbose(true);
+    // A profile that cannot be written is lost at the end of the run: say so before it starts.
+    bool chosenFolder = !options.dataDir.empty();
+    if (chosenFolder) platform::Files::setStorageDirectory(options.dataDir);
+    if (auto problem = platform::Files::prepareStorageDirectory(!chosenFolder); !problem.empty()) {
+        std::fprintf(stderr, "tarvolo: the data folder %s cannot be used: %s%s\n",
+                     platform::Files::storageDirectory().c_str(), problem.c_str(),
+                     chosenFolder ? "" : " (choose another with --data-dir)");
+        return 1;
+    }
 
     // A faulty configuration ends the start before any window work; Main reads it again in its turn.
     try {
@@ -162,18 +172,22 @@ int main(int argc, char** argv) {
         }
         int64_t frames = stage.run(options.frames ? *options.frames : -1);
         int status = 0;
+        bool shot = false;
         if (!options.screenshot.empty()) {
             auto err = platform::ImageCodec::writePng(stage.renderToBitmap(), options.screenshot);
-            if (!err.empty()) {
+            shot = err.empty();
+            if (!shot) {
                 std::fprintf(stderr, "tarvolo: %s\n", err.c_str());
                 status = 1;
             }
         }
         if (options.headless) {
-            std::printf("tarvolo: %s run of %lld frames (%.2f s of game time) on a %dx%d stage%s\n",
+            // Game time is frames of exactly 1/60 s; the clock's whole-millisecond stamps lag behind it.
+            std::string where = shot ? ", screenshot in " + options.screenshot : "";
+            std::printf("tarvolo: %s run of %lld frame%s (%.2f s of game time) on a %dx%d stage%s\n",
                         demo ? "no display found; headless demo" : "headless", static_cast<long long>(frames),
-                        stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
-                        options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
+                        frames == 1 ? "" : "s", static_cast<double>(frames) / platform::Clock::FRAME_RATE,
+                        stage.stageWidth(), stage.stageHeight(), where.c_str());
         }
         stage.stopRecording();
         displayDemo.reset();
