@@ -88,12 +88,19 @@ void Team::removeSquad() {
         p->teamates = nullptr;
         p->opponents = nullptr;
     }
+    dropBrainsAndSets();
+}
+
+// The squad's brains go before the sets they read.
+void Team::dropBrainsAndSets() {
     for (auto& ai : _ais) ai->dispose();
     _ais.clear();
     if (_keeperAI) _keeperAI->dispose();
     _keeperAI.reset();
     if (_behavior) _behavior->dispose();
     _behavior.reset();
+    _playerToAI.clear();
+    _marking.clear();
     _players.clear();
     _allPlayers.clear();
     _keeper = nullptr;
@@ -107,8 +114,6 @@ void Team::initPlayers(unsigned field, const std::vector<const model::PlayerData
                        const std::string& playerMcName, const model::KeeperData& keeperData) {
     if (!_allPlayers.empty()) removeSquad();
     _playerMcName = playerMcName;
-    _playerToAI.clear();
-    _marking.clear();
     // The squad's AIs read the rectangles of the field being built from the start.
     _field = field;
     _teamates.dispose();
@@ -414,21 +419,7 @@ void Team::dispose() {
         _keeper->teamates = nullptr;
         _keeper->opponents = nullptr;
     }
-    for (auto& ai : _ais) ai->dispose();
-    _ais.clear();
-    if (_keeperAI) _keeperAI->dispose();
-    _keeperAI.reset();
-    if (_behavior) _behavior->dispose();
-    _behavior.reset();
-    _playerToAI.clear();
-    _marking.clear();
-    _players.clear();
-    _allPlayers.clear();
-    _keeper = nullptr;
-    _userPl = nullptr;
-    _lastOpponentDefender = nullptr;
-    _orderedDefenders.clear();
-    _orderedOwnBall.clear();
+    dropBrainsAndSets();
     if (_userShoot) _userShoot->dispose();
     _userShoot.reset();
     removeAllEventListeners();

@@ -153,6 +153,7 @@ class Team : public platform::EventDispatcher {
 
   private:
     void removeSquad();
+    void dropBrainsAndSets();
     void buildKeeper(const model::KeeperData& keeperData, const std::string& prefix);
     void buildFieldPlayer(int index, const model::PlayerData& record, const std::string& prefix);
     void addToClock(Player& p);
