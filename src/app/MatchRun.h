@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "ui/ScreenRun.h"
 
 namespace ui {
 class GameScreen;
@@ -30,7 +33,7 @@ class MatchRun {
     static ui::GameScreen* current();
 
   private:
-    bool _ownsMixer = false;
+    std::unique_ptr<ui::ScreenRun> _run;
     bool _ownsRandom = false;
 };
 

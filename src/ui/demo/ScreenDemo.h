@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "ui/ScreenRun.h"
+
 namespace ui {
 
 class DemoScreen;
@@ -20,7 +22,7 @@ class ScreenDemo {
     static DemoScreen* current();
 
   private:
-    bool _ownsMixer = false;
+    ScreenRun _run;
 };
 
 }  // namespace ui

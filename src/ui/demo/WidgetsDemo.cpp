@@ -1,29 +1,20 @@
 #include "ui/demo/WidgetsDemo.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "controller/AmbientManager/Ambient.h"
 #include "controller/admin/AdminPanel.h"
 #include "kw/Time.h"
-#include "kw/i18n/Catalogue.h"
 #include "kw/i18n/I18n.h"
-#include "kw/sounds/SoundManager.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/GameData.h"
 #include "model/UserSession.h"
-#include "platform/display/DisplayFramework.h"
-#include "platform/files/Files.h"
-#include "platform/sound/SoundMixer.h"
 #include "platform/stage/NativeStage.h"
-#include "platform/tween/Tweener.h"
 #include "platform/vector/VButton.h"
 #include "ui/Screenshot.h"
 #include "ui/demo/WidgetsScreen.h"
 #include "view/AssetsManager.h"
-#include "view/SoundTable.h"
 
 namespace ui {
 
@@ -33,28 +24,14 @@ constexpr uint32_t SCREENSHOT_KEY = 'S';
 constexpr double ADMIN_ALPHA = 0.75;
 }  // namespace
 
-WidgetsDemo::WidgetsDemo(const std::string& locale, int32_t formatVersion) {
-    if (!platform::SoundMixer::exists()) {
-        platform::SoundMixer::init({});
-        _ownsMixer = true;
-    }
-    kw::SoundManager::build(nullptr);
-    view::SoundTable::instance();
-    auto& catalogue = kw::Catalogue::instance();
-    catalogue.choose("vek", platform::Files::applicationDirectory().string(), locale);
-    catalogue.load();
-
+WidgetsDemo::WidgetsDemo(const std::string& locale, int32_t formatVersion) : _run(locale) {
     auto& native = platform::NativeStage::instance();
     if (!kw::Time::inited()) kw::Time::init(native);
     if (!model::GameData::initialised()) model::GameData::init();
     if (!model::Cache::instance().user())
         model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
 
-    auto& framework = platform::DisplayFramework::start(nullptr, {0, 0, STAGE_COLOR});
-    view::AssetsManager::scale = std::min(native.stageWidth() / Screen::REFERENCE_WIDTH,
-                                          native.stageHeight() / Screen::REFERENCE_HEIGHT);
-    view::AssetsManager::instance();
-    Screen::initRoot(&framework.stage());
+    _run.startFramework(STAGE_COLOR);
 
     // The developer tools, switched on for the demo.
     controller::BasicCacheAdminPanel::setShowAdminPanel(true);
@@ -81,12 +58,7 @@ WidgetsDemo::WidgetsDemo(const std::string& locale, int32_t formatVersion) {
 WidgetsDemo::~WidgetsDemo() {
     if (platform::NativeStage::exists()) platform::NativeStage::instance().removeListenersOf(this);
     controller::BasicCacheAdminPanel::dispose();
-    Screen::releaseAll();
-    controller::Ambient::reset();
-    if (kw::SoundManager::exists()) kw::SoundManager::instance().dispose();
-    platform::DisplayFramework::stop();
-    platform::Tweener::reset();
-    if (_ownsMixer) platform::SoundMixer::shutdown();
+    _run.releaseScreens();
 }
 
 WidgetsScreen* WidgetsDemo::current() {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/ScreenRun.h"
+
 namespace ui {
 
 class WidgetsScreen;
@@ -22,7 +24,7 @@ class WidgetsDemo {
     static WidgetsScreen* current();
 
   private:
-    bool _ownsMixer = false;
+    ScreenRun _run;
 };
 
 }  // namespace ui
