@@ -16,6 +16,17 @@
 namespace gameplay {
 
 namespace {
+// The contact whose first handler has run: who, with whom, and where the first stood before it.
+struct PendingContact {
+    const FieldPlayer* first = nullptr;
+    const FieldPlayer* second = nullptr;
+    math::Vector2D firstPos;
+    int32_t at = -1;  // match ms
+};
+PendingContact s_contact;
+}  // namespace
+
+namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double PI = 3.141592653589793;
 constexpr double STILL_SPEED = 0.5;  // units per second: slower counts as standing
@@ -141,15 +152,22 @@ void FieldPlayer::collided(physic::ICollisionCallback& other) {
 }
 
 void FieldPlayer::collidedWithPlayer(FieldPlayer& other) {
-    if (other.tackles(*this, *_defaultBox)) {
+    // The checker calls both handlers of a contact back to back. Each decides its own side from where
+    // the contact found the pair, so that neither side gains by being handled first.
+    const bool second = s_contact.first == &other && s_contact.second == this && s_contact.at == matchNow();
+    const math::Vector2D op = second ? s_contact.firstPos : other.position();
+    if (second)
+        s_contact = {};
+    else
+        s_contact = {this, &other, position(), matchNow()};
+    if (other.tacklesFrom(op, *this, *_defaultBox)) {
         setTackled(&other);
         return;
     }
     if (_collidedWall) return;
     int32_t r = MatchRandom::duel(Draw::SHOVE);
     double w = _defaultBox->bounds.width;
-    const math::Vector2D& me = position();
-    const math::Vector2D& op = other.position();
+    const math::Vector2D me = position();
     double d = me.distance(op);
     if (params().strength < other.params().strength + r && d < w) {
         double a = math::Vector2D::angleBetween(op, me);
@@ -260,10 +278,14 @@ bool FieldPlayer::checkTackled() {
 }
 
 bool FieldPlayer::tackles(FieldPlayer& other, physic::Box& otherBox) {
+    return tacklesFrom(position(), other, otherBox);
+}
+
+bool FieldPlayer::tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& otherBox) {
     double b = params().body;
     if (b == 1 && !checkTackling()) return false;
     if (b != 1 && teamates && teamates->has(&other)) return false;
-    if (position().distance(other.position()) < otherBox.radius() * b) {
+    if (from.distance(other.position()) < otherBox.radius() * b) {
         if (b > 1 && !other.checkTackled()) MatchSounds::play(MatchSounds::TACKLE, 1);
         return true;
     }

@@ -57,6 +57,8 @@ class FieldPlayer : public Player {
     void pushBall(double a);
     bool checkJustPushed();
     virtual bool tackles(FieldPlayer& other, physic::Box& box);
+    // The same test with this player standing at `from`.
+    bool tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& box);
     void collided(physic::ICollisionCallback& other) override;
     void noCollision() override;
     virtual void tackle(double x, double y);
