@@ -24,6 +24,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/demo/ChromeDemo.h"
 #include "ui/demo/ScreenDemo.h"
 #include "ui/demo/WidgetsDemo.h"
 
@@ -113,19 +114,24 @@ int main(int argc, char** argv) {
             platform::NativeStage::destroy();
             return 1;
         }
-        bool bare =
-            options.displayDemo || options.screenDemo || options.widgetsDemo || !options.scenario.empty();
+        bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
+                    !options.scenario.empty();
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
         std::unique_ptr<ui::ScreenDemo> screenDemo;
         std::unique_ptr<ui::WidgetsDemo> widgetsDemo;
+        std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
             screenDemo =
                 std::make_unique<ui::ScreenDemo>(app::Game::localeFor(stage.capabilities().language));
+        } else if (options.chromeDemo) {
+            chromeDemo = std::make_unique<ui::ChromeDemo>(app::Game::localeFor(stage.capabilities().language),
+                                                          app::MobileConfig::instance().version(),
+                                                          app::Game::SKIN_DEFAULT_CHARSET);
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
@@ -168,6 +174,7 @@ int main(int argc, char** argv) {
         scenario.reset();
         screenDemo.reset();
         widgetsDemo.reset();
+        chromeDemo.reset();
         root.reset();
         kw::ErrorsManager::uninstall();
         pieces.reset();

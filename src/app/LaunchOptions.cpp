@@ -38,6 +38,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.displayDemo = true;
         } else if (a == "--screen-demo") {
             o.screenDemo = true;
+        } else if (a == "--chrome-demo") {
+            o.chromeDemo = true;
         } else if (a == "--widgets-demo") {
             o.widgetsDemo = true;
         } else if (a == "--input") {
@@ -78,6 +80,7 @@ std::string LaunchOptions::usage() {
            "  --list-content     print the built-in career tables and stop\n"
            "  --display-demo     show the GPU display demo\n"
            "  --screen-demo      show two screens, a popup and buttons with sounds\n"
+           "  --chrome-demo      show the menus' top bar, money panel, text holders and rating prompt\n"
            "  --widgets-demo     show the pagers, scrollers, strip, effects, player figures and admin tools\n"
            "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
            "  --record-input FILE  write the touches and keys of a window session\n"

@@ -21,6 +21,8 @@ struct LaunchOptions {
     bool listContent = false;  // --list-content: print the built-in tables and stop
     bool displayDemo = false;  // --display-demo: the GPU display demo instead of the game
     bool screenDemo = false;   // --screen-demo: two screens, a popup and buttons instead of the game
+    bool chromeDemo =
+        false;  // --chrome-demo: the top bar, the money panel, text holders and the rating prompt
     bool widgetsDemo = false;  // --widgets-demo: every widget, the player figure and the developer tools
     std::string input;         // --input FILE: touches and keys replayed at their frames
     std::string recordInput;   // --record-input FILE: what the player does, in the same format

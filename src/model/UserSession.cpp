@@ -528,7 +528,10 @@ void UserSession::readWorldCup(const nlohmann::json& o, Load& l) {
 
     if (auto it = o.find("world_cup_team_index"); it != o.end()) {
         auto index = SavedValue::int32(*it);
-        if (index && *index >= -1 && *index < static_cast<int32_t>(_worldCupTeams.size()))
+        // A team index names a team of the table; copies past it (from a newer build) are kept,
+        // never chosen.
+        int32_t teams = static_cast<int32_t>(std::min(_worldCupTeams.size(), table.size()));
+        if (index && *index >= -1 && *index < teams)
             _worldCupTeamIndex = *index;
         else
             l.reject("world_cup_team_index", *it, "names no world-cup team of the profile");

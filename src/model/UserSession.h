@@ -131,6 +131,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void setWorldCupSelectedTeam(int32_t index) { _worldCupTeamIndex = index; }
     WorldCupUserTeamData* myWorldCupTeam() const;
     std::vector<std::vector<WorldCupRow>>& currentCupOpponents() { return _cupOpponents; }
+    const std::vector<std::vector<WorldCupRow>>& currentCupOpponents() const { return _cupOpponents; }
     std::vector<int> worldCupTrophies() const override;
     void popuplateWorldCupTeams();
     void unlockTeam(const UserTeamData& team);

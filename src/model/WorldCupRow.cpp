@@ -5,10 +5,17 @@
 
 namespace model {
 
+WorldCupRow WorldCupRow::create(int32_t teamIndex, unsigned homeScore, unsigned awayScore) {
+    WorldCupRow row;
+    row._teamIndex = teamIndex;
+    row._score = std::to_string(homeScore) + "-" + std::to_string(awayScore);
+    return row;
+}
+
 nlohmann::ordered_json WorldCupRow::toObject() const {
     nlohmann::ordered_json o;
-    o["teamIndex"] = teamIndex;
-    o["score"] = score;
+    o["teamIndex"] = _teamIndex;
+    o["score"] = _score;
     return o;
 }
 
@@ -22,13 +29,13 @@ WorldCupRow WorldCupRow::fromObject(const nlohmann::json& o, PayloadReport* repo
         auto index = SavedValue::int32(*it);
         int32_t teams = static_cast<int32_t>(WorldCupTeamData::worldcupTeams().size());
         if (index && *index >= NO_TEAM && *index < teams)
-            row.teamIndex = *index;
+            row._teamIndex = *index;
         else if (report)
             report->add("a bracket row names no team of the world cup: " + it->dump());
     }
     if (auto it = o.find("score"); it != o.end()) {
         if (it->is_string())
-            row.score = it->get<std::string>();
+            row._score = it->get<std::string>();
         else if (report)
             report->add("a bracket score is not a text");
     }

@@ -1,5 +1,7 @@
 #include "model/WorldCupTeamData.h"
 
+#include <algorithm>
+
 #include "model/ContentLinks.h"
 
 namespace model {
@@ -37,12 +39,14 @@ struct Table {
 };
 
 Table::Table() {
+    // The one locked team is also the one that cannot be chosen before the story wins it.
     auto team = [&](const char* name, std::vector<std::string> ids, TeamColor hs, TeamColor hsh, TeamColor as,
                     TeamColor ash, TeamColor hk, TeamColor ak, const char* b, const char* initials,
                     bool locked, const char* body) {
         names[name] = ContentLinks::translate(name);
         teams.push_back(std::make_unique<WorldCupUserTeamData>(name, "4_4_2", ids, hs, hsh, as, ash, hk, ak,
-                                                               badge(b), 0, initials, locked, body, &names));
+                                                               badge(b), 0, initials, locked, body, &names,
+                                                               !locked));
     };
     team(
         N_("Argentina"),
@@ -168,8 +172,94 @@ const Table& table() {
 const std::vector<std::unique_ptr<WorldCupUserTeamData>>& WorldCupTeamData::worldcupTeams() {
     return table().teams;
 }
+std::vector<const WorldCupUserTeamData*> WorldCupTeamData::orderedWorldCupTeams() {
+    std::vector<const WorldCupUserTeamData*> pages;
+    for (const auto& t : worldcupTeams()) pages.push_back(t.get());
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const WorldCupUserTeamData* a, const WorldCupUserTeamData* b) {
+                         return sortAlphaNum(a->name(), b->name()) < 0;
+                     });
+    return pages;
+}
+
+int WorldCupTeamData::sortAlphaNum(const std::string& a, const std::string& b) {
+    auto letters = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+        return out;
+    };
+    std::string la = letters(a), lb = letters(b);
+    if (la != lb) return la > lb ? 1 : -1;
+    // The digits of each whole name as one decimal number, compared without overflow; a name
+    // without digits has no number and ties.
+    auto number = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c >= '0' && c <= '9') out += c;
+        size_t lead = out.find_first_not_of('0');
+        if (!out.empty() && lead == std::string::npos) return std::string("0");
+        return out.substr(lead == std::string::npos ? out.size() : lead);
+    };
+    std::string na = number(a), nb = number(b);
+    if (na.empty() || nb.empty() || na == nb) return 0;
+    if (na.size() != nb.size()) return na.size() > nb.size() ? 1 : -1;
+    return na > nb ? 1 : -1;
+}
+
 const std::vector<const Badge*>& WorldCupTeamData::badges() {
     return badgeSet().pointers;
+}
+const Badge* WorldCupTeamData::argBadge() {
+    return badge("argBadge");
+}
+const Badge* WorldCupTeamData::engBadge() {
+    return badge("engBadge");
+}
+const Badge* WorldCupTeamData::gerBadge() {
+    return badge("gerBadge");
+}
+const Badge* WorldCupTeamData::porBadge() {
+    return badge("porBadge");
+}
+const Badge* WorldCupTeamData::mexBadge() {
+    return badge("mexBadge");
+}
+const Badge* WorldCupTeamData::uruBadge() {
+    return badge("uruBadge");
+}
+const Badge* WorldCupTeamData::nedBadge() {
+    return badge("nedBadge");
+}
+const Badge* WorldCupTeamData::rusBadge() {
+    return badge("rusBadge");
+}
+const Badge* WorldCupTeamData::belBadge() {
+    return badge("belBadge");
+}
+const Badge* WorldCupTeamData::braBadge() {
+    return badge("braBadge");
+}
+const Badge* WorldCupTeamData::fraBadge() {
+    return badge("fraBadge");
+}
+const Badge* WorldCupTeamData::itaBadge() {
+    return badge("itaBadge");
+}
+const Badge* WorldCupTeamData::jpnBadge() {
+    return badge("jpnBadge");
+}
+const Badge* WorldCupTeamData::korBadge() {
+    return badge("korBadge");
+}
+const Badge* WorldCupTeamData::espBadge() {
+    return badge("espBadge");
+}
+const Badge* WorldCupTeamData::usaBadge() {
+    return badge("usaBadge");
+}
+const Badge* WorldCupTeamData::zmbBadge() {
+    return badge("zmbBadge");
 }
 const Badge* WorldCupTeamData::rbBadge() {
     return badge("rbBadge");

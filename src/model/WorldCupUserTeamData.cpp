@@ -1,6 +1,7 @@
 #include "model/WorldCupUserTeamData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/ContentLinks.h"
 #include "model/PayloadReport.h"
@@ -15,19 +16,18 @@ std::function<void(const WorldCupUserTeamData&)>& trophiesListener() {
 }
 }  // namespace
 
-WorldCupUserTeamData::WorldCupUserTeamData(std::string name, std::string formationId,
-                                           const std::vector<std::string>& playerIds,
-                                           TeamColor homeShirtColor, TeamColor homeShortColor,
-                                           TeamColor awayShirtColor, TeamColor awayShortColor,
-                                           TeamColor homeKeeperColor, TeamColor awayKeeperColor,
-                                           const Badge* badgeClass, int trophies, std::string initials,
-                                           bool locked, ArtRef bodyColor,
-                                           const std::map<std::string, std::string>* translateName)
+WorldCupUserTeamData::WorldCupUserTeamData(
+    std::string name, std::string formationId, const std::vector<std::string>& playerIds,
+    TeamColor homeShirtColor, TeamColor homeShortColor, TeamColor awayShirtColor, TeamColor awayShortColor,
+    TeamColor homeKeeperColor, TeamColor awayKeeperColor, const Badge* badgeClass, int trophies,
+    std::string initials, bool locked, ArtRef bodyColor,
+    const std::map<std::string, std::string>* translateName, bool buyable)
     : UserTeamData(name, std::move(formationId), playerIds, homeShirtColor, homeShortColor, awayShirtColor,
                    awayShortColor, homeKeeperColor, awayKeeperColor, badgeClass),
       _trophies(std::clamp(trophies, 0, MAX_TROPHIES)),
       _initials(std::move(initials)),
       _locked(locked),
+      _buyable(buyable),
       _bodyColor(std::move(bodyColor)) {
     if (translateName) {
         auto it = translateName->find(name);
@@ -69,6 +69,13 @@ std::unique_ptr<WorldCupUserTeamData> WorldCupUserTeamData::fromObject(const nlo
         else if (report)
             report->add("\"LOCKED\" is not true or false");
     }
+    std::optional<bool> buyable;
+    if (auto it = o.find("BUYABLE"); it != o.end()) {
+        if (it->is_boolean())
+            buyable = it->get<bool>();
+        else if (report)
+            report->add("\"BUYABLE\" is not true or false");
+    }
     const WorldCupUserTeamData* table = WorldCupTeamData::getTeamByInitials(initials);
     if (!table) table = WorldCupTeamData::getTeamByColor(l.colors[0], l.colors[1]);
     std::unique_ptr<WorldCupUserTeamData> team;
@@ -76,13 +83,14 @@ std::unique_ptr<WorldCupUserTeamData> WorldCupUserTeamData::fromObject(const nlo
         team = std::make_unique<WorldCupUserTeamData>(
             table->id(), l.formationId, l.ids, table->homeShirtColor(), table->homeShortColor(),
             table->awayShirtColor(), table->awayShortColor(), table->homeKeeperColor(),
-            table->awayKeeperColor(), table->badgeClass(), trophies, initials, locked, table->bodyColor());
+            table->awayKeeperColor(), table->badgeClass(), trophies, initials, locked, table->bodyColor(),
+            nullptr, buyable.value_or(table->buyable()));
     } else {
         // No table team to take the look from: keep what was saved, so nothing of the user's is lost.
         if (report) report->add("no world-cup team with initials \"" + initials + "\" or that kit");
-        team = std::make_unique<WorldCupUserTeamData>(l.id, l.formationId, l.ids, l.colors[0], l.colors[1],
-                                                      l.colors[2], l.colors[3], l.colors[4], l.colors[5],
-                                                      l.badge, trophies, initials, locked, "WhitePlayer");
+        team = std::make_unique<WorldCupUserTeamData>(
+            l.id, l.formationId, l.ids, l.colors[0], l.colors[1], l.colors[2], l.colors[3], l.colors[4],
+            l.colors[5], l.badge, trophies, initials, locked, "WhitePlayer", nullptr, buyable.value_or(true));
     }
     // The skill upgrades the user paid for survive a restart.
     team->applyCustomPlayers(l.customPlayers, report);
@@ -95,6 +103,7 @@ nlohmann::ordered_json WorldCupUserTeamData::toObject() const {
     o["TROPHIES"] = _trophies;
     o["INITIALS"] = _initials;
     o["LOCKED"] = _locked;
+    o["BUYABLE"] = _buyable;
     return o;
 }
 

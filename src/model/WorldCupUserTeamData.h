@@ -15,10 +15,12 @@ class WorldCupUserTeamData : public UserTeamData {
                          TeamColor homeShirtColor, TeamColor homeShortColor, TeamColor awayShirtColor,
                          TeamColor awayShortColor, TeamColor homeKeeperColor, TeamColor awayKeeperColor,
                          const Badge* badgeClass, int trophies, std::string initials, bool locked,
-                         ArtRef bodyColor, const std::map<std::string, std::string>* translateName = nullptr);
+                         ArtRef bodyColor, const std::map<std::string, std::string>* translateName = nullptr,
+                         bool buyable = true);
 
     // Colours, badge, body art and name come from the world-cup table team found by the saved
-    // initials (or home kit); the players and their saved values come from the payload.
+    // initials (or home kit); the players and their saved values come from the payload. A saved
+    // form without "BUYABLE" takes the table team's.
     static std::unique_ptr<WorldCupUserTeamData> fromObject(const nlohmann::json& o,
                                                             PayloadReport* report = nullptr);
     nlohmann::ordered_json toObject() const override;
@@ -33,6 +35,9 @@ class WorldCupUserTeamData : public UserTeamData {
     const std::string& initials() const { return _initials; }
     bool locked() const { return _locked; }
     void unlock() { _locked = false; }
+    // False for a team that is won in the story rather than chosen: the team choice shows it as
+    // locked until it is won.
+    bool buyable() const { return _buyable; }
     const ArtRef& bodyColor() const { return _bodyColor; }
     void setBodyColor(const ArtRef& art) { _bodyColor = art; }
 
@@ -43,6 +48,7 @@ class WorldCupUserTeamData : public UserTeamData {
     int _trophies;
     std::string _initials;
     bool _locked;
+    bool _buyable;
     bool _hasWon = false;
     ArtRef _bodyColor;
 };

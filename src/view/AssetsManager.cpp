@@ -4,6 +4,7 @@
 
 #include "kw/scheduler/Scheduler.h"
 #include "kw/ui/core/DisplaySkinner.h"
+#include "kw/ui/core/SkinnedSprite.h"
 #include "kw/warning.h"
 #include "platform/core/NeverDestroyed.h"
 #include "platform/display/Image.h"
@@ -118,7 +119,22 @@ void AssetsManager::registerSkinnedObject(std::unique_ptr<platform::DisplayObjec
 
 platform::DisplayObject* AssetsManager::getSkinnedObject(const std::string& name) const {
     auto it = _names.find(name);
-    return it == _names.end() ? nullptr : it->second.skinned.get();
+    if (it == _names.end()) return nullptr;
+    const Source& source = it->second;
+    if (source.skinned) return source.skinned.get();
+    if (source.lent && !source.lentLife.expired()) return source.lent;
+    return nullptr;
+}
+
+std::unique_ptr<platform::DisplayObject> AssetsManager::lendSkinnedObject(const std::string& name) {
+    auto it = _names.find(name);
+    if (it == _names.end()) return nullptr;
+    Source& source = it->second;
+    auto* panel = dynamic_cast<kw::SkinnedSprite*>(source.skinned.get());
+    if (!panel) return nullptr;
+    source.lent = panel;
+    source.lentLife = panel->life();
+    return std::move(source.skinned);
 }
 
 platform::Texture* AssetsManager::standIn(const std::string& name) {

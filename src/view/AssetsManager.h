@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace kw {
 class Scheduler;
-}
+class SkinnedSprite;
+}  // namespace kw
 namespace platform {
 class DisplayObject;
 class Image;
@@ -51,10 +53,26 @@ class AssetsManager {
     void registerDisplayObject(std::unique_ptr<platform::VNode> dObject, const std::string& name);
     // A panel that queued its skinning in its constructor.
     void registerSkinnedObject(std::unique_ptr<platform::DisplayObject> skinned, const std::string& name);
+    // The panel registered under the name, also while a screen shows it; null once it is gone.
     platform::DisplayObject* getSkinnedObject(const std::string& name) const;
+    // Hands a registered panel over to the screen that shows it; it stays the scene's panel of
+    // that name while it lives, and the scene's clearing no longer frees it. Null when the name
+    // has no panel to hand over (none, handed over already, or not a skinned panel).
+    std::unique_ptr<platform::DisplayObject> lendSkinnedObject(const std::string& name);
     template <class T>
     T* getSkinnedObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getSkinnedObject(name));
+    }
+    // The panel a scene's screen relies on: a key nothing registered in this scene throws
+    // std::out_of_range, a panel of another class std::logic_error, both naming the key.
+    template <class T>
+    T& skinnedObject(const std::string& name) const {
+        platform::DisplayObject* found = getSkinnedObject(name);
+        if (!found)
+            throw std::out_of_range("no skinned object is registered under \"" + name + "\" in this scene");
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed) throw std::logic_error("the skinned object \"" + name + "\" is of another class");
+        return *typed;
     }
     bool isRegistered(const std::string& name) const { return _names.count(name) != 0; }
 
@@ -83,6 +101,8 @@ class AssetsManager {
     struct Source {
         std::unique_ptr<platform::VNode> vector;
         std::unique_ptr<platform::DisplayObject> skinned;
+        kw::SkinnedSprite* lent = nullptr;  // shown by a screen, which owns it now
+        std::weak_ptr<const void> lentLife;
     };
     std::map<std::string, Source> _names;
     std::unique_ptr<kw::Scheduler> _queue;

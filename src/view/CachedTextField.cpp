@@ -50,9 +50,7 @@ CachedTextField::CachedTextField(const platform::VTextField& baseTf, std::string
                           std::trunc(baseTf.defaultTextFormat().size), 0xffffff),
       _baseTf(copyOf(baseTf)),
       _charset(std::move(charset)),
-      _initialText(std::move(text)),
-      _width(width),
-      _height(height) {
+      _initialText(std::move(text)) {
     _fontKey = FontSig::instance().request(*_baseTf);
     double lh = prepareGlyphs();
     if (auto* f = styleFont(); f && lh > f->lineHeight()) f->setLineHeight(lh);
@@ -72,6 +70,15 @@ void CachedTextField::clearCachedFonts() {
 
 CachedBitmapFont* CachedTextField::styleFont() {
     return FontSig::instance().font(_fontKey);
+}
+
+CachedBitmapFont* CachedTextField::ensureFont() {
+    if (!styleFont()) {
+        FontSig::instance().request(*_baseTf);
+        // The style is asked for again after a scene cleared the fonts: its lines keep their height.
+        if (auto* f = styleFont(); f && _lineHeight > f->lineHeight()) f->setLineHeight(_lineHeight);
+    }
+    return styleFont();
 }
 
 double CachedTextField::prepareGlyphs() {
@@ -135,8 +142,7 @@ void CachedTextField::layInto(platform::Sprite* sprite, const std::string& text,
 }
 
 platform::Sprite* CachedTextField::flattenText(const std::string& text, bool autoScale) {
-    if (!styleFont()) FontSig::instance().request(*_baseTf);
-    CachedBitmapFont* f = styleFont();
+    CachedBitmapFont* f = ensureFont();
 
     // The previous flattening is emptied and taken off its place; it goes back there.
     std::unique_ptr<Flattened> offTree;
@@ -190,8 +196,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
 }
 
 std::unique_ptr<platform::Sprite> CachedTextField::flattenCopy(const std::string& text, bool autoScale) {
-    if (!styleFont()) FontSig::instance().request(*_baseTf);
-    if (!styleFont()) return nullptr;
+    if (!ensureFont()) return nullptr;
     if (parent()) TextField::setVisible(false);
     auto sprite = std::make_unique<platform::Sprite>();
     layInto(sprite.get(), text, autoScale);
@@ -199,7 +204,9 @@ std::unique_ptr<platform::Sprite> CachedTextField::flattenCopy(const std::string
 }
 
 std::unique_ptr<CachedTextField> CachedTextField::clone() const {
-    auto copy = std::make_unique<CachedTextField>(*_baseTf, _charset, _width, _height, _initialText);
+    // The box as it stands now: screens resize the fields they copy.
+    auto copy = std::make_unique<CachedTextField>(*_baseTf, _charset, boxWidth(), boxHeight(), _initialText);
+    copy->setHeight(boxHeight());
     copy->setPosition(x(), y());
     return copy;
 }

@@ -56,12 +56,12 @@ class CachedTextField : public platform::TextField {
   private:
     class Flattened;
     CachedBitmapFont* styleFont();
+    CachedBitmapFont* ensureFont();
     double prepareGlyphs();
     void layInto(platform::Sprite* sprite, const std::string& text, bool autoScale);
 
     std::unique_ptr<platform::VTextField> _baseTf;
     std::string _charset, _fontKey, _initialText;
-    double _width, _height;
     double _lineHeight = 0;
     Flattened* _flattened = nullptr;
     std::unique_ptr<Flattened> _ownFlattened;

@@ -130,6 +130,28 @@ struct Builder {
         for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
     }
 
+    // The digits of the top bar's counts, in each of their styles.
+    void countsFont() {
+        auto skin = platform::SymbolLibrary::create(StaticAtlas::COUNTS_SKIN);
+        std::set<std::string> drawn;
+        for (const char* name : StaticAtlas::COUNTS_FIELDS) {
+            auto* field = skin->isContainer()
+                              ? dynamic_cast<platform::VTextField*>(
+                                    static_cast<platform::VContainer&>(*skin).findByName(name))
+                              : nullptr;
+            if (!field) {
+                platform::Debug::trace(std::string("warning: no count style ") + name + " in " +
+                                       StaticAtlas::COUNTS_SKIN);
+                continue;
+            }
+            std::string sig = FontSig::signatureOf(*field);
+            if (!drawn.insert(sig).second) continue;
+            GlyphDrawer drawer(*field);
+            auto codes = platform::BitmapFont::decodeUtf8(StaticAtlas::COUNTS_CHARSET);
+            for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
+        }
+    }
+
     void miniFont() {
         auto skin = platform::SymbolLibrary::create(StaticAtlas::MINI_SKIN);
         if (!skin->isContainer()) return;
@@ -170,6 +192,7 @@ std::unique_ptr<StaticAtlas> StaticAtlas::build() {
         if (name != "spaceBg") b.image(name);
     for (const auto& name : buttonNames()) b.button(name);
     b.loadingFont();
+    b.countsFont();
     b.miniFont();
     auto texture = platform::Texture::fromBitmapData(std::move(b.block.bitmap()), b.packer.reportedHeight());
     return std::make_unique<StaticAtlas>(std::move(texture), std::move(b.regions));

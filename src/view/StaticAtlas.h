@@ -27,6 +27,10 @@ class StaticAtlas : public platform::TextureAtlas {
     static constexpr const char* LOADING_SKIN = "PlayerSkillsSkin";
     static constexpr const char* LOADING_FIELD = "_speedTf";
     static constexpr const char* LOADING_TEXT = kw::N_("Loading...");
+    // The top bar's counts, which stay on screen from scene to scene: their digits never leave.
+    static constexpr const char* COUNTS_SKIN = "MenuTopBar";
+    static constexpr const char* COUNTS_FIELDS[] = {"_goldsTf", "_ppTf"};
+    static constexpr const char* COUNTS_CHARSET = "0123456789";
     // The developer font: glyph parts "_c<code>" of a 5 × 7 pixel grid in the symbol "miniFont".
     static constexpr const char* MINI_SKIN = "miniFont";
     static constexpr const char* MINI_SIGNATURE = "mini07#FFFFFF";

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/image/ImageCodec.h"
 #include "support/HeadlessApp.h"
 
@@ -277,4 +279,34 @@ TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {
     EXPECT_GT(yellow, 100);
     EXPECT_GT(purple, 100);
     EXPECT_EQ(magenta, 0) << "no art is missing";
+}
+
+TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "chrome.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/chrome-demo-input.txt";
+    auto r = run("env LANGUAGE=fr LANG=fr_FR.UTF-8 " + std::string(TARVOLO_BINARY) +
+                 " --headless --chrome-demo --frames 600 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    // On disk: the reward, the prompt's 5000 coins and the purchase; no more prompts.
+    auto json = [&](const char* file) {
+        std::ifstream in(dir.path() / file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    auto user = json("user.json");
+    ASSERT_TRUE(user.contains("user")) << user.dump();
+    EXPECT_EQ(user["user"]["gp"], 1250 + 5000 - 2500);
+    EXPECT_EQ(json("rating.json")["actions"], -1);
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
+        }
+    EXPECT_EQ(magenta, 0) << "no art is missing";
+    EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
 }

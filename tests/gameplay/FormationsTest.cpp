@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/Formations.h"
+#include "kw/i18n/Catalogue.h"
 #include "model/FormationRoles.h"
+#include "platform/files/Files.h"
+#include "support/HeadlessApp.h"
 
 using gameplay::Formations;
 using gameplay::Position;
@@ -79,4 +82,21 @@ TEST(Formations, RoleFunctions) {
         EXPECT_EQ(Position::preferedRole(c.role), c.prefered) << c.role;
         EXPECT_EQ(Position::roleToLabel(c.role), c.label) << c.role;
     }
+}
+
+namespace {
+class RoleLabels : public testsupport::LogicApp {
+  protected:
+    void TearDown() override {
+        kw::Catalogue::resetForTests();
+        LogicApp::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(RoleLabels, EachNameIsTranslatedOnItsOwnAndTheJointIsNot) {
+    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "fr_FR");
+    kw::Catalogue::instance().load();
+    EXPECT_EQ(Position::roleToLabel(5), "Milieu - Attaquant");
+    EXPECT_EQ(Position::roleToLabel(9), "Gardien");
 }

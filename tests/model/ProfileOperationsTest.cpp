@@ -335,7 +335,7 @@ TEST_F(ProfileOperations, WorldCupTeamsRoundsAndTheEndOfACup) {
 
     user->setWorldCupSelectedTeam(3);
     EXPECT_EQ(user->myWorldCupTeam(), user->worldCupTeams()[3].get());
-    user->currentCupOpponents()[0].push_back({3, "2-1"});
+    user->currentCupOpponents()[0].push_back(model::WorldCupRow::create(3, 2, 1));
     user->resetWorldCupIfNeeded();
     EXPECT_EQ(user->worldCupSelectedTeam(), 3) << "a cup under way goes on";
     EXPECT_EQ(savedNow(), 0);
@@ -345,7 +345,7 @@ TEST_F(ProfileOperations, WorldCupTeamsRoundsAndTheEndOfACup) {
     EXPECT_EQ(user->myWorldCupTeam()->id(), table[3]->id());
     savedNow();
 
-    user->currentCupOpponents()[3].push_back({3, "1-0"});
+    user->currentCupOpponents()[3].push_back(model::WorldCupRow::create(3, 1, 0));
     user->resetWorldCupIfNeeded();
     EXPECT_EQ(user->worldCupSelectedTeam(), -1) << "a finished cup is over";
     for (const auto& round : user->currentCupOpponents()) EXPECT_TRUE(round.empty());

@@ -1,7 +1,12 @@
 #include <functional>
 
 #include "ProfileFixture.h"
+#include "kw/utils/Random.h"
+#include "model/KeeperData.h"
+#include "model/PlayerData.h"
 #include "model/TeamData.h"
+#include "model/WorldCupBracket.h"
+#include "model/WorldCupTeamData.h"
 #include "model/WorldData.h"
 
 using nlohmann::json;
@@ -103,7 +108,7 @@ TEST_F(ProfileStoreTest, EverySavedFormLoadsToItsExpectedProfile) {
              ASSERT_NE(u.myWorldCupTeam(), nullptr);
              EXPECT_EQ(u.myWorldCupTeam()->id(), "Germany");
              EXPECT_EQ(u.worldCupTeams()[0]->trophies(), 2);
-             EXPECT_EQ(u.currentCupOpponents()[0][0].score, "2-1");
+             EXPECT_EQ(u.currentCupOpponents()[0][0].score(), "2-1");
              EXPECT_EQ((*u.storyProgression().find("normal"))["Russia"]["ruby"], 3);
              EXPECT_DOUBLE_EQ(u.lastUpdate(), 1700000000);
          }},
@@ -374,4 +379,196 @@ TEST_F(ProfileStoreTest, ClearingGoesBackToANewProfile) {
     EXPECT_EQ(stored(), json::object());
     u.save();
     EXPECT_FALSE(stored().contains("gems"));
+}
+
+TEST_F(ProfileStoreTest, TheRunningCupAndItsUpgradesSurviveARestart) {
+    auto& u = startGame();
+    u.popuplateWorldCupTeams();
+    u.setWorldCupSelectedTeam(9);
+    auto* brazil = u.myWorldCupTeam();
+    ASSERT_NE(brazil, nullptr);
+    auto* forward = dynamic_cast<model::PlayerData*>(brazil->player(1));
+    auto* keeper = dynamic_cast<model::KeeperData*>(brazil->player(0));
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(keeper, nullptr);
+    double shootBefore = forward->shootForce();
+    forward->setShootForce(1.0);
+    keeper->setSpeed(0.9);
+    auto& rounds = u.currentCupOpponents();
+    const int32_t drawn[8] = {9, 4, 0, 17, 3, 12, 6, 15};
+    for (int32_t team : drawn) rounds[0].push_back(model::WorldCupRow::create(team, 0, 0));
+    rounds[1] = {model::WorldCupRow::create(9, 2, 1), model::WorldCupRow::create(17, 0, 3),
+                 model::WorldCupRow::create(3, 1, 0), model::WorldCupRow::create(15, 1, 4)};
+    const std::vector<model::WorldCupRow> quarterWinners = rounds[1];
+    u.save();
+    EXPECT_EQ(stored()["world_cup_opponents"][1][3], json::parse(R"({"teamIndex": 15, "score": "1-4"})"));
+
+    auto& again = startGame();
+    ASSERT_EQ(again.worldCupTeams().size(), 18u);
+    ASSERT_NE(again.myWorldCupTeam(), nullptr);
+    const auto& mine = *again.myWorldCupTeam();
+    EXPECT_EQ(mine.id(), "Brazil");
+    EXPECT_EQ(mine.player(1)->shootForce(), 310000) << "the upgrade was paid for";
+    EXPECT_NE(mine.player(1)->shootForce(), shootBefore);
+    EXPECT_NEAR(mine.player(0)->speed(), 1470, 1e-6);
+    EXPECT_EQ(mine.player(1)->id(), "bra_1");
+    // The match plays a clone of the team; it keeps the upgrades too.
+    auto matchTeam = mine.clone();
+    EXPECT_EQ(matchTeam->player(1)->shootForce(), 310000);
+    EXPECT_NEAR(matchTeam->player(0)->speed(), 1470, 1e-6);
+    // The other copies are the table's.
+    EXPECT_EQ(again.worldCupTeams()[8]->player(1)->shootForce(),
+              model::WorldCupTeamData::worldcupTeams()[8]->player(1)->shootForce());
+
+    const auto& back = again.currentCupOpponents();
+    ASSERT_EQ(back.size(), 4u);
+    ASSERT_EQ(back[0].size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(back[0][i], model::WorldCupRow::create(drawn[i], 0, 0));
+    EXPECT_EQ(back[1], quarterWinners);
+    EXPECT_TRUE(back[2].empty());
+    EXPECT_TRUE(back[3].empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
+namespace {
+constexpr int32_t BRAZIL = 9;
+const int32_t CUP_DRAW[8] = {0, 2, 4, BRAZIL, 11, 7, 14, 16};
+
+json savedCup() {
+    json teams = json::array();
+    for (const auto& t : model::WorldCupTeamData::worldcupTeams()) teams.push_back(json(t->toObject()));
+    json draw = json::array();
+    for (int32_t team : CUP_DRAW) draw.push_back(json(model::WorldCupRow::create(team, 0, 0).toObject()));
+    return {{"world_cup_teams", teams},
+            {"world_cup_team_index", BRAZIL},
+            {"world_cup_opponents", json::array({draw, json::array(), json::array(), json::array()})}};
+}
+}  // namespace
+
+TEST_F(ProfileStoreTest, ACupIsPlayedAcrossRestarts) {
+    using model::WorldCupBracket;
+    kw::Random::setSource([] { return 0.0; });  // every simulated tie: the home side 1-0
+    struct RestoreRandom {
+        ~RestoreRandom() { kw::Random::setSource(nullptr); }
+    } restore;
+    auto& u = startGame();
+    u.popuplateWorldCupTeams();
+    u.setWorldCupSelectedTeam(BRAZIL);
+    u.save();
+
+    auto* now = &startGame();
+    EXPECT_EQ(now->worldCupSelectedTeam(), BRAZIL);
+    EXPECT_EQ(WorldCupBracket::currentRound(now->currentCupOpponents()), 0) << "nothing drawn yet";
+    for (int32_t team : CUP_DRAW)
+        now->currentCupOpponents()[0].push_back(model::WorldCupRow::create(team, 0, 0));
+    now->save();
+
+    // Each tie is written and saved, then read back after a restart.
+    struct Tie {
+        int round, slot;
+        unsigned home, away;
+        const char* nextName;
+    } ties[] = {{0, 3, 0, 2, "Semi final"}, {1, 1, 1, 2, "Final"}, {2, 0, 3, 2, ""}};
+    for (const auto& t : ties) {
+        SCOPED_TRACE(t.round);
+        now = &startGame();
+        now->resetWorldCupIfNeeded();
+        auto& rounds = now->currentCupOpponents();
+        ASSERT_TRUE(WorldCupBracket::userPlays(rounds, BRAZIL)) << "a running cup survives the main menu";
+        ASSERT_EQ(WorldCupBracket::userSlot(rounds, BRAZIL), t.slot);
+        EXPECT_FALSE(WorldCupBracket::mend(rounds));
+        ASSERT_TRUE(WorldCupBracket::writeResult(rounds, t.round, t.slot, t.home, t.away));
+        now->save();
+        EXPECT_STREQ(WorldCupBracket::playedRoundName(rounds), t.nextName);
+    }
+    // The tournament screen pays the trophy in the run that won the final.
+    EXPECT_TRUE(WorldCupBracket::grantTrophy(*now));
+    json bracket = stored()["world_cup_opponents"];
+    EXPECT_EQ(bracket[1][1], json::parse(R"({"teamIndex": 9, "score": "0-2"})"));
+    EXPECT_EQ(bracket[2][0], json::parse(R"({"teamIndex": 9, "score": "1-2"})"));
+    EXPECT_EQ(bracket[3][0], json::parse(R"({"teamIndex": 9, "score": "3-2"})"));
+    EXPECT_EQ(bracket[1][0], json::parse(R"({"teamIndex": 0, "score": "1-0"})"));
+
+    now = &startGame();
+    EXPECT_EQ(now->worldCupTeams()[BRAZIL]->trophies(), 1);
+    EXPECT_TRUE(WorldCupBracket::userWonCup(now->currentCupOpponents(), BRAZIL));
+    now->resetWorldCupIfNeeded();
+    EXPECT_EQ(now->worldCupSelectedTeam(), -1) << "the main menu ends a finished cup";
+    now = &startGame();
+    EXPECT_EQ(WorldCupBracket::currentRound(now->currentCupOpponents()), 0);
+    EXPECT_EQ(now->worldCupTeams()[BRAZIL]->trophies(), 1) << "the trophy outlives its cup";
+    EXPECT_EQ(now->worldCupTrophies(),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ProfileStoreTest, StoredCupValuesThatCannotBeShownAreKeptAsideOrDrawnAgain) {
+    using model::WorldCupBracket;
+    struct Case {
+        const char* what;
+        std::function<void(json&)> spoil;
+        bool warned;
+        const char* asideKey;  // nullptr: nothing kept aside
+        int32_t selected;
+        size_t teams;
+        int roundsShown;  // after the tournament screen mends the bracket
+    } cases[] = {
+        {"a sound cup", [](json&) {}, false, nullptr, BRAZIL, 18, 1},
+        {"a drawn team outside the table", [](json& p) { p["world_cup_opponents"][0][4]["teamIndex"] = 40; },
+         true, "world_cup_opponents", BRAZIL, 18, 0},
+        {"a row that is not an object", [](json& p) { p["world_cup_opponents"][0][2] = 7; }, true,
+         "world_cup_opponents", BRAZIL, 18, 0},
+        {"half a draw", [](json& p) { p["world_cup_opponents"][0].erase(5); }, false, nullptr, BRAZIL, 18, 0},
+        {"a bracket that is text", [](json& p) { p["world_cup_opponents"] = "quarter finals"; }, true,
+         "world_cup_opponents", BRAZIL, 18, 0},
+        {"six rounds",
+         [](json& p) {
+             p["world_cup_opponents"].push_back(json::array()),
+                 p["world_cup_opponents"].push_back(json::array());
+         },
+         true, "world_cup_opponents", BRAZIL, 18, 0},
+        {"a round that is an object", [](json& p) { p["world_cup_opponents"][1] = json::object(); }, true,
+         "world_cup_opponents", BRAZIL, 18, 0},
+        {"only the draw's round",
+         [](json& p) { p["world_cup_opponents"].erase(1), p["world_cup_opponents"].erase(1); }, false,
+         nullptr, BRAZIL, 18, 1},
+        {"a team that is a number", [](json& p) { p["world_cup_teams"][1] = 12; }, true, "world_cup_teams",
+         BRAZIL, 18, 1},
+        {"a chosen team past the table",
+         [](json& p) {
+             p["world_cup_teams"].push_back(p["world_cup_teams"][BRAZIL]);
+             p["world_cup_team_index"] = 18;
+         },
+         true, "world_cup_team_index", -1, 19, 1},
+        {"a chosen team in words", [](json& p) { p["world_cup_team_index"] = "Brazil"; }, true,
+         "world_cup_team_index", -1, 18, 1},
+        {"teams that are an object", [](json& p) { p["world_cup_teams"] = json::object(); }, true,
+         "world_cup_teams", -1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        for (const auto& f : keptAside("rejected")) std::filesystem::remove(f);
+        json profile = savedCup();
+        c.spoil(profile);
+        storeEntry(profile);
+        auto& u = startGame();
+        EXPECT_EQ(!warnings.empty(), c.warned);
+        auto aside = keptAside("rejected");
+        ASSERT_EQ(aside.size(), c.asideKey ? 1u : 0u);
+        if (c.asideKey) {
+            EXPECT_TRUE(readJson(aside[0])["value"]["values"].contains(c.asideKey));
+        }
+        EXPECT_EQ(u.worldCupSelectedTeam(), c.selected);
+        EXPECT_EQ(u.worldCupTeams().size(), c.teams);
+        if (c.teams >= 18) {
+            EXPECT_EQ(u.worldCupTeams()[1]->id(), "England") << "a lost team is replaced where it stood";
+            EXPECT_EQ(u.worldCupTeams()[BRAZIL]->id(), "Brazil");
+        }
+        auto& rounds = u.currentCupOpponents();
+        ASSERT_EQ(rounds.size(), 4u);
+        WorldCupBracket::mend(rounds);
+        EXPECT_EQ(WorldCupBracket::currentRound(rounds), c.roundsShown);
+        EXPECT_EQ(WorldCupBracket::userPlays(rounds, c.selected), c.roundsShown == 1 && c.selected == BRAZIL);
+    }
 }

@@ -198,3 +198,38 @@ TEST_F(CachedTextFields, APrebuiltStyleDrawsOnlyWhatTheCommonAtlasLacks) {
     auto* sprite = field.flattenText("LOAD");
     EXPECT_EQ(glyphs(sprite).size(), 4u);
 }
+
+TEST_F(CachedTextFields, ACopyTakesTheBoxAsItStandsNow) {
+    auto base = style();
+    CachedTextField field(*base, "0123456789", 200, 40, "");
+    field.setWidth(320);
+    field.setHeight(90);
+    field.setPosition(12, 30);
+    auto copy = field.clone();
+    EXPECT_DOUBLE_EQ(copy->boxWidth(), 320);
+    EXPECT_DOUBLE_EQ(copy->boxHeight(), 90);
+    EXPECT_DOUBLE_EQ(copy->x(), 12);
+    EXPECT_DOUBLE_EQ(copy->y(), 30);
+}
+
+TEST_F(CachedTextFields, TheTopBarsCountsSurviveASceneClearingTheFonts) {
+    view::AssetsManager::instance();
+    auto skin = platform::SymbolLibrary::createAs<platform::VContainer>(view::StaticAtlas::COUNTS_SKIN);
+    ASSERT_NE(skin, nullptr);
+    for (const char* name : view::StaticAtlas::COUNTS_FIELDS) {
+        SCOPED_TRACE(name);
+        auto* base = dynamic_cast<platform::VTextField*>(skin->findByName(name));
+        ASSERT_NE(base, nullptr);
+        platform::Sprite holder;
+        auto* field = holder.addChild(
+            std::make_unique<CachedTextField>(*base, view::StaticAtlas::COUNTS_CHARSET, 300, 80, ""));
+        field->setVAlign(platform::VAlign::Center);
+        auto* sprite = field->flattenText("2048");
+        ASSERT_EQ(glyphs(sprite).size(), 4u) << "prebuilt: shown before any upload";
+        const double top = inkOf(sprite).top();
+        CachedTextField::clearCachedFonts();
+        sprite = field->flattenText("4096");
+        ASSERT_EQ(glyphs(sprite).size(), 4u) << "the common atlas still holds them";
+        EXPECT_NEAR(inkOf(sprite).top(), top, 1) << "lines keep their height";
+    }
+}

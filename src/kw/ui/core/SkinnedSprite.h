@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "kw/ui/core/ISkinnable.h"
@@ -14,6 +15,8 @@ class SkinnedSprite : public platform::Sprite, public ISkinnable {
   public:
     ~SkinnedSprite() override;
     SkinAssignment assignSkinPart(const std::string& name, platform::DisplayObject* part) override;
+    // Expires when the panel is freed: for those that find it again without owning it.
+    std::weak_ptr<const void> life() const { return _life; }
 
   protected:
     // `slot` receives the part of that name when the part is a T.
@@ -29,6 +32,7 @@ class SkinnedSprite : public platform::Sprite, public ISkinnable {
 
   private:
     std::map<std::string, std::function<bool(platform::DisplayObject*)>> _parts;
+    std::shared_ptr<const void> _life = std::make_shared<int>(0);
 };
 
 }  // namespace kw

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "kw/Time.h"
+#include "kw/i18n/Catalogue.h"
+#include "kw/ui/core/DisplaySkinner.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/sound/SoundMixer.h"
+#include "platform/stage/InputScript.h"
+#include "support/HeadlessApp.h"
+#include "ui/BaseUserInfoPanel.h"
+#include "ui/Button.h"
+#include "ui/RatingScreen.h"
+#include "ui/TopMenuBar.h"
+#include "ui/demo/ChromeDemo.h"
+#include "ui/demo/ChromeScreen.h"
+#include "view/SoundTable.h"
+#include "view/ViewFixture.h"
+
+namespace {
+
+// The chrome demo as the executable runs it, driven by the input script the executable's test
+// replays, and looked at between its steps.
+class ChromeDemoRun : public testsupport::HeadlessApp {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        HeadlessApp::SetUp();
+        resetAll();
+        platform::SoundOptions o;
+        o.mode = platform::AudioMode::Silent;
+        platform::SoundMixer::init(o);
+    }
+    void TearDown() override {
+        demo.reset();
+        resetAll();
+        platform::SoundMixer::shutdown();
+        HeadlessApp::TearDown();
+    }
+    static void resetAll() {
+        model::Cache::resetForTests();
+        mobile::MobileClientCache::resetInstance();
+        kw::Time::resetForTests();
+        kw::Catalogue::resetForTests();
+        view::SoundTable::resetForTests();
+        viewtest::resetView();
+        platform::BitmapFont::clearFonts();
+    }
+    void until(int64_t frame) { frames(static_cast<int>(frame - stage().clock().frameCount())); }
+    ui::ChromeScreen& screen() {
+        ui::ChromeScreen* s = ui::ChromeDemo::current();
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+    static model::UserSession& user() { return *model::Cache::instance().user(); }
+    // The delta texts of the scene's money panel that show now.
+    int visibleDeltas() {
+        int n = 0;
+        for (auto* d : screen().panel()->deltas()) n += d->alpha() > 0.5;
+        return n;
+    }
+
+    std::unique_ptr<ui::ChromeDemo> demo;
+};
+
+}  // namespace
+
+TEST_F(ChromeDemoRun, TheInputScriptEarnsSharesRatesSpendsAndGoesBack) {
+    std::string error;
+    auto script = platform::InputScript::load(
+        std::filesystem::path(TARVOLO_TEST_DIR) / "app" / "chrome-demo-input.txt", &error);
+    ASSERT_TRUE(script) << error;
+    demo = std::make_unique<ui::ChromeDemo>("en_EN", 3, " .ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-");
+    stage().playInput(std::move(*script));
+
+    until(90);
+    ASSERT_TRUE(screen().assetsRegistered());
+    ASSERT_NE(screen().panel(), nullptr);
+    ASSERT_EQ(user().gp(), 0);
+    auto* bar = ui::TopMenuBar::topBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ui::TopMenuBar::instance()->parent(), &screen());
+
+    until(150);
+    EXPECT_EQ(user().gp(), ui::ChromeScreen::COINS_WON);
+    EXPECT_EQ(bar->_oldValues.gp, ui::ChromeScreen::COINS_WON) << "the bar follows the save";
+    EXPECT_EQ(visibleDeltas(), 1) << "the gain floats beside the coins";
+
+    until(200);
+    ASSERT_NE(bar->servicePopup(), nullptr) << "the desktop has no share sheet";
+    until(260);
+    EXPECT_EQ(bar->servicePopup(), nullptr) << "Ok closes it";
+
+    until(380);
+    ui::RatingScreen* prompt = screen().prompt();
+    ASSERT_NE(prompt, nullptr);
+    until(460);
+    EXPECT_EQ(screen().prompt(), nullptr) << "Rate! closes it";
+    EXPECT_EQ(user().gp(), ui::ChromeScreen::COINS_WON + ui::RatingScreen::GOLD_REWARD);
+    EXPECT_TRUE(user().rated());
+    EXPECT_EQ(bar->_oldValues.gp, user().gp());
+    EXPECT_EQ(visibleDeltas(), 1) << "the reward floats too, after the prompt has gone";
+
+    until(520);
+    EXPECT_EQ(user().gp(),
+              ui::ChromeScreen::COINS_WON + ui::RatingScreen::GOLD_REWARD - ui::ChromeScreen::COINS_SPENT);
+    ui::ChromeScreen* first = &screen();
+
+    until(600);
+    ASSERT_NE(&screen(), first) << "back shows a new scene";
+    EXPECT_EQ(ui::TopMenuBar::topBar(), bar) << "one bar for the run";
+    EXPECT_EQ(ui::TopMenuBar::instance()->parent(), &screen()) << "it moved on to the new scene";
+    EXPECT_FALSE(bar->_isDisposed);
+    EXPECT_EQ(bar->_oldValues.gp, user().gp());
+}
