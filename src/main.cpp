@@ -12,11 +12,13 @@
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
 #include "platform/display/demo/DisplayDemo.h"
@@ -79,7 +81,16 @@ int main(int argc, char** argv) {
         demo = !options.frames && options.screenshot.empty();
     }
     if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
-    if (!options.dataDir.empty()) platform::Files::setStorageDirectory(options.dataDir);
+    if (options.verbose) platform::Debug::setVerbose(true);
+    // A profile that cannot be written is lost at the end of the run: say so before it starts.
+    bool chosenFolder = !options.dataDir.empty();
+    if (chosenFolder) platform::Files::setStorageDirectory(options.dataDir);
+    if (auto problem = platform::Files::prepareStorageDirectory(!chosenFolder); !problem.empty()) {
+        std::fprintf(stderr, "tarvolo: the data folder %s cannot be used: %s%s\n",
+                     platform::Files::storageDirectory().c_str(), problem.c_str(),
+                     chosenFolder ? "" : " (choose another with --data-dir)");
+        return 1;
+    }
 
     // A faulty configuration ends the start before any window work; Main reads it again in its turn.
     try {
@@ -115,7 +126,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty();
+                    !options.scenario.empty() || options.match;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -123,6 +134,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::WidgetsDemo> widgetsDemo;
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
+        std::unique_ptr<app::MatchRun> match;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -135,6 +147,10 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
+        } else if (options.match) {
+            match = std::make_unique<app::MatchRun>(options.match,
+                                                    app::Game::localeFor(stage.capabilities().language),
+                                                    app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -156,22 +172,27 @@ int main(int argc, char** argv) {
         }
         int64_t frames = stage.run(options.frames ? *options.frames : -1);
         int status = 0;
+        bool shot = false;
         if (!options.screenshot.empty()) {
             auto err = platform::ImageCodec::writePng(stage.renderToBitmap(), options.screenshot);
-            if (!err.empty()) {
+            shot = err.empty();
+            if (!shot) {
                 std::fprintf(stderr, "tarvolo: %s\n", err.c_str());
                 status = 1;
             }
         }
         if (options.headless) {
-            std::printf("tarvolo: %s run of %lld frames (%.2f s of game time) on a %dx%d stage%s\n",
+            // Game time is frames of exactly 1/60 s; the clock's whole-millisecond stamps lag behind it.
+            std::string where = shot ? ", screenshot in " + options.screenshot : "";
+            std::printf("tarvolo: %s run of %lld frame%s (%.2f s of game time) on a %dx%d stage%s\n",
                         demo ? "no display found; headless demo" : "headless", static_cast<long long>(frames),
-                        stage.clock().millis() / 1000.0, stage.stageWidth(), stage.stageHeight(),
-                        options.screenshot.empty() ? "" : (", screenshot in " + options.screenshot).c_str());
+                        frames == 1 ? "" : "s", static_cast<double>(frames) / platform::Clock::FRAME_RATE,
+                        stage.stageWidth(), stage.stageHeight(), where.c_str());
         }
         stage.stopRecording();
         displayDemo.reset();
         scenario.reset();
+        match.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -1,6 +1,8 @@
 #include "app/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 
 namespace app {
@@ -12,82 +14,116 @@ std::optional<int64_t> number(const std::string& s) {
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
 }
+
+constexpr int MIN_WINDOW_SIDE = 64, MAX_WINDOW_SIDE = 8192;  // pixels
+
+struct Option {
+    const char* name;
+    const char* value;  // the value's name in the usage text; nullptr for a switch
+    const char* help;   // nullptr keeps an alias out of the usage text
+    std::function<void(LaunchOptions&, const std::string& value)> apply;
+};
+
+auto set(bool LaunchOptions::*field) {
+    return [field](LaunchOptions& o, const std::string&) { o.*field = true; };
+}
+auto text(std::string LaunchOptions::*field) {
+    return [field](LaunchOptions& o, const std::string& v) { o.*field = v; };
+}
+void frames(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames");
+    o.frames = *n;
+}
+void match(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
+    o.match = static_cast<int>(*n);
+}
+void headless(LaunchOptions& o, const std::string&) {
+    o.headless = o.headlessChosen = true;
+}
+
+// One line an option.
+const std::vector<Option>& table() {
+    static const std::vector<Option> options = {
+        {"--headless", nullptr, "no window: offscreen drawing, virtual clock, as fast as possible", headless},
+        {"--frames", "N", "stop after N frames", frames},
+        {"--screenshot", "FILE", "write the last frame as PNG", text(&LaunchOptions::screenshot)},
+        {"--data-dir", "DIR", "keep the profile in DIR (which must exist or have a parent that does)",
+         text(&LaunchOptions::dataDir)},
+        {"--verbose", nullptr, "show the developer trace on the console", set(&LaunchOptions::verbose)},
+        {"--list-content", nullptr, "print the built-in career tables and stop",
+         set(&LaunchOptions::listContent)},
+        {"--display-demo", nullptr, "show the GPU display demo", set(&LaunchOptions::displayDemo)},
+        {"--screen-demo", nullptr, "show two screens, a popup and buttons with sounds",
+         set(&LaunchOptions::screenDemo)},
+        {"--chrome-demo", nullptr, "show the menus' top bar, money panel, text holders and rating prompt",
+         set(&LaunchOptions::chromeDemo)},
+        {"--widgets-demo", nullptr,
+         "show the pagers, scrollers, strip, effects, player figures and admin tools",
+         set(&LaunchOptions::widgetsDemo)},
+        {"--input", "FILE", "replay touches and keys at their frames (960x640 units)",
+         text(&LaunchOptions::input)},
+        {"--record-input", "FILE", "write the touches and keys of a window session",
+         text(&LaunchOptions::recordInput)},
+        {"--dump-atlases", "DIR", "write the atlases of every art scene as PNG and JSON, and stop",
+         text(&LaunchOptions::dumpAtlases)},
+        {"--scenario", "NAME",
+         "play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle, team_play, team_tv, "
+         "booster_play)",
+         text(&LaunchOptions::scenario)},
+        {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
+        {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
+    };
+    return options;
+}
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
     LaunchOptions o;
-    auto value = [&](size_t& i, const std::string& name) -> const std::string& {
-        if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
-        return args[++i];
-    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
-            o.headless = o.headlessChosen = true;
-        } else if (a == "--frames") {
-            auto n = number(value(i, a));
-            if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames");
-            o.frames = *n;
-        } else if (a == "--screenshot") {
-            o.screenshot = value(i, a);
-        } else if (a == "--data-dir") {
-            o.dataDir = value(i, a);
-        } else if (a == "--list-content") {
-            o.listContent = true;
-        } else if (a == "--display-demo") {
-            o.displayDemo = true;
-        } else if (a == "--screen-demo") {
-            o.screenDemo = true;
-        } else if (a == "--chrome-demo") {
-            o.chromeDemo = true;
-        } else if (a == "--widgets-demo") {
-            o.widgetsDemo = true;
-        } else if (a == "--input") {
-            o.input = value(i, a);
-        } else if (a == "--record-input") {
-            o.recordInput = value(i, a);
-        } else if (a == "--dump-atlases") {
-            o.dumpAtlases = value(i, a);
-        } else if (a == "--scenario") {
-            o.scenario = value(i, a);
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a.rfind("--", 0) == 0) {
-            throw std::invalid_argument("unknown option " + a);
-        } else {
+        if (a.empty() || a[0] != '-') {
             o.positional.push_back(a);
+            continue;
         }
+        const Option* option = nullptr;
+        for (const auto& entry : table())
+            if (a == entry.name) option = &entry;
+        if (!option) throw std::invalid_argument("unknown option " + a);
+        if (option->value && i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+        option->apply(o, option->value ? args[++i] : std::string());
     }
     if (o.displayDemo && o.screenDemo)
         throw std::invalid_argument("--display-demo and --screen-demo exclude each other");
-    if (o.positional.size() == 2) {
-        auto w = number(o.positional[0]), h = number(o.positional[1]);
-        if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
-            throw std::invalid_argument("the window size is two whole numbers from 64 to 8192");
-        o.width = static_cast<int>(*w);
-        o.height = static_cast<int>(*h);
-        o.sizeFromArguments = true;
+    if (o.positional.empty()) return o;
+    std::optional<int64_t> w, h;
+    if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);
+    auto side = [](std::optional<int64_t> v) { return v && *v >= MIN_WINDOW_SIDE && *v <= MAX_WINDOW_SIDE; };
+    if (!side(w) || !side(h)) {
+        std::string given;
+        for (const auto& p : o.positional) given += (given.empty() ? "" : " ") + p;
+        throw std::invalid_argument("the window size is two whole numbers from 64 to 8192, not \"" + given +
+                                    "\"");
     }
+    o.width = static_cast<int>(*w);
+    o.height = static_cast<int>(*h);
+    o.sizeFromArguments = true;
     return o;
 }
 
 std::string LaunchOptions::usage() {
-    return "usage: tarvolo [options] [WIDTH HEIGHT]\n"
-           "  --headless         no window: offscreen drawing, virtual clock, as fast as possible\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write the last frame as PNG\n"
-           "  --data-dir DIR     keep the profile in DIR\n"
-           "  --list-content     print the built-in career tables and stop\n"
-           "  --display-demo     show the GPU display demo\n"
-           "  --screen-demo      show two screens, a popup and buttons with sounds\n"
-           "  --chrome-demo      show the menus' top bar, money panel, text holders and rating prompt\n"
-           "  --widgets-demo     show the pagers, scrollers, strip, effects, player figures and admin tools\n"
-           "  --input FILE       replay touches and keys at their frames (960x640 units)\n"
-           "  --record-input FILE  write the touches and keys of a window session\n"
-           "  --dump-atlases DIR write the atlases of every art scene as PNG and JSON, and stop\n"
-           "  --scenario NAME    play a scripted engine scenario (shot_goal, shot_saved, dribble, tackle,\n"
-           "                     team_play, team_tv)\n"
-           "  WIDTH HEIGHT       window size (default 960 640)\n";
+    std::string out = "usage: tarvolo [options] [WIDTH HEIGHT]\n";
+    auto line = [&](std::string left, const char* help) {
+        left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+        out += "  " + left + help + "\n";
+    };
+    for (const auto& o : table())
+        if (o.help) line(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.help);
+    line("WIDTH HEIGHT", "window size (default 960 640)");
+    return out;
 }
 
 }  // namespace app

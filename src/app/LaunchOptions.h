@@ -6,13 +6,15 @@
 
 namespace app {
 
-// The command line of the desktop build.
+// The command line of the desktop build. Every option is one entry of the table in
+// LaunchOptions.cpp, which both the parser and the usage text read.
 struct LaunchOptions {
     bool headless = false;
     bool headlessChosen = false;    // --headless given, or no display to open a window on
     std::optional<int64_t> frames;  // --frames N
     std::string screenshot;         // --screenshot FILE
     std::string dataDir;            // --data-dir DIR
+    bool verbose = false;           // --verbose: the developer trace on the console
     std::vector<std::string> positional;
     int width = 960;
     int height = 640;
@@ -28,8 +30,10 @@ struct LaunchOptions {
     std::string recordInput;   // --record-input FILE: what the player does, in the same format
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
     std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
+    int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
 
-    // Throws std::invalid_argument with a message for the user.
+    // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
+    // malformed value, or positional arguments that are not the two numbers of a window size.
     static LaunchOptions parse(const std::vector<std::string>& args);
     static std::string usage();
 };

@@ -2,7 +2,7 @@
 
 #include "app/MobileFileConfigSource.h"
 #include "kw/path/BasePath.h"
-#include "kw/utils/StringUtils.h"
+#include "kw/utils/NumberReader.h"
 
 namespace app {
 
@@ -48,7 +48,7 @@ void MobileConfig::updateConfig() {
 void MobileConfig::readConfig(const kw::IConfigSource& source) {
     _source = &source;
     _appId = source.getString("appId").value_or("");
-    _version = toInt(source.getString("version").value_or(""));
+    _version = readVersion(source.getString("version").value_or(""));
     _revision = source.getString("revision").value_or("");
     _showErrorsPanel = source.getBoolean("showErrorsPanel", false);
     _showAdminPanel = source.getBoolean("showAdminPanel", false);
@@ -66,8 +66,13 @@ nlohmann::json MobileConfig::jsonConfig() const {
     return out;
 }
 
-int32_t MobileConfig::toInt(const std::string& text) {
-    return kw::toInt32(text);
+int32_t MobileConfig::readVersion(const std::string& text) const {
+    // The profile stamps this version into every save for good: a wrapped or partial read would stay.
+    auto v = kw::NumberReader::whole(text, 0, INT32_MAX);
+    if (!v)
+        throwConfigError(std::string("malformed whole number for key 'version' in config file '") +
+                         MobileFileConfigSource::FILE_PATH + "', got: " + text);
+    return static_cast<int32_t>(*v);
 }
 
 }  // namespace app

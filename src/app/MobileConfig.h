@@ -38,13 +38,13 @@ class MobileConfig : public kw::BaseConfig {
     nlohmann::json jsonConfig() const;
 
     // The whole-number reading of a text: a fraction is dropped, a text that is no number gives 0.
-    static int32_t toInt(const std::string& text);
-
   protected:
     void readConfig(const kw::IConfigSource& source) override;
 
   private:
     MobileConfig() = default;
+    // A whole number from 0 to 2^31 - 1, else ConfigError.
+    int32_t readVersion(const std::string& text) const;
     std::unique_ptr<kw::IConfigSource> _ownSource;
     const kw::IConfigSource* _source = nullptr;
     std::string _appId;

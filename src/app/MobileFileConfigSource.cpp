@@ -4,7 +4,9 @@
 #include <regex>
 
 #include "kw/config/ConfigError.h"
+#include "kw/utils/NumberReader.h"
 #include "kw/utils/StringUtils.h"
+#include "platform/core/JsonInput.h"
 #include "platform/files/Files.h"
 
 namespace app {
@@ -25,6 +27,9 @@ MobileFileConfigSource MobileFileConfigSource::fromText(const std::string& text)
 }
 
 void MobileFileConfigSource::parse(const std::string& text) {
+    if (platform::JsonInput::nestedDeeper(text))
+        throw kw::ConfigError(std::string("config file '") + FILE_PATH + "' is nested deeper than " +
+                              std::to_string(platform::JsonInput::MAX_DEPTH) + " levels");
     auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded())
         throw kw::ConfigError(std::string("syntax error in config file '") + FILE_PATH + "'");
@@ -37,14 +42,15 @@ std::optional<std::string> MobileFileConfigSource::getString(const std::string& 
     auto it = _object.find(name);
     if (it == _object.end()) {
         if (!mandatory) return std::nullopt;
-        throw kw::ConfigError("missing config file '" + name + "'");
+        throw kw::ConfigError("missing key '" + name + "' in config file '" + FILE_PATH + "'");
     }
     const auto& v = *it;
     if (v.is_null()) return std::nullopt;
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    // Unsigned first: every unsigned value is an "integer" too, and above 2^63 it would read negative.
     if (v.is_number_unsigned()) return std::to_string(v.get<uint64_t>());
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
     if (v.is_number_float()) return kw::numberToString(v.get<double>());
     return v.dump();
 }
@@ -61,39 +67,19 @@ bool MobileFileConfigSource::getBoolean(const std::string& name, bool mandatory)
 
 uint32_t MobileFileConfigSource::getUnsigned(const std::string& name) const {
     std::string s = getString(name).value_or("");
-    size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    int base = 10;
-    if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') && i + 2 < s.size() &&
-        std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
-        base = 16;
-        i += 2;
-    }
-    uint64_t value = 0;
-    bool digits = false, tooBig = false;
-    for (; i < s.size(); ++i) {
-        int d;
-        char c = s[i];
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c)))
-            d = std::tolower(c) - 'a' + 10;
-        else
-            break;
-        digits = true;
-        if (!tooBig) value = value * base + d;
-        if (value > 0xFFFFFFFFull) tooBig = true;
-    }
-    if (!digits) throw kw::ConfigError("malformed unsigned int in config file '" + name + "', got: " + s);
-    if (tooBig || (negative && value != 0))
-        throw kw::ConfigError("expected *unsigned* int in config file '" + name + "', got: " + s);
-    return static_cast<uint32_t>(value);
+    std::string fault;
+    auto value = kw::NumberReader::whole(s, 0, UINT32_MAX, &fault, true);
+    if (value) return static_cast<uint32_t>(*value);
+    if (!kw::NumberReader::parse(s, true))
+        throw kw::ConfigError("malformed unsigned int in config file '" + name + "', got: " + s);
+    throw kw::ConfigError("expected *unsigned* int in config file '" + name + "', got: " + s);
 }
 
 nlohmann::json MobileFileConfigSource::getJsonObject(const std::string& name) const {
     std::string s = getString(name).value_or("null");
+    if (platform::JsonInput::nestedDeeper(s))
+        throw kw::ConfigError("malformed JSON in config file '" + name + "'. Details:nested deeper than " +
+                              std::to_string(platform::JsonInput::MAX_DEPTH) + " levels");
     try {
         return nlohmann::json::parse(s);
     } catch (const nlohmann::json::exception& e) {

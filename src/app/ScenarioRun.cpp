@@ -50,6 +50,9 @@ class ScenarioRun::Sounds : public gameplay::ISoundPlayer {
     void play(const std::string& sound, double volume) override {
         if (platform::Sound* s = find(sound)) s->play(0, 0, volume);
     }
+    void playFrom(const std::string& sound, double offsetMs, double volume) override {
+        if (platform::Sound* s = find(sound)) s->play(offsetMs, 0, volume);
+    }
     int loop(const std::string& sound, double volume) override {
         platform::Sound* s = find(sound);
         auto channel = s ? s->play(0, 2147483647, volume) : nullptr;
@@ -174,6 +177,7 @@ void ScenarioRun::startTeam(const std::string& name) {
     view::MatchArt::registerBall();
     view::MatchArt::registerControls();
     view::MatchArt::registerMarkers();
+    if (name == "booster_play") view::MatchArt::registerBoosters();
     for (bool top : {true, false}) {
         const auto& ids = top ? gameplay::TeamScenario::upIds() : gameplay::TeamScenario::downIds();
         for (size_t i = 0; i < ids.size(); ++i) {

@@ -1,33 +1,11 @@
 #include "communication/ReplyParser.h"
 
 #include "communication/JsonValues.h"
+#include "platform/core/JsonInput.h"
 
 namespace communication {
 
 namespace {
-// Deeper nesting is refused before parsing: copying, comparing or writing such a value recurses.
-bool tooDeep(std::string_view text) {
-    size_t depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > ReplyParser::MAX_DEPTH) return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // Only asked for the reader's own account of a fault.
 struct FaultOnly : nlohmann::json_sax<Json> {
     std::string message;
@@ -57,7 +35,7 @@ bool isTrueText(const Json& reply, const char* name) {
 
 ReplyParser::Reply ReplyParser::read(std::string_view text) {
     Reply r;
-    if (tooDeep(text)) {
+    if (platform::JsonInput::nestedDeeper(text, MAX_DEPTH)) {
         r.errorName = "SyntaxError";
         r.errorMessage = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
         return r;

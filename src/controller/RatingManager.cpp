@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "controller/PlatformFlags.h"
+#include "kw/utils/NumberReader.h"
 #include "platform/core/Debug.h"
 #include "platform/stage/NativeStage.h"
 
@@ -18,12 +19,9 @@ RatingManager*& live() {
     return manager;
 }
 
-// A stored number, or 0 when it is missing or not a number.
-double storedNumber(const platform::LocalStore& store, const char* key) {
-    const json& v = store.get(key);
-    if (!v.is_number()) return 0;
-    double d = v.get<double>();
-    return std::isfinite(d) ? d : 0;
+int64_t storedNextTimeStamp(const platform::LocalStore& store) {
+    return kw::NumberReader::wholeOr(store.data(), "nextTimeStamp", 0, 0, RatingManager::LAST_TIMESTAMP_MS,
+                                     "rating");
 }
 
 std::string withId(std::string link, const std::string& id) {
@@ -58,12 +56,13 @@ void RatingManager::init(const std::string& iosId, double actionsInterval, doubl
     _firstActionsInterval = firstActionsInterval;
     _hoursInterval = hoursInterval;
     auto opened = platform::LocalStore::open(STORE_NAME);
-    if (!opened.message.empty()) platform::Debug::trace("rating: " + opened.message);
+    if (!opened.message.empty()) platform::Debug::warn("rating: " + opened.message);
     _store = std::move(opened.store);
 
-    _actions = static_cast<int64_t>(storedNumber(*_store, "actions"));
+    Schedule stored = readSchedule(_store->data());
+    _actions = stored.actions;
     if (_actions == 0) storeCount();
-    if (storedNumber(*_store, "nextTimeStamp") == 0)
+    if (stored.nextTimeStamp == 0)
         _store->set("nextTimeStamp", now() + static_cast<int64_t>(_hoursInterval * HOURS_MILLI));
     flush();
 }
@@ -76,7 +75,7 @@ bool RatingManager::incrementActions() {
     double slot = std::fmod(static_cast<double>(_actions), _actionsInterval);
     if (slot == std::fmod(_firstActionsInterval, _actionsInterval)) {
         int64_t t = now();
-        if (static_cast<double>(t) > storedNumber(*_store, "nextTimeStamp")) {
+        if (t > storedNextTimeStamp(*_store)) {
             _store->set("nextTimeStamp", t + static_cast<int64_t>(_hoursInterval * HOURS_MILLI));
             storeCount();
             flush();
@@ -117,6 +116,11 @@ void RatingManager::gotoApplicationPage() {
     if (_ports.urls) _ports.urls->openUrl(link);
 }
 
+RatingManager::Schedule RatingManager::readSchedule(const json& data) {
+    return {kw::NumberReader::wholeOr(data, "actions", 0, -1, INT32_MAX, "rating"),
+            kw::NumberReader::wholeOr(data, "nextTimeStamp", 0, 0, LAST_TIMESTAMP_MS, "rating")};
+}
+
 json RatingManager::ratingData() const {
     return _store ? _store->data() : json::object();
 }
@@ -127,7 +131,7 @@ void RatingManager::storeCount() {
 
 void RatingManager::flush() {
     auto r = _store->flush();
-    if (!r.ok) platform::Debug::trace("rating: write failed (" + r.error + "); retried at the next change");
+    if (!r.ok) platform::Debug::warn("rating: write failed (" + r.error + "); retried at the next change");
 }
 
 }  // namespace controller

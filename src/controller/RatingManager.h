@@ -46,6 +46,16 @@ class RatingManager : public IRatingManager {
     // {"actions", "nextTimeStamp"} as stored.
     nlohmann::json ratingData() const;
 
+    // The schedule in the store's data: the count is -1 (never ask again) or a count of actions, the
+    // time of the next prompt milliseconds since 1970. A missing value reads 0; so does a damaged
+    // one, with a trace, so that it restarts the schedule instead of ending it.
+    struct Schedule {
+        int64_t actions = 0;
+        int64_t nextTimeStamp = 0;
+    };
+    static Schedule readSchedule(const nlohmann::json& data);
+    static constexpr int64_t LAST_TIMESTAMP_MS = 8640000000000000;  // the latest date a clock gives
+
   private:
     int64_t now() const;
     void storeCount();

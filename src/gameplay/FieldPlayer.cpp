@@ -8,6 +8,7 @@
 #include "gameplay/MatchTime.h"
 #include "gameplay/NetworkLimits.h"
 #include "gameplay/ShootController.h"
+#include "gameplay/token/Booster.h"
 #include "kw/utils/KwMath.h"
 #include "math/Truncate.h"
 #include "model/GameData.h"
@@ -143,6 +144,11 @@ void FieldPlayer::advanceTime(double time) {
 }
 
 void FieldPlayer::collided(physic::ICollisionCallback& other) {
+    // A token is no contact of the collision pass: running over it only collects it.
+    if (auto* token = dynamic_cast<Booster*>(&other)) {
+        token->activate(this);
+        return;
+    }
     Player::collided(other);
     if (auto* fp = dynamic_cast<FieldPlayer*>(&other)) {
         collidedWithPlayer(*fp);

@@ -134,6 +134,57 @@ int Ground::drawIndex(const View* view) const {
     return -1;
 }
 
+int Ground::grassIndex() const {
+    for (size_t i = 0; i < _display.size(); ++i)
+        if (_display[i].view == _grassLayer.get()) return static_cast<int>(i);
+    return static_cast<int>(_display.size());
+}
+
+void Ground::removeView(View* v) {
+    if (!v) return;
+    auto it = std::find_if(_display.begin(), _display.end(),
+                           [v](const Drawn& d) { return !d.owner && d.view == v; });
+    if (it != _display.end()) {
+        _display.erase(it);
+        ++_displayRevision;
+    }
+    _grassChildren.erase(std::remove(_grassChildren.begin(), _grassChildren.end(), v), _grassChildren.end());
+}
+
+void Ground::addToGrass(View* v) {
+    if (!v || _disposed) return;
+    removeView(v);
+    int at = grassIndex() + 1 + static_cast<int>(_grassChildren.size());
+    _display.insert(_display.begin() + std::min(at, static_cast<int>(_display.size())), Drawn{v});
+    _grassChildren.push_back(v);
+    ++_displayRevision;
+}
+
+void Ground::addBelowGrass(View* v) {
+    if (!v || _disposed) return;
+    removeView(v);
+    _display.insert(_display.begin() + grassIndex(), Drawn{v});
+    ++_displayRevision;
+}
+
+void Ground::addOnTop(View* v) {
+    if (!v || _disposed) return;
+    removeView(v);
+    push({v});
+}
+
+void Ground::bringToTop(View* v) {
+    addOnTop(v);
+}
+
+void Ground::placeAt(View* v, int index) {
+    if (!v || _disposed) return;
+    removeView(v);
+    int at = std::clamp(index, 0, static_cast<int>(_display.size()));
+    _display.insert(_display.begin() + at, Drawn{v});
+    ++_displayRevision;
+}
+
 void Ground::moveToTop(physic::WorldObject* owner, Drawn::Part part) {
     auto it = std::find_if(_display.begin(), _display.end(),
                            [&](const Drawn& d) { return d.owner == owner && d.part == part; });
@@ -159,6 +210,7 @@ void Ground::moveAboveGrass(physic::WorldObject* owner, Drawn::Part part) {
 Player* Ground::addPlayer(std::unique_ptr<Player> pl, bool checkCollisionWithWalls) {
     Player* p = pl.get();
     if (!p) return nullptr;
+    p->ground = this;
     if (checkCollisionWithWalls) _wallTested.push_back(p);
     push({nullptr, p, Drawn::Part::SHADOW});
     push({nullptr, p, Drawn::Part::FIGURE});
@@ -299,6 +351,7 @@ void Ground::dispose() {
     if (_map) _map->dispose();
     _map.reset();
     _display.clear();
+    _grassChildren.clear();
     ++_displayRevision;
     _wallTested.clear();
     for (View* v : {_pitchArt.get(), _grassLayer.get(), _upGoal.get(), _downGoal.get()}) v->dispose();

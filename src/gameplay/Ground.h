@@ -21,6 +21,7 @@ namespace gameplay {
 
 class Ball;
 class Player;
+class Recorder;
 
 // The pitch of a match: the drawn world (pitch art, decals, goals, ball, players with their
 // shadows and name tags, in drawing order) and its geometry: the walls, the goals with their
@@ -78,6 +79,8 @@ class Ground : public platform::EventDispatcher {
     double x = 0, y = 0, rotation = 0, scale = 1;
 
     ITileMap* map() const { return _map.get(); }
+    // The goal replay of the pitch's tile map, null without one.
+    Recorder* recorder() const { return _map ? _map->recorder() : nullptr; }
     View* grassLayer() const { return _grassLayer.get(); }
     View* pitchArt() const { return _pitchArt.get(); }
     View* upGoal() const { return _upGoal.get(); }
@@ -99,10 +102,30 @@ class Ground : public platform::EventDispatcher {
     // Position in the drawing order of the entry showing `view`, -1 when it is not drawn.
     int drawIndex(const View* view) const;
 
+    // Views of tokens and effects, held by their owners. The grass layer holds the tokens and their
+    // shadows, above the pitch picture and under everything else; a view put beneath the grass lies
+    // above the pitch picture and what was put there before it.
+    void addToGrass(View* v);
+    void addBelowGrass(View* v);
+    void addOnTop(View* v);
+    // Moves a drawn view (or adds one) to a place in the drawing order, counted from the bottom.
+    void placeAt(View* v, int index);
+    void bringToTop(View* v);
+    void removeView(View* v);
+    // Keeps an object of the match (a token, an effect) until the pitch is freed: the replay
+    // recorder may still show or dispose it after its owner has let it go.
+    template <class T>
+    T* keep(std::unique_ptr<T> item) {
+        T* raw = item.release();
+        _kept.emplace_back(raw, [](void* p) { delete static_cast<T*>(p); });
+        return raw;
+    }
+
   private:
     enum Wall { LEFT = 0, TOP = 1, RIGHT = 2, BOTTOM = 3 };
 
     void push(Drawn d);
+    int grassIndex() const;
     void moveToTop(physic::WorldObject* owner, Drawn::Part part);
     void moveAboveGrass(physic::WorldObject* owner, Drawn::Part part);
     bool testWall(Player& p, int wall);
@@ -123,6 +146,8 @@ class Ground : public platform::EventDispatcher {
     std::vector<Player*> _wallTested;
     std::vector<Drawn> _display;
     uint64_t _displayRevision = 0;
+    std::vector<View*> _grassChildren;
+    std::vector<std::unique_ptr<void, void (*)(void*)>> _kept;
     math::Vector2D _transformed;
     bool _goalScored = false;
     bool _disposed = false;

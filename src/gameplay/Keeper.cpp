@@ -147,17 +147,25 @@ void Keeper::collided(physic::ICollisionCallback& other) {
 }
 
 void Keeper::bounceBall() {
+    parry(MatchSounds::BOUNCE_FLOOR);
+}
+
+void Keeper::parry(const char* sound) {
     bool soft = MatchRandom::seeded(Draw::PARRY) < SOFT_PARRY_CHANCE;
     double f = kw::KwMath::min(MAX_PARRY_FORCE, _ball->body().velocity().Length() * 60);
     double fx = _ball->position().x - position().x > 0 ? f : -f;
     double fy = (soft ? f : 2 * f) * (topKeeper() ? 1 : -1);
     _ball->setForce(fx, fy);
-    MatchSounds::play(MatchSounds::BOUNCE_FLOOR, 1);
+    MatchSounds::play(sound, 1);
+}
+
+bool Keeper::winsHit() {
+    double u = MatchRandom::seeded(Draw::CLEARANCE_HIT);
+    return u < 0.5 + 0.5 * model::KeeperData::getDiveForceStat(_keeperData->diveForce());
 }
 
 void Keeper::hit(FieldPlayer* fp) {
-    double u = MatchRandom::seeded(Draw::CLEARANCE_HIT);
-    if (u < 0.5 + 0.5 * model::KeeperData::getDiveForceStat(_keeperData->diveForce())) {
+    if (winsHit()) {
         if (fp) fp->setTackled(nullptr);
         clearBall(nullptr, HIT_CLEARANCE_DELAY);
     }

@@ -84,6 +84,10 @@ class Keeper : public Player {
     void setFrameRate(double force, double maxForce) override;
     virtual void bounceBall();
     virtual void hit(FieldPlayer* fp);
+    // The parry, with its sound.
+    void parry(const char* sound);
+    // The seeded draw of a clearance hit: true when the keeper wins the ball.
+    bool winsHit();
 
   private:
     struct Parts {

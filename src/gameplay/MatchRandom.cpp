@@ -60,6 +60,14 @@ const char* drawName(Draw d) {
             return "walk";
         case Draw::KEEPER_RECEIVER:
             return "receiver";
+        case Draw::BOOSTER_KIND:
+            return "booster";
+        case Draw::BOOSTER_CELL:
+            return "cell";
+        case Draw::GIANT_JOLT:
+            return "jolt";
+        case Draw::EFFECT:
+            return "effect";
     }
     return "?";
 }

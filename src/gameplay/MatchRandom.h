@@ -31,6 +31,11 @@ enum class Draw : uint8_t {
     KEEPER_OUT,       // seeded: how far out a keeper comes for a ball
     KEEPER_WALK,      // seeded: how deep a keeper walks out with the ball
     KEEPER_RECEIVER,  // seeded: whom a keeper clears to
+    // The boosters' and effects' draws.
+    BOOSTER_KIND,  // unseeded: which booster a spawn tick drops
+    BOOSTER_CELL,  // unseeded: the free cell a token is dropped on
+    GIANT_JOLT,    // unseeded: the strength of a giant's pitch jolt
+    EFFECT,        // unseeded: scatter of the visual effects (blood, ice, sparks, sounds)
 };
 
 const char* drawName(Draw d);

@@ -10,6 +10,10 @@ void MatchSounds::play(const char* sound, double volume) {
     if (s_player) s_player->play(sound, volume);
 }
 
+void MatchSounds::playFrom(const char* sound, double offsetMs, double volume) {
+    if (s_player) s_player->playFrom(sound, offsetMs, volume);
+}
+
 int MatchSounds::loop(const char* sound, double volume) {
     return s_player ? s_player->loop(sound, volume) : -1;
 }

@@ -8,6 +8,11 @@ class ISoundPlayer {
   public:
     virtual ~ISoundPlayer() = default;
     virtual void play(const std::string& sound, double volume) = 0;
+    // Starts the sound `offsetMs` into it.
+    virtual void playFrom(const std::string& sound, double offsetMs, double volume) {
+        (void)offsetMs;
+        play(sound, volume);
+    }
     // Starts the sound looping for ever; answers a handle for stop(), -1 when it cannot play.
     virtual int loop(const std::string&, double) { return -1; }
     virtual void stop(int) {}
@@ -24,6 +29,7 @@ class MatchSounds {
     static constexpr const char* TACKLE = "Tackle";
 
     static void play(const char* sound, double volume = 1);
+    static void playFrom(const char* sound, double offsetMs, double volume = 1);
     // -1 when no player is installed or it cannot loop.
     static int loop(const char* sound, double volume = 1);
     static void stop(int handle);

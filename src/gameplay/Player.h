@@ -20,6 +20,7 @@ namespace gameplay {
 
 class Ball;
 class FieldPlayer;
+class Ground;
 class Keeper;
 class ShootController;
 
@@ -108,6 +109,8 @@ class Player : public physic::WorldObject, public physic::ICollisionCallback {
     double height;
     // The statistics' handle of the player's team.
     int statsTeam = 0;
+    // The pitch that draws him, once he is on it.
+    Ground* ground = nullptr;
 
   protected:
     struct Parts {

@@ -10,8 +10,12 @@
 #include "gameplay/ITileMap.h"
 #include "gameplay/Keeper.h"
 #include "gameplay/NullTeamAI.h"
+#include "gameplay/RobotKeeper.h"
+#include "gameplay/RoboticFieldPlayer.h"
 #include "gameplay/ShootController.h"
 #include "gameplay/ViewFactory.h"
+#include "gameplay/ZombieFieldPlayer.h"
+#include "gameplay/ZombieKeeper.h"
 #include "model/GameSession.h"
 #include "model/KeeperData.h"
 #include "model/PlayerData.h"
@@ -27,6 +31,7 @@ constexpr double SHOOT_AREA_DEPTH = 750;      // pitch units
 constexpr double PENALTY_AREA_DEPTH = 400;    // pitch units
 constexpr double KNOCKED_DOWN_WEIGHT = 0.36;  // of the team area's height
 constexpr unsigned ZOMBIE_BODY = 2;
+constexpr unsigned ROBOT_BODY = 3;
 }  // namespace
 
 Team::Team(unsigned field, Ground& ground, std::string playerMcName, int playerCount,
@@ -124,8 +129,17 @@ void Team::initPlayers(unsigned field, const std::vector<const model::PlayerData
 void Team::buildKeeper(const model::KeeperData& keeperData, const std::string& prefix) {
     bool opponent = prefix != "player";
     double scale = _ground->fieldHeight / Ground::DEFAULT_HEIGHT;
-    auto k = std::make_unique<Keeper>(ViewFactory::keeperFigure(keeperData, opponent),
-                                      ViewFactory::playerShadow(), _ball, keeperData, scale);
+    auto figure = ViewFactory::keeperFigure(keeperData, opponent);
+    std::unique_ptr<Keeper> k;
+    if (keeperData.colorBody() == ZOMBIE_BODY)
+        k = std::make_unique<ZombieKeeper>(std::move(figure), ViewFactory::playerShadow(), _ball, keeperData,
+                                           scale);
+    else if (keeperData.robotic() || keeperData.colorBody() == ROBOT_BODY)
+        k = std::make_unique<RobotKeeper>(std::move(figure), ViewFactory::playerShadow(), _ball, keeperData,
+                                          scale);
+    else
+        k = std::make_unique<Keeper>(std::move(figure), ViewFactory::playerShadow(), _ball, keeperData,
+                                     scale);
     Keeper* keeper = k.get();
     addToClock(*keeper);
     _checker->addObject(keeper);
@@ -136,15 +150,23 @@ void Team::buildKeeper(const model::KeeperData& keeperData, const std::string& p
 
 void Team::buildFieldPlayer(int index, const model::PlayerData& record, const std::string& prefix) {
     bool opponent = prefix != "player";
-    auto fp = std::make_unique<FieldPlayer>(index, ViewFactory::fieldFigure(record, opponent),
-                                            ViewFactory::playerShadow(), _ball,
-                                            std::make_unique<ShootController>(_ball, 1), record);
+    // A zombie's body colour picks the zombie before the robot.
+    std::unique_ptr<FieldPlayer> fp;
+    auto figure = ViewFactory::fieldFigure(record, opponent);
+    auto sc = std::make_unique<ShootController>(_ball, 1);
+    if (record.colorBody() == ZOMBIE_BODY)
+        fp = std::make_unique<ZombieFieldPlayer>(index, std::move(figure), ViewFactory::playerShadow(), _ball,
+                                                 std::move(sc), record);
+    else if (record.robotic())
+        fp = std::make_unique<RoboticFieldPlayer>(index, std::move(figure), ViewFactory::playerShadow(),
+                                                  _ball, std::move(sc), record);
+    else
+        fp = std::make_unique<FieldPlayer>(index, std::move(figure), ViewFactory::playerShadow(), _ball,
+                                           std::move(sc), record);
     FieldPlayer* p = fp.get();
     p->viewO()->setTouchable(!_shootAuthority);
     _players.push_back(p);
-    AISet set = record.robotic()                    ? AISet::ROBOT
-                : record.colorBody() == ZOMBIE_BODY ? AISet::ZOMBIE
-                                                    : AISet::DEFAULT;
+    AISet set = p->isZombie() ? AISet::ZOMBIE : p->isRobot() ? AISet::ROBOT : AISet::DEFAULT;
     int reaction = record.reactionTime() == -1 ? DEFAULT_REACTION_TIME : record.reactionTime();
     _ais.push_back(_ai->playerAI(*this, *p, _oppositeGoalArea, _shootArea, *_ground, reaction, _teamArea,
                                  _penaltyArea, _playerToAI, _shootAuthority, _marking, set));

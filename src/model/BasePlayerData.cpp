@@ -1,5 +1,6 @@
 #include "model/BasePlayerData.h"
 
+#include "kw/utils/NumberReader.h"
 #include "kw/utils/Random.h"
 
 #include <algorithm>
@@ -103,13 +104,12 @@ std::optional<double> BasePlayerData::readNumber(const nlohmann::json& o, const 
     if (it->is_number()) {
         v = it->get<double>();
     } else if (it->is_string()) {
-        const std::string& s = it->get_ref<const std::string&>();
-        char* end = nullptr;
-        v = std::strtod(s.c_str(), &end);
-        if (s.empty() || end != s.c_str() + s.size()) {
+        auto parsed = kw::NumberReader::parse(it->get_ref<const std::string&>());
+        if (!parsed) {
             if (report) report->add(std::string("\"") + key + "\" is not a number");
             return std::nullopt;
         }
+        v = *parsed;
     } else {
         if (report) report->add(std::string("\"") + key + "\" is not a number");
         return std::nullopt;

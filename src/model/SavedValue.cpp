@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "kw/utils/NumberReader.h"
+
 namespace model {
 
 std::optional<double> SavedValue::real(const nlohmann::json& v) {
@@ -11,14 +13,10 @@ std::optional<double> SavedValue::real(const nlohmann::json& v) {
         d = v.get<double>();
     } else if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
-        if (s.empty() || s.size() > 64) return std::nullopt;
-        try {
-            size_t used = 0;
-            d = std::stod(s, &used);
-            if (used != s.size()) return std::nullopt;
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        if (s.size() > 64) return std::nullopt;
+        auto parsed = kw::NumberReader::parse(s);
+        if (!parsed) return std::nullopt;
+        d = *parsed;
     } else {
         return std::nullopt;
     }

@@ -24,6 +24,7 @@
 #include "model/objective/Challenge.h"
 #include "model/objective/GoalsObjective.h"
 #include "platform/core/Debug.h"
+#include "platform/core/JsonInput.h"
 #include "platform/services/Services.h"
 
 namespace model {
@@ -85,7 +86,7 @@ const std::map<int32_t, nlohmann::json>& migrationSteps() {
 std::optional<nlohmann::json> nested(const nlohmann::json& v) {
     if (v.is_object()) return v;
     if (!v.is_string()) return std::nullopt;
-    auto parsed = nlohmann::json::parse(v.get_ref<const std::string&>(), nullptr, false);
+    auto parsed = platform::JsonInput::parse(v.get_ref<const std::string&>());
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }

@@ -11,6 +11,7 @@
 #include "model/TeamData.h"
 #include "model/UserSession.h"
 #include "platform/core/Debug.h"
+#include "platform/core/JsonInput.h"
 
 namespace model {
 
@@ -79,6 +80,10 @@ std::unique_ptr<UserTeamData> UserTeamData::buildInitialTeam() {
 bool UserTeamData::read(const nlohmann::json& o, Loaded& out, PayloadReport* report) {
     if (!o.is_object()) {
         if (report) report->add("a team is not an object");
+        return false;
+    }
+    if (platform::JsonInput::nestedDeeper(o)) {
+        if (report) report->add("a team is nested too deep");
         return false;
     }
     std::vector<std::string> ids;

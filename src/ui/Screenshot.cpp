@@ -59,7 +59,7 @@ std::filesystem::path Screenshot::savePNG(const platform::BitmapData& bitmap) {
     } while (std::filesystem::exists(file, ec));
     auto error = platform::ImageCodec::writePng(bitmap, file);
     if (!error.empty()) {
-        platform::Debug::trace("screenshot not saved in " + file.string() + ": " + error);
+        platform::Debug::warn("screenshot not saved in " + file.string() + ": " + error);
         return {};
     }
     platform::Debug::trace("screenshot saved: " + file.string());

@@ -119,7 +119,8 @@ TEST(Executable, DumpsTheAtlasesOfTheArtScenes) {
 }
 
 TEST(Executable, BadOptionsSayWhatIsWrong) {
-    for (const char* args : {"--frames", "--frames x", "--bogus", "10 20", "--dump-atlases"}) {
+    for (const char* args :
+         {"--frames", "--frames x", "--bogus", "10 20", "-x", "800", "800 600 1", "--dump-atlases"}) {
         auto r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
@@ -128,11 +129,84 @@ TEST(Executable, BadOptionsSayWhatIsWrong) {
 
 TEST(Executable, StartsUpToTheMainMenu) {
     testsupport::TempDir dir;
-    auto r = run("--headless --frames 8 --data-dir " + dir.path().string());
+    auto r = run("--headless --frames 8 --verbose --data-dir " + dir.path().string());
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* step : {"display framework started over 960x640", "time initialized",
                              "Localisation loaded", "main menu shown at start"})
         EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
+}
+
+TEST(Executable, TheConsoleShowsWarningsAndTheSummaryButTheTraceOnlyWhenAsked) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "rating.json") << "{\"actions\": ";
+    auto r = run("--headless --frames 180 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string warning =
+        "warning: rating: store \"rating\" unreadable, kept as rating.json.corrupt-1; starting empty\n";
+    const std::string summary =
+        "tarvolo: headless run of 180 frames (3.00 s of game time) on a 960x640 stage\n";
+    // A debug build shows the trace unasked.
+    if (platform::Debug::isReleaseBuild()) {
+        EXPECT_EQ(r.out, warning + summary);
+    } else {
+        EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(summary), std::string::npos) << r.out;
+    }
+    r = run("--headless --frames 1 --verbose --data-dir " + dir.path().string());
+    EXPECT_NE(r.out.find("Analytics: session started"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("run of 1 frame (0.02 s of game time)"), std::string::npos) << r.out;
+}
+
+TEST(Executable, AScreenshotThatCannotBeWrittenIsNotReportedAsTaken) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "a-file") << "x";
+    auto shot = dir.path() / "a-file" / "shot.png";
+    auto r =
+        run("--headless --frames 2 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("tarvolo: cannot write " + shot.string()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("headless run of 2 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("screenshot in"), std::string::npos) << r.out;
+}
+
+TEST(Executable, ADataFolderThatCannotBeUsedEndsTheStart) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "a-file") << "x";
+    struct Case {
+        std::filesystem::path folder;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing" / "profile",
+         "its parent folder " + (dir.path() / "missing").string() + " does not exist"},
+        {dir.path() / "a-file", "it is not a folder"},
+    };
+    for (const auto& c : cases) {
+        auto r = run("--headless --frames 2 --data-dir " + c.folder.string());
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.out,
+                  "tarvolo: the data folder " + c.folder.string() + " cannot be used: " + c.problem + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing")) << "no parent is made on the way";
+    // A missing folder in an existing one is made, as the game's own would be.
+    auto r = run("--headless --frames 2 --data-dir " + (dir.path() / "new").string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "new" / "rating.json"));
+}
+
+TEST(Executable, AProfileNestedTooDeepIsKeptAsideAndTheGameStarts) {
+    // Once a crash at every start: writing such a profile back recursed 70,000 deep.
+    testsupport::TempDir dir;
+    {
+        std::ofstream out(dir.path() / "user.json");
+        out << "{\"user\": " << std::string(70000, '[') << std::string(70000, ']') << "}";
+    }
+    auto r = run("--headless --frames 20 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.out.substr(0, 2000);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "user.json.corrupt-1"));
+    std::ifstream saved(dir.path() / "user.json");
+    std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(text.find("\"user\""), std::string::npos) << "the fresh profile was saved";
 }
 
 TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
@@ -151,7 +225,8 @@ TEST(Executable, ConfigurationFaultEndsTheStartWithStatusOne) {
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     int rc = p ? pclose(p) : -1;
     EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << out;
-    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing config file 'revision'"), std::string::npos)
+    EXPECT_NE(out.find("tarvolo: kw::ConfigError : missing key 'revision' in config file 'mobile.config'"),
+              std::string::npos)
         << out;
     EXPECT_EQ(out.find("display framework started"), std::string::npos) << out;
 }
@@ -244,6 +319,77 @@ TEST(Executable, ATwoSideScenarioScreenshotShowsTheSticksTheTrailAndTheMarkers) 
     EXPECT_GT(yellow, 100);
     EXPECT_GT(green, 50);
     EXPECT_GT(knob, 500);
+}
+
+TEST(Executable, AStoryMatchOpensAtOnceAndPlaysOnAuto) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "match.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-auto-input.txt";
+    auto r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("headless run of 1000 frames"), std::string::npos) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // No stand-in for missing art; the score panel's blue plate top right; the auto toggle lit green
+    // top left; the controls hidden while the computer plays.
+    int magenta = 0, plate = 0, toggle = 0, knob = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 620 && y < 90 && near(c, 0x1f7ae0, 40)) ++plate;
+            if (x < 90 && y < 110 && near(c, 0x25b33a, 40)) ++toggle;
+            if (x < 320 && y > 320 && R > 150 && R < 235 && std::abs(R - B) < 30 && std::abs(G - B) < 30)
+                ++knob;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(plate, 2000);
+    EXPECT_GT(toggle, 300);
+    EXPECT_LT(knob, 100);
+
+    // The same run again draws the same frame: the match is a function of its frames and inputs.
+    auto again = dir.path() / "again.png";
+    testsupport::TempDir data;
+    r = run("--headless --match 1 --frames 1000 --input " + script + " --data-dir " + data.path().string() +
+            " --screenshot " + again.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto other = platform::ImageCodec::read(again, &err);
+    ASSERT_EQ(other.width(), 960) << err;
+    int differ = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) differ += rgbAt(bmp, x, y) != rgbAt(other, x, y);
+    EXPECT_EQ(differ, 0);
+
+    r = run("--headless --match 41");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--match needs a story level from 1 to 40"), std::string::npos) << r.out;
+}
+
+TEST(Executable, TheBoosterScenarioShowsIceTheBumpersAndTheGauge) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "boosters.png";
+    auto r = run("--headless --scenario booster_play --frames 200 --screenshot " + shot.string() +
+                 " --data-dir " + (dir.path() / "data").string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The ice blocks' pale blue, the bumpers' gold down the left wall, the gauge's cyan bottom right.
+    int ice = 0, gold = 0, gauge = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 130 && R < 200 && G > 200 && B > 230) ++ice;
+            if (x < 320 && R > 240 && G > 170 && G < 215 && B < 60) ++gold;
+            if (x > 800 && y > 280 && R < 80 && G > 160 && B > 230) ++gauge;
+        }
+    EXPECT_GT(ice, 500);
+    EXPECT_GT(gold, 300);
+    EXPECT_GT(gauge, 300);
 }
 
 TEST(Executable, AnInputScriptDrivesTheWidgetsDemo) {

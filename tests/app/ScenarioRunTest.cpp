@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,8 +11,12 @@
 #include "gameplay/Keeper.h"
 #include "gameplay/Team.h"
 #include "gameplay/WiredTeam.h"
+#include "gameplay/fx/BumpDecorator.h"
+#include "gameplay/fx/FieldSpark.h"
+#include "gameplay/fx/SparkEngine.h"
 #include "gameplay/scenario/MatchScenario.h"
 #include "gameplay/scenario/TeamScenario.h"
+#include "gameplay/token/BoosterController.h"
 #include "kw/utils/RandomSeed.h"
 #include "model/GameSession.h"
 #include "platform/display/DisplayFramework.h"
@@ -27,6 +32,7 @@
 #include "view/match/MatchView.h"
 #include "view/match/ShootStick.h"
 #include "view/match/SkinHeads.h"
+#include "view/match/StaminaBar.h"
 
 // The --scenario entry: an engine scenario shown through the match art.
 class ScenarioRunTest : public testsupport::HeadlessApp {
@@ -120,4 +126,32 @@ TEST_F(ScenarioRunTest, TwoSidesPlayedThroughTheTouchControlsInBothViews) {
     const std::vector<std::string> expected{"pass", "shot", "goal", "replay", "replayed", "attack", "tackle"};
     EXPECT_EQ(plays[0], expected);
     EXPECT_EQ(plays[1], expected);
+}
+
+// The story match's boosters through the real controls: the chosen freeze bomb dropped in the
+// sprinting midfielder's way freezes the opponents, the giant token under him makes his side giants,
+// the bumper frame lies round the pitch and the sprint drains the gauge and throws sparks.
+TEST_F(ScenarioRunTest, TheBoosterScenarioPicksUpTokensAndStartsTheirEffects) {
+    run = app::ScenarioRun::start("booster_play", stage());
+    ASSERT_NE(run, nullptr);
+    auto& s = run->teamScenario();
+    ASSERT_NE(s.boosters(), nullptr);
+    ASSERT_NE(s.bumpers(), nullptr);
+    EXPECT_EQ(s.boosters()->tokens().size(), 1u) << "the second engage drops one at once";
+    bool frozen = false, giant = false, drained = false, sparked = false;
+    for (int i = 0; i < 200; ++i) {
+        frames(1);
+        for (gameplay::Player* p : s.up().allPlayers()) frozen = frozen || p->params().frost;
+        for (gameplay::FieldPlayer* p : s.down().players()) giant = giant || p->params().body >= 2;
+        drained = drained || s.gauge()->ratio < 1;
+        for (auto* spark : s.boosters()->sparkController()->sparks()) sparked = sparked || spark->ttl > 0;
+    }
+    EXPECT_TRUE(frozen);
+    EXPECT_TRUE(giant);
+    EXPECT_TRUE(drained);
+    EXPECT_TRUE(sparked);
+    const auto& ev = s.events();
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "walls"), 1);
+    EXPECT_GE(std::count(ev.begin(), ev.end(), "pickup"), 2);
+    EXPECT_DOUBLE_EQ(s.ground().body().WALL_BOUNCE, 1.5);
 }

@@ -219,8 +219,10 @@ TEST_F(StartupFixture, ConfigurationFaultEndsTheStartBeforeTheErrorsManager) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {R"({"appId": "1", "version": 3})", "missing config file 'revision'"},
-        {R"({"version": 3, "revision": "1"})", "missing config file 'appId'"},
+        {R"({"appId": "1", "version": 3})", "missing key 'revision' in config file 'mobile.config'"},
+        {R"({"version": 3, "revision": "1"})", "missing key 'appId' in config file 'mobile.config'"},
+        {R"({"appId": "1", "version": 99999999999, "revision": "1"})",
+         "malformed whole number for key 'version' in config file 'mobile.config', got: 99999999999"},
         {R"({"appId": "1", "version": 3, )", "syntax error in config file 'mobile.config'"},
     };
     for (const auto& c : cases) {

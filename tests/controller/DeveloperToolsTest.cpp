@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,28 @@ TEST_F(DeveloperTools, OnlyInstanceBuildsThePanel) {
     BasicCacheAdminPanel::resetForTests();
     EXPECT_EQ(dynamic_cast<AdminPanel*>(&BasicCacheAdminPanel::instance()), nullptr)
         << "the base class until another is set";
+}
+
+TEST(AdminPanelValues, ATypedValueIsTakenOnlyWholeAndInItsKind) {
+    using nlohmann::json;
+    struct Case {
+        json current;
+        std::string typed;
+        std::optional<json> value;
+    };
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const Case cases[] = {
+        {2.5, "0.75", json(0.75)},
+        {2.5, "inf", std::nullopt},
+        {2.5, "0x10", std::nullopt},
+        {2.5, "3abc", std::nullopt},
+        {7, "12", json(12)},
+        {true, "0", json(false)},
+        {json::object(), "[1]", json::array({1})},
+        {json::object(), deep, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BasicCacheAdminPanel::parseLike(c.current, c.typed), c.value) << c.typed.substr(0, 20);
 }
 
 TEST_F(DeveloperTools, TheProfileEditorCommitsThroughTheProfilesOwnLoader) {

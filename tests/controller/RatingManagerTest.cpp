@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "controller/RatingManager.h"
 #include "fakes/FakeProfile.h"
 #include "fakes/RecordingServices.h"
+#include "kw/utils/NumberReader.h"
 #include "platform/services/BuildSettings.h"
 #include "support/HeadlessApp.h"
 
@@ -138,4 +142,40 @@ TEST_F(Rating, AFailedWriteIsTracedAndTheCountKept) {
     EXPECT_FALSE(manager->incrementActions());
     restart();
     EXPECT_EQ(manager->ratingData()["actions"], 2);
+}
+
+TEST_F(Rating, DamagedStoredValuesRestartTheScheduleInsteadOfEndingIt) {
+    struct Case {
+        const char* file;
+        int64_t actions;      // read back after the start
+        bool traced;          // a damaged value is named in the trace
+        bool askedAfterADay;  // the first action a day later asks
+    };
+    const Case cases[] = {
+        // Once a cast out of range: the count came out negative and the prompt was off for good.
+        {R"({"actions": 1e300, "nextTimeStamp": 1})", 0, true, true},
+        {R"({"actions": -5, "nextTimeStamp": 1})", 0, true, true},
+        {R"({"actions": "  12abc", "nextTimeStamp": 1})", 0, true, true},
+        {R"({"actions": true, "nextTimeStamp": 1})", 0, true, true},
+        {R"({"actions": 5, "nextTimeStamp": "0x7fffffff"})", 5, true, true},
+        {R"({"actions": 5, "nextTimeStamp": 1e300})", 5, true, true},
+        {R"({"actions": "5", "nextTimeStamp": 1})", 5, false, true},
+        {R"({"actions": -1, "nextTimeStamp": 1})", -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        manager.reset();
+        std::ofstream(platform::Files::storageDirectory() / "rating.json") << c.file;
+        testsupport::TraceCapture trace;
+        restart();
+        EXPECT_EQ(kw::NumberReader::whole(manager->ratingData()["actions"], -1, 100), c.actions);
+        EXPECT_EQ(trace.contains("rating: \""), c.traced);
+        int64_t next = manager->ratingData()["nextTimeStamp"].get<int64_t>();
+        EXPECT_GE(next, 1);
+        EXPECT_LE(next, stage().clock().wallMillis() + 24 * HOUR);
+        at(next - startedAt + 1);
+        // The count lands on the prompt's slot (the 1st of every 5) within five actions.
+        auto answers = actions(5);
+        EXPECT_EQ(std::count(answers.begin(), answers.end(), true), c.askedAfterADay ? 1 : 0);
+    }
 }

@@ -42,7 +42,7 @@ TEST(ConfigSource, BooleanReadings) {
         {"bareFalse", false, "false"},
         {"upper", false, "malformed boolean in config file 'upper', got: TRUE"},
         {"yes", false, "malformed boolean in config file 'yes', got: yes"},
-        {"absent", false, "missing config file 'absent'"},
+        {"absent", false, "missing key 'absent' in config file 'mobile.config'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(src.getBoolean(c.key, false), c.optional) << c.key;
@@ -59,7 +59,8 @@ TEST(ConfigSource, BooleanReadings) {
 TEST(ConfigSource, UnsignedReadings) {
     auto src = MobileFileConfigSource::fromText(
         R"({"n": "12", "bare": 12, "tail": "12abc", "abc": "abc", "big": "4294967296", "max": "4294967295",
-            "neg": "-1", "hex": "0x1F", "blank": "  7", "plus": "+5", "huge": "99999999999999999999999"})");
+            "neg": "-1", "hex": "0x1F", "blank": "  7", "plus": "+5", "huge": "99999999999999999999999",
+            "frac": "3.5"})");
     struct Case {
         std::string key;
         std::string expected;
@@ -67,16 +68,17 @@ TEST(ConfigSource, UnsignedReadings) {
     const std::vector<Case> cases = {
         {"n", "12"},
         {"bare", "12"},
-        {"tail", "12"},
         {"hex", "31"},
         {"blank", "7"},
         {"plus", "5"},
         {"max", "4294967295"},
         {"abc", "malformed unsigned int in config file 'abc', got: abc"},
+        {"tail", "malformed unsigned int in config file 'tail', got: 12abc"},
+        {"frac", "3"},
         {"big", "expected *unsigned* int in config file 'big', got: 4294967296"},
         {"huge", "expected *unsigned* int in config file 'huge', got: 99999999999999999999999"},
         {"neg", "expected *unsigned* int in config file 'neg', got: -1"},
-        {"absent", "missing config file 'absent'"},
+        {"absent", "missing key 'absent' in config file 'mobile.config'"},
     };
     for (const auto& c : cases) {
         std::string got;
@@ -99,7 +101,8 @@ TEST(ConfigSource, TextsJsonAndIds) {
     EXPECT_EQ(src.getString("b"), "false");
     EXPECT_EQ(src.getString("nul"), std::nullopt);
     EXPECT_EQ(src.getString("absent", false), std::nullopt);
-    EXPECT_EQ(errorOf([&] { src.getString("absent"); }), "missing config file 'absent'");
+    EXPECT_EQ(errorOf([&] { src.getString("absent"); }),
+              "missing key 'absent' in config file 'mobile.config'");
     EXPECT_EQ(src.getJsonObject("j")["a"][1], 2);
     EXPECT_EQ(
         errorOf([&] { src.getJsonObject("bad"); }).rfind("malformed JSON in config file 'bad'. Details:", 0),
@@ -110,6 +113,16 @@ TEST(ConfigSource, TextsJsonAndIds) {
     EXPECT_EQ(src.getAllKeys().size(), 9u);
     EXPECT_THROW(MobileFileConfigSource::fromText("{nope"), kw::ConfigError);
     EXPECT_THROW(MobileFileConfigSource::fromText("[1, 2]"), kw::ConfigError);
+}
+
+TEST(ConfigSource, NestingBeyondTheBoundIsAConfigurationFault) {
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    EXPECT_EQ(errorOf([&] { MobileFileConfigSource::fromText(R"({"appId": )" + deep + "}"); }),
+              "config file 'mobile.config' is nested deeper than 256 levels");
+    nlohmann::json text = {{"j", deep}};
+    auto src = MobileFileConfigSource::fromText(text.dump());
+    EXPECT_EQ(errorOf([&] { src.getJsonObject("j"); }),
+              "malformed JSON in config file 'j'. Details:nested deeper than 256 levels");
 }
 
 class Config : public ::testing::Test {
@@ -144,17 +157,34 @@ TEST_F(Config, ShippedFileGivesItsValues) {
 }
 
 TEST_F(Config, VersionReadings) {
-    const std::vector<std::pair<std::string, int32_t>> cases = {{R"("3")", 3},   {"3", 3},   {R"("3.9")", 3},
-                                                                {R"("abc")", 0}, {"-2", -2}, {R"(" 4 ")", 4}};
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {R"("3")", 3}, {"3", 3}, {R"("3.9")", 3}, {R"(" 4 ")", 4}, {"0", 0}, {"2147483647", 2147483647}};
     for (auto& [v, expected] : cases) {
         write(R"({"appId": "1", "revision": "1", "version": )" + v + "}");
         EXPECT_EQ(app::MobileConfig::initInstance().version(), expected) << v;
+    }
+    // The profile stamps the version into every save: a wrapped or guessed one would stay for good.
+    const std::vector<std::pair<std::string, std::string>> faults = {
+        {"99999999999", "99999999999"},
+        {R"("abc")", "abc"},
+        {"-5", "-5"},
+        {R"("  12abc")", "  12abc"},
+        {"1e300", "1e+300"},
+        {R"("0x7fffffff")", "0x7fffffff"},
+        {"18446744073709551615", "18446744073709551615"},
+    };
+    for (auto& [v, shown] : faults) {
+        write(R"({"appId": "1", "revision": "1", "version": )" + v + "}");
+        EXPECT_EQ(errorOf([] { app::MobileConfig::initInstance(); }),
+                  "malformed whole number for key 'version' in config file 'mobile.config', got: " + shown)
+            << v;
     }
 }
 
 TEST_F(Config, FaultsStopAtTheFirstBadKey) {
     write(R"({"appId": "1", "version": "3", "showAdminPanel": "yes"})");
-    EXPECT_EQ(errorOf([] { app::MobileConfig::initInstance(); }), "missing config file 'revision'");
+    EXPECT_EQ(errorOf([] { app::MobileConfig::initInstance(); }),
+              "missing key 'revision' in config file 'mobile.config'");
     EXPECT_FALSE(app::MobileConfig::exists());
     write(
         R"({"appId": "1", "version": "3", "revision": "2", "showAdminPanel": " true ", "multiplayer": "TRUE"})");

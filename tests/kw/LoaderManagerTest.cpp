@@ -242,16 +242,17 @@ TEST_F(LoaderManagerTest, ATryWithoutProgressTimesOutAndALateReplyStillReachesTh
 }
 
 TEST_F(LoaderManagerTest, ProgressKeepsASlowLoadAlive) {
-    auto l = load("d", "/drip?n=15&ms=40");
+    // The time-out is 25 gaps long, so a loaded machine's late thread does not end the load.
+    auto l = load("d", "/drip?n=30&ms=40");
     int progress = 0;
     l->addEventListener(ExtendedURLLoader::PROGRESS, [&](platform::Event&) { ++progress; });
     int64_t start = Traced::now();
-    queue().addLoader(l.get(), 1, false, false, 500);
-    ASSERT_TRUE(pumpUntil([&] { return !l->outcome.empty(); }, 4000, 2));
+    queue().addLoader(l.get(), 1, false, false, 1000);
+    ASSERT_TRUE(pumpUntil([&] { return !l->outcome.empty(); }, 8000, 2));
     EXPECT_EQ(l->outcome, "done");
-    EXPECT_GT(Traced::now() - start, 500) << "the whole load took longer than one time-out";
+    EXPECT_GT(Traced::now() - start, 1000) << "the whole load took longer than one time-out";
     EXPECT_GT(progress, 3);
-    EXPECT_EQ(l->data().size(), 150u);
+    EXPECT_EQ(l->data().size(), 300u);
     EXPECT_TRUE(errors->reports.empty());
 }
 

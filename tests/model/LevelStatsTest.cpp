@@ -131,6 +131,11 @@ TEST(SavedValue, KindsAndSaturation) {
     EXPECT_EQ(model::SavedValue::boolean(json("true")), true);
     EXPECT_EQ(model::SavedValue::boolean(json(1)), std::nullopt);
     EXPECT_EQ(model::SavedValue::real(json("nan")), std::nullopt);
+    // A text is a number only whole and in decimal: hexadecimal, infinities and overflows are not.
+    for (const char* text : {"  12abc", "0x7fffffff", "0x1p3", "inf", "1e999", "", "-"})
+        EXPECT_EQ(model::SavedValue::real(json(text)), std::nullopt) << text;
+    EXPECT_EQ(model::SavedValue::int32(json(" 7 ")), 7);
+    EXPECT_EQ(model::SavedValue::int32(json("1e300")), std::nullopt);
     const int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
     EXPECT_EQ(model::SavedValue::saturatedAdd(max, 1), max);
     EXPECT_EQ(model::SavedValue::saturatedAdd(min, -1), min);

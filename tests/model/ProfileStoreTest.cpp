@@ -233,6 +233,18 @@ TEST_F(ProfileStoreTest, AnEntryThatIsNotAnObjectIsKeptAside) {
     EXPECT_TRUE(stored().is_object());
 }
 
+TEST_F(ProfileStoreTest, StatisticsTextsNestedTooDeepAreRefusedBeforeTheyReachASave) {
+    // Kept as read, such a text would make every later save recurse 70,000 deep.
+    const std::string deep = "{\"4\": " + std::string(70000, '[') + std::string(70000, ']') + "}";
+    storeEntry({{"current_version", 3}, {"level_stats", deep}, {"level_stats_02", deep}});
+    auto& u = startGame();
+    EXPECT_EQ(u.getLevelStats(4)->goalsTotal(), 0);
+    EXPECT_EQ(keptAside("rejected").size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("level_stats"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(stored().contains("level_stats") && stored()["level_stats"].is_array());
+}
+
 TEST_F(ProfileStoreTest, SavedTeamsThatNoSideCouldPlayAreMendedFromTheInitialTeam) {
     struct Case {
         json team;

@@ -145,6 +145,15 @@ TEST_F(TeamRecords, PayloadChecksReportAndNeverThrow) {
         for (const auto& p : t->players()) EXPECT_TRUE(std::isfinite(p->shootForce())) << c.what;
         EXPECT_TRUE(std::isfinite(t->homeShirtColor().redM)) << c.what;
     }
+    // Copying a custom player's values would recurse as deep as they are nested.
+    json deep = 1;
+    for (int i = 0; i < 20000; ++i) deep = json::array({std::move(deep)});
+    json nested = good;
+    nested["custom_players"][0]["speed"] = std::move(deep);
+    model::PayloadReport deepReport;
+    EXPECT_EQ(UserTeamData::fromObject(nested, &deepReport), nullptr);
+    EXPECT_EQ(deepReport.problems(), std::vector<std::string>{"a team is nested too deep"});
+
     model::PayloadReport clean;
     UserTeamData::fromObject(good, &clean);
     EXPECT_TRUE(clean.clean());

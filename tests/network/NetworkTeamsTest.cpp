@@ -125,12 +125,12 @@ TEST_F(NetworkTeamsTest, BothDevicesStayInStepEachMovingItsOwnSide) {
     EXPECT_EQ(cd->ownKickOffs, 0);
 
     // Each user steers the selected player of their own side: the host's to the loose ball and then
-    // up the pitch with it, the client's toward the left wall.
+    // up the pitch with it, the client's toward the left wall. The client's selection moves on to
+    // whoever the ball comes near, so the stick's work is summed over whoever it holds.
     gameplay::Player* hostRunner = hd->own().userPl();
-    gameplay::Player* clientRunner = cd->own().userPl();
     ASSERT_NE(hostRunner, nullptr);
-    ASSERT_NE(clientRunner, nullptr);
-    const math::Vector2D hostStart = hostRunner->position(), clientStart = clientRunner->position();
+    ASSERT_NE(cd->own().userPl(), nullptr);
+    const math::Vector2D hostStart = hostRunner->position();
     const platform::Point hh = hd->ownPad().home(), ch = cd->ownPad().home();
     const math::Vector2D toBall(hd->ball().position().x - hostStart.x, hd->ball().position().y - hostStart.y);
     const double S = 1.2 * hd->ownPad().moveStick()->stickSize, k = S / toBall.Length();
@@ -141,9 +141,14 @@ TEST_F(NetworkTeamsTest, BothDevicesStayInStepEachMovingItsOwnSide) {
     clientFinger(platform::TouchPhase::Moved, ch.x - S, ch.y);
 
     double worstHostSide = 0, worstClientSide = 0, worstBall = 0, sum = 0;
+    double clientSteeredLeft = 0;
     int samples = 0, followed = 0, dribbled = 0, ballFollowed = 0;
     for (int f = 0; f < 480; ++f) {
+        gameplay::Player* steered = cd->own().userPl();
+        const double steeredX = steered ? steered->position().x : 0;
         frames(1);
+        if (steered && steered == cd->own().userPl() && cd->own().userMoveUpdated())
+            clientSteeredLeft += steeredX - steered->position().x;
         if (f == 120) move(2, hh.x, hh.y - S);
         if (hd->ball().ballController() == hostRunner) ++dribbled;
         if (f < 30) continue;  // the first snapshots after the kick-off
@@ -163,7 +168,7 @@ TEST_F(NetworkTeamsTest, BothDevicesStayInStepEachMovingItsOwnSide) {
     clientFinger(platform::TouchPhase::Ended, ch.x - S, ch.y);
     // Each user's stick moved a player of their side on their own device, the host's with the ball...
     EXPECT_LT(hostRunner->position().y, hostStart.y - 400);
-    EXPECT_LT(clientRunner->position().x, clientStart.x - 400);
+    EXPECT_GT(clientSteeredLeft, 400);
     EXPECT_GT(dribbled, 120);
     EXPECT_GT(ballFollowed, 120) << "the client's ball follows the host's, whose side took it last";
     // ...and the other device showed the same match.
@@ -385,8 +390,8 @@ TEST_F(NetworkTeamsTest, TheBallsStampSaysWhoTookItLast) {
     EXPECT_FALSE(ball.remoteControlled()) << "the network flag is off";
 }
 
-// The client's user runs a player onto the ball the host's side holds: the client's device takes it
-// and stamps it later, and from then on the host's ball follows the client's.
+// The client's user runs a player onto the ball the host's side held last: the client's device takes
+// it and stamps it later, and from then on the host's ball follows the client's.
 TEST_F(NetworkTeamsTest, TheBallFollowsTheDeviceWhoseSideTookItLast) {
     pair({20, 15, 0.05, 0.02});
     host->passIntro();
@@ -401,16 +406,36 @@ TEST_F(NetworkTeamsTest, TheBallFollowsTheDeviceWhoseSideTookItLast) {
     const int32_t hostStamp = hd->ball().lastControlClock;
     ASSERT_NE(hostStamp, -1) << "the host's side took the ball at the kick-off";
 
+    // The host's side loses the ball at the feet of the client's selected player, on both devices:
+    // the ball the host's players dribble could only be won in a duel.
+    gameplay::Player* chaser = cd->own().userPl();
+    ASSERT_NE(chaser, nullptr);
+    const math::Vector2D spot(chaser->position().x, chaser->position().y + 2 * chaser->height);
+    for (NetworkDevice* d : {hd.get(), cd.get()}) {
+        d->ball().setBallController(nullptr);
+        d->ball().translate(spot.x, spot.y);
+        d->ball().body().velocity().set(0, 0);
+    }
+    ASSERT_EQ(hd->ball().lastControlClock, hostStamp);
+
     const platform::Point ch = cd->ownPad().home();
     const double S = 1.2 * cd->ownPad().moveStick()->stickSize;
     clientFinger(platform::TouchPhase::Began, ch.x, ch.y);
     int takenAt = -1, after = 0, followed = 0;
     double worstBall = 0;
     for (int f = 0; f < 600; ++f) {
-        // The client's user keeps the stick pointed from the selected player to the ball.
+        // The client's user keeps the stick pointed from the selected player to the ball, and once
+        // he has it, away from the nearest of the host's players.
         if (gameplay::Player* runner = cd->own().userPl()) {
             math::Vector2D d(cd->ball().position().x - runner->position().x,
                              cd->ball().position().y - runner->position().y);
+            if (cd->ball().ballController() == runner) {
+                const gameplay::Player* near = nullptr;
+                for (const gameplay::Player* o : cd->peer().players())
+                    if (!near || gap(*o, *runner) < gap(*near, *runner)) near = o;
+                d = math::Vector2D(runner->position().x - near->position().x,
+                                   runner->position().y - near->position().y);
+            }
             double k = S / std::max(d.Length(), 1.0);
             clientFinger(platform::TouchPhase::Moved, ch.x + d.x * k, ch.y + d.y * k);
         }

@@ -68,6 +68,9 @@ TEST(LocalStore, CorruptFileIsKeptAsideAndBackupRead) {
         {"not an object", "[1,2]", "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
         {"both bad", "garbage", "also garbage", LocalStore::OpenStatus::Lost, nullptr},
         {"bad, no backup", "\x01\x02", "", LocalStore::OpenStatus::Lost, nullptr},
+        // Valid JSON, but writing it back would recurse 70,000 deep at every later save.
+        {"nested too deep", "{\"k\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+         "{\"k\": 1}", LocalStore::OpenStatus::RecoveredFromBackup, 1},
     };
     for (const auto& c : cases) {
         testsupport::TempDir dir;
@@ -81,6 +84,8 @@ TEST(LocalStore, CorruptFileIsKeptAsideAndBackupRead) {
         std::ifstream aside(dir.path() / "user.json.corrupt-1", std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(aside)), {});
         EXPECT_EQ(kept, c.mainText) << c.name;
+        r.store->set("k", 3);
+        EXPECT_TRUE(r.store->flush()) << c.name;
     }
 }
 
@@ -103,6 +108,54 @@ TEST(LocalStore, FailedFlushIsReported) {
     auto r = s.store->flush();
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_FALSE(r.ok);
+}
+
+TEST(LocalStore, WhatAnUnfinishedFlushLeftIsRemovedAtOpen) {
+    testsupport::TempDir dir;
+    writeFile(dir.path() / "user.json", "{\"k\": 2}");
+    writeFile(dir.path() / "user.json.bak", "{\"k\": 1}");
+    // Killed between the link and the rename, or while writing the new file.
+    writeFile(dir.path() / "user.json.bak.new", "{\"k\": 2}");
+    writeFile(dir.path() / "user.json.tmp", "{\"k\": 3");
+    auto r = LocalStore::open("user", dir.path());
+    EXPECT_EQ(r.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_EQ(r.store->get("k"), 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "user.json.bak.new"));
+    EXPECT_FALSE(fs::exists(dir.path() / "user.json.tmp"));
+    EXPECT_TRUE(fs::exists(dir.path() / "user.json.bak"));
+}
+
+TEST(LocalStore, EveryNameChangeReachesTheDisk) {
+    testsupport::TempDir dir;
+    std::vector<fs::path> synced;
+    LocalStore::setSyncObserver([&](const fs::path& p) { synced.push_back(p); });
+    auto folder = dir.path() / "a" / "b";
+
+    // A new store folder is recorded in its parent, and that one in its own.
+    auto s = LocalStore::open("user", folder);
+    s.store->set("k", 1);
+    ASSERT_TRUE(s.store->flush());
+    EXPECT_EQ(synced, (std::vector<fs::path>{dir.path(), dir.path() / "a", folder}));
+
+    // Without hard links the backup is a copy, synced before it is renamed.
+    synced.clear();
+    LocalStore::setHardLinks(false);
+    s.store->set("k", 2);
+    auto flushed = s.store->flush();
+    LocalStore::setHardLinks(true);
+    ASSERT_TRUE(flushed);
+    EXPECT_EQ(synced, (std::vector<fs::path>{folder / "user.json.bak.new", folder}));
+    std::ifstream bak(folder / "user.json.bak");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(bak)), {}), "{\"k\":1}");
+
+    // A file put aside is renamed for good.
+    synced.clear();
+    writeFile(folder / "user.json", "garbage");
+    auto damaged = LocalStore::open("user", folder);
+    LocalStore::setSyncObserver(nullptr);
+    EXPECT_EQ(damaged.status, LocalStore::OpenStatus::RecoveredFromBackup);
+    EXPECT_TRUE(fs::exists(folder / "user.json.corrupt-1"));
+    EXPECT_EQ(synced, std::vector<fs::path>{folder});
 }
 
 TEST(LocalStore, RefusedValuesAreKeptBesideItAndNeverOverwritten) {

@@ -8,7 +8,9 @@
 #include "kw/i18n/I18n.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/builtin/IPlaceable.h"
+#include "kw/utils/NumberReader.h"
 #include "mobile/cache/MobileCachable.h"
+#include "platform/core/JsonInput.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
@@ -426,17 +428,16 @@ std::optional<nlohmann::json> BasicCacheAdminPanel::parseLike(const nlohmann::js
         return std::nullopt;
     }
     if (current.is_number_float()) {
-        char* end = nullptr;
-        double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-        return nlohmann::json(v);
+        if (auto v = kw::NumberReader::parse(text)) return nlohmann::json(*v);
+        return std::nullopt;
     }
     if (current.is_boolean()) {
         if (text == "true" || text == "1") return nlohmann::json(true);
         if (text == "false" || text == "0") return nlohmann::json(false);
         return std::nullopt;
     }
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    // What is typed here is saved with the profile, and read at every start.
+    nlohmann::json parsed = platform::JsonInput::parse(text);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

@@ -9,11 +9,15 @@
 #include "gameplay/Keeper.h"
 #include "gameplay/NullTeamAI.h"
 #include "gameplay/ShootController.h"
+#include "gameplay/SurfaceGrid.h"
 #include "gameplay/Team.h"
 #include "gameplay/View.h"
 #include "gameplay/ViewFactory.h"
 #include "gameplay/WiredTeam.h"
+#include "gameplay/fx/BumpDecorator.h"
+#include "gameplay/fx/SparkEngine.h"
 #include "gameplay/log/Recorder.h"
+#include "gameplay/token/BoosterController.h"
 #include "model/FieldsGameData.h"
 #include "model/GameData.h"
 #include "model/GameSession.h"
@@ -28,6 +32,7 @@
 #include "view/match/ControlGUI.h"
 #include "view/match/ControlStick.h"
 #include "view/match/PlayerHint.h"
+#include "view/match/StaminaBar.h"
 
 namespace gameplay {
 
@@ -41,6 +46,9 @@ constexpr int HOLD_FRAMES = 90;  // a keeper holds the ball this long, then punt
 constexpr double TACKLE_NEAR =
     140;  // within a slide's reach  // pitch units between the carrier and the user's player
 const char* const KEEPERS[] = {"prok_1", "amateurk_1"};
+constexpr double WALL_BOUNCE = 1.5;  // the bouncing walls' coefficient
+constexpr double DROP_AHEAD = 90;    // pitch units ahead of the runner a chosen token drops
+constexpr uint32_t SHIFT_KEY = 16;
 }  // namespace
 
 // Stand-ins for the match AI: every player holds his slot's post, offensive or defensive as his side
@@ -172,7 +180,7 @@ class TeamScenario::Brains : public ITeamAI {
 };
 
 const std::vector<std::string>& TeamScenario::names() {
-    static const std::vector<std::string> n{"team_play", "team_tv"};
+    static const std::vector<std::string> n{"team_play", "team_tv", "booster_play"};
     return n;
 }
 
@@ -282,11 +290,90 @@ TeamScenario::TeamScenario(std::string name, platform::Juggler& clock,
     _ball->refreshBallController();
     _gui->active = true;
     _gui->moveStick()->start();
+    if (_name == "booster_play") buildBoosters();
     buildScript();
+}
+
+// As a story match screen sets them up: the controller on the pitch with the coin and stamina
+// tokens, the chosen boosters added, the gauge shown since stamina drops, and the kick-off's
+// engage. A second engage drops a first token at once.
+void TeamScenario::buildBoosters() {
+    _boosters = std::make_unique<BoosterController>(*_ground);
+    _boosters->addEventListener(BoosterController::BOOSTER_APPLY, [this](platform::Event& e) {
+        const auto* info = e.dataAs<model::BoosterInfo>();
+        if (!info || info->type != BoosterController::TYPE_BOOSTER_BOUNCING_WALLS) return;
+        _bumpers = _ground->keep(std::make_unique<BumpDecorator>(240, 140));
+        _bumpers->insertInto(*_ground);
+        _ground->body().WALL_BOUNCE = WALL_BOUNCE;
+        note("walls");
+    });
+    auto gauge = std::make_unique<view::StaminaBar>();
+    model::BoosterInfo coin(BoosterController::TYPE_BOOSTER_COIN, "CoinBooster");
+    coin.asset = BoosterController::ASSET_BOOSTER_COIN;
+    model::BoosterInfo stamina(BoosterController::TYPE_BOOSTER_STAMINA, "StaminaBooster");
+    stamina.asset = BoosterController::ASSET_BOOSTER_STAMINA;
+    stamina.context = gauge.get();
+    _boosters->add(coin);
+    _boosters->add(stamina);
+    _boosters->team = _down.get();
+    if (_boosters->sparkController()) {
+        _gui->moveStick()->setOverflow(true);
+        double w = platform::NativeStage::instance().stageWidth(),
+               h = platform::NativeStage::instance().stageHeight();
+        double built = gauge->width();
+        gauge->setScale(built > 0 ? h * 0.7 / built : 1, 2);
+        gauge->setRotation(-PI / 2);
+        gauge->moveItem();
+        double turned = gauge->width();
+        gauge->setPosition(w - 0.75 * turned, h - 0.5 * turned);
+        if (_recorder) _recorder->registerItem(gauge.get());
+    }
+    _gauge = _overlay->addChild(std::move(gauge));
+    _boosters->add(BoosterController::newBooosterBouncingWalls());
+    model::BoosterInfo freeze = BoosterController::newBooosterFreeze();
+    freeze.context = static_cast<Team*>(_up.get());
+    _boosters->add(freeze);
+    _boosters->add(BoosterController::newBooosterGiant());
+    _boosters->engage();
+    _boosters->engage();
+}
+
+void TeamScenario::dropAhead(const char* kind, double ahead) {
+    Player* u = _down->userPl();
+    if (!u || !_boosters) return;
+    for (const model::BoosterInfo& info : _boosters->boosterTypes()) {
+        if (info.target != kind) continue;
+        double x = std::floor(u->position().x / SurfaceGrid::TILE_SIZE) * SurfaceGrid::TILE_SIZE;
+        double y = std::floor((u->position().y - ahead) / SurfaceGrid::TILE_SIZE) * SurfaceGrid::TILE_SIZE;
+        _boosters->dropAt(info, x, y);
+        note(std::string("drop ") + kind);
+        return;
+    }
+}
+
+// After the engine's frame, as the story screen does: the tokens and effects, the gauge with the
+// stick's brake, the pick-up and the sparks.
+void TeamScenario::boosterFrame() {
+    if (!_boosters) return;
+    _boosters->onFrame();
+    Player* u = _down->userPl();
+    FieldPlayer* fp = u ? u->asFieldPlayer() : nullptr;
+    if (_gauge) {
+        _gauge->update(fp, nullptr, true);
+        _gui->moveStick()->forceBack(_gauge->ratio);
+    }
+    size_t before = _boosters->effectiveBooster().size();
+    _boosters->hitTest(u);
+    if (_boosters->effectiveBooster().size() > before) note("pickup");
+    if (SparkEngine* sparks = _boosters->sparkController()) sparks->update(fp);
 }
 
 TeamScenario::~TeamScenario() {
     _clock.resume();
+    if (_boosters) _boosters->dispose();
+    _boosters.reset();
+    if (_gauge) _gauge->removeFromParent(true);
+    _gauge = nullptr;
     _downHint.reset();
     _upHint.reset();
     _camera.reset();
@@ -352,8 +439,19 @@ void TeamScenario::buildScript() {
     auto wait = [this](int frames) { return [this, frames] { return _stepFrame >= frames; }; };
     const double w = platform::NativeStage::instance().stageWidth();
     const double h = platform::NativeStage::instance().stageHeight();
-    _script.push_back({wait(30), [this, upKey] { key(upKey, true); }});
-    _script.push_back({wait(35), [this, upKey] { key(upKey, false); }});
+    const bool boosters = _boosters != nullptr;
+    if (boosters) _script.push_back({wait(5), [this] { dropAhead("FreezeBooster", DROP_AHEAD); }});
+    _script.push_back({wait(30), [this, upKey, boosters] {
+                           key(upKey, true);
+                           if (boosters) key(SHIFT_KEY, true);
+                       }});
+    _script.push_back({wait(35), [this, upKey, boosters] {
+                           key(upKey, false);
+                           if (boosters) {
+                               key(SHIFT_KEY, false);
+                               dropAhead("GiantBooster", 0);
+                           }
+                       }});
     // The forward runs up the pitch: a tap on him passes.
     _script.push_back({[this] { return _down->players()[1]->position().y < 800 || _stepFrame > 300; },
                        [this] {
@@ -429,6 +527,11 @@ void TeamScenario::frame() {
             _clock.resume();
             _replayed = true;
             note("replayed");
+            if (_boosters) {
+                _boosters->reset();
+                _session->clear();
+                _boosters->engage();
+            }
         }
     }
     _ground->update();
@@ -439,6 +542,7 @@ void TeamScenario::frame() {
     _camera->update(true);
     _checker.update();
     if (ITileMap* map = _ground->map()) map->setUpToDate(false);
+    boosterFrame();
     watch();
     if (_recorder && _goalFrame >= 0 && !_replayed) {
         if (_frame - _goalFrame + 1 == CUT_AFTER_GOAL) _recorder->cut();

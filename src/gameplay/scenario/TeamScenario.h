@@ -19,6 +19,7 @@ class Juggler;
 class Sprite;
 }  // namespace platform
 namespace view {
+class StaminaBar;
 class Camera;
 class ControlGUI;
 class PlayerHint;
@@ -27,6 +28,8 @@ class PlayerHint;
 namespace gameplay {
 
 class Ball;
+class BoosterController;
+class BumpDecorator;
 class Recorder;
 class Team;
 class View;
@@ -39,6 +42,9 @@ class WiredTeam;
 // tackle. Brains stand in for the match AI: players keep their posts, the opponents' carrier runs
 // at the goal, keepers hold what they catch.
 //   "team_play" the Standard view; "team_tv" the same in the TV view.
+//   "booster_play" the Standard view as a story match with boosters: bouncing walls and a freeze
+//   bomb and a giant token chosen, coins and stamina dropping every 5 s; the midfielder sprints
+//   over the chosen tokens dropped in his way, freezing the opponents and making his side giants.
 class TeamScenario {
   public:
     static const std::vector<std::string>& names();
@@ -77,6 +83,10 @@ class TeamScenario {
     const std::vector<std::string>& events() const { return _events; }
     // The script's stage: 0 at the start, the number of steps once it has played out.
     size_t step() const { return _step; }
+    // The story match's boosters, sprint gauge and bumper frame; null outside "booster_play".
+    BoosterController* boosters() const { return _boosters.get(); }
+    view::StaminaBar* gauge() const { return _gauge; }
+    BumpDecorator* bumpers() const { return _bumpers; }
 
   private:
     class Brains;
@@ -90,6 +100,9 @@ class TeamScenario {
     void note(const std::string& event);
     void watch();
     void startAttack();
+    void buildBoosters();
+    void boosterFrame();
+    void dropAhead(const char* kind, double ahead);
     platform::Point screenOf(const math::Vector2D& p) const;
     // The screen direction (pitch convention) of the pitch's "up", toward the top goal.
     double upOnScreen() const;
@@ -125,6 +138,9 @@ class TeamScenario {
     int32_t _kicks[4] = {-1, -1, -1, -1};  // the user's field players' last kick times
     std::vector<std::string> _events;
     int _frame = 0;
+    std::unique_ptr<BoosterController> _boosters;
+    BumpDecorator* _bumpers = nullptr;  // the pitch keeps it
+    view::StaminaBar* _gauge = nullptr;
 };
 
 }  // namespace gameplay

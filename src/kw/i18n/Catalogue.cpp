@@ -72,7 +72,7 @@ void Catalogue::readBytes(std::string_view bytes) {
 
 void Catalogue::fail(const std::string& why) {
     _error = why;
-    platform::Debug::trace("catalogue " + _locale + " not read: " + why);
+    platform::Debug::warn("catalogue " + _locale + " not read: " + why);
     dispatchEventWith(platform::Event::IO_ERROR, why);
 }
 

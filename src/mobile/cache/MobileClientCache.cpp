@@ -58,18 +58,20 @@ MobileClientCache::MobileClientCache(Lock) {}
 
 void MobileClientCache::load() {
     auto opened = platform::LocalStore::open(STORE_NAME);
-    if (!opened.message.empty()) platform::Debug::trace("save data: " + opened.message);
     _openStatus = opened.status;
     _store = std::move(opened.store);
     // Starting over is never silent: the unreadable files are kept, and the player is told.
-    if (_openStatus == platform::LocalStore::OpenStatus::Lost) kw::warning("save data: " + opened.message);
+    if (_openStatus == platform::LocalStore::OpenStatus::Lost)
+        kw::warning("save data: " + opened.message);
+    else if (!opened.message.empty())
+        platform::Debug::warn("save data: " + opened.message);
 }
 
 bool MobileClientCache::save() {
     auto result = _store->flush();
     if (result.ok) return true;
-    platform::Debug::trace("save data: write failed (" + result.error +
-                           "); kept in memory, retried at the next save");
+    platform::Debug::warn("save data: write failed (" + result.error +
+                          "); kept in memory, retried at the next save");
     dispatchEventWith(SAVE_FAILED_EVENT, result.error);
     return false;
 }

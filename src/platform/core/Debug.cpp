@@ -9,22 +9,42 @@ struct Sink {
     void (*write)(std::string_view, void*) = nullptr;
     void* user = nullptr;
 };
-Sink& currentSink() {
-    static Sink s;
-    return s;
+struct Console {
+    Sink sink;
+    bool verbose = !Debug::isReleaseBuild();
+};
+Console& console() {
+    static Console c;
+    return c;
+}
+
+void emit(std::string_view line, const char* prefix, bool shown) {
+    if (const Sink& s = console().sink; s.write) {
+        s.write(line, s.user);
+        return;
+    }
+    if (shown) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 }  // namespace
 
 void Debug::trace(std::string_view line) {
-    if (const Sink& s = currentSink(); s.write) {
-        s.write(line, s.user);
-        return;
-    }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    emit(line, "", console().verbose);
+}
+
+void Debug::warn(std::string_view line) {
+    emit(line, "warning: ", true);
 }
 
 void Debug::setSink(void (*sink)(std::string_view, void*), void* user) {
-    currentSink() = {sink, user};
+    console().sink = {sink, user};
+}
+
+void Debug::setVerbose(bool on) {
+    console().verbose = on;
+}
+
+bool Debug::verbose() {
+    return console().verbose;
 }
 
 bool Debug::isReleaseBuild() {

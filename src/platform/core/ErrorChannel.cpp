@@ -25,7 +25,7 @@ void ErrorChannel::report(std::exception_ptr error) {
             // A failing handler must not take the loop down; fall back to the trace.
         }
     }
-    Debug::trace("uncaught error: " + describe(error));
+    Debug::warn("uncaught error: " + describe(error));
 }
 
 std::string ErrorChannel::describe(std::exception_ptr error) {

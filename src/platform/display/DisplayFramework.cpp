@@ -188,7 +188,7 @@ void DisplayFramework::injectTouch(int id, TouchPhase phase, double x, double y)
 
 void DisplayFramework::restoreContext() {
     if (!_handleLostContext) {
-        Debug::trace("the GPU context was lost and is not rebuilt");
+        Debug::warn("the GPU context was lost and is not rebuilt");
         return;
     }
     int n = Texture::restoreAll(static_cast<SDL_Renderer*>(_renderer));

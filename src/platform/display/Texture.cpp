@@ -127,7 +127,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
     _uploadedFor = renderer;
     _generation = gpu().generation;
     if (!_sdl) {
-        Debug::trace(std::string("cannot make a texture: ") + SDL_GetError());
+        Debug::warn(std::string("cannot make a texture: ") + SDL_GetError());
         return false;
     }
     SDL_UpdateTexture(_sdl, nullptr, _pixels.pixels(), _nativeWidth * 4);

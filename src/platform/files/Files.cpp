@@ -1,6 +1,10 @@
 #include "platform/files/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -81,6 +85,50 @@ void Files::reset() {
 
 uint64_t Files::applicationDirectoryRevision() {
     return chosen().applicationRevision;
+}
+
+std::vector<fs::path> Files::makeFolders(const fs::path& folder, bool withParents, std::error_code* error) {
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+        missing.insert(missing.begin(), at);
+        if (at == at.parent_path() || !withParents) break;
+    }
+    if (missing.empty()) return {};
+    if (withParents)
+        fs::create_directories(folder, ec);
+    else
+        fs::create_directory(folder, ec);
+    if (error) *error = ec;
+    return ec ? std::vector<fs::path>{} : missing;
+}
+
+std::string Files::prepareStorageDirectory(bool makeParents) {
+    fs::path dir = storageDirectory();
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        if (!makeParents && !fs::is_directory(dir.parent_path(), ec))
+            return "its parent folder " + dir.parent_path().string() + " does not exist";
+        // Each new folder is recorded in its parent on disk, or a crash could take it and the profile.
+        for (const auto& made : makeFolders(dir, makeParents, &ec)) {
+            int fd = ::open(made.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        if (ec) return "it cannot be made: " + ec.message();
+    }
+    if (!fs::is_directory(dir, ec)) return "it is not a folder";
+    fs::path probe = dir / (".tarvolo-write-test-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+    bool written = ::write(fd, "x", 1) == 1;
+    int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) return std::string("nothing can be written in it: ") + std::strerror(writeError);
+    return {};
 }
 
 std::optional<std::string> Files::readText(const fs::path& file) {

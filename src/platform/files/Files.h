@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +30,16 @@ class Files {
     static std::filesystem::path defaultStorageDirectory();
 
     static std::optional<std::string> readText(const std::filesystem::path& file);
+
+    // Makes `folder` and, with `withParents`, its missing parents. The answer is the folders made,
+    // outermost first, so that a caller can sync each one's parent; *error is set on failure.
+    static std::vector<std::filesystem::path> makeFolders(const std::filesystem::path& folder,
+                                                          bool withParents, std::error_code* error);
+
+    // Makes sure the storage folder can keep the profile: a missing folder is made when its parent
+    // exists (with `makeParents`, its missing parents too), then a file is written in it and removed.
+    // Empty when the folder is usable, else what is wrong, for the user.
+    static std::string prepareStorageDirectory(bool makeParents);
 };
 
 }  // namespace platform

@@ -585,7 +585,7 @@ void NetGroup::poll() {
     if (_joinPending) {
         _joinPending = false;
         if (!_failure.empty()) {
-            Debug::trace("Network: cannot join the group: " + _failure);
+            Debug::warn("Network: cannot join the group: " + _failure);
             report(GROUP_FAILED, _failure);
         } else {
             _joined = true;

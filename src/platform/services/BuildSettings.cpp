@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "platform/core/Debug.h"
+#include "platform/core/JsonInput.h"
 #include "platform/files/Files.h"
 
 namespace platform {
@@ -30,12 +31,12 @@ const BuildSettings& BuildSettings::instance() {
     if (!settings || appRevision != Files::applicationDirectoryRevision()) {
         std::string error;
         auto read = load(Files::applicationDirectory() / "build-settings.json", &error);
-        if (!read) Debug::trace("Build settings: " + error);
+        if (!read) Debug::warn("Build settings: " + error);
         // Read again in place: references handed out before stay valid.
         if (!settings) settings.reset(new BuildSettings());
         *settings = read ? std::move(*read) : BuildSettings();
         appRevision = Files::applicationDirectoryRevision();
-        for (auto& p : settings->problems()) Debug::trace("Build settings: " + p);
+        for (auto& p : settings->problems()) Debug::warn("Build settings: " + p);
     }
     return *settings;
 }
@@ -69,9 +70,10 @@ std::string BuildSettings::text(const nlohmann::json& root, const char* path) {
 }
 
 std::optional<BuildSettings> BuildSettings::parse(const std::string& textIn, std::string* error) {
-    auto root = nlohmann::json::parse(textIn, nullptr, false);
+    std::string fault;
+    auto root = JsonInput::parse(textIn, &fault);
     if (root.is_discarded() || !root.is_object()) {
-        if (error) *error = "the file is no JSON object";
+        if (error) *error = root.is_discarded() ? "the file is " + fault : "the file is no JSON object";
         return std::nullopt;
     }
     BuildSettings s;

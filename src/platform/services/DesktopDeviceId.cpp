@@ -25,19 +25,28 @@ std::string hex64(uint64_t v) {
 }
 }  // namespace
 
+std::string DesktopDeviceId::storedSeed(const nlohmann::json& data) {
+    auto it = data.find("seed");
+    if (it == data.end() || !it->is_string()) return {};
+    const std::string& seed = it->get_ref<const std::string&>();
+    return seed.size() == SEED_CHARS ? seed : std::string();
+}
+
 std::string DesktopDeviceId::deviceId(const std::string& salt) {
     auto opened = LocalStore::open("device");
-    std::string seed;
-    if (opened.store && opened.store->get("seed").is_string())
-        seed = opened.store->get("seed").get<std::string>();
-    if (seed.size() != 32) {
+    std::string seed = storedSeed(opened.store->data());
+    bool fresh = seed.empty();
+    // A new seed is a new device id: whoever reads the trace learns why the id changed.
+    if (!opened.message.empty())
+        Debug::warn("DeviceId: " + opened.message + (fresh ? "; the id changes" : ""));
+    else if (fresh && opened.store->has("seed"))
+        Debug::warn("DeviceId: the stored seed is not 32 characters long; the id changes");
+    if (fresh) {
         std::random_device rd;
         seed = hex64((uint64_t(rd()) << 32) ^ rd()) + hex64((uint64_t(rd()) << 32) ^ rd());
-        if (opened.store) {
-            opened.store->set("seed", seed);
-            if (!opened.store->flush())
-                Debug::trace("DeviceId: the seed could not be stored; the id changes next run");
-        }
+        opened.store->set("seed", seed);
+        if (!opened.store->flush())
+            Debug::warn("DeviceId: the seed could not be stored; the id changes next run");
     }
     Debug::trace("DeviceId: id given");
     return hex64(fnv1a(salt + "\n" + seed)) + hex64(fnv1a(seed + "\n" + salt));

@@ -30,13 +30,13 @@ std::unique_ptr<Sound> Sound::fromFile(const std::filesystem::path& file) {
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
     if (ec) {
-        Debug::trace("Sound: cannot read " + file.string());
+        Debug::warn("Sound: cannot read " + file.string());
         return sound;
     }
     auto bytes = Files::readText(file);
     std::string error;
     if (!bytes || !sound->decode(*bytes, &error)) {
-        Debug::trace("Sound: cannot decode " + file.string() + (bytes ? ": " + error : ""));
+        Debug::warn("Sound: cannot decode " + file.string() + (bytes ? ": " + error : ""));
         return sound;
     }
     sound->_bytes = sound->_pcm.empty() ? 0 : size;
@@ -108,7 +108,7 @@ void Sound::finishLoad(const std::string* bytes, const std::string& error) {
         dispatchEventWith(Event::COMPLETE);
         return;
     }
-    Debug::trace("Sound: cannot load " + _name + ": " + why);
+    Debug::warn("Sound: cannot load " + _name + ": " + why);
     dispatchEventWith(Event::IO_ERROR, why);
 }
 

@@ -49,10 +49,15 @@ bool& saidSilent() {
     return said;
 }
 
-void saySilentOnce(const std::string& why) {
+// A missing device is worth a warning; a headless run is silent by choice.
+void saySilentOnce(const std::string& why, bool warning) {
     if (saidSilent()) return;
     saidSilent() = true;
-    Debug::trace("Sound: " + why + "; the game plays on silently");
+    std::string line = "Sound: " + why + "; the game plays on silently";
+    if (warning)
+        Debug::warn(line);
+    else
+        Debug::trace(line);
 }
 }  // namespace
 
@@ -154,21 +159,16 @@ SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Imp
     std::string error;
     if (mode == AudioMode::Device && openMixer(nullptr, &error)) {
         _device = _decoder = true;
-    } else {
-        if (mode == AudioMode::Device)
-            saySilentOnce("no audio device could be opened (" + error + ")");
-        else
-            saySilentOnce("headless run, channels follow the stage clock");
-        // SDL's null driver still decodes files, so lengths and samples stay right.
-        std::string nullError;
-        _decoder = openMixer("dummy", &nullError);
-        if (!_decoder) Debug::trace("Sound: cannot decode sounds either (" + nullError + ")");
-    }
-    _impl->mixOpen = _decoder;
-    _impl->sdlAudio = _decoder;
-    if (_decoder) {
+        _decoderTried = true;
+        _impl->mixOpen = _impl->sdlAudio = true;
         const char* name = SDL_GetCurrentAudioDriver();
         _driver = name ? name : "";
+    } else if (mode == AudioMode::Device) {
+        saySilentOnce("no audio device could be opened (" + error + ")", true);
+    } else {
+        // Nothing opened until a sound is decoded: closing even SDL's null device costs a headless
+        // run tens of milliseconds at its end.
+        saySilentOnce("headless run, channels follow the stage clock", false);
     }
     int count = std::max(1, options.channels);
     for (int i = 0; i < count; ++i) _impl->slots.push_back(std::make_unique<Slot>());
@@ -179,6 +179,21 @@ SoundMixer::SoundMixer(const SoundOptions& options) : _impl(std::make_unique<Imp
         Mix_MasterVolume(MIX_MAX_VOLUME);
     }
     _pumpId = FramePump::instance().add([this] { poll(); });
+}
+
+bool SoundMixer::canDecode() {
+    if (_decoderTried) return _decoder;
+    _decoderTried = true;
+    // SDL's null driver still decodes files, so lengths and samples stay right.
+    std::string error;
+    _decoder = openMixer("dummy", &error);
+    if (!_decoder) Debug::warn("Sound: cannot decode sounds (" + error + ")");
+    _impl->mixOpen = _impl->sdlAudio = _decoder;
+    if (_decoder) {
+        const char* name = SDL_GetCurrentAudioDriver();
+        _driver = name ? name : "";
+    }
+    return _decoder;
 }
 
 SoundMixer::~SoundMixer() {
@@ -299,7 +314,8 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
             return abandon();
         }
     } else {
-        if (!_decoder && !generated) return nullptr;
+        // Samples in memory need no decoder; a file sound without any had none to decode it.
+        if (!generated && !_decoder && sound->frameCount() == 0) return nullptr;
         channel->_startedAt = clockMillis();
     }
     channel->_state = SoundChannel::State::Playing;

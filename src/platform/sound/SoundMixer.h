@@ -37,8 +37,10 @@ class SoundMixer {
 
     // True when channels play through SDL_mixer; false in the silent clock mode.
     bool hasDevice() const { return _device; }
-    // Sounds can be decoded (the mixer opened, perhaps only on SDL's null driver).
-    bool canDecode() const { return _decoder; }
+    // Sounds can be decoded: the mixer is open, on the device or, first asked in the silent mode,
+    // on SDL's null driver.
+    bool canDecode();
+    // The SDL driver the mixer opened on; empty while nothing is open.
     const std::string& driver() const { return _driver; }
 
     // The global volume, 0 to 1.
@@ -66,6 +68,7 @@ class SoundMixer {
     std::unique_ptr<Impl> _impl;
     bool _device = false;
     bool _decoder = false;
+    bool _decoderTried = false;
     std::string _driver;
     double _volume = 1;
     int _pumpId = 0;

@@ -432,7 +432,7 @@ BitmapData NativeStage::renderToBitmap() {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     BitmapData out(w, h);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels(), w * 4) != 0) {
-        Debug::trace(std::string("cannot read the frame back: ") + SDL_GetError());
+        Debug::warn(std::string("cannot read the frame back: ") + SDL_GetError());
         return {};
     }
     return out;

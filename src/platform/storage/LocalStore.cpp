@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
+#include "platform/core/JsonInput.h"
 #include "platform/files/Files.h"
 
 namespace fs = std::filesystem;
@@ -15,9 +17,17 @@ using nlohmann::json;
 namespace platform {
 
 namespace {
+struct Hooks {
+    LocalStore::FaultHook fault;
+    std::function<void(const fs::path&)> synced;
+    bool hardLinks = true;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
 LocalStore::FaultHook& faultHook() {
-    static LocalStore::FaultHook hook;
-    return hook;
+    return hooks().fault;
 }
 
 std::string errnoText(const std::string& what) {
@@ -30,11 +40,25 @@ std::optional<json> readStore(const fs::path& file) {
     if (!fs::exists(file, ec)) return std::nullopt;
     auto text = Files::readText(file);
     if (!text) return json(json::value_t::discarded);
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = JsonInput::parse(*text);
     if (parsed.is_discarded() || !parsed.is_object()) return json(json::value_t::discarded);
     return parsed;
 }
 
+bool fsyncPath(const fs::path& path, int flags) {
+    if (hooks().synced) hooks().synced(path);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool fsyncFolder(const fs::path& folder) {
+    return fsyncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+// Renamed in its folder, and the folder synced, so the file is not taken for good after a crash.
 fs::path keepAside(const fs::path& file) {
     for (int n = 1;; ++n) {
         fs::path aside = file;
@@ -42,22 +66,30 @@ fs::path keepAside(const fs::path& file) {
         std::error_code ec;
         if (!fs::exists(aside, ec)) {
             fs::rename(file, aside, ec);
+            fsyncFolder(file.parent_path());
             return aside;
         }
     }
 }
 
-bool fsyncPath(const fs::path& path, int flags) {
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+// Like create_directories, but each folder it makes is recorded in its parent on disk.
+std::error_code makeFolder(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& made : Files::makeFolders(folder, true, &ec)) fsyncFolder(made.parent_path());
+    return ec;
 }
 }  // namespace
 
 void LocalStore::setFaultHook(FaultHook hook) {
     faultHook() = std::move(hook);
+}
+
+void LocalStore::setSyncObserver(std::function<void(const fs::path&)> observer) {
+    hooks().synced = std::move(observer);
+}
+
+void LocalStore::setHardLinks(bool available) {
+    hooks().hardLinks = available;
 }
 
 LocalStore::OpenResult LocalStore::open(const std::string& name) {
@@ -70,8 +102,12 @@ LocalStore::OpenResult LocalStore::open(const std::string& name, const fs::path&
     backup += ".bak";
     fs::path temp = file;
     temp += ".tmp";
+    fs::path newBackup = backup;
+    newBackup += ".new";
     std::error_code ec;
-    fs::remove(temp, ec);  // left by a flush that never finished; the real file is intact
+    // Left by a flush that never finished; the real file and its backup are intact.
+    fs::remove(temp, ec);
+    fs::remove(newBackup, ec);
 
     OpenResult result;
     auto main = readStore(file);
@@ -129,8 +165,7 @@ LocalStore::FlushResult LocalStore::flush() {
     temp += ".tmp";
     fs::path backup = _file;
     backup += ".bak";
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    std::error_code ec = makeFolder(folder);
     if (ec) return {false, "cannot create " + folder.string() + ": " + ec.message()};
 
     // A text that is not valid UTF-8 is written with replacement characters rather than not at all.
@@ -161,8 +196,10 @@ LocalStore::FlushResult LocalStore::flush() {
             fs::path newBackup = backup;
             newBackup += ".new";
             fs::remove(newBackup, ec);
-            if (::link(_file.c_str(), newBackup.c_str()) != 0) fs::copy_file(_file, newBackup, ec);
-            fs::rename(newBackup, backup, ec);
+            bool linked = hooks().hardLinks && ::link(_file.c_str(), newBackup.c_str()) == 0;
+            // Without a hard link the backup is a copy: on disk before it takes the backup's name.
+            if (linked || (fs::copy_file(_file, newBackup, ec) && fsyncPath(newBackup, O_RDONLY)))
+                fs::rename(newBackup, backup, ec);
         }
         if (::rename(temp.c_str(), _file.c_str()) != 0) {
             FlushResult r{false, errnoText("cannot replace " + _file.string())};
@@ -173,8 +210,7 @@ LocalStore::FlushResult LocalStore::flush() {
     } catch (const std::exception& e) {
         return {false, std::string("flush interrupted: ") + e.what()};
     }
-    if (!fsyncPath(folder, O_RDONLY | O_DIRECTORY))
-        return {false, errnoText("cannot sync " + folder.string())};
+    if (!fsyncFolder(folder)) return {false, errnoText("cannot sync " + folder.string())};
     _dirty = false;
     return {};
 }

@@ -10,7 +10,8 @@ namespace platform {
 // A named key-value store of JSON values, kept in memory and written only on flush().
 // A flush is atomic: temp file, fsync, rename over the file, fsync of the folder; the previous good
 // file is kept as "<name>.json.bak". Opening never overwrites a file it could not read: it is moved
-// aside as "<name>.json.corrupt-<n>" and the backup is tried.
+// aside as "<name>.json.corrupt-<n>" and the backup is tried; what an unfinished flush left
+// (".tmp", ".bak.new") is removed.
 class LocalStore {
   public:
     enum class OpenStatus {
@@ -57,6 +58,9 @@ class LocalStore {
     std::filesystem::path keepRefused(const nlohmann::json& value) const;
 
     static void setFaultHook(FaultHook hook);
+    // Test hooks: every path the store syncs, in order; and a file system without hard links.
+    static void setSyncObserver(std::function<void(const std::filesystem::path&)> observer);
+    static void setHardLinks(bool available);
 
   private:
     LocalStore(std::string name, std::filesystem::path file, nlohmann::json data)

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/Debug.h"
@@ -47,7 +48,7 @@ FontSet::FontSet(const std::filesystem::path& dir) {
         if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
             ++added;
         else
-            Debug::trace("fonts: cannot load " + path.string());
+            Debug::warn("fonts: cannot load " + path.string());
     }
     _loaded = added == 3;
     _map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
@@ -86,7 +87,10 @@ PangoFontDescription* FontSet::describe(const TextFormat& f) {
         pango_font_description_set_weight(d, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     }
     pango_font_description_set_style(d, f.italic ? PANGO_STYLE_OBLIQUE : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(d, f.size * PANGO_SCALE);
+    // Pango keeps sizes as whole 1/1024 px in an int: a size from the art past this would wrap.
+    constexpr double MAX_SIZE_PX = 4096;
+    double size = f.size > 0 ? std::min(f.size, MAX_SIZE_PX) : 0;  // NaN too
+    pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
     return d;
 }
 

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace platform {
 
 namespace {
+
+constexpr size_t MAX_ENTITY_CHARS = 10;  // "&" and the name, up to the semicolon
 
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -39,8 +42,10 @@ std::string decodeEntities(const std::string& s) {
             out += s[i];
             continue;
         }
-        size_t semi = s.find(';', i);
-        if (semi == std::string::npos || semi - i > 10) {
+        // Entities are short: looking further for the semicolon would make a text of ampersands quadratic.
+        size_t semi = std::string_view(s).substr(i, MAX_ENTITY_CHARS + 1).find(';');
+        if (semi != std::string::npos) semi += i;
+        if (semi == std::string::npos || semi - i > MAX_ENTITY_CHARS) {
             out += '&';
             continue;
         }

@@ -2,11 +2,18 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/FontSet.h"
 
 namespace platform {
+
+namespace {
+// Pango measures in whole 1/1024 px held in an int: widths and spacings from the art are held below
+// where that would wrap.
+constexpr double MAX_PX = 1 << 20;
+}  // namespace
 
 struct TextLayout::Impl {
     PangoContext* ctx = nullptr;
@@ -51,15 +58,16 @@ struct TextLayout::Impl {
                                           static_cast<guint16>((c & 0xff) * 257)));
             if (r.format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             if (r.format.letterSpacing != 0)
-                add(pango_attr_letter_spacing_new(
-                    static_cast<int>(std::lround(r.format.letterSpacing * PANGO_SCALE))));
+                add(pango_attr_letter_spacing_new(static_cast<int>(
+                    std::lround(std::clamp(r.format.letterSpacing, -MAX_PX, MAX_PX) * PANGO_SCALE))));
             if (!r.format.kerning) add(pango_attr_font_features_new("kern 0"));
         }
         pango_layout_set_text(l, text.c_str(), static_cast<int>(text.size()));
         pango_layout_set_attributes(l, attrs);
         pango_attr_list_unref(attrs);
         if (wrapWidth > 0) {
-            pango_layout_set_width(l, static_cast<int>(std::lround(wrapWidth * PANGO_SCALE)));
+            pango_layout_set_width(l,
+                                   static_cast<int>(std::lround(std::min(wrapWidth, MAX_PX) * PANGO_SCALE)));
             pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
             pango_layout_set_justify(l, align == TextAlign::Justify);
         }
@@ -94,7 +102,7 @@ void TextLayout::set(const std::vector<TextRun>& runs, double wrapWidth, double 
         double ly = logical.y / double(PANGO_SCALE);
         LineMetrics m;
         m.ascent = baseline - ly;
-        m.descent = (logical.y + logical.height) / double(PANGO_SCALE) - baseline;
+        m.descent = (double(logical.y) + logical.height) / PANGO_SCALE - baseline;
         m.leading = _impl->leading;
         m.height = m.ascent + m.descent + m.leading;
         m.width = logical.width / double(PANGO_SCALE);

@@ -47,8 +47,8 @@ const std::map<std::string, std::filesystem::path>& files() {
             for (auto& p : found) {
                 auto name = p.stem().string();
                 if (!r.files->emplace(name, p).second)
-                    Debug::trace("art: two symbols named \"" + name + "\"; keeping " +
-                                 (*r.files)[name].string());
+                    Debug::warn("art: two symbols named \"" + name + "\"; keeping " +
+                                (*r.files)[name].string());
             }
         }
     }
@@ -97,21 +97,21 @@ std::unique_ptr<VNode> SymbolLibrary::create(const std::string& name) {
         }
     auto fit = files().find(name);
     if (fit == files().end()) {
-        Debug::trace("warning: no symbol named \"" + name + "\"");
+        Debug::warn("no symbol named \"" + name + "\"");
         return missingSymbol(name);
     }
     auto tit = r.texts.find(name);
     if (tit == r.texts.end()) {
         auto text = Files::readText(fit->second);
         if (!text) {
-            Debug::trace("warning: cannot read the symbol file " + fit->second.string());
+            Debug::warn("cannot read the symbol file " + fit->second.string());
             return missingSymbol(name);
         }
         tit = r.texts.emplace(name, *text).first;
     }
     std::vector<std::string> problems;
     auto clip = svg::load(tit->second, problems);
-    for (auto& p : problems) Debug::trace("art " + name + ": " + p);
+    for (auto& p : problems) Debug::warn("art " + name + ": " + p);
     clip->setName(name);
     clip->setClassName(name);
     return clip;

@@ -9,9 +9,19 @@ namespace platform::vrender {
 
 namespace {
 
-// Box radius of one blur pass for a filter's blur amount (pixels).
+// Box radius of one blur pass for a filter's blur amount (pixels). The amount comes from the art:
+// past the bound a radius would only widen the pass and its margin without changing the look.
+constexpr double MAX_BOX_RADIUS_PX = 128;
 int boxRadius(double blur) {
-    return std::max(0, static_cast<int>(std::lround(blur / 2)));
+    double r = blur > 0 ? std::min(blur / 2, MAX_BOX_RADIUS_PX) : 0;  // NaN too
+    return static_cast<int>(std::lround(r));
+}
+
+// A drop shadow's offset (pixels), bounded like the blur.
+constexpr double MAX_SHADOW_DISTANCE_PX = 1024;
+double shadowDistance(const Filter& f) {
+    return std::isfinite(f.distance) ? std::clamp(f.distance, -MAX_SHADOW_DISTANCE_PX, MAX_SHADOW_DISTANCE_PX)
+                                     : 0;
 }
 
 void blurRows(std::vector<uint32_t>& a, int w, int h, int r) {
@@ -132,7 +142,8 @@ int filterMargin(const std::vector<Filter>& filters) {
     for (const auto& f : filters) {
         int q = std::max(1, f.quality);
         int r = std::max(boxRadius(f.blurX), boxRadius(f.blurY)) * q;
-        int d = f.kind == Filter::Kind::DropShadow ? static_cast<int>(std::ceil(std::fabs(f.distance))) : 0;
+        int d = f.kind == Filter::Kind::DropShadow ? static_cast<int>(std::ceil(std::fabs(shadowDistance(f))))
+                                                   : 0;
         m += r + d + 1;
     }
     return m;
@@ -150,9 +161,9 @@ void applyFilter(uint32_t* px, int w, int h, const Filter& f) {
     }
     int dx = 0, dy = 0;
     if (f.kind == Filter::Kind::DropShadow) {
-        double ang = f.angle * M_PI / 180.0;
-        dx = static_cast<int>(std::lround(std::cos(ang) * f.distance));
-        dy = static_cast<int>(std::lround(std::sin(ang) * f.distance));
+        double ang = std::isfinite(f.angle) ? f.angle * M_PI / 180.0 : 0;
+        dx = static_cast<int>(std::lround(std::cos(ang) * shadowDistance(f)));
+        dy = static_cast<int>(std::lround(std::sin(ang) * shadowDistance(f)));
     }
     const uint32_t cr = (f.color >> 16) & 0xff, cg = (f.color >> 8) & 0xff, cb = f.color & 0xff;
     const double k = std::clamp(f.alpha, 0.0, 1.0) * std::max(0.0, f.strength);

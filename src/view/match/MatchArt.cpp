@@ -9,6 +9,7 @@
 #include "view/AssetsManager.h"
 #include "view/match/FigureDisplay.h"
 #include "view/match/InGameTextfieldsPanel.h"
+#include "view/match/StaminaTfPanel.h"
 
 namespace view {
 
@@ -38,6 +39,17 @@ void MatchArt::registerMarkers() {
     if (!assets.isRegistered(InGameTextfieldsPanel::ART_NAME))
         assets.registerSkinnedObject(std::make_unique<InGameTextfieldsPanel>(),
                                      InGameTextfieldsPanel::ART_NAME);
+}
+
+void MatchArt::registerBoosters() {
+    auto& assets = AssetsManager::instance();
+    for (const char* name : {"giantBooster", "coinBooster", "speedBooster", "freezeBooster", "wallsBooster",
+                             "Shadow", "shortBump", "largeBump", "freezeFx", "Emp", "Blood", "SprintSpark",
+                             "Stamina", "StaminaDarken", "StaminaLighten"})
+        if (!assets.isRegistered(name))
+            assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    if (!assets.isRegistered(StaminaTfPanel::ART_NAME))
+        assets.registerSkinnedObject(std::make_unique<StaminaTfPanel>(), StaminaTfPanel::ART_NAME);
 }
 
 void MatchArt::registerFigure(const gameplay::FigureView& figure, const model::ColorTransform& shirt,

@@ -23,6 +23,9 @@ class MatchArt {
     static void registerControls();
     // The selector ring, the edge arrows of both sides with their icons, and the name tags' looks.
     static void registerMarkers();
+    // The story match's boosters: the token pictures, the bumpers, the ice, the robot's orb, the
+    // blood, the sprint sparks, the gauge's pictures and its title style ("staminaTfPanel").
+    static void registerBoosters();
     // The figure's body is its skin tinted with the kit and the body colour, halved like its head.
     static void registerFigure(const gameplay::FigureView& figure, const model::ColorTransform& shirt,
                                const model::ColorTransform& shorts, unsigned colorBody);

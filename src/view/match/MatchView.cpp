@@ -37,6 +37,7 @@ MatchView::Shown MatchView::make(const gameplay::View& v) {
     using Kind = gameplay::View::Kind;
     Shown s;
     s.view = &v;
+    s.art = v.art();
     auto& assets = AssetsManager::instance();
     switch (v.kind()) {
         case Kind::IMAGE:
@@ -101,6 +102,12 @@ void MatchView::sync() {
         Key key{d.owner ? static_cast<const void*>(d.owner) : static_cast<const void*>(d.view),
                 static_cast<int>(d.part), v};
         auto it = _shown.find(key);
+        // A view freed and another made at its address within one frame shows its own art.
+        if (it != _shown.end() && it->second.art != v->art()) {
+            if (it->second.object) _container->removeChild(it->second.object, true);
+            _shown.erase(it);
+            it = _shown.end();
+        }
         if (it == _shown.end()) {
             it = _shown.emplace(key, make(*v)).first;
             reorder = true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -45,6 +46,7 @@ class MatchView {
         FrameClip* clip = nullptr;
         FigureDisplay* figure = nullptr;
         const gameplay::View* view = nullptr;
+        std::string art;
         bool seen = false;
     };
     Shown make(const gameplay::View& v);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "platform/files/Files.h"
@@ -68,6 +69,9 @@ TEST_F(ServicesTest, BrokenOrIncompleteSettingsAreReportedByKeyNeverByValue) {
     EXPECT_FALSE(BuildSettings::parse("{\"analytics\": ", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(BuildSettings::parse("[1,2]", &error));
+    EXPECT_FALSE(
+        BuildSettings::parse("{\"a\": " + std::string(70000, '[') + std::string(70000, ']') + "}", &error));
+    EXPECT_EQ(error, "the file is nested deeper than 256 levels");
 
     auto s = BuildSettings::parse(R"({"advertConversion": {"id": "12345", "label": 7},
                                       "analytics": {"iosApiKey": "lowercase-key-000000"}})");
@@ -171,6 +175,38 @@ TEST_F(ServicesTest, DesktopDeviceIdIsStableAndDependsOnTheSalt) {
     EXPECT_TRUE(std::regex_match(a, std::regex("[0-9a-f]{32}"))) << a;
     EXPECT_EQ(DesktopDeviceId().deviceId("salt one"), a) << "kept in the storage folder";
     EXPECT_NE(device.deviceId("salt two"), a);
+}
+
+TEST_F(ServicesTest, ADamagedDeviceFileIsTracedSinceTheIdChanges) {
+    std::string before = DesktopDeviceId().deviceId("salt");
+    auto file = platform::Files::storageDirectory() / "device.json";
+    struct Case {
+        const char* text;
+        const char* traced;
+    };
+    const Case cases[] = {
+        {"{\"seed\": \"0123", "DeviceId: store \"device\" unreadable, kept as device.json.corrupt-1"},
+        {"{\"seed\": 17}", "DeviceId: the stored seed is not 32 characters long; the id changes"},
+        {"{\"seed\": \"short\"}", "DeviceId: the stored seed is not 32 characters long; the id changes"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(platform::Files::storageDirectory() / "device.json.bak");
+        std::ofstream(file) << c.text;
+        testsupport::TraceCapture trace;
+        std::string after = DesktopDeviceId().deviceId("salt");
+        EXPECT_NE(after, before) << c.text;
+        EXPECT_TRUE(trace.contains(c.traced)) << c.text;
+        EXPECT_EQ(DesktopDeviceId().deviceId("salt"), after) << "the new seed is kept";
+        before = after;
+    }
+    // With a good backup the seed, and so the id, stays.
+    std::filesystem::copy_file(file, platform::Files::storageDirectory() / "device.json.bak",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(file) << "{\"seed\": ";
+    testsupport::TraceCapture trace;
+    EXPECT_EQ(DesktopDeviceId().deviceId("salt"), before);
+    EXPECT_TRUE(trace.contains("read from its backup"));
+    EXPECT_FALSE(trace.contains("the id changes"));
 }
 
 TEST_F(ServicesTest, AnalyticsTakesAtMostTenParameters) {

@@ -247,6 +247,25 @@ TEST_F(SoundTest, DeviceStartsAtTheOffsetAndRunsOutOfChannels) {
     EXPECT_EQ(b->volume(), 0.0);
 }
 
+TEST_F(SoundTest, AHeadlessRunOpensNoAudioUntilASoundIsDecoded) {
+    // Closing even SDL's null device made every headless exit wait for its audio thread.
+    SoundMixer::shutdown();
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto& m = SoundMixer::instance();
+    EXPECT_FALSE(m.hasDevice());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(m.driver(), "");
+    auto generated = ramp(50);
+    ASSERT_NE(generated->play(), nullptr) << "sounds of samples play without a decoder";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    auto whistle = Sound::fromAsset("sounds/Whistle.ogg");
+    EXPECT_GT(whistle->length(), 0);
+    EXPECT_EQ(m.driver(), "dummy");
+    SoundMixer::shutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(SoundTest, WithoutAnAudioDeviceTheGameGoesOnSilentlyAndSaysSoOnce) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     std::string saved = before ? before : "";

@@ -127,3 +127,15 @@ TEST_F(DrawInto, GoldenSymbolAndGlowingTextField) {
     vectortest::preview(text, "golden-text");
     EXPECT_LE(vectortest::compareGolden(text, "platform/text/golden/glow-text.png"), 3);
 }
+
+TEST_F(DrawInto, FiltersOfTheArtAreBoundedBeforeTheyAreDrawn) {
+    // A blur or a shadow distance past an int once overflowed its margin and its box passes, and a
+    // blur of a few million pixels took minutes; the art gives both as plain numbers.
+    auto n = SymbolLibrary::fromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
+        "<g data-glow='#1a3cff 1e300 2' data-shadow='#000000 5e6 1 1e300 nan 0.6'>"
+        "<rect x='10' y='10' width='20' height='20' fill='#e8343c'/></g></svg>");
+    BitmapData bmp(40, 40);
+    n->drawInto(bmp);
+    EXPECT_GT(bmp.opaqueBounds().width, 0) << "the shape is still drawn";
+}

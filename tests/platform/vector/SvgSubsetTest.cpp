@@ -100,6 +100,13 @@ TEST_F(SvgSubset, RefusesWhatIsOutsideTheSubset) {
         {"<rect width='1' height='1' fill='url(#nothing)'/>", "missing gradient #nothing"},
         {"<use href='#nowhere'/>", "use of a missing element #nowhere"},
         {"<path d='M0 0 L x'/>", "bad path data"},
+        {"<path d='M0 0 L1 1 Z 5'/>", "bad path data"},  // once closed the path for ever
+        {"<path d='M0 0 Z\b'/>", "bad path data"},
+        // Each frame up to the last was made and every part placed on it, until memory ran out.
+        {"<g data-frame='29999999 x'><rect width='1' height='1'/></g>",
+         "data-frame must count from 1 to 1000"},
+        {"<g data-frame='1e300'/>", "data-frame must count from 1 to 1000"},
+        {"<g data-frames='5e9'><g data-frame='1'/></g>", "data-frames must be from 1 to 1000"},
     };
     for (const auto& c : cases) {
         auto problems = SymbolLibrary::check(svg(c.body));
@@ -109,6 +116,16 @@ TEST_F(SvgSubset, RefusesWhatIsOutsideTheSubset) {
         EXPECT_TRUE(found) << c.body << " gave " << problems[0];
     }
     EXPECT_FALSE(SymbolLibrary::check("<svg><rect").empty());
+    // An arc of infinite or NaN radii once cast NaN to its segment count; it is drawn as a line.
+    EXPECT_EQ(SymbolLibrary::check(svg("<path d='M0 0 A1e999 1e999 0 0 1 10 10 A nan 1 0 0 1 20 20'/>")),
+              std::vector<std::string>{});
+
+    // Each pass over the elements recursed as deep as they were nested, before any bound.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<g id='g" + std::to_string(i) + "'>";
+    for (int i = 0; i < 100000; ++i) deep += "</g>";
+    auto problems = SymbolLibrary::check(svg(deep));
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "elements nested too deep"), problems.end());
 }
 
 TEST_F(SvgSubset, FramesLabelsAndPartsThatLastAcrossFrames) {

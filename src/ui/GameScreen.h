@@ -1,0 +1,296 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kw/sounds/SoundManager.h"
+#include "math/Vector2D.h"
+#include "ui/Screen.h"
+
+namespace controller {
+class TeamBuilder;
+}
+namespace gameplay {
+class Ball;
+class Ground;
+class Team;
+class View;
+}  // namespace gameplay
+namespace model {
+class GameSession;
+class GameStats;
+class UserTeamData;
+struct FieldData;
+}  // namespace model
+namespace physic {
+class Box;
+class CollisionChecker;
+}  // namespace physic
+namespace platform {
+class Image;
+}
+namespace view {
+class Camera;
+class ControlGUI;
+class FrameClip;
+class MatchView;
+class PlayerHint;
+}  // namespace view
+
+namespace ui {
+
+class Message;
+class ScorePanel;
+
+// The one template of every match mode: it registers and loads the match's art, builds the pitch,
+// the ball, both teams, the camera, the touch controls and the score panel, walks the teams on,
+// hands over to the kick-off and runs the match frame by frame. Never shown itself: each mode is a
+// subclass that changes it through the virtual operations below.
+//
+// The home record plays as the down team (field 2, the user's touch-driven side by default) and the
+// visitor record as the up team (field 1); both are cloned at the intro, so a match never changes
+// the records it was given.
+class GameScreen : public Screen {
+  public:
+    static constexpr unsigned PLAYING = 1;
+    static constexpr unsigned SUSPENDED = 2;
+    static constexpr unsigned PAUSED = 4;
+    static constexpr unsigned PERIOD_GAME = 0;
+    static constexpr unsigned PERIOD_OUT = 2;
+    static constexpr int FRAME_PRIORITY = 10;     // the match loop runs ahead of the default listeners
+    static constexpr int SHOW_PRIORITY = -2000;   // the pitch is drawn after the objects stepped
+    static constexpr int GOAL_FOCUS_FRAMES = 40;  // frames after a goal before the camera turns
+    static constexpr double AMBIENT_VOLUME = 0.4;
+    static constexpr double RESULT_MUSIC_FADE = 3;  // s
+    static constexpr double RESULT_MUSIC_VOLUME = 0.5;
+    static constexpr double BANNER_HEIGHT = 40;  // px: the "Touch to continue" banner
+    static constexpr double SCORE_SLIDE = 0.6;   // s: the score panel's slide-in
+    static constexpr const char* SELECTOR = "player_selector";
+    static constexpr const char* ARROW_HINT = "arrow_hint";
+    static constexpr const char* START_CLICKED = "start_clicked";
+    static constexpr const char* QUIT_CLICKED = "quit_clicked";
+    static constexpr const char* MY_TEAM_CLICKED = "my_team_clicked";
+    // Without a pre-match screen the intro lasts until the walk-on has played out: nobody moves
+    // faster than this (pitch units a second) after the first frames, or the longest walk-on.
+    static constexpr int WALK_ON_MIN_FRAMES = 60;
+    static constexpr int WALK_ON_MAX_FRAMES = 1200;
+    static constexpr double WALK_ON_REST_SPEED = 5;
+
+    // `myTeam` and `otherTeam` are borrowed until the intro clones them; null: the profile's team,
+    // and an opponent generated for the level. `field` null: getField().
+    GameScreen(int level, bool goldenGoal = true, const model::UserTeamData* myTeam = nullptr,
+               const model::UserTeamData* otherTeam = nullptr, const model::FieldData* field = nullptr,
+               bool rewardGp = true, int gameTimeout = -1, bool hasHalfTime = true, bool finishOnGoal = false,
+               bool reverseOnResults = false, bool isWorldcupMatch = false, bool useSpecial = false);
+    ~GameScreen() override;
+
+    int level() const { return _level; }
+    view::Camera* camera() const { return _camera.get(); }
+    bool isFinished();
+    // Builds the session, the records and the statistics on the first display.
+    void display(bool placeInQueue = true) override;
+    void hide() override;
+    void dispose() override;
+    virtual void stopReplay();
+
+    // What a test or a developer tool looks at.
+    unsigned gameState() const { return _gameState; }
+    unsigned period() const { return _period; }
+    bool autoPlay() const { return _auto; }
+    bool canPause() const { return _canPause; }
+    int focusDelay() const { return _focusDelay; }
+    bool touchToContinueDisplayed() const { return _touchToContinueDisplayed; }
+    model::GameSession* session() const { return _session.get(); }
+    model::GameStats* stats() const { return _stats.get(); }
+    gameplay::Ground* ground() const { return _ground.get(); }
+    gameplay::Ball* ball() const { return _ball.get(); }
+    gameplay::Team* upTeam() const { return _upT.get(); }
+    gameplay::Team* downTeam() const { return _downT.get(); }
+    view::ControlGUI* controlGui() const { return _controlGui; }
+    ScorePanel* scorePanel() const { return _scorePanel; }
+    view::MatchView* matchView() const { return _matchView.get(); }
+    view::PlayerHint* playerSelector() const { return _playerSelector.get(); }
+    view::PlayerHint* otherSelector() const { return _otherSelector.get(); }
+    platform::Image* autoOffButton() const { return _autoOffBtn; }
+    platform::Image* autoOnButton() const { return _autoOnBtn; }
+    const model::UserTeamData* myTeam() const { return _myTeam; }
+    const model::UserTeamData* otherTeam() const { return _otherTeam; }
+    const std::vector<gameplay::View*>& selectors() const { return _pselec; }
+
+    // Overridable getters.
+    virtual bool useDraw() const { return true; }
+    virtual bool showAutoButton() const { return true; }
+    virtual bool showMyTeamInStartScreen() const { return false; }
+    virtual std::string scoreUser1Name() const;
+    virtual std::string scoreUser2Name() const;
+    virtual double groundScale() const { return 0.65; }
+    virtual bool displayStartScreen() const { return true; }
+    virtual unsigned playerSide() const { return 0; }
+    virtual unsigned opponentSide() const { return 1; }
+    virtual int playersCount() const { return 4; }
+    virtual bool tweenNamesActivated() const { return false; }
+    virtual bool showArrowHints() const { return true; }
+    virtual double playerNamesRay() const { return 100; }
+
+  protected:
+    // --- construction ---
+    // The session, the announcements, the two records, the statistics and the seed: run by the
+    // first display (or load), once the object is whole, so that a mode's overrides count.
+    void construct();
+    // The pitch record: the given one, else getField().
+    const model::FieldData& field();
+    // The six announcements; a mode without them (the demo match) never kicks off.
+    virtual void prepareMessages();
+    virtual const model::FieldData& getField() const;
+    virtual const model::UserTeamData* createOtherTeam(const controller::TeamBuilder& builder,
+                                                       const model::UserTeamData* otherTeam);
+    virtual std::unique_ptr<model::GameSession> createGameSession(int level, bool goldenGoal, bool rewardGp,
+                                                                  int gameTimeout, bool hasHalfTime,
+                                                                  bool finishOnGoal, bool useSpecial);
+    virtual void initRandom();
+
+    // --- art ---
+    LoadingScreen* createLoadingScreen() override;
+    void loadAssets() override;
+    void assetsLoaded() override;
+    virtual void registerMyTeam();
+    virtual void registerOtherTeam();
+    virtual void registerHead(const std::string& symbol, const std::string& name);
+    virtual void initSelector(uint32_t color, const std::string& hintSymbol);
+    virtual void registerSupplements();
+    virtual void loadExtraAssets() {}
+
+    // --- build-up ---
+    void setAmbient(double fade = 1) override;
+    void init() override;
+    virtual void setGoldWonPanel() {}
+    virtual std::unique_ptr<gameplay::Ball> createBall();
+    virtual void createHints();
+    virtual void displayIntroScreen();
+    // The pre-match screen, or null when none exists for the mode: the hand-over then runs at once.
+    virtual Screen* createStartScreen() { return nullptr; }
+    virtual void onStartScreenHidden() {}
+    virtual void startScreenHidden();
+    virtual std::unique_ptr<view::ControlGUI> createControlGui();
+    virtual void createTeams();
+    virtual void replayEnded() {}
+    virtual void quit() {}
+    virtual void myTeamHandler() {}
+    virtual void logStats() {}
+    virtual void displayResultPanel() {}
+
+    // --- the match ---
+    virtual bool whistle(bool force = false);
+    virtual void onHalfTime() {}
+    // The two whistles; the announcements and the results plug in here.
+    virtual void halfTimeWhistle();
+    virtual void finalWhistle();
+    virtual void endGame();
+    // Called when the draw's announcement ends.
+    virtual void handleNotWin();
+    virtual void kickedOffHandler();
+    virtual void gameTimeoutHandler();
+    virtual void halfTimeHandler();
+    virtual void initGame();
+    virtual void kickOffCompleted();
+    virtual void goalScoredHandler(const physic::Box* box);
+    virtual void goalScored(unsigned side);
+    // The goal's announcement has ended: the replay starts.
+    virtual void goalMessageEnded();
+    virtual void enterFrameHandler();
+    // Called as the frame reaches each of its steps ("controls", "recorder", "replay" on a replay
+    // frame, "whistle", "ground", "up", "down", "markers", "camera", "collisions", "clock"): a probe for
+    // tests and tools.
+    virtual void frameStep(const char*) {}
+    virtual void playAmbient();
+    virtual platform::Image* createAutoButton(const std::string& name, double scale);
+    virtual void onAutoTouched(platform::Event& event);
+    void backClickedHandler(platform::Event& event) override;
+
+    // Final: every mode stops and restarts play the same way.
+    void pause();
+    void resume();
+
+    // The parts of a frame.
+    void showTouchToContinue();
+    void hideTouchToContinue();
+    void runReplayEnd();
+    bool downPhaseIsGame() const;
+    bool walkOnDone();
+    // Puts the announcement's layer on top of the screen and shows it.
+    void showMessage(Message* message, std::function<void()> done, uint32_t textColor = 0,
+                     const std::string& logoTeam = "");
+    // Takes the layer off the screen again.
+    void hideMessage(Message* message);
+
+    int _level;
+    bool _reverseOnResults, _isWorldcupMatch;
+    bool _goldenGoal, _rewardGp;
+    int _gameTimeout;
+    bool _hasHalfTime, _finishOnGoal, _useSpecial;
+    bool _constructed = false;
+    const model::FieldData* _field = nullptr;
+    std::unique_ptr<model::GameSession> _session;
+    std::unique_ptr<model::GameStats> _stats;
+    std::unique_ptr<model::UserTeamData> _ownedMyTeam, _ownedOtherTeam;
+    const model::UserTeamData* _myTeam = nullptr;
+    const model::UserTeamData* _otherTeam = nullptr;
+    int _statsHome = 0, _statsAway = 0;
+
+    std::unique_ptr<physic::CollisionChecker> _collisionChecker;
+    std::unique_ptr<gameplay::Ball> _ball;
+    std::vector<std::unique_ptr<gameplay::View>> _selectorViews;
+    std::vector<gameplay::View*> _pselec;
+    std::unique_ptr<gameplay::Ground> _ground;
+    std::unique_ptr<view::MatchView> _matchView;
+    std::unique_ptr<view::Camera> _camera;
+    std::unique_ptr<gameplay::Team> _upT, _downT;
+    std::unique_ptr<view::PlayerHint> _playerSelector, _otherSelector;
+    view::ControlGUI* _controlGui = nullptr;
+    platform::Sprite* _hintLayer = nullptr;
+    ScorePanel* _scorePanel = nullptr;
+    platform::Sprite* _pressBg = nullptr;
+    platform::DisplayObject* _touchTf = nullptr;
+    platform::Image* _autoOffBtn = nullptr;
+    platform::Image* _autoOnBtn = nullptr;
+    platform::DisplayObject* _autoLabel = nullptr;
+
+    unsigned _gameState = SUSPENDED;
+    unsigned _period = PERIOD_GAME;
+    int _focusDelay = -1;
+    bool _injuryTime = false;
+    bool _canPause = false;
+    bool _auto = false;
+    bool _touchToContinueDisplayed = false;
+    unsigned totalGpWon = 0;
+    math::Vector2D _previousBallPos;
+    kw::SoundManager::Channel _snd, _ev;
+    int _evLoop = -1;  // the replay's looping sound, as the engine's sound player knows it
+    Message* _kickOff = nullptr;
+    Message* _goalM = nullptr;
+    Message* _halfM = nullptr;
+    Message* _winM = nullptr;
+    Message* _loseM = nullptr;
+    Message* _drawM = nullptr;
+    std::vector<std::unique_ptr<Message>> _messages;  // the layers not on the screen
+    Screen* _startScreen = nullptr;
+    std::vector<platform::ListenerId> _startListeners;
+    bool _awaitingWalkOn = false;
+    int _walkOnFrames = 0;
+
+  private:
+    class EngineSounds;
+    void detachFrame();
+    void releaseMatch();
+    void syncView();
+
+    std::unique_ptr<EngineSounds> _engineSounds;
+    platform::ListenerId _frameListener = 0, _syncListener = 0, _stageTouch = 0;
+    platform::ListenerId _scoreClick = 0, _upKicked = 0, _downKicked = 0;
+    platform::ListenerId _timeoutListener = 0, _halfTimeListener = 0, _goalListener = 0;
+    bool _released = false;
+};
+
+}  // namespace ui
