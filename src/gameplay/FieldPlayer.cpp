@@ -17,17 +17,6 @@
 namespace gameplay {
 
 namespace {
-// The contact whose first handler has run: who, with whom, and where the first stood before it.
-struct PendingContact {
-    const FieldPlayer* first = nullptr;
-    const FieldPlayer* second = nullptr;
-    math::Vector2D firstPos;
-    int32_t at = -1;  // match ms
-};
-PendingContact s_contact;
-}  // namespace
-
-namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double PI = 3.141592653589793;
 constexpr double STILL_SPEED = 0.5;  // units per second: slower counts as standing
@@ -160,12 +149,16 @@ void FieldPlayer::collided(physic::ICollisionCallback& other) {
 void FieldPlayer::collidedWithPlayer(FieldPlayer& other) {
     // The checker calls both handlers of a contact back to back. Each decides its own side from where
     // the contact found the pair, so that neither side gains by being handled first.
-    const bool second = s_contact.first == &other && s_contact.second == this && s_contact.at == matchNow();
-    const math::Vector2D op = second ? s_contact.firstPos : other.position();
-    if (second)
-        s_contact = {};
-    else
-        s_contact = {this, &other, position(), matchNow()};
+    const int32_t now = matchNow();
+    const bool second = other._contactWith == this && other._contactAt == now;
+    const math::Vector2D op = second ? other._contactFrom : other.position();
+    if (second) {
+        other._contactWith = nullptr;
+    } else {
+        _contactWith = &other;
+        _contactFrom = position();
+        _contactAt = now;
+    }
     if (other.tacklesFrom(op, *this, *_defaultBox)) {
         setTackled(&other);
         return;
