@@ -147,15 +147,26 @@ void FieldPlayer::collided(physic::ICollisionCallback& other) {
 }
 
 void FieldPlayer::collidedWithPlayer(FieldPlayer& other) {
-    if (other.tackles(*this, *_defaultBox)) {
+    // The checker calls both handlers of a contact back to back. Each decides its own side from where
+    // the contact found the pair, so that neither side gains by being handled first.
+    const int32_t now = matchNow();
+    const bool second = other._contactWith == this && other._contactAt == now;
+    const math::Vector2D op = second ? other._contactFrom : other.position();
+    if (second) {
+        other._contactWith = nullptr;
+    } else {
+        _contactWith = &other;
+        _contactFrom = position();
+        _contactAt = now;
+    }
+    if (other.tacklesFrom(op, *this, *_defaultBox)) {
         setTackled(&other);
         return;
     }
     if (_collidedWall) return;
     int32_t r = MatchRandom::duel(Draw::SHOVE);
     double w = _defaultBox->bounds.width;
-    const math::Vector2D& me = position();
-    const math::Vector2D& op = other.position();
+    const math::Vector2D me = position();
     double d = me.distance(op);
     if (params().strength < other.params().strength + r && d < w) {
         double a = math::Vector2D::angleBetween(op, me);
@@ -266,10 +277,14 @@ bool FieldPlayer::checkTackled() {
 }
 
 bool FieldPlayer::tackles(FieldPlayer& other, physic::Box& otherBox) {
+    return tacklesFrom(position(), other, otherBox);
+}
+
+bool FieldPlayer::tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& otherBox) {
     double b = params().body;
     if (b == 1 && !checkTackling()) return false;
     if (b != 1 && teamates && teamates->has(&other)) return false;
-    if (position().distance(other.position()) < otherBox.radius() * b) {
+    if (from.distance(other.position()) < otherBox.radius() * b) {
         if (b > 1 && !other.checkTackled()) MatchSounds::play(MatchSounds::TACKLE, 1);
         return true;
     }

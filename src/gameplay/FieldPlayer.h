@@ -56,7 +56,9 @@ class FieldPlayer : public Player {
     virtual void setTackled(FieldPlayer* cause);
     void pushBall(double a);
     bool checkJustPushed();
-    virtual bool tackles(FieldPlayer& other, physic::Box& box);
+    bool tackles(FieldPlayer& other, physic::Box& box);
+    // The same test with this player standing at `from`: where a contact found him.
+    virtual bool tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& box);
     void collided(physic::ICollisionCallback& other) override;
     void noCollision() override;
     virtual void tackle(double x, double y);
@@ -118,6 +120,12 @@ class FieldPlayer : public Player {
     int32_t _tackleTs = -1;
 
   private:
+    // The contact whose other side is still to be handled this frame: with whom, when (match ms), and
+    // where this player stood before his own side of it.
+    const FieldPlayer* _contactWith = nullptr;
+    math::Vector2D _contactFrom;
+    int32_t _contactAt = -1;
+
     struct Parts {
         std::unique_ptr<model::PlayerData> data;
         std::unique_ptr<PlayerParams> params;

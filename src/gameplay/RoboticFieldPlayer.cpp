@@ -50,9 +50,9 @@ bool RoboticFieldPlayer::checkTackling() {
     return false;
 }
 
-bool RoboticFieldPlayer::tackles(FieldPlayer& other, physic::Box&) {
+bool RoboticFieldPlayer::tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box&) {
     if (!checkTackling() || (teamates && teamates->has(&other))) return false;
-    return position().distance(other.position()) < tackleRange();
+    return from.distance(other.position()) < tackleRange();
 }
 
 void RoboticFieldPlayer::setTackled(FieldPlayer* cause) {

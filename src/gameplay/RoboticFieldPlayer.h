@@ -20,7 +20,7 @@ class RoboticFieldPlayer : public FieldPlayer {
     double tackleRange() const override;
     void tackle(double x, double y) override;
     bool checkTackling() override;
-    bool tackles(FieldPlayer& other, physic::Box& box) override;
+    bool tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& box) override;
     void setTackled(FieldPlayer* cause) override;
 
     MagnetTackle* magnet() const { return _magnet; }

@@ -44,9 +44,9 @@ bool ZombieFieldPlayer::checkTackling() {
     return false;
 }
 
-bool ZombieFieldPlayer::tackles(FieldPlayer& other, physic::Box& box) {
+bool ZombieFieldPlayer::tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& box) {
     if (!checkTackling() || _victim || other.isZombie() || other.isRobot()) return false;
-    return position().distance(other.position()) < 2 * box.radius();
+    return from.distance(other.position()) < 2 * box.radius();
 }
 
 void ZombieFieldPlayer::beat(FieldPlayer& pl) {

@@ -17,7 +17,7 @@ class ZombieFieldPlayer : public FieldPlayer {
     double tackleRange() const override;
     void tackle(double x, double y) override;
     bool checkTackling() override;
-    bool tackles(FieldPlayer& other, physic::Box& box) override;
+    bool tacklesFrom(const math::Vector2D& from, FieldPlayer& other, physic::Box& box) override;
     void beat(FieldPlayer& pl) override;
 
     double lastTackle() const { return _lastTackle; }

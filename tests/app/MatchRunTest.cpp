@@ -448,7 +448,8 @@ TEST_F(MatchRunTest, HalfTimeChangesEndsAndTheFinalWhistleAnnouncesTheResult) {
     ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
     auto* session = probe->session();
     session->fakeStartTs(model::GameSession::now() - 59990);
-    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 600))
+    // How long play takes to calm down depends on the match; half a minute is plenty.
+    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 1800))
         << "the whistle blows once play is calm";
     EXPECT_EQ(probe->gameState(), GameScreen::SUSPENDED);
     EXPECT_EQ(phase(probe->upTeam()), "phase_home");

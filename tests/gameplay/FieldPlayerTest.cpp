@@ -297,6 +297,54 @@ TEST_F(FieldPlayerTest, ShovesAndControlDuelsByStrength) {
     EXPECT_EQ(ball->ballController(), &holder);
 }
 
+TEST_F(FieldPlayerTest, AContactEndsTheSameWhicheverPlayerIsHandledFirst) {
+    // Two overlapping opponents of equal strength, every draw r = 2: each side on its own is shoved
+    // (5 < 5 + 2) and a knock is severe. Registered either way round, the pair must end the same.
+    struct Outcome {
+        bool pMoved, qMoved, qKnocked;
+    };
+    struct Case {
+        const char* what;
+        bool pSlides;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"a strength duel", false, {true, true, false}},
+        // The slider's own shove must not carry him out of reach of the tackle he is making.
+        {"a slide into a shove", true, {true, false, true}},
+    };
+    const math::Vector2D pAt(500, 500), qAt(510, 501);
+    for (const Case& c : cases) {
+        for (int order = 0; order < 2; ++order) {
+            auto& p = addField(strong(5), pAt.x, pAt.y);
+            auto& q = addField(strong(5), qAt.x, qAt.y, true);
+            if (c.pSlides) {
+                ballAt(p, -300);
+                p.tackle(0, -1);
+                ASSERT_TRUE(p.checkTackling());
+                p.clearVelocity();
+            }
+            physic::CollisionChecker pair;
+            pair.addObject(order == 0 ? static_cast<gameplay::Player*>(&p) : &q);
+            pair.addObject(order == 0 ? static_cast<gameplay::Player*>(&q) : &p);
+            draws->scripted = {R_UP, R_UP};
+            pair.update();
+            const std::string at = std::string(c.what) + (order == 0 ? ", p first" : ", q first");
+            const double w = p.defaultBox().bounds.width;
+            // A shove moves a player straight away from where the contact found the other, out to w.
+            EXPECT_NEAR(p.position().distance(c.expected.pMoved ? qAt : pAt) - (c.expected.pMoved ? w : 0), 0,
+                        1e-9)
+                << at;
+            EXPECT_NEAR(q.position().distance(c.expected.qMoved ? pAt : qAt) - (c.expected.qMoved ? w : 0), 0,
+                        1e-9)
+                << at;
+            EXPECT_EQ(p.collidedPlayer(), c.expected.pMoved) << at;
+            EXPECT_EQ(q.collidedPlayer(), c.expected.qMoved || c.expected.qKnocked) << at;
+            EXPECT_EQ(q.tackledTs() >= 0, c.expected.qKnocked) << at;
+        }
+    }
+}
+
 TEST_F(FieldPlayerTest, TeamMatesAndNearerHoldersKeepTheBall) {
     auto& a = addField({}, 500, 500);
     auto& mate = addField({}, 500, 540);

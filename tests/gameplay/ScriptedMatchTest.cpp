@@ -20,6 +20,6 @@ TEST_F(ScriptedMatchTest, AMinuteOfPlayIsAFunctionOfItsSeed) {
     EXPECT_EQ(hashes[0], hashes[1]);
     EXPECT_EQ(goals[0], goals[1]);
     // Any change of the engine's physics or of the order of its draws moves this value.
-    EXPECT_EQ(hashes[0], 0xf5dd5aed1162aef9ull);
-    EXPECT_EQ(goals[0], 3);
+    EXPECT_EQ(hashes[0], 0xf3183fd11d57e8e9ull);
+    EXPECT_EQ(goals[0], 2);
 }

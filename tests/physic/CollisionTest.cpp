@@ -93,8 +93,8 @@ TEST(CollisionChecker, CallbackSequenceOfThree) {
     checker.addObject(a.get());
     ASSERT_EQ(checker.size(), 3u);
     checker.update();
-    // A's circle holds a corner of C: A is told first. The last participant always hears noCollision.
-    EXPECT_EQ(log, (std::vector<std::string>{"A>C", "C>A", "B:none", "C:none"}));
+    // A's circle holds a corner of C: A is told first. Only B, who touched nobody, hears noCollision.
+    EXPECT_EQ(log, (std::vector<std::string>{"A>C", "C>A", "B:none"}));
 
     // When only the later one's shape holds a point of the earlier, the later is told first.
     log.clear();
@@ -104,7 +104,23 @@ TEST(CollisionChecker, CallbackSequenceOfThree) {
     second.addObject(small.get());
     second.addObject(big.get());
     second.update();
-    EXPECT_EQ(log, (std::vector<std::string>{"Big>Ball", "Ball>Big", "Big:none"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Big>Ball", "Ball>Big"}));
+
+    // A contact keeps both participants in contact whatever their order; apart, both hear noCollision.
+    for (bool bigFirst : {false, true}) {
+        log.clear();
+        big->noCollisions = small->noCollisions = 0;
+        physic::CollisionChecker either;
+        either.addObject(bigFirst ? static_cast<physic::ICollisionCallback*>(big.get()) : small.get());
+        either.addObject(bigFirst ? static_cast<physic::ICollisionCallback*>(small.get()) : big.get());
+        either.update();
+        EXPECT_EQ(big->noCollisions + small->noCollisions, 0) << bigFirst;
+        small->translate(500, 500);
+        either.update();
+        EXPECT_EQ(big->noCollisions, 1) << bigFirst;
+        EXPECT_EQ(small->noCollisions, 1) << bigFirst;
+        small->translate(0, 0);
+    }
 
     checker.removeObject(b.get());
     checker.removeObject(b.get());

@@ -65,10 +65,11 @@ bool CollisionChecker::testCollision(ICollisionCallback& p, ICollisionCallback& 
 void CollisionChecker::update() {
     _updating = true;
     const size_t len = _objects.size();
+    // A contact counts for both of its participants, whichever was registered first.
+    std::vector<char> hit(len, 0);
     for (size_t i = 0; i < len; ++i) {
         ICollisionCallback* a = _objects[i];
         if (!a || !a->cObject()) continue;
-        bool hit = false;
         double ra = 2 * a->cObject()->radius();
         for (size_t j = i + 1; j < len; ++j) {
             ICollisionCallback* b = _objects[j];
@@ -79,10 +80,10 @@ void CollisionChecker::update() {
             double lim = kw::KwMath::max(ra, b->cObject()->radius());
             // Signed on purpose: only a positive offset is cut short here, the distance test does the rest.
             if (!(dx < lim) || !(dy < lim) || !(lim >= std::sqrt(dx * dx + dy * dy))) continue;
-            if (testCollision(*a, *b) || testCollision(*b, *a)) hit = true;
+            if (testCollision(*a, *b) || testCollision(*b, *a)) hit[i] = hit[j] = 1;
             if (!_objects[i]) break;  // a handler removed a
         }
-        if (!hit && _objects[i]) a->noCollision();
+        if (!hit[i] && _objects[i]) a->noCollision();
     }
     _updating = false;
     if (_holes) compact();
