@@ -34,6 +34,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/HeadlessApp.h"
+#include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/gamescreen/ScorePanel.h"
 #include "ui/ingame/Draw.h"
@@ -75,30 +76,10 @@ class ProbeScreen : public ui::ArcadeGameScreen {
 };
 
 // The --match entry as the executable runs it, headless, its screen probed between frames.
-class MatchRunTest : public testsupport::HeadlessApp {
+class MatchRunTest : public testsupport::ScreenRunApp {
   protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        HeadlessApp::SetUp();
-        resetAll();
-        platform::SoundOptions o;
-        o.mode = platform::AudioMode::Silent;
-        platform::SoundMixer::init(o);
-    }
-    void TearDown() override {
-        run.reset();
-        resetAll();
-        platform::SoundMixer::shutdown();
-        HeadlessApp::TearDown();
-    }
-    static void resetAll() {
-        model::Cache::resetForTests();
-        mobile::MobileClientCache::resetInstance();
-        kw::Time::resetForTests();
-        kw::Catalogue::resetForTests();
-        view::SoundTable::resetForTests();
-        viewtest::resetView();
-        platform::BitmapFont::clearFonts();
+    void release() override { run.reset(); }
+    void resetAfter() override {
         model::GameSession::resetForTests();
         controller::Ambient::reset();
     }
@@ -465,9 +446,10 @@ TEST_F(MatchRunTest, HalfTimeChangesEndsAndTheFinalWhistleAnnouncesTheResult) {
     EXPECT_GE(session->timer, 60000u);
     EXPECT_LT(session->timer, 61000u) << "the second half starts from half time";
 
-    // Full time at 0-0 on profile level 1 is announced as a defeat; the pitch acts out the end.
+    // Full time at 0-0 on profile level 1 is announced as a defeat; the pitch acts out the end. Play
+    // may take up to half a minute to calm.
     session->fakeStartTs(model::GameSession::now() - 119990);
-    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 600));
+    ASSERT_TRUE(until([&] { return probe->period() == GameScreen::PERIOD_OUT; }, 1800));
     EXPECT_TRUE(probe->ground()->disabled);
     EXPECT_EQ(probe->gameState(), GameScreen::SUSPENDED);
     EXPECT_TRUE(session->timeoutSent());

@@ -14,6 +14,7 @@
 #include "platform/sound/SoundMixer.h"
 #include "platform/stage/InputScript.h"
 #include "support/HeadlessApp.h"
+#include "support/ScreenRunApp.h"
 #include "ui/BaseUserInfoPanel.h"
 #include "ui/Button.h"
 #include "ui/RatingScreen.h"
@@ -27,31 +28,9 @@ namespace {
 
 // The chrome demo as the executable runs it, driven by the input script the executable's test
 // replays, and looked at between its steps.
-class ChromeDemoRun : public testsupport::HeadlessApp {
+class ChromeDemoRun : public testsupport::ScreenRunApp {
   protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        HeadlessApp::SetUp();
-        resetAll();
-        platform::SoundOptions o;
-        o.mode = platform::AudioMode::Silent;
-        platform::SoundMixer::init(o);
-    }
-    void TearDown() override {
-        demo.reset();
-        resetAll();
-        platform::SoundMixer::shutdown();
-        HeadlessApp::TearDown();
-    }
-    static void resetAll() {
-        model::Cache::resetForTests();
-        mobile::MobileClientCache::resetInstance();
-        kw::Time::resetForTests();
-        kw::Catalogue::resetForTests();
-        view::SoundTable::resetForTests();
-        viewtest::resetView();
-        platform::BitmapFont::clearFonts();
-    }
+    void release() override { demo.reset(); }
     void until(int64_t frame) { frames(static_cast<int>(frame - stage().clock().frameCount())); }
     ui::ChromeScreen& screen() {
         ui::ChromeScreen* s = ui::ChromeDemo::current();

@@ -21,6 +21,7 @@
 #include "platform/stage/InputScript.h"
 #include "platform/vector/NativeLayer.h"
 #include "support/HeadlessApp.h"
+#include "support/ScreenRunApp.h"
 #include "ui/Fx.h"
 #include "ui/HScroller.h"
 #include "ui/PageSwapper.h"
@@ -40,35 +41,15 @@ namespace {
 
 // The widgets demo as the executable runs it, driven by the input script the executable's test
 // replays, and looked at between its steps.
-class WidgetsDemoRun : public testsupport::HeadlessApp {
+class WidgetsDemoRun : public testsupport::ScreenRunApp {
   protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        HeadlessApp::SetUp();
-        resetAll();
-        platform::SoundOptions o;
-        o.mode = platform::AudioMode::Silent;
-        platform::SoundMixer::init(o);
-    }
-    void TearDown() override {
-        demo.reset();
-        resetAll();
-        platform::SoundMixer::shutdown();
-        HeadlessApp::TearDown();
-    }
-    static void resetAll() {
+    void release() override { demo.reset(); }
+    void resetBefore() override {
         controller::BasicCacheAdminPanel::resetForTests();
         controller::CheatController::resetForTests();
         controller::DebugOverlay::resetForTests();
         ui::Screenshot::resetForTests();
         ui::Fx::resetForTests();
-        model::Cache::resetForTests();
-        mobile::MobileClientCache::resetInstance();
-        kw::Time::resetForTests();
-        kw::Catalogue::resetForTests();
-        view::SoundTable::resetForTests();
-        viewtest::resetView();
-        platform::BitmapFont::clearFonts();
     }
     // Runs up to a frame of the script.
     void until(int64_t frame) { frames(static_cast<int>(frame - stage().clock().frameCount())); }
