@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     // Mesa's software renderer on one thread: the same pixels every run, and no driver threads for
     // the leak checker to stop at exit.
     setenv("LP_NUM_THREADS", "0", 0);
+    // Its shader disk cache keeps a writer thread alive until exit, where the leak checker has to
+    // stop it, and it writes into the user's home.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
