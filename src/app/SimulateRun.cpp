@@ -42,7 +42,7 @@ Moments moments(const std::vector<double>& v) {
 SimulateRun::SimulateRun(const Options& options, int32_t formatVersion)
     : _options(options), _formatVersion(formatVersion) {}
 
-MatchFigures SimulateRun::play(int64_t seed, const std::function<void()>& frame) const {
+MatchFigures SimulateRun::play(int64_t seed, const std::function<void(bool)>& frame) const {
     const int level = _options.level;
     const auto seed32 = static_cast<int32_t>(seed);
     // A stage of its own: every match starts at frame 0 of the virtual clock, so its whole-millisecond
@@ -52,7 +52,7 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void()>& frame)
     stageOptions.render = false;
     auto& stage = platform::NativeStage::create(stageOptions);
     const int64_t start = stage.clock().frameCount();
-    std::function<bool()> finished;
+    std::function<bool()> finished, handedOver;
     std::function<MatchFigures()> figures;
     auto make = [&](int l) -> ui::GameScreen* {
         // The draws the match leaves unseeded follow the seed too.
@@ -68,11 +68,13 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void()>& frame)
                 teams[static_cast<size_t>(visitor)].get(), &model::WorldCupTeamData::worldCupField(), false,
                 -1, true, false, false, true, false);
             finished = [screen] { return screen->finished(); };
+            handedOver = [screen] { return screen->tally() != nullptr; };
             figures = [screen] { return screen->figures(); };
             return screen;
         }
         auto* screen = ui::Screen::create<StoryMatch>(seed32, l);
         finished = [screen] { return screen->finished(); };
+        handedOver = [screen] { return screen->tally() != nullptr; };
         figures = [screen] { return screen->figures(); };
         return screen;
     };
@@ -81,7 +83,7 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void()>& frame)
         MatchRun run(level, LOCALE, _formatVersion, make);
         while (!finished() && stage.clock().frameCount() - start < MATCH_FRAME_LIMIT) {
             stage.step();
-            if (frame) frame();
+            if (frame) frame(handedOver());
         }
         if (finished()) out = figures();
         out.frames = stage.clock().frameCount() - start;

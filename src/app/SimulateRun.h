@@ -32,8 +32,9 @@ class SimulateRun {
     SimulateRun(const Options& options, int32_t formatVersion);
 
     // One match on a headless stage without a renderer, made for it (no other stage may exist).
-    // `frame` is called after every stage frame.
-    MatchFigures play(int64_t seed, const std::function<void()>& frame = nullptr) const;
+    // `frame` is called after every stage frame, with whether the match has been handed over to the
+    // kick-off (its art loaded, both sides built).
+    MatchFigures play(int64_t seed, const std::function<void(bool handedOver)>& frame = nullptr) const;
     // Every match of the options: a line each, then the distributions when there are several.
     // Answers 0, or 1 when a match did not finish.
     int run(std::ostream& out) const;

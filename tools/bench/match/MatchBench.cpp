@@ -56,15 +56,16 @@ int main(int argc, char** argv) {
     platform::Files::setStorageDirectory(data);
     app::MobileConfig::initInstance();
     app::SimulateRun run(options, app::MobileConfig::instance().version());
-    int64_t frames = 0;
+    int64_t frames = 0, setUpFrames = 0;
     double total = 0, setUp = 0, cpu = 0, cpuSetUp = 0;
     std::vector<double> perMatch;
     for (int k = 0; k < matches; ++k) {
         auto start = Clock::now();
         double cpuStart = cpuSeconds(), cpuFirst = -1;
         Clock::time_point first{};
-        auto m = run.play(options.seed + k, [&] {
-            if (first != Clock::time_point{}) return;
+        auto m = run.play(options.seed + k, [&](bool handedOver) {
+            if (!handedOver) ++setUpFrames;
+            if (!handedOver || first != Clock::time_point{}) return;
             first = Clock::now();
             cpuFirst = cpuSeconds();
         });
@@ -79,13 +80,14 @@ int main(int argc, char** argv) {
     }
     std::sort(perMatch.begin(), perMatch.end());
     const auto f = static_cast<double>(frames);
-    std::printf(
-        "bench_match: %d matches, %" PRId64
-        " frames; CPU %.3f s: %.0f frames/s, %.2f matches/s, set-up %.1f ms "
-        "a match, play alone %.0f frames/s; wall %.3f s: %.0f frames/s, %.2f matches/s, a match %.3f s "
-        "(median)\n",
-        matches, frames, cpu, f / cpu, matches / cpu, 1000 * cpuSetUp / matches,
-        (f - matches) / (cpu - cpuSetUp), total, f / total, matches / total, perMatch[perMatch.size() / 2]);
+    std::printf("bench_match: %d matches, %" PRId64
+                " frames; CPU %.3f s: %.0f frames/s, %.2f matches/s; the set-up (the "
+                "art loading) %.1f ms and %" PRId64
+                " frames a match; from the kick-off on %.0f frames/s; wall %.3f s: "
+                "%.0f frames/s, %.2f matches/s, a match %.3f s (median)\n",
+                matches, frames, cpu, f / cpu, matches / cpu, 1000 * cpuSetUp / matches,
+                setUpFrames / matches, (f - static_cast<double>(setUpFrames)) / (cpu - cpuSetUp), total,
+                f / total, matches / total, perMatch[perMatch.size() / 2]);
     kw::ErrorsManager::uninstall();
     std::filesystem::remove_all(data);
     return 0;
