@@ -19,7 +19,6 @@
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VNode.h"
-#include "ui/BaseUserInfoPanel.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
 #include "ui/TopMenuBar.h"
@@ -33,8 +32,6 @@ namespace ui {
 
 namespace {
 constexpr const char* TEXT_FIELDS = "textFields";
-constexpr const char* USER_INFO = "userInfoPanel";
-constexpr const char* AMOUNT_CHARSET = "+0123456789";
 constexpr double TV_SCORE_TOP = 10;     // units below the panel's top
 constexpr double TV_RAISE = 30;         // units the panel reaches up into the top bar
 constexpr double PAGER_GAP = 5;         // px below the television panel
@@ -104,11 +101,6 @@ void EndScreen::registerAssets() {
     auto& assets = view::AssetsManager::instance();
     if (!assets.isRegistered(EndScreenTfPanel::NAME))
         assets.registerSkinnedObject(std::make_unique<EndScreenTfPanel>(), EndScreenTfPanel::NAME);
-    if (!assets.isRegistered(USER_INFO))
-        assets.registerSkinnedObject(std::make_unique<BaseUserInfoPanel>(
-                                         nullptr, kw::DisplaySkinner::Charsets{{"_goldsTf", AMOUNT_CHARSET},
-                                                                               {"_ppTf", AMOUNT_CHARSET}}),
-                                     USER_INFO);
     for (const char* name :
          {"tvBg", "buttonLeftBg", "buttonRed", "arrow", "coin", "cash", "goalBg", "goalNameBg"})
         registerSymbol(name);
@@ -166,10 +158,13 @@ void EndScreen::init() {
     // The team bars.
     auto bars = std::make_unique<platform::Sprite>();
     auto* l = bars->addChild(assets.createImage("teamNameBg"));
-    l->setScale(s);
+    // Each bar keeps to its side of the television panel.
+    const double room = (SW - tvRaw->width()) / 2;
+    const double barScale = l->width() * s > room ? room / l->width() : s;
+    l->setScale(barScale);
     auto* r = bars->addChild(assets.createImage("teamNameBg"));
-    r->setScale(s);
-    r->setScaleX(-s);
+    r->setScale(barScale);
+    r->setScaleX(-barScale);
     r->setX(SW);
     if (_leftT) createTeamColorBg(*l, *bars, *_leftT);
     if (_rightT) createTeamColorBg(*r, *bars, *_rightT, TEAM_COLOR_SUFFIX, true);
@@ -270,7 +265,6 @@ std::unique_ptr<platform::Sprite> EndScreen::createStats() {
 
 std::unique_ptr<platform::Sprite> EndScreen::createPanelRewards() {
     auto& assets = view::AssetsManager::instance();
-    auto* info = assets.getSkinnedObjectAs<BaseUserInfoPanel>(USER_INFO);
     auto list = std::make_unique<platform::Sprite>();
     std::vector<Reveal> reveals;
     double y = 0;
@@ -278,8 +272,8 @@ std::unique_ptr<platform::Sprite> EndScreen::createPanelRewards() {
     const double SH = platform::NativeStage::instance().stageHeight();
     int k = 0;
     for (auto [icon, amount, style] :
-         {std::tuple{"coin", _totalGp, info ? info->_goldsTf : nullptr},
-          std::tuple{"cash", static_cast<int>(_endStepPPReward), info ? info->_ppTf : nullptr}}) {
+         {std::tuple{"coin", _totalGp, _tfs ? _tfs->_goldsTf : nullptr},
+          std::tuple{"cash", static_cast<int>(_endStepPPReward), _tfs ? _tfs->_ppTf : nullptr}}) {
         auto cell = std::make_unique<platform::Sprite>();
         auto* img = cell->addChild(assets.createImage(icon));
         img->setScale(2);
@@ -361,7 +355,7 @@ std::unique_ptr<platform::Sprite> EndScreen::createGoalsList() {
         if (fields)
             if (auto t =
                     fitText(fields->_commonTf, kw::K_("%1", name), pw - GOAL_PLATE_INSET * 2, phh, true)) {
-                t->setX(home ? GOAL_PLATE_INSET : GOAL_PLATE_INSET / 2);
+                t->setX(home ? GOAL_PLATE_INSET * 2 : GOAL_PLATE_INSET / 2);
                 plateHolder->addChild(std::move(t));
             }
         plateHolder->setY(3);

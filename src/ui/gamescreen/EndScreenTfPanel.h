@@ -20,6 +20,7 @@ class EndScreenTfPanel : public kw::SkinnedSprite {
     static constexpr const char* NAME = "screensTextFields";
     static constexpr const char* GREEN_CHARSET = "0123456789% ";
     static constexpr const char* SCORE_CHARSET = "0123456789 -";
+    static constexpr const char* AMOUNT_CHARSET = "+0123456789";
     static constexpr const char* GOAL_CHARSET = " .ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+/,'-?:";
 
     // A new "EndScreenTextfields" symbol when no skin is given.
@@ -28,6 +29,9 @@ class EndScreenTfPanel : public kw::SkinnedSprite {
     view::CachedTextField* _greenTf = nullptr;
     view::CachedTextField* _endScoreTf = nullptr;
     view::CachedTextField* _scoreGoalTf = nullptr;
+    // The coins and the cash won, bright on the dark results.
+    view::CachedTextField* _goldsTf = nullptr;
+    view::CachedTextField* _ppTf = nullptr;
 
     void dispose() override;
 };

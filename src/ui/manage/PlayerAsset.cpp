@@ -37,6 +37,13 @@ void registerScaled(const std::string& artClass, const std::string& name, double
     classToAssetRef()[artClass] = name;
 }
 
+std::string fallbackBody(const model::BasePlayerData& p) {
+    const bool keeper = p.role() & 8;
+    if (p.colorBody() == 3) return keeper ? "RobotDownKeeper" : "RobotSkin";
+    if (keeper) return "DownKeeperSkin";
+    return p.colorBody() == 2 ? "ZombieSkin" : "PlayerSkin";
+}
+
 bool isRobot(const model::BasePlayerData& p) {
     return p.id().find("rb") != std::string::npos || p.id().find("robot") != std::string::npos;
 }
@@ -117,7 +124,10 @@ void PlayerAsset::registerAll(const model::BasePlayerData& pData, const model::T
 void PlayerAsset::registerBody(const model::BasePlayerData& pData, const model::TeamColor& shirtColor,
                                const model::TeamColor& shortColor, const std::string& suffix) {
     registerHead(pData);
-    registerBodyColor(pData.name() + BODY_SUFFIX + suffix, pData.bodyClass(), shirtColor, shortColor);
+    // A body class without art of its own falls back on the match body of the player's kind.
+    std::string body = pData.bodyClass();
+    if (!platform::SymbolLibrary::has(body)) body = fallbackBody(pData);
+    registerBodyColor(pData.name() + BODY_SUFFIX + suffix, body, shirtColor, shortColor);
 }
 
 void PlayerAsset::registerBodyColor(const std::string& name, const std::string& classInstance,
@@ -136,8 +146,16 @@ void PlayerAsset::registerPortraitSmall(const model::BasePlayerData& pData) {
     registerScaled(pData.portraitClass(), pData.name() + PORTRAIT_SUFFIX, 0.5);
 }
 
+// A record whose head class has no art of its own is shown with its match head.
 void PlayerAsset::registerHead(const model::BasePlayerData& pData) {
-    registerArt(pData.playerClass(), pData.name() + HEAD_SUFFIX);
+    const std::string& artClass = pData.playerClass();
+    if (platform::SymbolLibrary::has(artClass) || !platform::SymbolLibrary::has(pData.headName())) {
+        registerArt(artClass, pData.name() + HEAD_SUFFIX);
+        return;
+    }
+    view::AssetsManager::instance().registerDisplayObject(platform::SymbolLibrary::create(pData.headName()),
+                                                          pData.name() + HEAD_SUFFIX);
+    classToAssetRef()[artClass] = pData.name() + HEAD_SUFFIX;
 }
 
 void PlayerAsset::registerPortrait(const model::BasePlayerData& pData) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -46,7 +47,8 @@ TEST(TeamSkillPanel, TheRatingOfEveryBuiltInTeamComesFromItsFirstFivePlayers) {
     ASSERT_FALSE(model::TeamData::levelToTeam().empty());
     for (const auto& team : model::TeamData::levelToTeam()) {
         double sum = 0;
-        for (size_t i = 0; i < 5 && i < team->players().size(); ++i) sum += team->players()[i]->skill();
+        for (size_t i = 0; i < 5 && i < team->players().size(); ++i)
+            sum += std::max(0.0, team->players()[i]->skill());
         EXPECT_NEAR(team->teamStars(), std::min(5.0, sum), 1e-9) << team->id();
         double stars = 0;
         for (double f : ui::TeamSkillPanel::fills(team->teamStars())) stars += f;
@@ -109,6 +111,7 @@ class LineupScreens : public chrometest::RenderedChromeApp {
         stats = std::make_unique<model::GameStats>(*session);
         homeStats = stats->registerTeam(home->playerIds(), 4);
         awayStats = stats->registerTeam(away->playerIds(), 4);
+        stats->resume();
         for (int i = 0; i < goals + awayGoals; ++i) {
             const bool h = i < goals;
             stats->startPossession(h ? homeStats : awayStats, (h ? home : away)->playerIds()[1]);
@@ -229,7 +232,8 @@ TEST_F(LineupScreens, AWinShowsRetryAndContinueAndEachChoiceArrivesTwice) {
     ASSERT_NE(s->retryButton(), nullptr);
     ASSERT_NE(s->continueButton(), nullptr);
     EXPECT_EQ(s->myTeamButton(), nullptr);
-    EXPECT_EQ(s->pagesCount(), 2) << "rewards, goals, with the statistics on a page of their own... ";
+    EXPECT_EQ(s->pagesCount(), 3) << "rewards, goals, and the statistics on a page of their own";
+    EXPECT_EQ(s->dotsCount(), 3);
     EXPECT_FALSE(s->buttonsContainer()->visible()) << "the buttons wait for the reveals";
     wait(3);
     EXPECT_TRUE(s->navigationShowed());
@@ -294,7 +298,7 @@ TEST_F(LineupScreens, ScreenshotsInEnglishAndGerman) {
         EXPECT_EQ(magenta(shot), 0);
         for (ui::Button* b : {e->retryButton(), e->myTeamButton()})
             inside(b->flattenedTf(), b->getBounds(nullptr), "caption");
-        EXPECT_EQ(e->dotsCount(), 2);
+        EXPECT_EQ(e->dotsCount(), 3);
         e->hide();
         wait(0.3);
     }

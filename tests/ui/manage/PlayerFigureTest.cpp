@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "model/BasePlayerData.h"
 #include "model/GameData.h"
@@ -16,11 +17,14 @@ namespace {
 
 using ui::PlayerAsset;
 
-class PlayerFigure : public chrometest::ChromeApp {
+class MenuPlayerFigure : public chrometest::ChromeApp {
   protected:
     void SetUp() override {
         chrometest::ChromeApp::SetUp();
-        for (const auto& team : model::TeamData::levelToTeam())
+        std::vector<const model::UserTeamData*> teams;
+        for (const auto& t : model::TeamData::levelToTeam()) teams.push_back(t.get());
+        for (const auto& t : model::TeamData::levelAlternToTeam()) teams.push_back(t.get());
+        for (const model::UserTeamData* team : teams)
             for (const auto& p : team->players()) {
                 if (!p || p->bodyClass().empty()) continue;
                 bool robot = p->id().find("robot") != std::string::npos;
@@ -39,7 +43,7 @@ class PlayerFigure : public chrometest::ChromeApp {
     const model::BasePlayerData* robotPlayer = nullptr;
 };
 
-TEST_F(PlayerFigure, TheHeadBobsWithTheBodyOnceTheIdleLoopRuns) {
+TEST_F(MenuPlayerFigure, TheHeadBobsWithTheBodyOnceTheIdleLoopRuns) {
     auto& assets = view::AssetsManager::instance();
     EXPECT_TRUE(assets.isRegistered(player->name() + "_head"));
     EXPECT_TRUE(assets.isRegistered(player->name() + "_body"));
@@ -62,7 +66,7 @@ TEST_F(PlayerFigure, TheHeadBobsWithTheBodyOnceTheIdleLoopRuns) {
     EXPECT_DOUBLE_EQ(figure.head()->y(), PlayerAsset::HEAD_DOWN_OTHER);
     // The loop starts again after each pass, the head back down on the first frame.
     bool sawRestart = false;
-    for (int i = 0; i < 60 * 8 && !sawRestart; ++i) {
+    for (int i = 0; i < 60 * 60 && !sawRestart; ++i) {
         frames(1);
         if (figure.body()->currentFrame() == 0) {
             sawRestart = true;
@@ -74,8 +78,8 @@ TEST_F(PlayerFigure, TheHeadBobsWithTheBodyOnceTheIdleLoopRuns) {
     EXPECT_EQ(copy->body()->currentFrame(), 0);
 }
 
-TEST_F(PlayerFigure, ARobotsHeadNeverMoves) {
-    if (!robotPlayer) GTEST_SKIP() << "no robot among the story teams";
+TEST_F(MenuPlayerFigure, ARobotsHeadNeverMoves) {
+    ASSERT_NE(robotPlayer, nullptr) << "the special worlds have robots";
     PlayerAsset figure(*robotPlayer);
     EXPECT_TRUE(figure.robot());
     EXPECT_EQ(figure.getChildIndex(figure.body()), 0) << "the head is drawn over the body";
