@@ -1,5 +1,7 @@
 #include "app/MatchRun.h"
 
+#include "app/MatchRunScreen.h"
+
 #include <random>
 #include <stdexcept>
 
@@ -14,9 +16,9 @@
 #include "model/ContentLinks.h"
 #include "model/GameData.h"
 #include "model/GameSession.h"
+#include "platform/core/Debug.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/stage/NativeStage.h"
-#include "ui/ArcadeGameScreen.h"
 #include "ui/Screen.h"
 #include "view/AssetsManager.h"
 
@@ -51,7 +53,12 @@ MatchRun::MatchRun(int level, const std::string& locale, int32_t formatVersion, 
 
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());
-    ui::GameScreen* screen = make ? make(level) : ui::Screen::create<ui::ArcadeGameScreen>(level);
+    ui::GameScreen* screen =
+        make ? make(level) : ui::Screen::create<MatchRunScreen>(level, [](const std::string& choice) {
+            // Nothing lies beyond the match in this entry: leaving it ends the run.
+            platform::Debug::trace("--match: " + choice);
+            platform::NativeStage::instance().requestQuit();
+        });
     screen->display();
 }
 

@@ -491,3 +491,29 @@ TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--team-screen needs manage, contract or creation"), std::string::npos) << r.out;
 }
+
+TEST(Executable, AStoryMatchRunsFromTheLineUpToTheResults) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "results.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-results-input.txt";
+    auto r = run("--headless --match 1 --frames 11500 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The television panel's screen at the top centre, the red retry button at the bottom left, and
+    // no stand-in for missing art.
+    int magenta = 0, tv = 0, retry = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 400 && x < 560 && y > 90 && y < 170 && B > 130 && R < 90 && G > 40 && G < 160) ++tv;
+            if (x < 480 && y > 480 && R > 200 && G < 110 && B < 110) ++retry;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(tv, 1500);
+    EXPECT_GT(retry, 1500);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "controller/ActionLogger.h"
 #include "kw/ui/core/DisplaySkinner.h"
@@ -238,9 +239,22 @@ void TeamCreationScreen::init() {
         }
     }
 
-    auto left = assets.createImage("arrow");
-    auto right = assets.createImage("arrow");
-    right->setScaleX(-right->scaleX());
+    // The shared arrow points down (the line-up's and the map's hints); a quarter turn each way makes
+    // the page arrows.
+    auto pageArrow = [&assets](bool pointsRight) {
+        auto holder = std::make_unique<platform::Sprite>();
+        auto image = assets.createImage("arrow");
+        const double w = image->width(), h = image->height();
+        image->setRotation(pointsRight ? -std::numbers::pi / 2 : std::numbers::pi / 2);
+        if (pointsRight)
+            image->setY(w);
+        else
+            image->setX(h);
+        holder->addChild(std::move(image));
+        return holder;
+    };
+    auto left = pageArrow(false);
+    auto right = pageArrow(true);
     const auto* first = pages.front();
     const double firstX = _pSwapper->x() + first->x() * _pSwapper->scaleX();
     const double firstY = _pSwapper->y() + first->y() * _pSwapper->scaleY();
@@ -302,7 +316,11 @@ platform::DisplayObjectContainer* TeamCreationScreen::createPage(const model::Us
     auto* page = owned.get();
     auto* panel = page->addChild(assets.createImage("uiBg"));
     panel->setPosition(0, 13);
+    // The shared television is the results screen's; here it frames a player, so it takes this
+    // page's frame size.
     auto* tv = page->addChild(assets.createImage("tvBg"));
+    tv->setWidth(TV_WIDTH);
+    tv->setHeight(TV_HEIGHT);
     tv->setPosition(275, 0);
     auto* screen = page->addChild(assets.createImage("playerBg"));
     screen->setPosition(tv->x() + 6, tv->y() + 6);

@@ -33,6 +33,7 @@ class TeamCreationScreen : public Screen {
     static constexpr double STARS_S = 30;   // s per width of the star background
     static constexpr double BLINK_S = 0.8;  // s to fade the title out, and as long back
     static constexpr double INPUT_X = 60, INPUT_WIDTH = 450, INPUTS_BELOW = 155;  // units
+    static constexpr double TV_WIDTH = 190, TV_HEIGHT = 150;                      // units
     static constexpr double ARROW_LEFT = 90, ARROW_RIGHT = 10;                    // units
     static constexpr double CONFIRM_BOTTOM = 30, CONFIRM_SCALE = 2.5;             // units, times
 

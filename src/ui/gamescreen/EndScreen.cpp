@@ -1,0 +1,597 @@
+#include "ui/gamescreen/EndScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kw/utils/DateHelpers.h"
+#include "model/BasePlayerData.h"
+#include "model/Cache.h"
+#include "model/GameSession.h"
+#include "model/GameStats.h"
+#include "model/UserSession.h"
+#include "model/UserTeamData.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/tween/TweenProperty.h"
+#include "platform/tween/Tweener.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
+#include "ui/Button.h"
+#include "ui/HScroller.h"
+#include "ui/TopMenuBar.h"
+#include "ui/gamescreen/EndScreenTfPanel.h"
+#include "ui/main/SkinnedDisabledTextFields.h"
+#include "view/AssetsManager.h"
+#include "view/CachedTextField.h"
+#include "view/SkinnedTextfields.h"
+
+namespace ui {
+
+namespace {
+constexpr const char* TEXT_FIELDS = "textFields";
+constexpr double TV_SCORE_TOP = 10;     // units below the panel's top
+constexpr double TV_RAISE = 30;         // units the panel reaches up into the top bar
+constexpr double PAGER_GAP = 5;         // px below the television panel
+constexpr double CELL_GAP = 20;         // units between the coins and the cash cell
+constexpr double AMOUNT_GAP = 20;       // units from an icon to its amount
+constexpr double AMOUNT_WIDTH = 160;    // units
+constexpr double REVEAL_GROW = 10;      // times the size a reveal starts at
+constexpr double BUTTON_PAIR_GAP = 34;  // units between retry and my team
+constexpr double DOTS_DROP = 75;        // units below the pager
+constexpr double HINT_DROP = 20;        // units the arrow over my team moves
+constexpr double HINT_S = 0.5;
+constexpr double GOAL_PLATE_INSET = 8;  // units
+constexpr double GOAL_ROW_GAP = 4;      // units
+constexpr double GOALS_TOP = 60;        // units
+constexpr double NARROW_GOALS = 400;    // units
+constexpr double GOALS_RAISE = 35;      // units
+
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+int userLevel() {
+    auto* user = profile();
+    return user ? user->level() : 1;
+}
+view::SkinnedTextfields* textFields() {
+    return view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
+}
+void registerSymbol(const char* name) {
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+}
+const model::BasePlayerData* findPlayer(const model::UserTeamData* team, const std::string& id) {
+    if (!team) return nullptr;
+    for (const auto& p : team->players())
+        if (p && p->id() == id) return p.get();
+    return nullptr;
+}
+}  // namespace
+
+EndScreen::EndScreen(const model::GameStats* stats, const model::GameSession* session,
+                     const model::UserTeamData* leftTeam, const model::UserTeamData* rightTeam,
+                     bool showObjective, int level, int totalGp, bool showMyTeam, bool showRetry,
+                     bool showContinue, int homeStats, int awayStats)
+    : StartScreen(leftTeam, rightTeam),
+      _stats(stats),
+      _session(session),
+      _showObjective(showObjective),
+      _level(level),
+      _totalGp(std::max(0, totalGp)),
+      _showMyTeam(showMyTeam),
+      _showRetry(showRetry),
+      _showContinue(showContinue),
+      _homeStats(homeStats),
+      _awayStats(awayStats) {
+    // The choice goes out a second time once the fade has ended.
+    _hiddenListener = addEventListener(HIDDEN_EVENT, [this](platform::Event&) {
+        if (!_currentEvent.empty()) dispatchEventWith(_currentEvent);
+    });
+    createMessageList();
+}
+
+EndScreen::~EndScreen() = default;
+
+void EndScreen::registerAssets() {
+    StartScreen::registerAssets();
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered(EndScreenTfPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<EndScreenTfPanel>(), EndScreenTfPanel::NAME);
+    for (const char* name :
+         {"tvBg", "buttonLeftBg", "buttonRed", "arrow", "coin", "cash", "goalBg", "goalNameBg"})
+        registerSymbol(name);
+}
+
+std::array<int, 2> EndScreen::possession(double homeFraction) {
+    if (!std::isfinite(homeFraction)) homeFraction = 0.5;
+    const double home = homeFraction * 100;
+    return {static_cast<int>(std::trunc(home)), static_cast<int>(std::trunc(100 - home))};
+}
+
+void EndScreen::createMessageList() {
+    _messageList[MESSAGE_SPECIAL_UNLOCK] = kw::_(SPECIAL_UNLOCK_TEXT);
+    _messageList[MESSAGE_CONGRATULATIONS] = kw::_(CONGRATULATIONS_TEXT);
+}
+
+int EndScreen::pagesCount() const {
+    return _swipe ? _swipe->pagesCount() : 0;
+}
+
+void EndScreen::init() {
+    auto& assets = view::AssetsManager::instance();
+    auto& native = platform::NativeStage::instance();
+    const double s = view::AssetsManager::scale;
+    const double SW = native.stageWidth(), SH = native.stageHeight();
+    _swidth = SW;
+    _tfs = assets.getSkinnedObjectAs<EndScreenTfPanel>(EndScreenTfPanel::NAME);
+
+    const std::array<uint32_t, 2> score = _session ? _session->scores() : std::array<uint32_t, 2>{0, 0};
+    if (auto* user = profile()) user->incGoals(static_cast<int32_t>(score[0]));
+
+    displayBg("bgPattern", "MessageBg", true);
+
+    TopMenuBar::instance();
+    TopBar* top = TopMenuBar::topBar();
+    const double barH = top && top->hBg ? top->hBg->height() : 0;
+
+    // The television panel with the final score.
+    auto tv = std::make_unique<platform::Sprite>();
+    auto* tvBg = tv->addChild(assets.createImage("tvBg"));
+    tvBg->setScale(2);
+    if (_tfs && _tfs->_endScoreTf)
+        if (auto text =
+                fitText(_tfs->_endScoreTf, std::to_string(score[0]) + " - " + std::to_string(score[1]),
+                        tvBg->width(), tvBg->height() - TV_SCORE_TOP)) {
+            text->setY(TV_SCORE_TOP);
+            text->setAlpha(0.8);
+            tv->addChild(std::move(text));
+        }
+    tv->setScale(s);
+    tv->setPosition(std::trunc((SW - tv->width()) / 2), barH - TV_RAISE);
+    platform::Sprite* tvRaw = addChild(std::move(tv));
+    const double tvBottom = tvRaw->y() + tvRaw->height();
+
+    // The team bars.
+    auto bars = std::make_unique<platform::Sprite>();
+    auto* l = bars->addChild(assets.createImage("teamNameBg"));
+    // Each bar keeps to its side of the television panel.
+    const double room = (SW - tvRaw->width()) / 2;
+    const double barScale = l->width() * s > room ? room / l->width() : s;
+    l->setScale(barScale);
+    auto* r = bars->addChild(assets.createImage("teamNameBg"));
+    r->setScale(barScale);
+    r->setScaleX(-barScale);
+    r->setX(SW);
+    if (_leftT) createTeamColorBg(*l, *bars, *_leftT);
+    if (_rightT) createTeamColorBg(*r, *bars, *_rightT, TEAM_COLOR_SUFFIX, true);
+    bars->setY(barH + l->height() / 2);
+    platform::Sprite* barsRaw = addChild(std::move(bars));
+
+    createNavigation(SW / s, SH / s);
+
+    // The pages.
+    auto stats = createStats();
+    const double statsW = stats->width();
+    std::unique_ptr<platform::Sprite> goals;
+    if (_stats && !_stats->goals().empty()) goals = createGoalsList();
+    auto rewards = createPanelRewards();
+
+    _swipe = addChild(std::make_unique<HScroller>(nullptr, nullptr, SW));
+    _swipe->_callout = [this] {
+        updateDots();
+        hideArrowOnPage();
+    };
+    const double pagerTop = std::max(tvBottom, barsRaw->y() + barsRaw->height()) + PAGER_GAP;
+    _swipe->setX((SW - statsW) / 2);
+    _swipe->setLocx(0);
+    _swipe->setY(pagerTop);
+    const bool ownStatsPage = goals != nullptr || _showObjective;
+
+    rewards->setX(std::trunc((statsW - rewards->width()) / 2));
+    platform::Sprite* rewardsPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
+    rewardsPage->addChild(std::move(rewards));
+    if (goals) {
+        double gx = (statsW - goals->width()) / 2;
+        if (goals->width() / s < NARROW_GOALS) {
+            gx = (statsW - (goals->width() * 2 + 10 * s)) / 2;
+            goals->setY(goals->y() - GOALS_RAISE * s);
+        }
+        goals->setX(std::trunc(gx));
+        platform::Sprite* goalsPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
+        goalsPage->addChild(std::move(goals));
+    }
+    stats->setY(stats->y() + STATS_DROP * s);
+    if (ownStatsPage) {
+        platform::Sprite* statsPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
+        statsPage->addChild(std::move(stats));
+    } else {
+        rewardsPage->addChild(std::move(stats));
+    }
+    if (auto* hit = _swipe->hitArea()) hit->setHeight(std::max(1.0, SH - pagerTop));
+    _swipe->to(0);
+
+    if (ownStatsPage) createDotsAndArrows();
+
+    setChildIndex(_btns, numChildren() - 1);
+    TopMenuBar::addTo(*this);
+
+    if (!_showContinue) createBackButton("buttonBack", std::nullopt, true, 0.85);
+
+    launchSequence(0);
+}
+
+std::unique_ptr<platform::Sprite> EndScreen::createStats() {
+    auto page = std::make_unique<platform::Sprite>();
+    auto* fields = textFields();
+    const view::CachedTextField* label = fields ? fields->_commonTf : nullptr;
+    const view::CachedTextField* value = _tfs ? _tfs->_greenTf : nullptr;
+    const double s = view::AssetsManager::scale;
+    const double rowH = label ? label->height() : 30;
+    auto p = possession(_stats ? _stats->getPosession(_homeStats) : NAN);
+    struct Row {
+        const char* text;
+        std::string home, away;
+    };
+    std::vector<Row> rows = {
+        {SHOTS_ON_TARGET_TEXT, std::to_string(_stats ? _stats->getShots(_homeStats, true) : 0),
+         std::to_string(_stats ? _stats->getShots(_awayStats, true) : 0)},
+        {SHOTS_TEXT, std::to_string(_stats ? _stats->getShots(_homeStats, false) : 0),
+         std::to_string(_stats ? _stats->getShots(_awayStats, false) : 0)},
+        {POSSESSION_TEXT, std::to_string(p[0]) + " %", std::to_string(p[1]) + " %"},
+    };
+    double y = 0;
+    for (const Row& row : rows) {
+        if (auto t = fitText(value, row.home, STAT_VALUE_WIDTH, rowH)) {
+            t->setPosition(0, y);
+            page->addChild(std::move(t));
+        }
+        if (auto t = fitText(label, kw::_(row.text), STAT_LABEL_WIDTH, rowH)) {
+            t->setPosition(STAT_LABEL_X, y);
+            page->addChild(std::move(t));
+        }
+        if (auto t = fitText(value, row.away, STAT_VALUE_WIDTH, rowH)) {
+            t->setPosition(STAT_AWAY_X, y);
+            page->addChild(std::move(t));
+        }
+        y += rowH;
+    }
+    page->setScale(s);
+    return page;
+}
+
+std::unique_ptr<platform::Sprite> EndScreen::createPanelRewards() {
+    auto& assets = view::AssetsManager::instance();
+    auto list = std::make_unique<platform::Sprite>();
+    std::vector<Reveal> reveals;
+    double y = 0;
+    const double SW = platform::NativeStage::instance().stageWidth();
+    const double SH = platform::NativeStage::instance().stageHeight();
+    int k = 0;
+    for (auto [icon, amount, style] :
+         {std::tuple{"coin", _totalGp, _tfs ? _tfs->_goldsTf : nullptr},
+          std::tuple{"cash", static_cast<int>(_endStepPPReward), _tfs ? _tfs->_ppTf : nullptr}}) {
+        auto cell = std::make_unique<platform::Sprite>();
+        auto* img = cell->addChild(assets.createImage(icon));
+        img->setScale(2);
+        img->setPosition(img->pivotX() * 2, img->pivotY() * 2);
+        const double ih = img->height();
+        if (auto text = fitText(style, "+" + std::to_string(amount), AMOUNT_WIDTH, ih, true)) {
+            text->setPosition(img->width() + AMOUNT_GAP, 0);
+            cell->addChild(std::move(text));
+        }
+        cell->setY(y);
+        y += cell->height() + CELL_GAP;
+        platform::Sprite* raw = list->addChild(std::move(cell));
+        Reveal r;
+        r.targeto = raw;
+        r.duration = REVEAL_S;
+        r.properties = {{"x", SW}, {"y", SH}, {"scale", REVEAL_GROW}};
+        r.delay = k * REVEAL_STAGGER_S;
+        if (k == 1) r.onComplete = [this] { rewardsArrived(); };
+        reveals.push_back(std::move(r));
+        ++k;
+    }
+    list->setScale(view::AssetsManager::scale * 2 / 2);
+    addToSequence(std::move(reveals), 0);
+    return list;
+}
+
+void EndScreen::rewardsArrived() {
+    later(NEXT_PAGE_MS, [this] {
+        if (_swipe) _swipe->to(_swipe->index + 1);
+        if (_showObjective && !_propSequence[1].empty()) {
+            launchSequence(1);
+            return;
+        }
+        later(NAVIGATION_MS, [this] { endSequence(); });
+    });
+}
+
+std::unique_ptr<platform::Sprite> EndScreen::createGoalsList() {
+    auto& assets = view::AssetsManager::instance();
+    auto* fields = textFields();
+    const double s = view::AssetsManager::scale;
+    auto list = std::make_unique<platform::Sprite>();
+    double y = GOALS_TOP;
+    for (const model::GoalStat& goal : _stats->goals()) {
+        const bool home = goal.side == 0;
+        const model::UserTeamData* scorers = home ? _leftT : _rightT;
+        const model::UserTeamData* side = home ? _leftT : _rightT;
+        std::string name;
+        if (const model::BasePlayerData* p = findPlayer(scorers, goal.playerId)) {
+            name = p->name();
+        } else if (const model::BasePlayerData* o = findPlayer(home ? _rightT : _leftT, goal.playerId)) {
+            name = o->name() + " - OG";
+        } else {
+            name = goal.playerId;
+        }
+        auto row = std::make_unique<platform::Sprite>();
+        auto plate = assets.createImage("goalNameBg");
+        const double pw = plate->width(), phh = plate->height();
+        auto box = std::make_unique<platform::Sprite>();
+        auto* boxBg = box->addChild(assets.createImage("goalBg"));
+        if (side) {
+            auto* colour = box->addChild(assets.createImage(side->id() + GOAL_COLOR_SUFFIX));
+            colour->setPosition(4, 1);
+            if (_tfs)
+                if (auto t =
+                        fitText(_tfs->_scoreGoalTf, kw::DateHelpers::timestampToString(goal.goalTs, 1000, 1),
+                                colour->width(), colour->height())) {
+                    t->setPosition(5, 1);
+                    box->addChild(std::move(t));
+                }
+        }
+        const double bw = boxBg->width();
+        auto plateHolder = std::make_unique<platform::Sprite>();
+        if (home) {
+            plate->setScaleX(-1);
+            plate->setX(pw);
+        }
+        plateHolder->addChild(std::move(plate));
+        if (fields)
+            if (auto t =
+                    fitText(fields->_commonTf, kw::K_("%1", name), pw - GOAL_PLATE_INSET * 2, phh, true)) {
+                t->setX(home ? GOAL_PLATE_INSET * 2 : GOAL_PLATE_INSET / 2);
+                plateHolder->addChild(std::move(t));
+            }
+        plateHolder->setY(3);
+        if (home) {
+            row->addChild(std::move(plateHolder));
+            box->setX(pw);
+            row->addChild(std::move(box));
+        } else {
+            row->addChild(std::move(box));
+            plateHolder->setX(bw);
+            row->addChild(std::move(plateHolder));
+        }
+        const double rowW = pw + bw;
+        row->setPosition(home ? 0 : rowW + 10 * s / s, y);
+        y += boxBg->height() + GOAL_ROW_GAP;
+        list->addChild(std::move(row));
+    }
+    list->setScale(s);
+    return list;
+}
+
+void EndScreen::createNavigation(double W, double H) {
+    auto& assets = view::AssetsManager::instance();
+    const double s = view::AssetsManager::scale;
+    auto panel = std::make_unique<platform::Sprite>();
+    panel->setScale(s);
+    const int level = userLevel();
+    if (_showMyTeam) {
+        auto* bg = panel->addChild(assets.createImage("buttonLeftBg"));
+        bg->setScale(2);
+        bg->setPosition(20, H - bg->height() + 10);
+        _firstBacking = bg;
+        _retry = panel->addChild(Button::createButton("buttonRed"));
+        _retry->setText(kw::_(RETRY_TEXT));
+        _retry->setPosition(bg->x() + 10, bg->y() + (bg->height() - 10 - _retry->height()) / 2);
+        _retry->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(RETRY_CLICKED); });
+        if (level < MY_TEAM_LEVEL) {
+            auto* disabled =
+                assets.getSkinnedObjectAs<SkinnedDisabledTextFields>(SkinnedDisabledTextFields::NAME);
+            _myTeamBtn = panel->addChild(Button::createButton(
+                "buttonDisabled", true, disabled ? disabled->_disabledButtontf : nullptr, 0, -10));
+            _myTeamBtn->setText(kw::_(MY_TEAM_TEXT));
+            const double bw = _myTeamBtn->width(), bh = _myTeamBtn->height();
+            if (disabled)
+                if (auto sub = fitText(disabled->_subtitleTf, kw::K_(UNLOCK_TEXT, MY_TEAM_LEVEL), bw * 0.9,
+                                       bh * 0.3)) {
+                    sub->setPosition(bw * 0.05, bh * 0.52);
+                    sub->setTouchable(false);
+                    _myTeamBtn->addChild(std::move(sub));
+                }
+            _myTeamBtn->setScale(DISABLED_SCALE);
+        } else {
+            _myTeamBtn = panel->addChild(Button::createButton("buttonBlue"));
+            _myTeamBtn->setText(kw::_(MY_TEAM_TEXT));
+            _myTeamBtn->addEventListener(Button::EVENT_CLICK,
+                                         [this](platform::Event&) { choose(MY_TEAM_CLICKED); });
+        }
+        _myTeamBtn->setPosition(_retry->x() + _retry->width() + BUTTON_PAIR_GAP,
+                                bg->y() + (bg->height() - 10 - _myTeamBtn->height()) / 2);
+        if (!_showContinue && level >= MY_TEAM_LEVEL) {
+            auto* hint = panel->addChild(assets.createImage("arrow"));
+            hint->setPosition(_myTeamBtn->x() + _myTeamBtn->width() / 2, _myTeamBtn->y() - HINT_DROP);
+            platform::Tweener::to(hint, HINT_S, {{"y", hint->y() + HINT_DROP}}, {.repeat = -1, .yoyo = true});
+            _hintArrow = hint;
+        }
+    } else if (_showRetry) {
+        auto* bg = panel->addChild(assets.createImage("buttonRightBg"));
+        bg->setScale(2);
+        bg->setScaleX(-2);
+        bg->setPosition(bg->width() - 20, H - bg->height() + 10 - 10);
+        _firstBacking = bg;
+        _retry = panel->addChild(Button::createButton("buttonRed"));
+        _retry->setText(kw::_(RETRY_TEXT));
+        _retry->setPosition(20 + (bg->width() - 20 - _retry->width()) / 2,
+                            bg->y() + (bg->height() - 10 - _retry->height()) / 2);
+        _retry->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(RETRY_CLICKED); });
+    }
+    if (_showContinue) {
+        auto* bg = panel->addChild(assets.createImage("buttonRightBg"));
+        bg->setScale(2);
+        bg->setPosition(W - bg->width() + 20, H - bg->height() + 10 - 10);
+        if (!_firstBacking) _firstBacking = bg;
+        _continue = panel->addChild(Button::createButton("buttonGreen"));
+        _continue->setText(kw::_(CONTINUE_TEXT));
+        _continue->setPosition(bg->x() + (bg->width() - 20 - _continue->width()) / 2,
+                               bg->y() + (bg->height() - 10 - _continue->height()) / 2);
+        _continue->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { continueHandler(); });
+    }
+    panel->setVisible(false);
+    _btns = addChild(std::move(panel));
+}
+
+void EndScreen::createDotsAndArrows() {
+    auto& assets = view::AssetsManager::instance();
+    const double s = view::AssetsManager::scale;
+    const double SW = platform::NativeStage::instance().stageWidth();
+    const int pages = _swipe->pagesCount();
+    const double d = DOT_RADIUS * 2 * s;
+    const double rowW = pages * d + (pages - 1) * d;
+    const double dotsY = _swipe->y() + _swipe->height() + DOTS_DROP * s;
+    for (int i = 0; i < pages; ++i) {
+        auto* dot = addNew<platform::Canvas>();
+        dot->beginFill(0xffffff);
+        dot->drawCircle(DOT_RADIUS * s, DOT_RADIUS * s, DOT_RADIUS * s);
+        dot->endFill();
+        dot->setPosition(std::trunc((SW - rowW) / 2 + i * 2 * d),
+                         std::min(dotsY, platform::NativeStage::instance().stageHeight() - d * 4));
+        dot->setTouchable(false);
+        _dots.push_back(dot);
+    }
+    updateDots();
+    for (bool leftSide : {true, false}) {
+        auto arrow = assets.createImage("arrowTop");
+        arrow->setScaleX((leftSide ? -3 : 3) * s);
+        arrow->setScaleY((1.4 + 3) * s);
+        arrow->setRotation(std::numbers::pi / 2);
+        const double half = arrow->width() / 2;
+        arrow->setPosition(leftSide ? half : SW - half, _swipe->y() - 30 + arrow->height() / 2 + 60 * s);
+        arrow->setAlpha(0);
+        arrow->setVisible(false);
+        platform::Image* raw = addChild(std::move(arrow));
+        platform::Tweener::to(raw, ARROW_PULSE_S, {{"alpha", 0.5}}, {.repeat = -1, .yoyo = true});
+        _tweened.push_back(raw);
+        raw->addEventListener(platform::TouchEvent::TOUCH, [this, leftSide, raw](platform::Event& e) {
+            auto* t = platform::TouchEvent::from(e);
+            if (!t || !t->getTouch(raw, platform::TouchPhase::Began) || !_swipe) return;
+            _swipe->to(_swipe->index + (leftSide ? -1 : 1));
+            hideArrowOnPage();
+        });
+        (leftSide ? _arrowL : _arrowR) = raw;
+    }
+}
+
+void EndScreen::updateDots() {
+    if (!_swipe) return;
+    for (size_t i = 0; i < _dots.size(); ++i)
+        _dots[i]->setAlpha(static_cast<int>(i) == _swipe->index ? 1 : 0.3);
+}
+
+void EndScreen::hideArrowOnPage() {
+    if (!_navigationShowed || !_arrowL || !_arrowR || !_swipe) return;
+    const int index = _swipe->index, last = _swipe->pagesCount() - 1;
+    if (index == 0) {
+        _arrowL->setVisible(false);
+    } else if (index == last) {
+        _arrowR->setVisible(false);
+    } else {
+        _arrowL->setVisible(true);
+        _arrowR->setVisible(true);
+    }
+}
+
+void EndScreen::addToSequence(std::vector<Reveal> list, int slot) {
+    _propSequence[std::clamp(slot, 0, 1)] = std::move(list);
+}
+
+void EndScreen::launchSequence(int slot) {
+    auto list = std::move(_propSequence[std::clamp(slot, 0, 1)]);
+    _propSequence[std::clamp(slot, 0, 1)].clear();
+    for (Reveal& r : list) {
+        if (!r.targeto) continue;
+        std::vector<platform::TweenProperty> values;
+        for (auto& [k, v] : r.properties) values.push_back(platform::tweenProperty(r.targeto, k, v));
+        platform::TweenOptions o;
+        o.delay = r.delay;
+        platform::DisplayObject* target = r.targeto;
+        o.onStart = [this, target, start = r.onStart] {
+            showItem(target);
+            if (start) start();
+        };
+        o.onComplete = r.onComplete;
+        _tweened.push_back(target);
+        if (r.isFrom)
+            platform::Tweener::from(platform::tweenTarget(target), r.duration, std::move(values), o);
+        else
+            platform::Tweener::to(platform::tweenTarget(target), r.duration, std::move(values), o);
+    }
+}
+
+void EndScreen::showItem(platform::DisplayObject* item) {
+    if (item) item->setVisible(true);
+}
+
+void EndScreen::endSequence(std::function<void()> callback) {
+    if (callback) _endCallback = std::move(callback);
+    if (_endCallback) _endCallback();
+    if (!_waitForDisplayMessages) showNavigations();
+    hideArrowOnPage();
+    dispatchEventWith(ALL_REWARDS_DISPLAYED);
+}
+
+void EndScreen::showNavigations() {
+    if (!_btns) return;
+    if (_arrowL) _arrowL->setVisible(false);
+    if (_arrowR) _arrowR->setVisible(false);
+    _btns->setVisible(true);
+    _navigationShowed = true;
+    const double drop = _firstBacking ? _firstBacking->height() * _btns->scaleY() : 0;
+    platform::Tweener::from(_btns, NAVIGATION_SLIDE_S, {{"y", _btns->y() + drop}});
+}
+
+void EndScreen::choose(const char* event) {
+    report(event);
+}
+
+void EndScreen::continueHandler() {
+    choose(CONTINUE_CLICKED);
+}
+
+void EndScreen::backClickedHandler(platform::Event& event) {
+    StartScreen::backClickedHandler(event);
+    continueHandler();
+}
+
+void EndScreen::hide() {
+    StartScreen::hide();
+}
+
+void EndScreen::dispose() {
+    if (isDisposed()) return;
+    if (_hiddenListener) removeEventListener(_hiddenListener);
+    _hiddenListener = 0;
+    for (const void* t : _tweened) platform::Tweener::killTweensOf(t);
+    _tweened.clear();
+    if (_btns) platform::Tweener::killTweensOf(_btns);
+    if (_hintArrow) platform::Tweener::killTweensOf(_hintArrow);
+    if (_swipe) _swipe->destroyTweens();
+    _swipe = nullptr;
+    _btns = nullptr;
+    _firstBacking = nullptr;
+    _retry = _myTeamBtn = _continue = nullptr;
+    _dots.clear();
+    _arrowL = _arrowR = nullptr;
+    _hintArrow = nullptr;
+    _tfs = nullptr;
+    StartScreen::dispose();
+}
+
+}  // namespace ui

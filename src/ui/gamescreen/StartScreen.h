@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kw/i18n/I18n.h"
+#include "ui/gamescreen/BaseStartScreen.h"
+
+namespace platform {
+class Image;
+class Sprite;
+}  // namespace platform
+namespace view {
+class CachedTextField;
+}
+
+namespace ui {
+
+class Button;
+class HScroller;
+
+// The line-up before the kick-off: both team bars with badge, name and rating, a pager of pages,
+// and the play and my-team buttons. At profile level 1 it only asks for a touch to start.
+class StartScreen : public BaseStartScreen {
+  public:
+    static constexpr const char* PLAY_TEXT = kw::N_("play");
+    static constexpr const char* MY_TEAM_TEXT = kw::N_("my team");
+    static constexpr const char* UNLOCK_TEXT = kw::N_("unlock at lvl %1");
+    static constexpr const char* TOUCH_TEXT = kw::N_("Touch to continue");
+    static constexpr const char* CONTROLS_TITLE = kw::N_("Controls");
+    static constexpr const char* CONTROLS_TEXT = kw::N_("Try advanced touch commands for a better control");
+    static constexpr const char* OK_TEXT = kw::N_("Ok");
+    static constexpr const char* CPU_TEXT = kw::N_("CPU");
+    static constexpr const char* TEAM_COLOR_SUFFIX = "_teamColor";
+    static constexpr const char* GOAL_COLOR_SUFFIX = "_goalBgColor";
+    static constexpr int MY_TEAM_LEVEL = 3;  // profile level that opens team management
+    static constexpr double DISABLED_SCALE = 0.795;
+    static constexpr double SLIDE_IN_S = 0.8;
+    static constexpr double ARROW_PULSE_S = 0.8;
+    static constexpr double BLINK_S = 0.5;
+    static constexpr double BANNER_HEIGHT = 40;  // units
+
+    StartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT, bool arcadeMode = false,
+                std::string leftSpecificName = {}, std::string rightSpecificName = {}, int level = 0);
+    ~StartScreen() override;
+
+    // The art and text styles the screen reads; the match scene registers them while it loads.
+    static void registerAssets();
+    // The team's tinted bar and goal-time plate, as its id + "_teamColor" and + "_goalBgColor".
+    static void registerTeamArt(const model::UserTeamData& team);
+    // The bar colour's value the name style is chosen by: the shirt's offsets as 0xRRGGBB, read
+    // unsigned, so that a negative offset counts as bright.
+    static uint32_t shirtValue(const model::UserTeamData& team);
+    // A text laid into a box, shrunk to fit; null without the style.
+    static std::unique_ptr<platform::Sprite> fitText(const view::CachedTextField* style,
+                                                     const std::string& text, double width, double height,
+                                                     bool left = false);
+
+    virtual bool isNetwork() const { return false; }
+    void hide() override;
+    void dispose() override;
+
+    HScroller* dataScroller() const { return _dataScroller; }
+    Button* playButton() const { return _play; }
+    Button* myTeamButton() const { return _myTeam; }
+    platform::Image* arrowLeft() const { return _arrowLeft; }
+    platform::Image* arrowRight() const { return _arrowRight; }
+    platform::Sprite* buttonsPanel() const { return _btnsContainer; }
+
+  protected:
+    void init() override;
+    void backClickedHandler(platform::Event& event) override;
+    virtual std::unique_ptr<platform::Sprite> createDataChallenges();
+    virtual void createTeamColorBg(platform::Image& bg, platform::Sprite& container,
+                                   const model::UserTeamData& team,
+                                   const std::string& suffix = TEAM_COLOR_SUFFIX, bool right = false);
+    std::unique_ptr<platform::Sprite> createTopBg(const std::string& assetName);
+    // The two team bars with the "vs" piece between them.
+    std::unique_ptr<platform::Sprite> createTeamsPanel();
+    void hideArrow();
+
+    double _swidth = 0;
+
+  private:
+    std::unique_ptr<platform::Sprite> createPlayersPage();
+    std::unique_ptr<platform::Sprite> createBtnsPanel();
+    void createArrows();
+    void arrowSlide(int direction);
+    void firstUse();
+
+    int _level;
+    double _sheight = 0;
+    HScroller* _dataScroller = nullptr;
+    platform::Sprite* _btnsContainer = nullptr;
+    platform::Image* _arrowLeft = nullptr;
+    platform::Image* _arrowRight = nullptr;
+    Button* _play = nullptr;
+    Button* _myTeam = nullptr;
+    platform::ListenerId _stageTouch = 0;
+    std::vector<platform::DisplayObject*> _pulsing;
+};
+
+}  // namespace ui
