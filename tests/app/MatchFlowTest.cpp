@@ -15,6 +15,7 @@
 #include "gameplay/Team.h"
 #include "gameplay/log/Recorder.h"
 #include "model/Cache.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/GameStats.h"
 #include "model/UserSession.h"
@@ -374,6 +375,14 @@ TEST_F(MatchFlowTest, PortraitsStackTheFaceAndTheKit) {
               (std::vector<std::string>{player.id() + "_portrait", home.id() + "_portraitShirt"}));
     EXPECT_EQ(ui::PortraitPanel::layers(keeper, away, "away"),
               (std::vector<std::string>{keeper.id() + "_portrait", "away" + away.id() + "_keeperShirt"}));
+    // A robot's face lies over its shirt and shorts.
+    const model::BasePlayerData& robot = *model::GameData::robot_players().front();
+    ASSERT_TRUE(ui::PortraitPanel::isRobot(robot)) << robot.id();
+    EXPECT_FALSE(ui::PortraitPanel::isRobot(player)) << player.id();
+    EXPECT_EQ(
+        ui::PortraitPanel::layers(robot, away, "away"),
+        (std::vector<std::string>{"away" + away.id() + "_robotportraitShirt",
+                                  "away" + away.id() + "_robotportraitShort", robot.id() + "_portrait"}));
     auto& assets = view::AssetsManager::instance();
     for (const auto& name : ui::PortraitPanel::layers(player, home, ""))
         EXPECT_TRUE(assets.isRegistered(name)) << name;
