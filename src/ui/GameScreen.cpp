@@ -1368,6 +1368,7 @@ void GameScreen::releaseMatch() {
     if (_scorePanel) {
         platform::Tweener::killTweensOf(_scorePanel);
         _scorePanel->clear();
+        _scorePanel->forgetSession();
     }
     detachCoins();
     detachEndScreen(true);

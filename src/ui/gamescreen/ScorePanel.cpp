@@ -165,17 +165,21 @@ void ScorePanel::setText(platform::Sprite*& slot, const std::string& text, int w
     slot = addChild(std::move(shown));
 }
 
-void ScorePanel::dispose() {
-    clear();
+void ScorePanel::forgetSession() {
     if (_goalSource && _goalAdded) _goalSource->removeEventListener(_goalAdded);
     _goalAdded = 0;
     _goalSource = nullptr;
+    _session = nullptr;
+}
+
+void ScorePanel::dispose() {
+    clear();
+    forgetSession();
     for (auto* s : {_home, _away, _score, _time, _chrono, _replayMark})
         if (s) platform::Tweener::killTweensOf(s);
     platform::Tweener::killTweensOf(this);
     _home = _away = _score = _time = _chrono = _replayMark = _extra = nullptr;
     _flatExtra.reset();
-    _session = nullptr;
     platform::Sprite::dispose();
 }
 

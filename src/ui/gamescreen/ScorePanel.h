@@ -40,6 +40,8 @@ class ScorePanel : public platform::Sprite {
     void refresh();
     // One replay frame: the time hides, the "R" blinks.
     void replay();
+    // Lets go of the match before it goes: the texts stay as they are.
+    void forgetSession();
     // Lifts the panel until only its time row shows, and back `timeoutMs` later (0: stays up).
     void tweenToTime(int timeoutMs);
     void dispose() override;
