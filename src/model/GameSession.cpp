@@ -131,7 +131,9 @@ void GameSession::addGoal(uint32_t side, uint32_t playerSide) {
 }
 
 void GameSession::whistle(uint32_t playerSide) {
-    if (!_timeoutSent || !_rewardGp || !_rewardBuilder) return;
+    // A golden goal ends extra time without a time-out event: its winner is paid as at full time.
+    bool decided = _timeoutSent || (_isInExtraTime && !isDraw());
+    if (!decided || !_rewardGp || !_rewardBuilder) return;
     if (isDraw() && !_useSpecialRule)
         _rewardBuilder->rewardMatchDraw(_level);
     else if (winner() == playerSide)

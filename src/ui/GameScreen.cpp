@@ -6,6 +6,7 @@
 
 #include "ai/Map.h"
 #include "ai/MatchAI.h"
+#include "controller/ActionLogger.h"
 #include "controller/AmbientManager/Ambient.h"
 #include "controller/PlayerSkinner.h"
 #include "controller/TeamBuilder.h"
@@ -45,6 +46,11 @@
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "ui/SimpleLoadingScreen.h"
+#include "ui/gamescreen/BigScorePanel.h"
+#include "ui/gamescreen/BigScorePanelSkin.h"
+#include "ui/gamescreen/GoldWonPanel.h"
+#include "ui/gamescreen/GoldWonSkin.h"
+#include "ui/gamescreen/PortraitPanel.h"
 #include "ui/gamescreen/ScorePanel.h"
 #include "ui/gamescreen/ScorePanelSkin.h"
 #include "ui/ingame/Draw.h"
@@ -79,6 +85,28 @@ constexpr double SCORE_PANEL_SHIFT = 45;  // px past the right edge
 constexpr double BLINK_SECONDS = 0.5;
 constexpr double BLINK_ALPHA = 0.1;
 constexpr int ZOMBIE_LEVELS_FROM = 31;
+
+GameScreen::EndScreenFactory& endScreenFactory() {
+    static GameScreen::EndScreenFactory factory;
+    return factory;
+}
+GameScreen::Navigation& quitTarget() {
+    static GameScreen::Navigation target;
+    return target;
+}
+GameScreen::Navigation& myTeamTarget() {
+    static GameScreen::Navigation target;
+    return target;
+}
+int amountOf(const platform::Event& e) {
+    if (auto* v = std::any_cast<int32_t>(&e.data())) return *v;
+    if (auto* v = std::any_cast<int64_t>(&e.data())) return static_cast<int>(*v);
+    if (auto* v = std::any_cast<double>(&e.data())) return static_cast<int>(*v);
+    return 0;
+}
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
 
 platform::Juggler& clock() {
     return platform::DisplayFramework::instance().juggler();
@@ -164,6 +192,24 @@ GameScreen::GameScreen(int level, bool goldenGoal, const model::UserTeamData* my
     if (!model::GameData::initialised()) model::GameData::init();
     if (platform::DisplayFramework::exists() && model::GameSession::animationClock() != &clock())
         model::GameSession::setAnimationClock(&clock());
+}
+
+void GameScreen::setEndScreenFactory(EndScreenFactory factory) {
+    endScreenFactory() = std::move(factory);
+}
+
+void GameScreen::setQuitTarget(Navigation target) {
+    quitTarget() = std::move(target);
+}
+
+void GameScreen::setMyTeamTarget(Navigation target) {
+    myTeamTarget() = std::move(target);
+}
+
+void GameScreen::resetLinks() {
+    endScreenFactory() = nullptr;
+    quitTarget() = nullptr;
+    myTeamTarget() = nullptr;
 }
 
 GameScreen::~GameScreen() {
@@ -302,6 +348,14 @@ void GameScreen::loadAssets() {
                                  ScorePanelSkin::BACKGROUND);
     for (const char* name : {"autoOff", "autoOn"})
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    assets.registerSkinnedObject(std::make_unique<BigScorePanelSkin>(), BigScorePanelSkin::ART_NAME);
+    assets.registerSkinnedObject(std::make_unique<GoldWonSkin>(), GoldWonSkin::ART_NAME);
+    for (const char* name : {BigScorePanelSkin::BACKGROUND, GoldWonPanel::BALANCE, GoldWonPanel::PISTON,
+                             GoldWonPanel::BACKGROUND, GoldWonPanel::FALLING, GoldWonPanel::BOUNCING})
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    PortraitPanel::registerTeam(*_myTeam, "", controller::PlayerSkinner::homeKit(*_myTeam));
+    PortraitPanel::registerTeam(*_otherTeam, PortraitPanel::AWAY,
+                                controller::PlayerSkinner::opponentKit(*_myTeam, *_otherTeam));
     registerSupplements();
     if (_kickOff)
         for (Message* m : {_kickOff, _goalM, _halfM, _winM, _loseM, _drawM})
@@ -451,6 +505,23 @@ void GameScreen::init() {
     _hintLayer->setTouchable(false);
     _controlGui = addChild(createControlGui());
     _scorePanel = addChild(std::move(panel));
+
+    auto banner = std::make_unique<BigScorePanel>(
+        assets.getSkinnedObjectAs<BigScorePanelSkin>(BigScorePanelSkin::ART_NAME));
+    banner->setScale(s);
+    banner->setTouchable(false);
+    banner->init(scoreUser1Name(), scoreUser2Name());
+    banner->setX((W - banner->width()) / 2);
+    _bigScorePanel = addChild(std::move(banner));
+    _bigScorePanel->close(false);
+
+    if (model::UserSession* user = profile()) {
+        _gpListener = user->addEventListener(model::UserSession::GP_UPDATED_EVENT,
+                                             [this](platform::Event& e) { gpUpdatedHandler(amountOf(e)); });
+        _gpTempListener =
+            user->addEventListener(model::UserSession::GP_TEMP_UPDATED_EVENT,
+                                   [this](platform::Event& e) { gpTempUpdatedHandler(amountOf(e)); });
+    }
 
     clock().add(_ball.get());
     _collisionChecker->addObject(_ball.get());
@@ -609,6 +680,11 @@ void GameScreen::detachFrame() {
 void GameScreen::initGame() {
     _session->wake();
     playAmbient();
+    if (_goldWonPanel) {
+        _goldWonPanel->init();
+        _goldWonPanel->setX((stageWidth() - _goldWonPanel->width()) / 2);
+        _goldWonPanel->setY(stageHeight() - _goldWonPanel->height());
+    }
     _focusDelay = 0;
     _camera->setFocus(_ball.get());
     _period = PERIOD_GAME;
@@ -667,9 +743,12 @@ void GameScreen::goalScored(unsigned side) {
     conceded->behavior().submit(gameplay::IPhaseMachine::FAIL);
     scorer->behavior().submit(conceded->players().empty() ? gameplay::IPhaseMachine::FAIL
                                                           : gameplay::IPhaseMachine::GOAL);
+    size_t goalsBefore = _stats->goals().size();
     _session->addGoal(side, playerSide());
     _stats->goalScoredHandler(side);
     _scorePanel->refresh();
+    if (_stats->goals().size() > goalsBefore) showScorer(side);
+    showBanners(GOAL_BANNER_MS);
     if (_goalM)
         showMessage(_goalM, [this] {
             goalMessageEnded();
@@ -680,6 +759,7 @@ void GameScreen::goalScored(unsigned side) {
 }
 
 void GameScreen::goalMessageEnded() {
+    if (!_ground) return;
     gameplay::Recorder* rec = _ground->map() ? _ground->map()->recorder() : nullptr;
     _camera->setFocus(_ball.get());
     pause();
@@ -728,6 +808,7 @@ void GameScreen::halfTimeWhistle() {
     _stats->pause();
     _gameState = SUSPENDED;
     auto secondHalf = [this] {
+        if (!_ground) return hideMessage(_halfM);
         _upT->onHalfTime();
         _downT->onHalfTime();
         initGame();
@@ -737,6 +818,7 @@ void GameScreen::halfTimeWhistle() {
         showMessage(_halfM, secondHalf);
     else
         secondHalf();
+    showBanners(WHISTLE_BANNER_MS);
     onHalfTime();
 }
 
@@ -749,6 +831,7 @@ void GameScreen::finalWhistle() {
     const model::UserTeamData* visitor = _reverseOnResults ? _myTeam : _otherTeam;
     auto opaque = [](const model::UserTeamData* t) { return t->homeShirtColor().valueOf() | 0xFF000000u; };
     auto results = [this] {
+        if (!_ground) return;
         logStats();
         displayResultPanel();
         pause();
@@ -763,6 +846,7 @@ void GameScreen::finalWhistle() {
         _gameState = SUSPENDED;
         showMessage(_loseM, results, opaque(visitor), visitor->id() + "_badge");
     };
+    showBanners(WHISTLE_BANNER_MS);
     if (_session->isDraw() && useDraw()) {
         if (user && user->level() == 1) return lose();
         _upT->behavior().submit(gameplay::IPhaseMachine::FAIL);
@@ -782,17 +866,215 @@ void GameScreen::finalWhistle() {
             _camera->setFocus(last);
     scorer->behavior().submit(gameplay::IPhaseMachine::GOAL);
     other->behavior().submit(gameplay::IPhaseMachine::FAIL);
-    if (!won) return lose();
+    if (!won) {
+        detachCoins();
+        return lose();
+    }
     if (user) user->incWinGames();
     _session->whistle(playerSide());
+    detachCoins();
     music("GingleWinLoop");
     showMessage(_winM, results, opaque(home), home->id() + "_badge");
 }
 
 void GameScreen::handleNotWin() {
+    if (!_ground) return;
     _session->whistle(playerSide());
+    detachCoins();
     logStats();
     displayResultPanel();
+}
+
+// --- around the match ---
+
+void GameScreen::showBanners(int timeoutMs) {
+    if (_bigScorePanel) {
+        setChildIndex(_bigScorePanel, numChildren() - 1);
+        _bigScorePanel->updateDisplay(_session.get(), timeoutMs);
+    }
+    if (_scorePanel) _scorePanel->tweenToTime(timeoutMs);
+}
+
+void GameScreen::setGoldWonPanel() {
+    auto& assets = view::AssetsManager::instance();
+    auto panel =
+        std::make_unique<GoldWonPanel>(assets.getSkinnedObjectAs<GoldWonSkin>(GoldWonSkin::ART_NAME));
+    panel->setSpeed(1);
+    panel->init();
+    panel->setScale(view::AssetsManager::scale);
+    _goldWonPanel = addChild(std::move(panel));
+}
+
+void GameScreen::gpUpdatedHandler(int amount) {
+    if (!_goldWonPanel) return;
+    _goldWonPanel->setSpeed(1);
+    setChildIndex(_goldWonPanel, numChildren() - 1);
+    _goldWonPanel->displayGp(amount);
+    _goldWonPanel->setVisible(true);
+    totalGpWon += static_cast<unsigned>(std::max(0, amount));
+}
+
+void GameScreen::gpTempUpdatedHandler(int amount) {
+    if (!_goldWonPanel) return;
+    _goldWonPanel->setSpeed(2);
+    setChildIndex(_goldWonPanel, numChildren() - 1);
+    _goldWonPanel->displayGp(amount);
+    _goldWonPanel->setVisible(true);
+    totalGpWon += static_cast<unsigned>(std::max(0, amount));
+}
+
+void GameScreen::detachCoins() {
+    if (model::UserSession* user = profile()) {
+        if (_gpListener) user->removeEventListener(_gpListener);
+        if (_gpTempListener) user->removeEventListener(_gpTempListener);
+    }
+    _gpListener = _gpTempListener = 0;
+}
+
+// The scorer's portrait slides up at the bottom left with his name beside it, for a moment.
+void GameScreen::showScorer(unsigned side) {
+    if (_stats->goals().empty()) return;
+    const model::GoalStat& goal = _stats->goals().back();
+    const model::UserTeamData* team = side == 0 ? _myTeam : _otherTeam;
+    const model::BasePlayerData* scorer = nullptr;
+    for (model::BasePlayerData* p : team->fieldPlayers())
+        if (p->id() == goal.playerId) scorer = p;
+    if (!scorer) return;
+    removeScorer();
+    const double s = view::AssetsManager::scale, H = stageHeight();
+    auto portrait = std::make_unique<PortraitPanel>(*scorer, *team, side == 0 ? "" : PortraitPanel::AWAY);
+    portrait->setScale(SCORER_PORTRAIT_SCALE * s);
+    portrait->setTouchable(false);
+    portrait->setX(5 * s);
+    portrait->setY(H);
+    _scorerCard = addChild(std::move(portrait));
+    platform::Tweener::to(_scorerCard, 0.5, {{"y", H - _scorerCard->height()}});
+    auto* skin = view::AssetsManager::instance().getSkinnedObjectAs<ScorePanelSkin>(ScorePanelSkin::ART_NAME);
+    if (skin && skin->_scoreGoalTf) {
+        auto copy = skin->_scoreGoalTf->clone();
+        std::string text =
+            scorer->firstName().empty() ? scorer->name() : scorer->firstName() + "\n" + scorer->name();
+        if (auto name = copy->flattenCopy(text)) {
+            name->setTouchable(false);
+            name->setScale(2 * s);
+            name->setX(_scorerCard->x() + _scorerCard->width() - 30 * s);
+            name->setY(H - 10 * s - name->height());
+            name->setAlpha(0);
+            _scorerName = addChild(std::move(name));
+            platform::Tweener::to(_scorerName, 0.5, {{"alpha", 1}}, {.delay = 0.5});
+        }
+    }
+    if (platform::NativeStage::exists())
+        _scorerTimer = platform::NativeStage::instance().timers().setTimeout(SCORER_CARD_MS, [this] {
+            _scorerTimer = 0;
+            for (platform::DisplayObject* part : {_scorerCard, _scorerName}) {
+                if (!part) continue;
+                platform::Tweener::to(part, 0.5, {{"alpha", 0}}, {.onComplete = [this, part] {
+                                          if (part == _scorerCard || part == _scorerName) {
+                                              if (part == _scorerCard) _scorerCard = nullptr;
+                                              if (part == _scorerName) _scorerName = nullptr;
+                                              part->removeFromParent(true);
+                                          }
+                                      }});
+            }
+        });
+}
+
+void GameScreen::removeScorer() {
+    if (_scorerTimer && platform::NativeStage::exists())
+        platform::NativeStage::instance().timers().clear(_scorerTimer);
+    _scorerTimer = 0;
+    for (platform::DisplayObject** part : {&_scorerCard, &_scorerName}) {
+        if (!*part) continue;
+        platform::Tweener::killTweensOf(*part);
+        (*part)->removeFromParent(true);
+        *part = nullptr;
+    }
+}
+
+// The quick game's record: the profile's counters, saved, and the analytics event.
+void GameScreen::logStats() {
+    if (model::UserSession* user = profile()) {
+        user->incQuickGamePlayed();
+        user->save();
+    }
+    if (!controller::ActionLogger::exists()) return;
+    const auto& sc = _session->scores();
+    int result = _session->isDraw() ? 0 : (_session->winner() == model::GameSession::HOME ? 1 : -1);
+    controller::ActionLogger::instance().logEvent(
+        END_QUICK_GAME, {{"result", result},
+                         {"score", std::to_string(sc[0]) + "-" + std::to_string(sc[1])},
+                         {"visitor_team_name", _otherTeam ? _otherTeam->name() : std::string()}});
+}
+
+Screen* GameScreen::createEndScreen() {
+    return endScreenFactory() ? endScreenFactory()(*this) : nullptr;
+}
+
+Screen* GameScreen::endScreen() const {
+    return _endScreenLife.expired() ? nullptr : _endScreen;
+}
+
+void GameScreen::displayResultPanel() {
+    _canPause = false;
+    detachEndScreen(true);
+    _endScreen = createEndScreen();
+    if (_endScreen) {
+        _endScreenLife = _endScreen->handle();
+        _endListeners.push_back(
+            _endScreen->addEventListener(RETRY_CLICKED, [this](platform::Event&) { rPanelOkHandler(); }));
+        _endListeners.push_back(_endScreen->addEventListener(
+            CONTINUE_CLICKED, [this](platform::Event&) { rPanelOkCancelHandler(); }));
+        _endListeners.push_back(
+            _endScreen->addEventListener(MY_TEAM_CLICKED, [this](platform::Event&) { myTeamHandler(); }));
+        _endScreen->display(false);
+    }
+    dispatchEventWith(RESULT_EVENT, _endScreen);
+}
+
+// Retry and continue leave their listeners first: the results send their choice twice.
+void GameScreen::detachEndScreen(bool all) {
+    Screen* shown = endScreen();
+    size_t keep = all ? 0 : 2;
+    while (_endListeners.size() > keep) {
+        platform::ListenerId id = _endListeners.front();
+        _endListeners.erase(_endListeners.begin());
+        if (shown) shown->removeEventListener(id);
+    }
+    if (all) {
+        _endScreen = nullptr;
+        _endScreenLife.reset();
+    }
+}
+
+void GameScreen::rPanelOkHandler() {
+    if (_endListeners.size() < 3) return;
+    detachEndScreen(false);
+    hide();
+    nextMatch();
+}
+
+void GameScreen::rPanelOkCancelHandler() {
+    if (_endListeners.size() < 3) return;
+    detachEndScreen(false);
+    quit();
+}
+
+void GameScreen::myTeamHandler() {
+    if (!_ground) return;
+    if (myTeamTarget()) myTeamTarget()(*this);
+    hide();
+}
+
+void GameScreen::restart() {
+    hide();
+    nextMatch();
+}
+
+void GameScreen::quit() {
+    hide();
+    Message::unregisterLetters();
+    if (quitTarget()) quitTarget()(*this);
 }
 
 void GameScreen::endGame() {
@@ -999,14 +1281,63 @@ void GameScreen::syncView() {
 }
 
 void GameScreen::hide() {
+    _assetsRegistered = false;
     detachFrame();
+    for (auto [team, id] : {std::pair{_upT.get(), &_upKicked}, std::pair{_downT.get(), &_downKicked}}) {
+        if (team && *id) team->removeEventListener(*id);
+        *id = 0;
+    }
+    if (_stageTouch && platform::DisplayFramework::exists())
+        platform::DisplayFramework::instance().stage().removeEventListener(_stageTouch);
+    _stageTouch = 0;
+    detachCoins();
+    if (_scorePanel) _scorePanel->clear();
+    if (_session) {
+        _session->pause();
+        if (_timeoutListener) _session->removeEventListener(_timeoutListener);
+        if (_halfTimeListener) _session->removeEventListener(_halfTimeListener);
+    }
+    _timeoutListener = _halfTimeListener = 0;
+    pause();
+    // Whatever still runs on the animation clock goes: players, ball, the scheduler clock, clips.
+    if (platform::DisplayFramework::exists()) {
+        clock().resume();
+        clock().purge();
+    }
     Screen::hide();
+    releasePitch();
 }
 
 void GameScreen::dispose() {
     if (isDisposed()) return;
     releaseMatch();
     Screen::dispose();
+}
+
+// The pitch and everything on it; the session, the records and the panels stay for the results.
+void GameScreen::releasePitch() {
+    removeScorer();
+    _playerSelector.reset();
+    _otherSelector.reset();
+    if (_camera) _camera->dispose();
+    _camera.reset();
+    if (platform::DisplayFramework::exists()) {
+        if (_ball) clock().remove(_ball.get());
+        clock().resume();
+    }
+    if (_upT) _upT->dispose();
+    if (_downT) _downT->dispose();
+    if (_collisionChecker) _collisionChecker->clear();
+    if (_matchView) _matchView->dispose();
+    _matchView.reset();
+    if (_ground) _ground->dispose();
+    _ground.reset();
+    _upT.reset();
+    _downT.reset();
+    if (_ball) _ball->dispose();
+    _ball.reset();
+    _selectorViews.clear();
+    _pselec.clear();
 }
 
 void GameScreen::releaseMatch() {
@@ -1036,29 +1367,12 @@ void GameScreen::releaseMatch() {
     if (_touchTf) platform::Tweener::killTweensOf(_touchTf);
     if (_scorePanel) {
         platform::Tweener::killTweensOf(_scorePanel);
-        _scorePanel->stop();
+        _scorePanel->clear();
+        _scorePanel->forgetSession();
     }
-    _playerSelector.reset();
-    _otherSelector.reset();
-    if (_camera) _camera->dispose();
-    _camera.reset();
-    if (platform::DisplayFramework::exists()) {
-        if (_ball) clock().remove(_ball.get());
-        clock().resume();
-    }
-    if (_upT) _upT->dispose();
-    if (_downT) _downT->dispose();
-    if (_collisionChecker) _collisionChecker->clear();
-    if (_matchView) _matchView->dispose();
-    _matchView.reset();
-    if (_ground) _ground->dispose();
-    _ground.reset();
-    _upT.reset();
-    _downT.reset();
-    if (_ball) _ball->dispose();
-    _ball.reset();
-    _selectorViews.clear();
-    _pselec.clear();
+    detachCoins();
+    detachEndScreen(true);
+    releasePitch();
     if (_session) {
         if (_timeoutListener) _session->removeEventListener(_timeoutListener);
         if (_halfTimeListener) _session->removeEventListener(_halfTimeListener);
@@ -1073,6 +1387,8 @@ void GameScreen::releaseMatch() {
     _engineSounds.reset();
     _controlGui = nullptr;
     _scorePanel = nullptr;
+    _bigScorePanel = nullptr;
+    _goldWonPanel = nullptr;
     _pressBg = nullptr;
     _touchTf = nullptr;
     _hintLayer = nullptr;

@@ -41,6 +41,8 @@ class PlayerHint;
 
 namespace ui {
 
+class BigScorePanel;
+class GoldWonPanel;
 class Message;
 class ScorePanel;
 
@@ -72,6 +74,25 @@ class GameScreen : public Screen {
     static constexpr const char* START_CLICKED = "start_clicked";
     static constexpr const char* QUIT_CLICKED = "quit_clicked";
     static constexpr const char* MY_TEAM_CLICKED = "my_team_clicked";
+    static constexpr const char* RETRY_CLICKED = "retry_clicked";
+    static constexpr const char* CONTINUE_CLICKED = "continue_clicked";
+    // Dispatched by the screen when the match is over and its results are due; the data is the
+    // results screen shown over the match (a Screen*, null when no factory made one).
+    static constexpr const char* RESULT_EVENT = "result_panel_event";
+    static constexpr const char* END_QUICK_GAME = "end_quick_game";
+    static constexpr int GOAL_BANNER_MS = 2000;
+    static constexpr int WHISTLE_BANNER_MS = 1500;
+    static constexpr int SCORER_CARD_MS = 2500;
+    static constexpr double SCORER_PORTRAIT_SCALE = 3;
+
+    // Where the match leads: the results screen shown over it, the screen that follows a quit, the
+    // team management screen. Set by the game's composition; unset, the match just hides.
+    using EndScreenFactory = std::function<Screen*(GameScreen&)>;
+    using Navigation = std::function<void(GameScreen&)>;
+    static void setEndScreenFactory(EndScreenFactory factory);
+    static void setQuitTarget(Navigation target);
+    static void setMyTeamTarget(Navigation target);
+    static void resetLinks();
     // Without a pre-match screen the intro lasts until the walk-on has played out: nobody moves
     // faster than this (pitch units a second) after the first frames, or the longest walk-on.
     static constexpr int WALK_ON_MIN_FRAMES = 60;
@@ -110,6 +131,16 @@ class GameScreen : public Screen {
     gameplay::Team* downTeam() const { return _downT.get(); }
     view::ControlGUI* controlGui() const { return _controlGui; }
     ScorePanel* scorePanel() const { return _scorePanel; }
+    BigScorePanel* bigScorePanel() const { return _bigScorePanel; }
+    GoldWonPanel* goldWonPanel() const { return _goldWonPanel; }
+    platform::DisplayObject* scorerCard() const { return _scorerCard; }
+    // Coins the user won during this match, as the results show them.
+    unsigned gpWon() const { return totalGpWon; }
+    Screen* endScreen() const;
+    // The results' choices; also what a results screen may call directly.
+    void rPanelOkHandler();
+    void rPanelOkCancelHandler();
+    void restart();
     view::MatchView* matchView() const { return _matchView.get(); }
     view::PlayerHint* playerSelector() const { return _playerSelector.get(); }
     view::PlayerHint* otherSelector() const { return _otherSelector.get(); }
@@ -165,7 +196,7 @@ class GameScreen : public Screen {
     // --- build-up ---
     void setAmbient(double fade = 1) override;
     void init() override;
-    virtual void setGoldWonPanel() {}
+    virtual void setGoldWonPanel();
     virtual std::unique_ptr<gameplay::Ball> createBall();
     virtual void createHints();
     virtual void displayIntroScreen();
@@ -176,10 +207,17 @@ class GameScreen : public Screen {
     virtual std::unique_ptr<view::ControlGUI> createControlGui();
     virtual void createTeams();
     virtual void replayEnded() {}
-    virtual void quit() {}
-    virtual void myTeamHandler() {}
-    virtual void logStats() {}
-    virtual void displayResultPanel() {}
+    virtual void quit();
+    virtual void myTeamHandler();
+    virtual void logStats();
+    virtual void displayResultPanel();
+    // The results screen, null when the game has none to show.
+    virtual Screen* createEndScreen();
+    // A mode that offers a retry starts its next match here.
+    virtual void nextMatch() {}
+    virtual void gpUpdatedHandler(int amount);
+    virtual void gpTempUpdatedHandler(int amount);
+    virtual void showScorer(unsigned side);
 
     // --- the match ---
     virtual bool whistle(bool force = false);
@@ -251,6 +289,10 @@ class GameScreen : public Screen {
     view::ControlGUI* _controlGui = nullptr;
     platform::Sprite* _hintLayer = nullptr;
     ScorePanel* _scorePanel = nullptr;
+    BigScorePanel* _bigScorePanel = nullptr;
+    GoldWonPanel* _goldWonPanel = nullptr;
+    platform::DisplayObject* _scorerCard = nullptr;
+    platform::DisplayObject* _scorerName = nullptr;
     platform::Sprite* _pressBg = nullptr;
     platform::DisplayObject* _touchTf = nullptr;
     platform::Image* _autoOffBtn = nullptr;
@@ -284,12 +326,22 @@ class GameScreen : public Screen {
     class EngineSounds;
     void detachFrame();
     void releaseMatch();
+    void releasePitch();
+    void detachCoins();
+    void detachEndScreen(bool all);
+    void showBanners(int timeoutMs);
+    void removeScorer();
     void syncView();
 
     std::unique_ptr<EngineSounds> _engineSounds;
     platform::ListenerId _frameListener = 0, _syncListener = 0, _stageTouch = 0;
     platform::ListenerId _scoreClick = 0, _upKicked = 0, _downKicked = 0;
     platform::ListenerId _timeoutListener = 0, _halfTimeListener = 0, _goalListener = 0;
+    platform::ListenerId _gpListener = 0, _gpTempListener = 0;
+    std::weak_ptr<Screen*> _endScreenLife;
+    Screen* _endScreen = nullptr;
+    std::vector<platform::ListenerId> _endListeners;  // retry, continue, my team
+    uint64_t _scorerTimer = 0;
     bool _released = false;
 };
 

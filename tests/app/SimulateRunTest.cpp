@@ -45,10 +45,10 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
         const char* hash;
     };
     const Row rows[] = {
-        {1, 1, false, "f9e9e77528cd50d4"},
-        {2, 12, false, "f068f6be397efec7"},
-        {3, 35, false, "320c537563ff9ba5"},
-        {4, 1, true, "3afba14ffc538ba4"},
+        {1, 1, false, "9d46c36a23be1511"},
+        {2, 12, false, "8c98213e2d149fe8"},
+        {3, 35, false, "47cfbb8c411ba036"},
+        {4, 1, true, "46254d02aa2ba822"},
     };
     for (const Row& row : rows) {
         std::string args = "--seed " + std::to_string(row.seed) + " --level " + std::to_string(row.level) +

@@ -135,6 +135,34 @@ TEST_F(MatchSession, GoldenGoalExtraTime) {
     EXPECT_EQ(m.rewards.back(), "won 0");
 }
 
+// The golden goal's whistle pays the win at once; a whistle while extra time is still level pays
+// nothing.
+TEST_F(MatchSession, AGoldenGoalWinIsPaidAsARegularWin) {
+    StoryMatchOptions o;
+    o.level = 5;
+    o.goldenGoal = true;
+    o.hasHalfTime = false;
+    StoryMatch m(*driver, o);
+    frames(1);
+    m.kickOff();
+    driver->runUntil(125000);
+    ASSERT_TRUE(m.session.isInExtraTime());
+    m.session.whistle(GameSession::HOME);
+    EXPECT_TRUE(m.rewards.empty()) << "still level: nothing is decided";
+    m.goal(GameSession::VISITOR);
+    m.session.whistle(GameSession::HOME);
+    EXPECT_EQ(m.rewards, (std::vector<std::string>{"lost 5"}));
+
+    StoryMatch won(*driver, o);
+    won.kickOff();
+    driver->runUntil(255000);
+    ASSERT_TRUE(won.session.isInExtraTime());
+    won.goal(GameSession::HOME);
+    won.session.whistle(GameSession::HOME);
+    EXPECT_EQ(won.rewards, (std::vector<std::string>{"goal 5", "won 5"}));
+    EXPECT_FALSE(won.session.timeoutSent()) << "no time-out event is needed for the pay";
+}
+
 TEST_F(MatchSession, BoughtExtraPeriod) {
     StoryMatch m(*driver);
     frames(1);

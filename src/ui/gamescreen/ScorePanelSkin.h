@@ -13,7 +13,8 @@ class CachedTextField;
 namespace ui {
 
 // The text styles of the match's score panel, registered as "scorePanel": the two side names, the
-// score and the match time. Empty until the scene's loading queue has run its skinning.
+// score, the match time with its label, the extra-time notice and the replay mark. Empty until the scene's
+// loading queue has run its skinning.
 class ScorePanelSkin : public kw::SkinnedSprite {
   public:
     static constexpr const char* SKIN = "ScorePanel";
@@ -29,6 +30,11 @@ class ScorePanelSkin : public kw::SkinnedSprite {
     view::CachedTextField* _awayTf = nullptr;
     view::CachedTextField* _scoreTf = nullptr;
     view::CachedTextField* _timeTf = nullptr;
+    view::CachedTextField* _chronoTf = nullptr;
+    view::CachedTextField* _extraTf = nullptr;
+    view::CachedTextField* _replayTf = nullptr;
+    // The scorer's name beside his portrait after a goal.
+    view::CachedTextField* _scoreGoalTf = nullptr;
 
     void dispose() override;
 };
