@@ -7,7 +7,9 @@
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
+#include "gameplay/RoboticFieldPlayer.h"
 #include "gameplay/Team.h"
+#include "gameplay/ZombieFieldPlayer.h"
 #include "model/GameSession.h"
 #include "model/GameStats.h"
 
@@ -35,13 +37,20 @@ MatchTally::MatchTally(gameplay::Ball& ball, gameplay::Team& home, gameplay::Tea
       _session(&session),
       _statsTeam{statsHome, statsVisitor} {
     for (size_t s = 0; s < 2; ++s)
-        for (auto* p : _sides[s]->players()) _tackleTs[s].push_back(p->tackleTs());
+        for (auto* p : _sides[s]->players()) _tackleMarks[s].push_back(tackleMark(*p));
     _shotListener =
         ball.dispatcher.addEventListener(gameplay::Ball::SHOT, [this](platform::Event&) { kicked(); });
 }
 
 MatchTally::~MatchTally() {
     _ball->dispatcher.removeEventListener(_shotListener);
+}
+
+MatchTally::TackleMark MatchTally::tackleMark(const gameplay::FieldPlayer& p) {
+    // Zombies lunge and robots charge instead of sliding: neither leaves the slide's time.
+    if (p.isZombie()) return {static_cast<const gameplay::ZombieFieldPlayer&>(p).lastTackle(), nullptr};
+    if (p.isRobot()) return {-1, static_cast<const gameplay::RoboticFieldPlayer&>(p).magnet()};
+    return {static_cast<double>(p.tackleTs()), nullptr};
 }
 
 int MatchTally::sideOf(gameplay::Player* p) const {
@@ -83,10 +92,12 @@ void MatchTally::frame() {
         }
         _keeperBounced[k] = bounced;
         const auto& players = _sides[k]->players();
-        for (size_t i = 0; i < players.size() && i < _tackleTs[k].size(); ++i) {
-            int32_t ts = players[i]->tackleTs();
-            if (ts != _tackleTs[k][i] && ts >= 0) ++_tackles[k];
-            _tackleTs[k][i] = ts;
+        for (size_t i = 0; i < players.size() && i < _tackleMarks[k].size(); ++i) {
+            TackleMark now = tackleMark(*players[i]);
+            TackleMark& before = _tackleMarks[k][i];
+            if ((now.ts >= 0 && now.ts != before.ts) || (now.charge && now.charge != before.charge))
+                ++_tackles[k];
+            before = now;
         }
     }
 }

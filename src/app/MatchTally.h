@@ -6,6 +6,7 @@
 
 namespace gameplay {
 class Ball;
+class FieldPlayer;
 class Player;
 class Team;
 }  // namespace gameplay
@@ -51,8 +52,15 @@ class MatchTally {
     uint64_t hash() const;
 
   private:
+    // Per player, what shows a tackle begun: the slide's or the lunge's start time, the robot's charge.
+    struct TackleMark {
+        double ts = -1;
+        const void* charge = nullptr;
+    };
+
     void kicked();
     int sideOf(gameplay::Player* p) const;
+    static TackleMark tackleMark(const gameplay::FieldPlayer& p);
 
     gameplay::Ball* _ball;
     std::array<gameplay::Team*, 2> _sides;
@@ -61,7 +69,7 @@ class MatchTally {
     std::array<int, 2> _statsTeam;
     std::array<int, 2> _passes{}, _tackles{}, _saves{}, _onTarget{};
     std::array<bool, 2> _keeperBounced{};
-    std::array<std::vector<int32_t>, 2> _tackleTs;
+    std::array<std::vector<TackleMark>, 2> _tackleMarks;
     gameplay::Player* _lastController = nullptr;
     gameplay::Player* _lastHolder = nullptr;
     int _onTargetKick = -1;  // the side whose last kick was on target, until someone takes the ball

@@ -79,3 +79,13 @@ TEST(SimulateGolden, SeveralMatchesPrintALineEachAndTheirDistributions) {
         EXPECT_NE(r.out.find(std::string("  ") + figure), std::string::npos) << figure;
     EXPECT_NE(r.out.find("spread"), std::string::npos);
 }
+
+// Zombies lunge instead of sliding, so a tally that watched the slide alone saw their side never
+// tackle. Deadburn Rovers (level 35) field four zombies whose tackle chance is 70 % a frame in range.
+TEST(SimulateTally, ZombieSidesCountTheirLunges) {
+    SimResult r = simulate("--seed 3 --level 35");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("tackles ([0-9]+)-([0-9]+)"))) << r.out;
+    EXPECT_GT(std::stoi(m[2].str()), 0) << r.out;
+}
