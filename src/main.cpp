@@ -15,6 +15,7 @@
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
+#include "app/WorldCupRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match;
+                    !options.scenario.empty() || options.match || options.worldCupDemo;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
+        std::unique_ptr<app::WorldCupRun> worldCup;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -151,6 +153,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (options.worldCupDemo) {
+            worldCup = std::make_unique<app::WorldCupRun>(app::Game::localeFor(stage.capabilities().language),
+                                                          app::MobileConfig::instance().version(),
+                                                          app::Game::SKIN_DEFAULT_CHARSET);
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -193,6 +199,7 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         match.reset();
+        worldCup.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -74,6 +74,8 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--world-cup-demo", nullptr, "open the world cup: team selection, draw, tournament, ties, trophies",
+         set(&LaunchOptions::worldCupDemo)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

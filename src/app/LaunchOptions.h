@@ -31,6 +31,8 @@ struct LaunchOptions {
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
     std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
     int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
+    // --world-cup-demo: the world-cup flow from its first screen
+    bool worldCupDemo = false;
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.
