@@ -22,6 +22,8 @@
 #include "model/WorldCupTeamChoice.h"
 #include "model/WorldCupTeamData.h"
 #include "model/WorldCupTie.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/Touch.h"
 #include "platform/stage/NativeStage.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
@@ -78,6 +80,18 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         }
         return done();
     }
+    // The user's side kicks off at a touch: one a second until `done`.
+    bool touchUntil(const std::function<bool()>& done) {
+        int frame = 0;
+        return waitFor([&] {
+            if (++frame % 60 == 0) {
+                auto& display = platform::DisplayFramework::instance();
+                display.injectTouch(0, platform::TouchPhase::Began, 480, 320);
+                display.injectTouch(0, platform::TouchPhase::Ended, 480, 320);
+            }
+            return done();
+        });
+    }
     static void click(ui::Button* b) {
         ASSERT_NE(b, nullptr);
         b->dispatchEventWith(ui::Button::EVENT_CLICK);
@@ -126,8 +140,8 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         EXPECT_NE(start, nullptr);
         EXPECT_TRUE(waitFor([&] { return start->playButton() != nullptr; }));
         click(start->playButton());
-        EXPECT_TRUE(
-            waitFor([&] { return match->started() && match->gameState() == ui::GameScreen::PLAYING; }));
+        EXPECT_TRUE(waitFor([&] { return match->started(); }));
+        EXPECT_TRUE(touchUntil([&] { return match->gameState() == ui::GameScreen::PLAYING; }));
         return match;
     }
     template <class T>
@@ -142,7 +156,7 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
     void toTheLastSecond(ui::WorldCupGameScreen* match) {
         model::GameSession* session = match->session();
         session->fakeStartTs(now() - (model::WorldCupTie::HALF_TIME_MS - 50));
-        ASSERT_TRUE(waitFor([&] { return session->halfTimeReached() && !session->paused(); }));
+        ASSERT_TRUE(touchUntil([&] { return session->halfTimeReached() && !session->paused(); }));
         session->fakeStartTs(now() - (model::WorldCupTie::MATCH_MS - 50));
     }
     void setScore(ui::WorldCupGameScreen* match, uint32_t home, uint32_t away) {
@@ -159,6 +173,10 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
     }
     static const Rounds& bracket() { return model::Cache::instance().user()->currentCupOpponents(); }
 
+    // The game services outlive the manager's binding, which the tear-down resets.
+    fakes::RecordingGameServices services;
+    fakes::AchievementTableFake table;
+    fakes::FakeCareer career;
     std::unique_ptr<app::WorldCupRun> run;
     int menus = 0;
 };
@@ -259,9 +277,6 @@ TEST_F(WorldCupFlow, BackDuringTheSlideOrTheDrawNeverLeavesADrawBehind) {
 // whistle: the trophy comes once, the trophies screen ranks the team first, the cup achievement
 // is reported.
 TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
-    fakes::RecordingGameServices services;
-    fakes::AchievementTableFake table;
-    fakes::FakeCareer career;
     controller::GameCenterManager::reset();
     controller::GameCenterManager::bind(
         {&services, &table, &career, [] { return model::Cache::instance().user(); }});
