@@ -470,9 +470,8 @@ TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTroph
         SCOPED_TRACE(step.name);
         testsupport::TempDir data;
         auto shot = dir.path() / (std::string(step.name) + ".png");
-        auto r = run(std::string(TARVOLO_BINARY) + " --headless --world-cup-demo --frames " +
-                     std::to_string(step.frames) + " --input " + script + " --data-dir " +
-                     data.path().string() + " --screenshot " + shot.string());
+        auto r = run("--headless --world-cup-demo --frames " + std::to_string(step.frames) + " --input " +
+                     script + " --data-dir " + data.path().string() + " --screenshot " + shot.string());
         ASSERT_EQ(r.status, 0) << r.out;
         std::ifstream in(data.path() / "user.json");
         auto user = nlohmann::json::parse(in, nullptr, false);

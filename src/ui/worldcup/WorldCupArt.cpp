@@ -45,6 +45,14 @@ void WorldCupArt::leftAt(platform::DisplayObject& object, double x) {
     object.setX(std::round(object.x() + x - b.x));
 }
 
+double WorldCupArt::topAt(platform::DisplayObject& object, double y) {
+    const platform::DisplayObjectContainer* parent = object.parent();
+    platform::Rectangle b =
+        object.getBounds(parent ? static_cast<const platform::DisplayObject*>(parent) : &object);
+    object.setY(std::round(object.y() + y - b.y));
+    return std::round(y + b.height);
+}
+
 const char* WorldCupArt::badgeArt(const model::WorldCupUserTeamData& team) {
     return team.badgeClass() ? team.badgeClass()->art.c_str() : "";
 }

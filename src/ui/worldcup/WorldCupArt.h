@@ -36,6 +36,8 @@ class WorldCupArt {
     static void centreX(platform::DisplayObject& object, double x);
     // The same for the left edge of the drawn bounds.
     static void leftAt(platform::DisplayObject& object, double x);
+    // The same for the top edge; answers the bottom edge of the drawn bounds once moved.
+    static double topAt(platform::DisplayObject& object, double y);
     // The crest's art name of a team.
     static const char* badgeArt(const model::WorldCupUserTeamData& team);
 };

@@ -59,10 +59,12 @@ std::unique_ptr<platform::Sprite> WorldCupStartScreen::teamPart(const model::Wor
     if (view::CachedTextField* common = commonStyle())
         if (auto name = common->flattenCopy(kw::_(team.name()))) {
             name->setScale(NAME_SCALE);
-            nameBottom = name->height();
-            WorldCupArt::centreX(*part->addChild(std::move(name)), 0);
+            auto* placed = part->addChild(std::move(name));
+            WorldCupArt::centreX(*placed, 0);
+            nameBottom = WorldCupArt::topAt(*placed, 0);
         }
-    badge->setPosition(0, nameBottom + NAME_GAP + badge->height() / 2);
+    badge->setY(0);
+    WorldCupArt::topAt(*badge, nameBottom + NAME_GAP);
     return part;
 }
 
@@ -79,9 +81,9 @@ void WorldCupStartScreen::init() {
             if (auto field = common->flattenCopy(text)) {
                 field->setScale(TITLE_SCALE * s);
                 field->setTouchable(false);
-                field->setY(std::round(y));
-                y += field->height();
-                WorldCupArt::centreX(*addChild(std::move(field)), W / 2);
+                auto* placed = addChild(std::move(field));
+                WorldCupArt::centreX(*placed, W / 2);
+                y = WorldCupArt::topAt(*placed, y);
             }
         }
     }
