@@ -19,6 +19,7 @@
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
+#include "app/TeamScreensRun.h"
 #include "app/WorldCupRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
@@ -169,7 +170,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || options.worldCupDemo;
+                    !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
+                    options.worldCupDemo;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
+        std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
@@ -195,6 +198,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (!options.teamScreen.empty()) {
+            teamScreens = std::make_unique<app::TeamScreensRun>(
+                options.teamScreen, app::Game::localeFor(stage.capabilities().language),
+                app::MobileConfig::instance().version());
         } else if (options.worldCupDemo) {
             worldCup = std::make_unique<app::WorldCupRun>(app::Game::localeFor(stage.capabilities().language),
                                                           app::MobileConfig::instance().version(),
@@ -241,6 +248,7 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         match.reset();
+        teamScreens.reset();
         worldCup.reset();
         screenDemo.reset();
         widgetsDemo.reset();

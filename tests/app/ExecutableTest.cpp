@@ -68,17 +68,26 @@ TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     EXPECT_TRUE(near(rgbAt(bmp, 10, 10), 0x1b328e)) << std::hex << rgbAt(bmp, 10, 10) << " (the sky)";
     EXPECT_TRUE(near(rgbAt(bmp, 479, 319), 0x34b24a)) << std::hex << rgbAt(bmp, 479, 319) << " (the pitch)";
 
-    // Later the menu: the green Play button in the middle, the yellow title above it.
-    r = run("--headless --frames 40 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
+    // Later the menu over its demo match: the yellow logo at the top, the green play icon in the
+    // middle of the play button.
+    r = run("--headless --frames 400 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
     ASSERT_EQ(r.status, 0) << r.out;
     bmp = platform::ImageCodec::read(shot, &err);
     ASSERT_EQ(bmp.width(), 960) << err;
-    uint32_t play = rgbAt(bmp, 400, 318), title = rgbAt(bmp, 270, 110);
-    EXPECT_GT((play >> 8) & 0xff, 150u) << std::hex << play;
-    EXPECT_LT((play >> 16) & 0xff, 120u) << std::hex << play;
-    EXPECT_GT((title >> 16) & 0xff, 200u) << std::hex << title;
-    EXPECT_GT((title >> 8) & 0xff, 180u) << std::hex << title;
-    EXPECT_LT(title & 0xff, 120u) << std::hex << title;
+    auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(rgbAt(bmp, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto yellow = [](uint32_t c) {
+        return (c >> 16 & 0xff) > 200 && (c >> 8 & 0xff) > 160 && (c & 0xff) < 100;
+    };
+    auto green = [](uint32_t c) {
+        return (c >> 8 & 0xff) > 150 && (c >> 16 & 0xff) < 120 && (c & 0xff) < 120;
+    };
+    EXPECT_GT(count(260, 40, 700, 200, yellow), 2000) << "the logo";
+    EXPECT_GT(count(430, 400, 530, 480, green), 1500) << "the play icon";
 }
 
 TEST(Executable, HeadlessRunsPutOnlyTheirSummaryOnStandardOutput) {
@@ -455,6 +464,32 @@ TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
         }
     EXPECT_EQ(magenta, 0) << "no art is missing";
     EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
+}
+
+// The team screens headless: the contracts of the first field starter and the team creation pages,
+// their art all there.
+TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {
+    testsupport::TempDir dir;
+    for (const char* screen : {"contract", "creation", "manage"}) {
+        SCOPED_TRACE(screen);
+        auto shot = dir.path() / (std::string(screen) + ".png");
+        auto r = run(std::string("--headless --team-screen ") + screen + " --frames 240 --data-dir " +
+                     dir.path().string() + " --screenshot " + shot.string());
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::string err;
+        auto bmp = platform::ImageCodec::read(shot, &err);
+        ASSERT_EQ(bmp.width(), 960) << err;
+        int magenta = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                if (((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200) ++magenta;
+            }
+        EXPECT_EQ(magenta, 0) << "no art is missing";
+    }
+    auto r = run("--headless --team-screen shop");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("--team-screen needs manage, contract or creation"), std::string::npos) << r.out;
 }
 
 // The world cup from an input script: the team chosen on its page, the draw on the table, the
