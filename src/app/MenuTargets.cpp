@@ -3,6 +3,7 @@
 #include "ui/ArcadeGameScreen.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
@@ -20,6 +21,21 @@ void MenuTargets::install() {
     ui::MenuNavigation::set(Target::CupTournament,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TournamentScreen>(); });
     ui::WorldCupNavigation::setMainMenu([] { ui::Screen::create<ui::MainScreenAnimated>()->display(); });
+    ui::MenuNavigation::set(Target::TeamManagement,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
+    // Back from the squad leads to a fresh menu over a new demo match.
+    auto destinations = ui::ManageScreen::destinations();
+    destinations.mainMenu = [] { return ui::Screen::create<ui::MainScreenAnimated>(); };
+    destinations.isDemoMatch = [](const ui::Screen& screen) {
+        return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr;
+    };
+    ui::ManageScreen::setDestinations(destinations);
+}
+
+void MenuTargets::uninstall() {
+    ui::MenuNavigation::reset();
+    ui::ManageScreen::setDestinations({});
+    ui::WorldCupNavigation::setMainMenu(nullptr);
 }
 
 }  // namespace app
