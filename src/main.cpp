@@ -20,6 +20,7 @@
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
 #include "app/TeamScreensRun.h"
+#include "app/WorldCupRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -169,7 +170,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || !options.teamScreen.empty();
+                    !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
+                    options.worldCupDemo;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
+        std::unique_ptr<app::WorldCupRun> worldCup;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -199,6 +202,10 @@ int main(int argc, char** argv) {
             teamScreens = std::make_unique<app::TeamScreensRun>(
                 options.teamScreen, app::Game::localeFor(stage.capabilities().language),
                 app::MobileConfig::instance().version());
+        } else if (options.worldCupDemo) {
+            worldCup = std::make_unique<app::WorldCupRun>(app::Game::localeFor(stage.capabilities().language),
+                                                          app::MobileConfig::instance().version(),
+                                                          app::Game::SKIN_DEFAULT_CHARSET);
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -242,6 +249,7 @@ int main(int argc, char** argv) {
         scenario.reset();
         match.reset();
         teamScreens.reset();
+        worldCup.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -109,6 +109,8 @@ const std::vector<Option>& table() {
         {"--level", "L", "the story level simulated, 1 to 40 (default 1)", level},
         {"--world-cup", nullptr, "simulate world-cup teams on the cup's pitch",
          set(&LaunchOptions::worldCup)},
+        {"--world-cup-demo", nullptr, "open the world cup: team selection, draw, tournament, ties, trophies",
+         set(&LaunchOptions::worldCupDemo)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

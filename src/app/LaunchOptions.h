@@ -37,6 +37,8 @@ struct LaunchOptions {
     std::optional<int> level;     // --level L: the story level simulated (1 by default)
     bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
+    // --world-cup-demo: the world-cup flow from its first screen
+    bool worldCupDemo = false;
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

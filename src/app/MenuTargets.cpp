@@ -4,6 +4,9 @@
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/manage/ManageScreen.h"
+#include "ui/worldcup/TeamSelectionScreen.h"
+#include "ui/worldcup/TournamentScreen.h"
+#include "ui/worldcup/WorldCupNavigation.h"
 
 namespace app {
 
@@ -13,6 +16,11 @@ void MenuTargets::install() {
     ui::MenuNavigation::set(Target::StoryMatch, story);
     // The first levels are story matches until the tutorial match has its own screen.
     ui::MenuNavigation::set(Target::Tutorial, story);
+    ui::MenuNavigation::set(Target::CupTeamChoice,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::TeamSelectionScreen>(); });
+    ui::MenuNavigation::set(Target::CupTournament,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::TournamentScreen>(); });
+    ui::WorldCupNavigation::setMainMenu([] { ui::Screen::create<ui::MainScreenAnimated>()->display(); });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.
@@ -27,6 +35,7 @@ void MenuTargets::install() {
 void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
     ui::ManageScreen::setDestinations({});
+    ui::WorldCupNavigation::setMainMenu(nullptr);
 }
 
 }  // namespace app

@@ -517,3 +517,40 @@ TEST(Executable, AStoryMatchRunsFromTheLineUpToTheResults) {
     EXPECT_GT(tv, 1500);
     EXPECT_GT(retry, 1500);
 }
+
+// The world cup from an input script: the team chosen on its page, the draw on the table, the
+// trophies; each step's screenshot shows its art and no missing symbol.
+TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTrophies) {
+    testsupport::TempDir dir;
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/world-cup-demo-input.txt";
+    struct Step {
+        const char* name;
+        int frames;
+    };
+    for (const Step& step : {Step{"selection", 170}, Step{"tournament", 620}, Step{"trophies", 720}}) {
+        SCOPED_TRACE(step.name);
+        testsupport::TempDir data;
+        auto shot = dir.path() / (std::string(step.name) + ".png");
+        auto r = run("--headless --world-cup-demo --frames " + std::to_string(step.frames) + " --input " +
+                     script + " --data-dir " + data.path().string() + " --screenshot " + shot.string());
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::ifstream in(data.path() / "user.json");
+        auto user = nlohmann::json::parse(in, nullptr, false);
+        if (std::string(step.name) != "selection") {
+            ASSERT_TRUE(user.contains("user")) << user.dump();
+            EXPECT_EQ(user["user"]["world_cup_team_index"], 9) << "Brazil, by its place in the table";
+            ASSERT_TRUE(user["user"]["world_cup_opponents"].is_array());
+            EXPECT_EQ(user["user"]["world_cup_opponents"][0].size(), 8u) << "the draw was saved";
+        }
+        std::string err;
+        auto bmp = platform::ImageCodec::read(shot, &err);
+        ASSERT_EQ(bmp.width(), 960) << err;
+        int magenta = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
+            }
+        EXPECT_EQ(magenta, 0) << "no art is missing";
+    }
+}

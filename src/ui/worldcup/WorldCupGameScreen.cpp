@@ -1,0 +1,168 @@
+#include "ui/worldcup/WorldCupGameScreen.h"
+
+#include <stdexcept>
+
+#include "ai/MatchAI.h"
+#include "controller/ActionLogger.h"
+#include "gameplay/Team.h"
+#include "gameplay/WiredTeam.h"
+#include "model/Cache.h"
+#include "model/GameSession.h"
+#include "model/KeeperData.h"
+#include "model/PlayerData.h"
+#include "model/UserSession.h"
+#include "model/WorldCupTeamData.h"
+#include "model/WorldCupTie.h"
+#include "model/WorldCupUserTeamData.h"
+#include "platform/stage/NativeStage.h"
+#include "ui/worldcup/WorldCupArt.h"
+#include "ui/worldcup/WorldCupEndScreen.h"
+#include "ui/worldcup/WorldCupNavigation.h"
+#include "ui/worldcup/WorldCupStartScreen.h"
+#include "view/match/ControlGUI.h"
+
+namespace ui {
+
+namespace {
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+
+std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& team, int count) {
+    std::vector<const model::PlayerData*> out;
+    for (model::BasePlayerData* p : team.fieldPlayers()) {
+        if (static_cast<int>(out.size()) == count) break;
+        if (auto* d = dynamic_cast<const model::PlayerData*>(p)) out.push_back(d);
+    }
+    return out;
+}
+
+const model::KeeperData& keeperRecord(const model::UserTeamData& team) {
+    auto* k = dynamic_cast<const model::KeeperData*>(team.keeper());
+    if (!k) throw std::invalid_argument("team " + team.id() + " has no keeper");
+    return *k;
+}
+
+// The user's team is home when the even slot holds the user's own copy.
+unsigned userSideOf(const model::WorldCupUserTeamData* first) {
+    model::UserSession* user = profile();
+    const model::WorldCupUserTeamData* mine = user ? user->myWorldCupTeam() : nullptr;
+    return first && mine && first->id() == mine->id() ? 0 : 1;
+}
+}  // namespace
+
+WorldCupGameScreen::WorldCupGameScreen(const model::WorldCupUserTeamData* myTeam,
+                                       const model::WorldCupUserTeamData* otherTeam, int rowIndex,
+                                       int slotIndex, bool reverse)
+    : GameScreen(rowIndex, true, myTeam, otherTeam, &model::WorldCupTeamData::worldCupField(), true,
+                 model::WorldCupTie::MATCH_MS, true, false, reverse, true, false),
+      _first(myTeam),
+      _second(otherTeam),
+      _rowIndex(rowIndex),
+      _slotIndex(slotIndex),
+      _userSide(userSideOf(myTeam)) {}
+
+WorldCupGameScreen::~WorldCupGameScreen() = default;
+
+std::string WorldCupGameScreen::scoreUser1Name() const {
+    return _first ? _first->initials() : GameScreen::scoreUser1Name();
+}
+
+std::string WorldCupGameScreen::scoreUser2Name() const {
+    return _second ? _second->initials() : GameScreen::scoreUser2Name();
+}
+
+int WorldCupGameScreen::playersCount() const {
+    return model::WorldCupTie::FIELD_PLAYERS;
+}
+
+void WorldCupGameScreen::loadExtraAssets() {
+    WorldCupArt::registerMatch();
+}
+
+Screen* WorldCupGameScreen::createStartScreen() {
+    return Screen::create<WorldCupStartScreen>(_first, _second);
+}
+
+// The user's side is the touch-driven one, at the bottom from an even slot and at the top from an
+// odd one.
+void WorldCupGameScreen::createTeams() {
+    if (_userSide == 0) return GameScreen::createTeams();
+    GameScreen::createTeams();
+    ai::MatchAI* brains = &ai::MatchAI::instance();
+    const int n = playersCount();
+    _upT.reset();
+    _downT.reset();
+    _downT = std::make_unique<gameplay::Team>(
+        gameplay::Team::DOWN_FIELD, *_ground, "player", n, *_collisionChecker, _myTeam->formationId(),
+        fieldRecords(*_myTeam, n), keeperRecord(*_myTeam), false, brains);
+    _upT = std::make_unique<gameplay::WiredTeam>(
+        gameplay::Team::UP_FIELD, *_ground, "other_player", n, *_collisionChecker, _otherTeam->formationId(),
+        fieldRecords(*_otherTeam, n), keeperRecord(*_otherTeam), *_controlGui, brains);
+    // The template's kick-off listeners went with the sides it made.
+    for (gameplay::Team* side : {_upT.get(), _downT.get()})
+        side->addEventListener(gameplay::Team::KICKED_OFF, [this](platform::Event&) { kickedOffHandler(); });
+}
+
+void WorldCupGameScreen::initGame() {
+    GameScreen::initGame();
+    _started = true;
+}
+
+void WorldCupGameScreen::finalWhistle() {
+    _whistled = true;
+    GameScreen::finalWhistle();
+}
+
+void WorldCupGameScreen::logStats() {
+    model::UserSession* user = profile();
+    if (user) {
+        user->incWorldCupGamePlayed();
+        user->save();
+    }
+    if (!_session) return;
+    const auto& score = _session->scores();
+    int result = score[0] == score[1] ? 0 : (_session->winner() == playerSide() ? 1 : -1);
+    if (controller::ActionLogger::exists())
+        controller::ActionLogger::instance().logEvent(
+            "end_world_cup_game", {{"result", result},
+                                   {"score", std::to_string(score[0]) + "-" + std::to_string(score[1])},
+                                   {"visitor_team_name", _second ? _second->name() : std::string()}});
+}
+
+void WorldCupGameScreen::displayResultPanel() {
+    if (!_session) return;
+    auto* end = Screen::create<WorldCupEndScreen>(_first, _second, _session->scores()[0],
+                                                  _session->scores()[1], static_cast<int>(totalGpWon));
+    end->addEventListener(WorldCupEndScreen::CONTINUE_CLICKED, [this](platform::Event&) { quit(); });
+    // Nobody else frees the overlay once it has answered.
+    end->addEventListener(HIDDEN_EVENT, [end](platform::Event&) { end->dispose(); });
+    _end = end->handle();
+    end->display(false);
+}
+
+Screen* WorldCupGameScreen::endScreen() const {
+    auto alive = _end.lock();
+    return alive && !(*alive)->isDisposed() ? *alive : nullptr;
+}
+
+void WorldCupGameScreen::quit() {
+    if (_left) return;
+    _left = true;
+    if (model::UserSession* user = profile()) {
+        model::WorldCupTie tie(_rowIndex, _slotIndex);
+        const auto score = _session ? _session->scores() : std::array<uint32_t, 2>{0, 0};
+        tie.leave(*user, _started, _whistled, score[0], score[1]);
+    }
+    WorldCupNavigation::showTournament();
+    hide();
+}
+
+void WorldCupGameScreen::myTeamHandler() {
+    if (_left || !WorldCupNavigation::hasContractScreen()) return;
+    _left = true;
+    WorldCupNavigation::showContractScreen(_first, _second, _rowIndex, _slotIndex);
+    hide();
+}
+
+}  // namespace ui
