@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MapRun.h"
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match;
+                    !options.scenario.empty() || options.match || options.map;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
+        std::unique_ptr<app::MapRun> mapRun;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -147,6 +149,9 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
+        } else if (options.map) {
+            mapRun = std::make_unique<app::MapRun>(app::Game::localeFor(stage.capabilities().language),
+                                                   app::MobileConfig::instance().version());
         } else if (options.match) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
@@ -193,6 +198,7 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         match.reset();
+        mapRun.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -74,6 +74,7 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

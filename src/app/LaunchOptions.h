@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
     std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
     int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
+    bool map = false;          // --map: the story map of the profile's level
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.
