@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -40,6 +41,23 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void seed(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 0 || *n > INT32_MAX)
+        throw std::invalid_argument("--seed needs a whole number from 0 to 2147483647");
+    o.seed = *n;
+}
+void matches(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 100000)
+        throw std::invalid_argument("--matches needs a number of matches from 1 to 100000");
+    o.matches = static_cast<int>(*n);
+}
+void level(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--level needs a story level from 1 to 40");
+    o.level = static_cast<int>(*n);
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -75,6 +93,15 @@ const std::vector<Option>& table() {
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
+        {"--simulate", nullptr,
+         "play whole matches AI against AI, headless with drawing off, and print a line per match "
+         "(needs --seed)",
+         set(&LaunchOptions::simulate)},
+        {"--seed", "S", "the seed of the first simulated match; match k plays S + k", seed},
+        {"--matches", "K", "simulate K matches and print their means and spreads (default 1)", matches},
+        {"--level", "L", "the story level simulated, 1 to 40 (default 1)", level},
+        {"--world-cup", nullptr, "simulate world-cup teams on the cup's pitch",
+         set(&LaunchOptions::worldCup)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };
@@ -99,6 +126,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
     }
     if (o.displayDemo && o.screenDemo)
         throw std::invalid_argument("--display-demo and --screen-demo exclude each other");
+    if (o.simulate && !o.seed) throw std::invalid_argument("--simulate needs --seed S");
+    if (!o.simulate && (o.seed || o.matches != 1 || o.level || o.worldCup))
+        throw std::invalid_argument("--seed, --matches, --level and --world-cup go with --simulate");
     if (o.positional.empty()) return o;
     std::optional<int64_t> w, h;
     if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);
