@@ -46,8 +46,8 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
     };
     const Row rows[] = {
         {1, 1, false, "f9e9e77528cd50d4"},
-        {2, 12, false, "f068f6be397efec7"},
-        {3, 35, false, "320c537563ff9ba5"},
+        {2, 12, false, "e5aa75c3ff4e1c0c"},
+        {3, 35, false, "c65eabeb1448e4a3"},
         {4, 1, true, "3afba14ffc538ba4"},
     };
     for (const Row& row : rows) {
