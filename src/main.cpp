@@ -20,6 +20,7 @@
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
+#include "app/TeamScreensRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || options.map;
+                    !options.scenario.empty() || options.match || !options.teamScreen.empty() || options.map;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
         std::unique_ptr<app::MapRun> mapRun;
+        std::unique_ptr<app::TeamScreensRun> teamScreens;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -198,6 +200,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (!options.teamScreen.empty()) {
+            teamScreens = std::make_unique<app::TeamScreensRun>(
+                options.teamScreen, app::Game::localeFor(stage.capabilities().language),
+                app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -241,6 +247,7 @@ int main(int argc, char** argv) {
         scenario.reset();
         match.reset();
         mapRun.reset();
+        teamScreens.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

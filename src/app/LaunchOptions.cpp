@@ -41,6 +41,12 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void teamScreen(LaunchOptions& o, const std::string& v) {
+    static const std::vector<std::string> names = {"manage", "contract", "creation"};
+    if (std::find(names.begin(), names.end(), v) == names.end())
+        throw std::invalid_argument("--team-screen needs manage, contract or creation");
+    o.teamScreen = v;
+}
 void seed(LaunchOptions& o, const std::string& v) {
     auto n = number(v);
     if (!n || *n < 0 || *n > INT32_MAX)
@@ -93,6 +99,8 @@ const std::vector<Option>& table() {
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
+        {"--team-screen", "NAME",
+         "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},
         {"--simulate", nullptr,
          "play whole matches AI against AI, headless with drawing off, and print a line per match "
          "(needs --seed)",

@@ -37,6 +37,7 @@ struct LaunchOptions {
     std::optional<int> level;     // --level L: the story level simulated (1 by default)
     bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
     bool map = false;             // --map: the story map of the profile's level
+    std::string teamScreen;       // --team-screen NAME: one of the team screens at once
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.
