@@ -3,7 +3,7 @@
 #include "app/GameContent.h"
 #include "app/GameSound.h"
 #include "app/GpuFramework.h"
-#include "app/MainMenuStandIn.h"
+#include "app/MainMenu.h"
 #include "app/NativeErrorPanelView.h"
 #include "app/PlatformServices.h"
 #include "app/StartupPieces.h"
@@ -40,7 +40,7 @@ class DesktopStartup {
     PlatformServices services;
     GameSound sound;
     NativeErrorPanelView errorPanel;
-    MainMenuStandIn mainMenu;
+    MainMenu mainMenu;
     GpuFramework framework;
     DesktopShell shell;
     GameContent content;

@@ -63,6 +63,11 @@ class DesktopStart : public testsupport::HeadlessApp {
         pieces = std::make_unique<app::DesktopStartup>(stage());
         main = std::make_unique<app::Main>(stage(), pieces->pieces());
     }
+    // Frames until the main menu has built and shown itself, at most `limit`.
+    bool untilMenuReady(int limit = 900) {
+        for (int i = 0; i < limit && !pieces->mainMenu.ready(); ++i) frames(1);
+        return pieces->mainMenu.ready();
+    }
     void throwNextFrame(const std::string& message) {
         platform::ListenerOptions once;
         once.once = true;

@@ -64,8 +64,7 @@ int redPixels(const platform::BitmapData& b, const ErrorPanel::Box& box) {
 
 TEST_F(DesktopStart, AThrownErrorIsDrawnAboveTheMenuAndClosesOnItsButton) {
     startGame();
-    frames(12);
-    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(untilMenuReady());
     const auto before = stage().renderToBitmap();
     keep(before, "menu");
 
@@ -124,9 +123,8 @@ TEST_F(DesktopStart, ThePanelOutlivesTheLoadingScreenAndComesBackOnTop) {
     auto& root = platform::NativeLayer::instance().root();
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), pieces->errorPanel.node());
     // The start screen clears the native stage, panel and loading screen alike.
-    frames(12);
-    ASSERT_TRUE(pieces->mainMenu.ready())
-        << (pieces->errorPanel.textField() ? pieces->errorPanel.textField()->text() : "");
+    ASSERT_TRUE(untilMenuReady()) << (pieces->errorPanel.textField() ? pieces->errorPanel.textField()->text()
+                                                                     : "");
     EXPECT_EQ(root.numChildren(), 0);
     ASSERT_TRUE(pieces->errorPanel.shown()) << "still the shown panel";
     // The next addition to the native stage brings it back, above the newcomer.
@@ -141,7 +139,7 @@ TEST_F(DesktopStart, ThePanelOutlivesTheLoadingScreenAndComesBackOnTop) {
 TEST_F(DesktopStart, WithThePanelOffErrorsLeaveNoTrace) {
     writeConfig(false);
     startGame();
-    frames(12);
+    ASSERT_TRUE(untilMenuReady());
     throwNextFrame("dropped");
     frames(2);
     EXPECT_FALSE(pieces->errorPanel.shown());
@@ -168,7 +166,7 @@ TEST_F(DesktopStart, TheLoadingTextIsTranslatedWhenTheCatalogueArrives) {
 
 TEST_F(DesktopStart, TheSKeySavesTheFrameIntoTheDocumentsFolder) {
     startGame();
-    frames(12);
+    ASSERT_TRUE(untilMenuReady());
     platform::KeyboardEventData key;
     key.keyCode = 'S';
     stage().injectKey(key, true);
@@ -193,22 +191,23 @@ TEST_F(DesktopStart, TheStartScreenClearsTheNativeStageButKeepsButtons) {
     root.addChild(std::make_unique<platform::VContainer>());
     startGame();
     ASSERT_EQ(root.numChildren(), 4) << "with the loading screen";
-    frames(12);
-    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(untilMenuReady());
     ASSERT_EQ(root.numChildren(), 1);
     EXPECT_EQ(root.getChildAt(0), button);
 }
 
 TEST_F(DesktopStart, ScreensGoOnTheFrameworksStageAndPlayTheMenuMusic) {
     startGame();
-    frames(12);
-    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(untilMenuReady());
     auto& display = platform::DisplayFramework::instance();
     EXPECT_EQ(ui::Screen::root(), &display.stage()) << "the framework's stage is the screen root";
     ASSERT_TRUE(kw::SoundManager::exists());
+    EXPECT_EQ(ui::Screen::currentScreen()->parent(), &display.stage()) << "the main menu";
     auto* screen = ui::Screen::create<ui::Screen>();
     screen->display();
-    frames(4);  // 30 ms later it builds, and asks for the menu music
+    // It waits for the main menu to go, then builds 30 ms later and asks for the menu music.
+    ui::Screen::currentScreen()->hide();
+    frames(12);
     EXPECT_EQ(screen->parent(), &display.stage());
     EXPECT_EQ(ui::Screen::currentScreen(), screen);
     EXPECT_NE(controller::Ambient::instance(), nullptr) << "the menu music plays";
@@ -226,8 +225,7 @@ TEST_F(DesktopStart, WithTheShippedConfigurationTheConsoleKeyDoesNothing) {
                                _app.path() / "mobile.config",
                                std::filesystem::copy_options::overwrite_existing);
     startGame();
-    frames(20);
-    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(untilMenuReady());
     ASSERT_TRUE(controller::BasicCacheAdminPanel::exists())
         << "the menu builds the panel whatever the switch";
     auto* panel = dynamic_cast<controller::AdminPanel*>(&controller::BasicCacheAdminPanel::instance());
@@ -249,8 +247,7 @@ TEST_F(DesktopStart, WithTheDeveloperSwitchTheAdminButtonAndTheConsoleKeyWork) {
     std::ofstream(_app.path() / "mobile.config")
         << R"({"appId": "1", "revision": "1", "version": 3, "showAdminPanel": "true"})";
     startGame();
-    frames(20);
-    ASSERT_TRUE(pieces->mainMenu.ready());
+    ASSERT_TRUE(untilMenuReady());
     auto* panel = dynamic_cast<controller::AdminPanel*>(&controller::BasicCacheAdminPanel::instance());
     ASSERT_NE(panel, nullptr);
     auto& root = platform::NativeLayer::instance().root();

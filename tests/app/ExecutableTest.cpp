@@ -68,17 +68,26 @@ TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     EXPECT_TRUE(near(rgbAt(bmp, 10, 10), 0x1b328e)) << std::hex << rgbAt(bmp, 10, 10) << " (the sky)";
     EXPECT_TRUE(near(rgbAt(bmp, 479, 319), 0x34b24a)) << std::hex << rgbAt(bmp, 479, 319) << " (the pitch)";
 
-    // Later the menu: the green Play button in the middle, the yellow title above it.
-    r = run("--headless --frames 40 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
+    // Later the menu over its demo match: the yellow logo at the top, the green play icon in the
+    // middle of the play button.
+    r = run("--headless --frames 400 --data-dir " + dir.path().string() + " --screenshot " + shot.string());
     ASSERT_EQ(r.status, 0) << r.out;
     bmp = platform::ImageCodec::read(shot, &err);
     ASSERT_EQ(bmp.width(), 960) << err;
-    uint32_t play = rgbAt(bmp, 400, 318), title = rgbAt(bmp, 270, 110);
-    EXPECT_GT((play >> 8) & 0xff, 150u) << std::hex << play;
-    EXPECT_LT((play >> 16) & 0xff, 120u) << std::hex << play;
-    EXPECT_GT((title >> 16) & 0xff, 200u) << std::hex << title;
-    EXPECT_GT((title >> 8) & 0xff, 180u) << std::hex << title;
-    EXPECT_LT(title & 0xff, 120u) << std::hex << title;
+    auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(rgbAt(bmp, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto yellow = [](uint32_t c) {
+        return (c >> 16 & 0xff) > 200 && (c >> 8 & 0xff) > 160 && (c & 0xff) < 100;
+    };
+    auto green = [](uint32_t c) {
+        return (c >> 8 & 0xff) > 150 && (c >> 16 & 0xff) < 120 && (c & 0xff) < 120;
+    };
+    EXPECT_GT(count(260, 40, 700, 200, yellow), 2000) << "the logo";
+    EXPECT_GT(count(430, 400, 530, 480, green), 1500) << "the play icon";
 }
 
 TEST(Executable, HeadlessRunsPutOnlyTheirSummaryOnStandardOutput) {

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MatchRun.h"
+#include "controller/AmbientManager/Ambient.h"
+#include "gameplay/Player.h"
+#include "gameplay/Team.h"
+#include "gameplay/View.h"
+#include "model/Cache.h"
+#include "model/GameSession.h"
+#include "model/UserSession.h"
+#include "model/UserTeamData.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/services/RecordingNotifications.h"
+#include "platform/services/Services.h"
+#include "platform/tween/Tweener.h"
+#include "support/ScreenRunApp.h"
+#include "ui/Button.h"
+#include "ui/gamescreen/ScorePanel.h"
+#include "ui/main/MainScreenAnimated.h"
+#include "ui/main/MenuButton.h"
+#include "ui/main/MenuNavigation.h"
+#include "ui/main/StartScreenAnimated.h"
+#include "ui/popups/GenericPopup.h"
+#include "view/match/Camera.h"
+#include "view/match/ControlGUI.h"
+
+using Target = ui::MenuNavigation::Target;
+
+namespace {
+
+// The main menu over its demo match, as the game shows it, headless; the menu's targets are
+// recorded instead of shown unless a test gives one.
+class MainMenuTest : public testsupport::ScreenRunApp {
+  protected:
+    void release() override { run.reset(); }
+    void resetAfter() override {
+        model::GameSession::resetForTests();
+        controller::Ambient::reset();
+        ui::MenuNavigation::reset();
+    }
+    // Every target asked for is noted; it exists only when `targets` has a screen maker for it.
+    void recordTargets() {
+        for (Target t : {Target::Tutorial, Target::StoryMatch, Target::WorldSelector, Target::TeamManagement,
+                         Target::Multiplayer, Target::CupTeamChoice, Target::CupTournament, Target::Options})
+            ui::MenuNavigation::set(t, [this, t](int level) -> ui::Screen* {
+                asked.push_back({t, level});
+                auto it = targets.find(t);
+                return it == targets.end() ? nullptr : it->second();
+            });
+    }
+    void start(unsigned level, int32_t cupTeam = -1) {
+        recordTargets();
+        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [this, level, cupTeam](int) {
+            model::UserSession* user = model::Cache::instance().user();
+            user->setLevel(level);
+            user->setWorldCupSelectedTeam(cupTeam);
+            demo = ui::Screen::create<ui::MainScreenAnimated>(true);
+            return demo;
+        });
+    }
+    template <class F>
+    bool until(F done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    ui::StartScreenAnimated* menu() const {
+        return demo ? dynamic_cast<ui::StartScreenAnimated*>(demo->startScreen()) : nullptr;
+    }
+    // The menu is built and has slid in.
+    bool menuShown() {
+        auto* m = menu();
+        return m && m->container() && m->container()->visible() &&
+               !platform::Tweener::isTweening(m->container());
+    }
+    static void click(ui::MenuButton* b) { b->button()->dispatchEventWith(ui::Button::EVENT_CLICK); }
+
+    std::unique_ptr<app::MatchRun> run;
+    ui::MainScreenAnimated* demo = nullptr;
+    std::vector<std::pair<Target, int>> asked;
+    std::map<Target, std::function<ui::Screen*()>> targets;
+};
+
+}  // namespace
+
+TEST(MainMenuDraw, TheDemoLevelAndOpponentFollowTheDraw) {
+    struct Row {
+        double unit;
+        int level, step;
+    } rows[] = {
+        {0.0, 1, 0},         {1.0 / 60 - 1e-9, 1, 0}, {1.5 / 60, 1, 0},
+        {2.0 / 60, 2, 0},    {40.5 / 60, 40, 0},      {41.0 / 60, 40, 19},
+        {50.5 / 60, 40, 10}, {59.0 / 60, 40, 1},      {1.0 - 1e-12, 40, 1},
+    };
+    for (const Row& r : rows) {
+        auto d = ui::MainScreenAnimated::drawFor(r.unit);
+        EXPECT_EQ(d.level, r.level) << r.unit;
+        EXPECT_EQ(d.specialStep, r.step) << r.unit;
+    }
+}
+
+TEST_F(MainMenuTest, GatesFollowTheProfileLevel) {
+    // What each gated control does at a level: the gate popup, or the target asked for.
+    struct Row {
+        unsigned level;
+        bool teamGated, cupGated;
+        Target play;  // Options stands for the progression popup
+    } rows[] = {
+        {1, true, true, Target::Tutorial},   {2, true, true, Target::Tutorial},
+        {3, false, true, Target::Tutorial},  {4, false, true, Target::Tutorial},
+        {5, false, false, Target::Tutorial}, {6, false, false, Target::Options},
+        {40, false, false, Target::Options},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("level " + std::to_string(r.level));
+        start(r.level);
+        ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+        auto* m = menu();
+        EXPECT_EQ(m->manageButton()->subMessage() != nullptr, r.teamGated);
+        EXPECT_EQ(m->multiButton()->subMessage() != nullptr, r.teamGated);
+        EXPECT_EQ(m->worldCupButton()->subMessage() != nullptr, r.cupGated);
+        EXPECT_EQ(m->arcadeButton()->subMessage(), nullptr);
+
+        auto press = [&](ui::MenuButton* b, bool gated, Target target) {
+            asked.clear();
+            click(b);
+            if (gated) {
+                EXPECT_TRUE(m->gatePopup()->onRoot()) << "the gate popup";
+                EXPECT_TRUE(asked.empty());
+                m->gatePopup()->hide();
+            } else {
+                EXPECT_FALSE(m->gatePopup()->onRoot());
+                ASSERT_EQ(asked.size(), 1u);
+                EXPECT_EQ(asked[0].first, target);
+                EXPECT_EQ(asked[0].second, static_cast<int>(r.level));
+                // No screen for it here: the menu says so and stays.
+                ASSERT_NE(m->lastPopup(), nullptr);
+                m->lastPopup()->hide();
+            }
+            frames(10);
+            EXPECT_EQ(menu(), m) << "the menu is still up";
+        };
+        press(m->manageButton(), r.teamGated, Target::TeamManagement);
+        press(m->multiButton(), r.teamGated, Target::Multiplayer);
+        press(m->worldCupButton(), r.cupGated, Target::CupTeamChoice);
+        asked.clear();
+        click(m->arcadeButton());
+        if (r.play == Target::Options) {
+            EXPECT_TRUE(asked.empty()) << "the progression popup asks first";
+            ASSERT_NE(m->lastPopup(), nullptr);
+            ASSERT_EQ(m->lastPopup()->buttons().size(), 2u);
+            m->lastPopup()->buttons()[1]->dispatchEventWith(ui::Button::EVENT_CLICK);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].first, Target::StoryMatch);
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].first, r.play);
+        }
+        run.reset();
+        asked.clear();
+        demo = nullptr;
+    }
+}
+
+TEST_F(MainMenuTest, WithACupTeamChosenTheTournamentOpensTheBracket) {
+    start(5, 2);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    click(menu()->worldCupButton());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, Target::CupTournament);
+}
+
+TEST_F(MainMenuTest, LeavingShowsExactlyTheTarget) {
+    ui::Screen* target = nullptr;
+    targets[Target::TeamManagement] = [&] { return target = ui::Screen::create<ui::Screen>(); };
+    start(3);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    auto* m = menu();
+    click(m->manageButton());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(m->event(), ui::StartScreenAnimated::QUIT_CLICKED);
+    ASSERT_TRUE(until([&] { return ui::Screen::currentScreen() == target; }, 60));
+    frames(30);
+    EXPECT_EQ(ui::Screen::currentScreen(), target);
+    EXPECT_EQ(ui::Screen::queue().size(), 1u) << "no second main menu waits behind it";
+    EXPECT_TRUE(target->onRoot());
+    EXPECT_EQ(app::MatchRun::current(), nullptr) << "the demo match is gone";
+    EXPECT_TRUE(!ui::Screen::isKept(demo) || demo->isDisposed());
+}
+
+TEST_F(MainMenuTest, TheDemoNeverKicksOffAndShowsNoNamesClockOrControls) {
+    start(4);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    const uint32_t clock = demo->session()->timer;
+    frames(1200);
+    EXPECT_EQ(demo->session()->timer, clock) << "the match clock stays paused";
+    EXPECT_EQ(demo->gameState(), ui::GameScreen::SUSPENDED);
+    EXPECT_FALSE(demo->canPause());
+    EXPECT_FALSE(demo->scorePanel()->visible());
+    EXPECT_FALSE(demo->controlGui()->visible());
+    EXPECT_EQ(demo->playerSelector(), nullptr) << "no markers";
+    EXPECT_EQ(demo->autoOffButton(), nullptr);
+    EXPECT_EQ(demo->session()->scores()[0] + demo->session()->scores()[1], 0u);
+    for (gameplay::Team* side : {demo->upTeam(), demo->downTeam()})
+        for (gameplay::Player* p : side->allPlayers())
+            if (p->playerName()) {
+                EXPECT_FALSE(p->playerName()->visible());
+            }
+    EXPECT_EQ(menu()->event(), "") << "still the menu";
+    EXPECT_EQ(controller::Ambient::sound(), controller::Ambient::qualifiedName("MainTheme"));
+}
+
+TEST_F(MainMenuTest, AtLevelOneTheTeamIsTheFirstUseTeam) {
+    start(1);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    EXPECT_EQ(model::Cache::instance().user()->team()->name(), "gold wings");
+    EXPECT_TRUE(menu()->rateButton()->visible());
+}
+
+TEST_F(MainMenuTest, RateOnTheDesktopSaysTheServiceIsUnavailableAndIsHiddenOnceRated) {
+    start(2);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    const int32_t gp = model::Cache::instance().user()->gp();
+    click(menu()->rateButton());
+    ASSERT_NE(menu()->lastPopup(), nullptr);
+    EXPECT_EQ(model::Cache::instance().user()->gp(), gp) << "no reward on the desktop";
+    run.reset();
+    demo = nullptr;
+
+    start(2);
+    model::Cache::instance().user()->rateApps();
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    EXPECT_FALSE(menu()->rateButton()->visible());
+}
+
+TEST_F(MainMenuTest, ScreenshotOfTheMenuHasNoMissingArt) {
+    start(6);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    frames(2);
+    auto shot = stage().renderToBitmap();
+    if (const char* dir = std::getenv("TARVOLO_ART_PREVIEW"))
+        platform::ImageCodec::writePng(shot, std::filesystem::path(dir) / "mainMenu.png");
+    int magenta = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            uint32_t c = shot.pixel(x, y) & 0xffffff;
+            if (c == 0xff00ff) ++magenta;
+        }
+    EXPECT_EQ(magenta, 0);
+    // The play icon's green in the middle of the play button.
+    auto* play = menu()->arcadeButton();
+    platform::Rectangle b = play->getBounds(nullptr);
+    uint32_t c =
+        shot.pixel(static_cast<int>(b.x + b.width / 2 - 20), static_cast<int>(b.y + b.height / 2)) & 0xffffff;
+    EXPECT_GT((c >> 8) & 0xff, 150u) << std::hex << c;
+}
