@@ -526,3 +526,4 @@ TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {
     auto r = run("--headless --team-screen shop");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--team-screen needs manage, contract or creation"), std::string::npos) << r.out;
+}
