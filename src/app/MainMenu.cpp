@@ -21,7 +21,7 @@ MainMenu::MainMenu(platform::NativeStage& stage) {
 }
 
 MainMenu::~MainMenu() {
-    ui::MenuNavigation::reset();
+    MenuTargets::uninstall();
 }
 
 void MainMenu::display(bool fromStart) {

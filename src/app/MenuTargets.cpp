@@ -1,7 +1,9 @@
 #include "app/MenuTargets.h"
 
 #include "ui/ArcadeGameScreen.h"
+#include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
+#include "ui/manage/ManageScreen.h"
 
 namespace app {
 
@@ -11,6 +13,20 @@ void MenuTargets::install() {
     ui::MenuNavigation::set(Target::StoryMatch, story);
     // The first levels are story matches until the tutorial match has its own screen.
     ui::MenuNavigation::set(Target::Tutorial, story);
+    ui::MenuNavigation::set(Target::TeamManagement,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
+    // Back from the squad leads to a fresh menu over a new demo match.
+    auto destinations = ui::ManageScreen::destinations();
+    destinations.mainMenu = [] { return ui::Screen::create<ui::MainScreenAnimated>(); };
+    destinations.isDemoMatch = [](const ui::Screen& screen) {
+        return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr;
+    };
+    ui::ManageScreen::setDestinations(destinations);
+}
+
+void MenuTargets::uninstall() {
+    ui::MenuNavigation::reset();
+    ui::ManageScreen::setDestinations({});
 }
 
 }  // namespace app

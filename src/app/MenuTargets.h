@@ -6,6 +6,8 @@ namespace app {
 class MenuTargets {
   public:
     static void install();
+    // Every maker and destination forgotten, so nothing of one run leaks into the next.
+    static void uninstall();
 };
 
 }  // namespace app
