@@ -15,6 +15,7 @@
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "app/Main.h"
+#include "app/MapRun.h"
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
 #include "app/ScenarioRun.h"
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
                     !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo;
+                    options.worldCupDemo || options.map;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
+        std::unique_ptr<app::MapRun> mapRun;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
         if (options.displayDemo) {
@@ -194,6 +196,9 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
+        } else if (options.map) {
+            mapRun = std::make_unique<app::MapRun>(app::Game::localeFor(stage.capabilities().language),
+                                                   app::MobileConfig::instance().version());
         } else if (options.match) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
@@ -248,6 +253,7 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         match.reset();
+        mapRun.reset();
         teamScreens.reset();
         worldCup.reset();
         screenDemo.reset();

@@ -98,6 +98,7 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--team-screen", "NAME",
          "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},
         {"--simulate", nullptr,

@@ -36,6 +36,7 @@ struct LaunchOptions {
     int matches = 1;              // --matches K
     std::optional<int> level;     // --level L: the story level simulated (1 by default)
     bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
+    bool map = false;             // --map: the story map of the profile's level
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
     // --world-cup-demo: the world-cup flow from its first screen
     bool worldCupDemo = false;

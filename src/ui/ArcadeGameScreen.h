@@ -1,13 +1,129 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/booster/BoosterInfo.h"
+#include "ui/Fx.h"
 #include "ui/GameScreen.h"
+#include "ui/StoryProgression.h"
+
+namespace gameplay {
+class BoosterController;
+}
+namespace model {
+class BasePlayerData;
+}
+namespace platform {
+class Sprite;
+}
+namespace view {
+class StaminaBar;
+}
 
 namespace ui {
 
+class GenericPopup;
+
 // The story match of a level: the user's team from the profile against the level's opponent on
-// the level's pitch, two halves, no golden goal.
+// the level's pitch, two halves, no golden goal. Over the template: coin and stamina tokens from
+// level 3, the booster chosen before the match, the sprint gauge, the help button with the auto
+// toggle beside it at levels 3 to 10, and the career's bookkeeping at the end.
 class ArcadeGameScreen : public GameScreen {
   public:
-    explicit ArcadeGameScreen(int level, bool useSpecial = false);
+    static constexpr int PP_PRICE = 10;          // cash: a third half
+    static constexpr int TOKENS_FROM_LEVEL = 3;  // coin and stamina tokens
+    static constexpr int BOOSTER_CHOICE_ABOVE = 3;
+    static constexpr int HELPER_FROM = 3, HELPER_TO = 10;
+    static constexpr double HELP_SCALE = 3;        // of the UI scale
+    static constexpr double HELP_OFFSET = 35;      // px of the UI scale from the top left
+    static constexpr double HELP_PULSE_EVERY = 5;  // s
+    static constexpr double HELP_PULSE_AFTER = 1;  // s
+    static constexpr double WALL_BOUNCE_BUMPERS = 1.5;
+    static constexpr int RESULTS_DELAY_MS = 1000;
+    static constexpr const char* RETRY_CLICKED = "retry_clicked";
+    static constexpr const char* CONTINUE_CLICKED = "continue_clicked";
+
+    using PlayerRecords = std::vector<const model::BasePlayerData*>;
+
+    explicit ArcadeGameScreen(int level, bool leveledUp = false, bool fromLostGame = false,
+                              PlayerRecords loadedPDatas = {}, bool useSpecialRules = false);
+    ~ArcadeGameScreen() override;
+
+    bool showMyTeamInStartScreen() const override { return true; }
+    virtual bool showMyTeamInEndScreen() const;
+    virtual bool showContinueButton() const;
+    virtual bool showObjective() const { return true; }
+    virtual bool hasBoosters() const { return true; }
+    bool useSpecialRules() const { return _useSpecialRules; }
+    bool leveledUp() const { return _leveledUp; }
+    // The profile's level rose in this match: only then the level-up and the newly met objective
+    // are celebrated and the rating prompt counts an action.
+    bool levelRose() const { return _outcome.levelRose(); }
+    const StoryProgression::Outcome& outcome() const { return _outcome; }
+    const FxTable& tweenDic() const { return _tweenDic; }
+    gameplay::BoosterController* boosterController() const { return _boosterController.get(); }
+    view::StaminaBar* staminaBar() const { return staminaBarView; }
+    platform::Sprite* helpButton() const { return _helpButton; }
+    // The message box shown now (help, results stand-in), or null.
+    GenericPopup* popup() const { return _popup; }
+
+    // The booster picked before the match (the booster choice's hand-over): added to the tokens
+    // when play starts.
+    void chooseBooster(const model::BoosterInfo& info) { _chosenBooster = info; }
+    // Resumes play after the help or the pause menu.
+    virtual void resumeGame();
+    // A new match of the same level and mission.
+    virtual void nextMatch();
+    void restart();
+    void quit() override;
+    void hide() override;
+    void dispose() override;
+
+  protected:
+    void createTeams() override;
+    void init() override;
+    void startScreenHidden() override;
+    void kickedOffHandler() override;
+    void enterFrameHandler() override;
+    void replayEnded() override;
+    void initGame() override;
+    void endGame() override;
+    void clearPreviousAtlasses() override;
+    void loadExtraAssets() override;
+    void logStats() override;
+    void displayResultPanel() override;
+
+    virtual void addHelper();
+    virtual std::unique_ptr<platform::Sprite> setHelper();
+    virtual void setAdditionnalBoosters(gameplay::BoosterController& controller);
+    virtual void onFieldBooster(platform::Event& event);
+    virtual void registerThirdHalfPopupAssets() {}
+    // The results of the match; null shows the stand-in box with retry and continue.
+    virtual Screen* createEndScreen() { return nullptr; }
+
+    void onHelpTouched(platform::Event& event);
+    void updateStamina();
+    void showResultsStandIn();
+
+    bool _leveledUp;
+    bool _useSpecialRules;
+    bool _disposedSession = false;
+    PlayerRecords _loadedPDatas;
+    std::optional<model::BoosterInfo> _chosenBooster;
+    StoryProgression::Outcome _outcome;
+    GenericPopup* _popup = nullptr;
+    FxTable _tweenDic;
+    view::StaminaBar* staminaBarView = nullptr;
+    std::unique_ptr<view::StaminaBar> _ownedStamina;  // while it is not on the screen
+    platform::Sprite* _helpButton = nullptr;
+
+  private:
+    void disposeBoosters();
+
+    std::unique_ptr<gameplay::BoosterController> _boosterController;
+    platform::ListenerId _applyListener = 0;
 };
 
 }  // namespace ui

@@ -466,6 +466,42 @@ TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
     EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
 }
 
+TEST(Executable, TheStoryMapOpensAndAStepOpensItsBriefing) {
+    testsupport::TempDir dir;
+    auto count = [](const platform::BitmapData& bmp, int& magenta) {
+        long sum = 0;
+        magenta = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+                if (R > 200 && G < 60 && B > 200) ++magenta;
+                sum += R + G + B;
+            }
+        return sum / (bmp.width() * bmp.height());
+    };
+    auto map = dir.path() / "map.png";
+    auto r = run("--headless --map --frames 140 --data-dir " + dir.path().string() + " --screenshot " +
+                 map.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(map, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0;
+    long mapLight = count(bmp, magenta);
+    EXPECT_EQ(magenta, 0);
+
+    auto brief = dir.path() / "briefing.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/map-briefing-input.txt";
+    r = run("--headless --map --frames 220 --input " + script + " --data-dir " + dir.path().string() +
+            " --screenshot " + brief.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto shot = platform::ImageCodec::read(brief, &err);
+    ASSERT_EQ(shot.width(), 960) << err;
+    EXPECT_LT(count(shot, magenta), mapLight) << "the briefing's veil darkens the map";
+    EXPECT_EQ(magenta, 0);
+}
+
 // The team screens headless: the contracts of the first field starter and the team creation pages,
 // their art all there.
 TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {

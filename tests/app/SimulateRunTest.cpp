@@ -46,8 +46,8 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
     };
     const Row rows[] = {
         {1, 1, false, "9d46c36a23be1511"},
-        {2, 12, false, "8c98213e2d149fe8"},
-        {3, 35, false, "47cfbb8c411ba036"},
+        {2, 12, false, "daeea6f4dc6f245a"},
+        {3, 35, false, "c65eabeb1448e4a3"},
         {4, 1, true, "46254d02aa2ba822"},
     };
     for (const Row& row : rows) {

@@ -1,0 +1,604 @@
+#include "ui/ArcadeScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controller/RatingManager.h"
+#include "controller/TeamBuilder.h"
+#include "kw/i18n/I18n.h"
+#include "model/Badge.h"
+#include "model/Cache.h"
+#include "model/GameData.h"
+#include "model/MapsData.h"
+#include "model/Mission.h"
+#include "model/TeamColor.h"
+#include "model/UserSession.h"
+#include "model/UserTeamData.h"
+#include "model/World.h"
+#include "model/WorldData.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
+#include "platform/vector/ColorTransform.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
+#include "ui/Button.h"
+#include "ui/ObjectiveScreen.h"
+#include "ui/RatingScreen.h"
+#include "ui/Slider.h"
+#include "ui/StoryProgression.h"
+#include "ui/TopMenuBar.h"
+#include "ui/arcade/StepLockedPanel.h"
+#include "ui/arcade/StepUnlockedPanel.h"
+#include "ui/arcade/WorldDiamondPanel.h"
+#include "ui/popups/GenericPopup.h"
+#include "view/AssetsManager.h"
+#include "view/CachedTextField.h"
+#include "view/SkinnedTextfields.h"
+#include "view/TextureCache.h"
+
+namespace ui {
+
+namespace {
+constexpr double ICON_SCALE = 0.75;
+constexpr double HUD_SCALE = 1.6;
+constexpr double LOCK_HIT = 30;
+constexpr double LOCK_PULSE_S = 0.8;
+constexpr double LOCK_PULSE_DELAY_S = 0.2;
+constexpr double LOCK_FADE_AFTER_S = 2.5;
+constexpr double STEP_FADE_S = 0.8;
+constexpr double BACK_SCALE = 0.85;
+constexpr int LOCK_POPUP_HEIGHT = 80;
+constexpr const char* COLOR_BAR = "teamColorBar";
+
+const char* const MAP_IMAGES[] = {
+    "arrow",         "finishedDot", "switchWorldNormal", "greyedDot", "selectedDot", "selectedCircle",
+    "selectedLight", "diamondFull", "diamondEmpty",      "rubyFull",  "rubyEmpty",   "emeraldFull",
+    "emeraldEmpty",  "down_cloud1", "down_cloud2",       "up_cloud1", "up_cloud2",   "locker"};
+
+ArcadeScreen::WorldSelector& selectorHook() {
+    static ArcadeScreen::WorldSelector hook;
+    return hook;
+}
+
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+int userLevel() {
+    model::UserSession* u = profile();
+    return u ? static_cast<int>(u->level()) : 1;
+}
+std::string mapId(int page, size_t variant) {
+    return "map_" + std::to_string(page) + "_" + std::to_string(variant);
+}
+void registerSymbol(const std::string& symbol, const std::string& name) {
+    auto& assets = view::AssetsManager::instance();
+    if (assets.isRegistered(name) || !platform::SymbolLibrary::has(symbol)) return;
+    assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
+}
+platform::ColorTransform kitTint(const model::TeamColor& colour) {
+    const model::ColorTransform c = colour.toColorTransform();
+    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
+}
+view::CachedTextField* hudStyle() {
+    auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
+    return fields ? fields->_buttontf : nullptr;
+}
+// Moves an object already in `space` so that its drawn bounds start (or, `centred`, are centred) at
+// (x, y) of that space: flattened texts carry their box's offset.
+void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x, double y,
+                 bool centred) {
+    auto b = o->getBounds(space);
+    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
+    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
+}
+// An invisible button around one image whose hit area grows by `hit` on every side.
+std::unique_ptr<Button> imageButton(std::unique_ptr<platform::DisplayObject> image, double hit) {
+    auto b = Button::createEmptyButton(hit, true);
+    b->addChild(std::move(image));
+    return b;
+}
+}  // namespace
+
+void ArcadeScreen::setWorldSelector(WorldSelector selector) {
+    selectorHook() = std::move(selector);
+}
+
+const ArcadeScreen::WorldSelector& ArcadeScreen::worldSelector() {
+    return selectorHook();
+}
+
+ArcadeScreen::ArcadeScreen(bool tweenSagaIndex, int level, bool alreadyRegistered, Screen* mapSel,
+                           int forceFocusOn)
+    : Screen(true, true), _tweenSagaIndex(tweenSagaIndex), _mSScreen(mapSel), _forceFocusOn(forceFocusOn) {
+    if (!model::GameData::initialised()) model::GameData::init();
+    _assetsRegistered = alreadyRegistered;
+    initLevel(level);
+    _lockedPopup = Screen::create<GenericPopup>(false);
+}
+
+ArcadeScreen::~ArcadeScreen() {
+    killTweens();
+}
+
+void ArcadeScreen::initLevel(int level) {
+    _level = level >= 0 ? level : userLevel();
+    _currentWorld = model::WorldData::getWorldByLevel(_level);
+    if (!_currentWorld) {
+        _level = std::clamp(_level, 1, model::GameData::MAX_LEVEL);
+        _currentWorld = model::WorldData::getWorldByLevel(_level);
+    }
+}
+
+double ArcadeScreen::bgScale() const {
+    return platform::NativeStage::instance().stageHeight() / REFERENCE_HEIGHT;
+}
+
+// Every level whose three objectives are met opens its Hard mission before the map shows.
+void ArcadeScreen::display(bool placeInQueue) {
+    for (int l = 1; l <= model::GameData::MAX_LEVEL; ++l)
+        if (model::Mission* m = model::GameData::getMission(l)) m->isPerfectUnlock();
+    Screen::display(placeInQueue);
+}
+
+void ArcadeScreen::registerAssets() {
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered("textFields"))
+        assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
+    if (!assets.isRegistered(StepLockedPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<StepLockedPanel>(), StepLockedPanel::NAME);
+    if (!assets.isRegistered(StepUnlockedPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<StepUnlockedPanel>(), StepUnlockedPanel::NAME);
+    if (!assets.isRegistered(WorldDiamondPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<WorldDiamondPanel>(), WorldDiamondPanel::NAME);
+    GenericPopup::registerAssets();
+    TopMenuBar::registerAssets();
+    for (const char* name : MAP_IMAGES) registerSymbol(name, name);
+    const auto& maps = model::MapsData::maps();
+    for (size_t p = 0; p < maps.size(); ++p)
+        for (size_t v = 0; v < maps[p].classInstances.size(); ++v)
+            registerSymbol(maps[p].classInstances[v], mapId(static_cast<int>(p), v));
+    // The briefings show over the map without art of their own.
+    ObjectiveScreen::registerAssets();
+    controller::TeamBuilder builder;
+    for (int l = 1; l <= model::GameData::MAX_LEVEL; ++l) {
+        const model::UserTeamData* team = builder.generateAITeam(5, l);
+        if (!team) continue;
+        if (const model::Badge* b = team->badgeClass()) registerSymbol(b->art, "badge_" + std::to_string(l));
+        const std::string bar = team->name() + "_teamColor";
+        if (!assets.isRegistered(bar) && platform::SymbolLibrary::has(COLOR_BAR)) {
+            auto node = platform::SymbolLibrary::create(COLOR_BAR);
+            node->setColorTransform(kitTint(team->homeShirtColor()));
+            assets.registerDisplayObject(std::move(node), bar);
+        }
+    }
+    if (model::UserSession* u = profile(); u && u->team()) {
+        if (platform::SymbolLibrary::has(COLOR_BAR) && !assets.isRegistered("my_teamColor")) {
+            auto node = platform::SymbolLibrary::create(COLOR_BAR);
+            node->setColorTransform(kitTint(u->team()->homeShirtColor()));
+            assets.registerDisplayObject(std::move(node), "my_teamColor");
+        }
+        if (const model::Badge* b = u->team()->badgeClass()) registerSymbol(b->art, "my_badge");
+    }
+    RatingScreen::registerAssets();
+}
+
+void ArcadeScreen::loadAssets() {
+    clearPreviousAtlasses();
+    registerAssets();
+    launchAssetLoading();
+}
+
+void ArcadeScreen::assetsLoaded() {
+    view::TextureCache::flushAtlas();
+    Screen::assetsLoaded();
+}
+
+std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<std::string>& icons) {
+    auto& assets = view::AssetsManager::instance();
+    auto button = Button::createEmptyButton(40, true);
+    const char* face = type == TYPE_GREYED     ? "greyedDot"
+                       : type == TYPE_SELECTED ? "selectedDot"
+                                               : "finishedDot";
+    if (type == TYPE_SELECTED) {
+        auto light = assets.createImage("selectedLight");
+        light->setTouchable(false);
+        light->setAlpha(0.2);
+        _tweenArray.push_back(
+            platform::Tweener::to(light.get(), 2.8, {{"alpha", 1}}, {.repeat = -1, .yoyo = true}));
+        auto* lit = button->addChild(std::move(light));
+        placeBounds(lit, button.get(), 0, 0, true);
+        _tweenTargets.push_back(lit);
+        auto circle = assets.createImage("selectedCircle");
+        circle->setAlpha(0.3);
+        _tweenArray.push_back(
+            platform::Tweener::to(circle.get(), 0.3, {{"alpha", 1}}, {.repeat = -1, .yoyo = true}));
+        auto* ring = button->addChild(std::move(circle));
+        placeBounds(ring, button.get(), 0, 0, true);
+        _tweenTargets.push_back(ring);
+    }
+    auto img = assets.createImage(face);
+    const double dotH = img->height();
+    placeBounds(button->addChild(std::move(img)), button.get(), 0, 0, true);
+    view::CachedTextField* style = nullptr;
+    if (type == TYPE_GREYED) {
+        if (auto* p = assets.getSkinnedObjectAs<StepLockedPanel>(StepLockedPanel::NAME))
+            style = p->_stepLockedTf;
+    } else if (auto* p = assets.getSkinnedObjectAs<StepUnlockedPanel>(StepUnlockedPanel::NAME)) {
+        style = p->_stepUnlockedTf;
+    }
+    if (style)
+        if (auto number = style->clone()->flattenCopy(std::to_string(index + 1))) {
+            number->setTouchable(false);
+            placeBounds(button->addChild(std::move(number)), button.get(), 0, 0, true);
+        }
+    // The objectives row: the middle diamond raised, the ruby under it.
+    icons.clear();
+    if (const model::Mission* m = model::GameData::getMission(index + 1, false)) {
+        auto row = std::make_unique<platform::Sprite>();
+        double x = 0, iconH = 0;
+        const size_t n = m->achievments().size();
+        for (size_t k = 0; k < n; ++k) {
+            std::string name = m->achievments()[k]->isSuccess() ? "diamondFull" : "diamondEmpty";
+            icons.push_back(name);
+            auto icon = assets.createImage(name);
+            icon->setScale(ICON_SCALE);
+            icon->setSmoothing(platform::TextureSmoothing::None);
+            iconH = icon->height();
+            icon->setPosition(x, k == 1 ? -iconH : 0);
+            x += icon->width();
+            row->addChild(std::move(icon));
+        }
+        if (const model::Mission* hard = model::GameData::getAlternativeMission(index + 1)) {
+            std::string name = hard->isSuccess() ? "rubyFull" : "rubyEmpty";
+            icons.push_back(name);
+            auto icon = assets.createImage(name);
+            icon->setScale(ICON_SCALE);
+            icon->setSmoothing(platform::TextureSmoothing::None);
+            icon->setPosition((x - icon->width()) / 2, 0);
+            row->addChild(std::move(icon));
+        }
+        row->setTouchable(false);
+        row->setPosition(-x / 2, dotH / 2 - iconH / 2 + iconH);
+        button->addChild(std::move(row));
+    }
+    if (type == TYPE_SELECTED && userLevel() == 2) {
+        auto arrow = assets.createImage("arrow");
+        const double s = view::AssetsManager::scale * 0.5;
+        arrow->setScaleX(s);
+        arrow->setScaleY(-s);
+        arrow->setPosition(-arrow->width() / 2, dotH / 2 + arrow->height() + 30);
+        arrow->setTouchable(false);
+        const double y = arrow->y();
+        _tweenArray.push_back(
+            platform::Tweener::to(arrow.get(), 0.5, {{"y", y - 10}}, {.repeat = -1, .yoyo = true}));
+        _tweenTargets.push_back(button->addChild(std::move(arrow)));
+    }
+    if (type != TYPE_GREYED)
+        button->addEventListener(Button::EVENT_CLICK, [this, index](platform::Event& e) {
+            if (auto* b = dynamic_cast<Button*>(e.target());
+                b && b->currentTouch() && _lvlsContainer && _lvlsContainer->isSwapping(*b->currentTouch()))
+                return;
+            levelTouch(index);
+        });
+    return button;
+}
+
+void ArcadeScreen::init() {
+    auto& assets = view::AssetsManager::instance();
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double bs = bgScale();
+    const model::World& world = *_currentWorld;
+    const int currentIndex = userLevel() - 1;
+    const int c = _level - 1 < currentIndex ? world.endIndex : _level - 1;
+    _dots.clear();
+    _pageX.clear();
+    auto strip = std::make_unique<Slider>();
+    platform::Sprite* pins = nullptr;
+    double pageLeft = 0;
+    for (int i = world.startIndex; i <= world.endIndex; ++i) {
+        const int page = i / LEVELS_PER_PAGE;
+        const model::Map* map = model::MapsData::getMapAt(page);
+        if (!map) continue;
+        if (i % LEVELS_PER_PAGE == 0) {
+            const int n = static_cast<int>(map->classInstances.size());
+            const int v = std::clamp(n - (world.endIndex - c), 0, n - 1);
+            auto holder = std::make_unique<platform::Sprite>();
+            auto bg = assets.createImage(mapId(page, static_cast<size_t>(v)));
+            bg->setScale(PAGE_ART_SCALE * bs);
+            const double width = bg->width();
+            holder->addChild(std::move(bg));
+            pins = holder->addChild(std::make_unique<platform::Sprite>());
+            pageLeft = strip->bgWidth();
+            _pageX.push_back(pageLeft);
+            strip->addDisplayObject(std::move(holder), 0, width);
+        }
+        const int level = i + 1;
+        const int type = level < userLevel()    ? TYPE_FINISHED
+                         : level == userLevel() ? TYPE_SELECTED
+                                                : TYPE_GREYED;
+        Dot d;
+        d.type = type;
+        auto button = makeDot(i, type, d.icons);
+        const model::MapPoint& at = map->positions[static_cast<size_t>(i % LEVELS_PER_PAGE)];
+        button->setScale(bs);
+        button->setPosition(at.x * bs, at.y * bs);
+        d.button = pins->addChild(std::move(button));
+        // The step just reached turns from unreached to current.
+        if (_tweenSagaIndex && type == TYPE_SELECTED && i != world.startIndex) {
+            std::vector<std::string> icons;
+            auto was = makeDot(i, TYPE_GREYED, icons);
+            was->setScale(bs);
+            was->setPosition(at.x * bs, at.y * bs);
+            was->setTouchable(false);
+            auto* raw = pins->addChild(std::move(was));
+            _tweenTargets.push_back(raw);
+            _tweenArray.push_back(platform::Tweener::to(raw, STEP_FADE_S, {{"alpha", 0}},
+                                                        {.onComplete = [raw] { raw->setVisible(false); }}));
+        }
+        _dots[i] = d;
+    }
+    _lvlsContainer = addChild(std::move(strip));
+    goToLevel(_forceFocusOn >= 0 ? _forceFocusOn : _level - 1, false);
+    setupLock();
+    TopMenuBar::addTo(*this);
+    drawTopHud();
+    createBackButton("buttonBack", std::nullopt, true, BACK_SCALE);
+    // A world just finished while diamonds are missing shows its badge, not the level-up.
+    if (_tweenSagaIndex && _levelRose && !_worldDone) {
+        bool prompt = false;
+        if (auto* rating = controller::RatingManager::instance(); rating && rating->incrementActions())
+            prompt = userLevel() > 3 && profile() && !profile()->rated();
+        if (prompt) {
+            Screen::create<RatingScreen>()->display(false);
+        } else {
+            _levelUpDisplayed = true;
+            later(static_cast<int64_t>(LEVELUP_DELAY_MS), [this] { showLevelUpText(); });
+        }
+    }
+    if (model::UserSession* u = profile()) u->setStoryProgression(world);
+    (void)W;
+}
+
+void ArcadeScreen::showLevelUpText() {
+    view::CachedTextField* style = hudStyle();
+    auto text = style ? style->clone()->flattenCopy(kw::_("LEVELUP")) : nullptr;
+    if (!text) {
+        _levelUpDisplayed = false;
+        return;
+    }
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double H = platform::NativeStage::instance().stageHeight();
+    text->setScale(3 * view::AssetsManager::scale);
+    text->setPosition((W - text->width()) / 2, (H - text->height()) / 2);
+    text->setTouchable(false);
+    _levelUpText = addChild(std::move(text));
+    later(LEVELUP_SHOW_MS, [this] {
+        if (_levelUpText) _levelUpText->setVisible(false);
+        _levelUpDisplayed = false;
+    });
+}
+
+void ArcadeScreen::drawTopHud() {
+    view::CachedTextField* style = hudStyle();
+    if (!style) return;
+    auto& assets = view::AssetsManager::instance();
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double s = view::AssetsManager::scale;
+    auto* hud = addChild(std::make_unique<platform::Sprite>());
+    hud->setTouchable(false);
+    hud->setScale(s);
+    double right = 0;
+    platform::DisplayObject* label = nullptr;
+    if (auto made = style->clone()->flattenCopy(kw::K_("%1", kw::_(_currentWorld->label)))) {
+        made->setScale(HUD_SCALE);
+        label = hud->addChild(std::move(made));
+        placeBounds(label, hud, 0, 0, false);
+        right = label->getBounds(hud).width;
+    }
+    const double top = label ? label->getBounds(hud).height + 4 : 0;
+    auto* icon = hud->addChild(assets.createImage("diamondFull"));
+    icon->setScale(ICON_SCALE * HUD_SCALE);
+    int met = model::GameData::getAchievmentsCount(*_currentWorld, model::GameData::ACHIEVMENT_PROGRESS);
+    platform::DisplayObject* count = nullptr;
+    if (auto made = style->clone()->flattenCopy(kw::K_("%1 / %2", met, _currentWorld->starsObjective))) {
+        made->setScale(HUD_SCALE);
+        count = hud->addChild(std::move(made));
+    }
+    const double countW = count ? count->getBounds(hud).width : 0;
+    const double lineW = icon->width() + 6 + countW;
+    right = std::max(right, lineW);
+    if (label) placeBounds(label, hud, right - label->getBounds(hud).width, 0, false);
+    icon->setPosition(right - lineW, top);
+    if (count) {
+        auto cb = count->getBounds(hud);
+        placeBounds(count, hud, right - countW, top + (icon->height() - cb.height) / 2, false);
+    }
+    double barBottom =
+        TopMenuBar::topBar() && TopMenuBar::topBar()->hBg ? TopMenuBar::topBar()->hBg->height() : 60 * s;
+    hud->setPosition(W - 10 * s - right * s, barBottom + 10 * s);
+}
+
+void ArcadeScreen::goToLevel(int index, bool tween) {
+    if (!_lvlsContainer) return;
+    const int page = index / LEVELS_PER_PAGE;
+    const model::Map* map = model::MapsData::getMapAt(page);
+    const int local = page - _currentWorld->startIndex / LEVELS_PER_PAGE;
+    if (!map || local < 0 || local >= static_cast<int>(_pageX.size())) return;
+    const double W = platform::NativeStage::instance().stageWidth();
+    const model::MapPoint& at = map->positions[static_cast<size_t>(index % LEVELS_PER_PAGE)];
+    _lvlsContainer->goToX(at.x * bgScale() + _pageX[static_cast<size_t>(local)] - W / 2, tween);
+}
+
+// The lock to the next world, its pulse and its cases.
+void ArcadeScreen::setupLock() {
+    auto& assets = view::AssetsManager::instance();
+    const model::World& world = *_currentWorld;
+    const int currentIndex = userLevel() - 1;
+    const double bs = bgScale();
+    _remainingD = StoryProgression::missingObjectives(world);
+    _lockAnswers = true;
+    platform::DisplayObjectContainer* content = _lvlsContainer->strip();
+    auto pulse = [this](platform::DisplayObject* o) {
+        o->setAlpha(0.2);
+        _tweenTargets.push_back(o);
+        _tweenArray.push_back(platform::Tweener::to(
+            o, LOCK_PULSE_S, {{"alpha", 1}},
+            {.delay = LOCK_PULSE_DELAY_S, .ease = platform::Ease::Linear, .repeat = -1, .yoyo = true}));
+    };
+    if (_level <= LAST_LOCKED_LEVEL) {
+        auto lock = imageButton(assets.createImage("locker"), LOCK_HIT);
+        lock->setScale(bs);
+        lock->setPosition(world.lockPosition.x * bs, world.lockPosition.y * bs);
+        lock->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
+            auto* t = platform::TouchEvent::from(e);
+            if (t && _locker && t->getTouch(_locker, platform::TouchPhase::Began)) lockTouched();
+        });
+        _locker = content->addChild(std::move(lock));
+        pulse(_locker);
+    }
+    const bool done =
+        currentIndex >= world.endIndex && !world.missions.empty() && world.missions.back()->isSuccess();
+    _worldDone = done;
+    if (done) {
+        if (_locker) {
+            if (_tweenSagaIndex) {
+                auto* lock = _locker;
+                _tweenArray.push_back(platform::Tweener::to(
+                    lock, STEP_FADE_S, {{"alpha", 0}},
+                    {.delay = LOCK_FADE_AFTER_S, .onComplete = [lock] { lock->setVisible(false); }}));
+                _lockAnswers = false;
+            } else {
+                platform::Tweener::killTweensOf(_locker);
+                _locker->removeFromParent(true);
+                _locker = nullptr;
+            }
+        }
+        if (_remainingD > 0) {
+            auto* panel = assets.getSkinnedObjectAs<WorldDiamondPanel>(WorldDiamondPanel::NAME);
+            auto badge = std::make_unique<platform::Sprite>();
+            if (panel && panel->_worldDiamondsTf)
+                if (auto text = panel->_worldDiamondsTf->clone()->flattenCopy(std::to_string(_remainingD)))
+                    badge->addChild(std::move(text));
+            auto button = imageButton(std::move(badge), LOCK_HIT);
+            button->setScale(bs);
+            button->setPosition(world.lockPosition.x * bs, world.lockPosition.y * bs);
+            button->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
+                auto* t = platform::TouchEvent::from(e);
+                if (t && _btnWorldD && t->getTouch(_btnWorldD, platform::TouchPhase::Began)) lockTouched();
+            });
+            _btnWorldD = content->addChild(std::move(button));
+            pulse(_btnWorldD);
+        }
+    } else if (currentIndex == model::GameData::MAX_LEVEL - 1) {
+        if (_locker) {
+            platform::Tweener::killTweensOf(_locker);
+            _locker->removeFromParent(true);
+            _locker = nullptr;
+        }
+    } else if (_tweenSagaIndex && currentIndex == world.startIndex) {
+        _lockAnswers = false;
+    }
+    if (currentIndex > world.endIndex) {
+        for (platform::DisplayObject** o : {&_locker, &_btnWorldD})
+            if (*o) {
+                platform::Tweener::killTweensOf(*o);
+                (*o)->removeFromParent(true);
+                *o = nullptr;
+            }
+    }
+}
+
+int ArcadeScreen::getStepToPlay() const {
+    for (int i = _currentWorld->startIndex; i <= _currentWorld->endIndex; ++i) {
+        const model::Mission* m = model::GameData::getMission(i + 1, false);
+        if (!m) continue;
+        for (const auto& o : m->achievments())
+            if (!o->isSuccess()) return i;
+    }
+    return _currentWorld->startIndex;
+}
+
+void ArcadeScreen::lockTouched() {
+    if (!_lockAnswers || _levelUpDisplayed || _objectiveDisplayed) return;
+    const int step = getStepToPlay();
+    const bool done = _btnWorldD != nullptr;
+    std::string text =
+        done ? kw::K_("you need %1 more diamonds", _remainingD) : kw::_("you need to finish all steps");
+    std::string button = done ? kw::K_("replay step %1", step + 1) : kw::K_("play step %1", step + 1);
+    _lockedPopup->prepare(kw::_("locked"), text, {button},
+                          {GenericPopup::call([this, step] { replayGame(step); })}, LOCK_POPUP_HEIGHT, true);
+    _lockedPopup->display();
+}
+
+void ArcadeScreen::replayGame(int step) {
+    _lockedPopup->hide();
+    goToLevel(step);
+    if (step + 1 <= userLevel()) levelTouch(step);
+}
+
+void ArcadeScreen::levelTouch(int stepIndex) {
+    if (_objectiveDisplayed || _levelUpDisplayed) return;
+    if (stepIndex + 1 > userLevel()) return;
+    auto* brief =
+        Screen::create<ObjectiveScreen>("badge_" + std::to_string(stepIndex + 1), this, stepIndex + 1);
+    _objectiveDisplayed = true;
+    std::weak_ptr<Screen*> me = handle();
+    brief->addEventListener(HIDDEN_EVENT, [this, me](platform::Event&) {
+        if (!me.expired()) _objectiveDisplayed = false;
+    });
+    brief->display(false);
+}
+
+Button* ArcadeScreen::dot(int stepIndex) const {
+    auto it = _dots.find(stepIndex);
+    return it == _dots.end() ? nullptr : it->second.button;
+}
+
+int ArcadeScreen::dotType(int stepIndex) const {
+    auto it = _dots.find(stepIndex);
+    return it == _dots.end() ? TYPE_UNKNOWN : it->second.type;
+}
+
+std::vector<std::string> ArcadeScreen::objectiveIcons(int stepIndex) const {
+    auto it = _dots.find(stepIndex);
+    return it == _dots.end() ? std::vector<std::string>{} : it->second.icons;
+}
+
+void ArcadeScreen::backClickedHandler(platform::Event& event) {
+    if (_levelUpDisplayed || _objectiveDisplayed) return;
+    Screen::backClickedHandler(event);
+    if (_mSScreen)
+        _mSScreen->display();
+    else if (selectorHook())
+        selectorHook()(false, _currentWorld->worldId);
+    hide();
+}
+
+void ArcadeScreen::killTweens() {
+    for (auto& t : _tweenArray) t.kill();
+    _tweenArray.clear();
+    for (const void* target : _tweenTargets) platform::Tweener::killTweensOf(target);
+    _tweenTargets.clear();
+}
+
+void ArcadeScreen::hide() {
+    killTweens();
+    if (_lockedPopup) _lockedPopup->hide();
+    Screen::hide();
+}
+
+void ArcadeScreen::dispose() {
+    if (isDisposed()) return;
+    killTweens();
+    if (_lockedPopup) _lockedPopup->dispose();
+    _lockedPopup = nullptr;
+    _dots.clear();
+    _lvlsContainer = nullptr;
+    _locker = _btnWorldD = _levelUpText = nullptr;
+    Screen::dispose();
+}
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/tween/TweenHandle.h"
+#include "ui/Screen.h"
+
+namespace model {
+class World;
+}
+namespace platform {
+class DisplayObject;
+class Image;
+}  // namespace platform
+
+namespace ui {
+
+class Button;
+class GenericPopup;
+class Slider;
+
+// The map of one story world: two pages of five steps each on a sliding strip, every step with its
+// objectives (diamonds) and Hard mission (ruby), and the lock to the next world. A tap on a reached
+// step opens its briefing. Every showing builds the map anew and rewrites the world's progression.
+class ArcadeScreen : public Screen {
+  public:
+    static constexpr int LEVELS_PER_PAGE = 5;
+    static constexpr int TYPE_UNKNOWN = 0;
+    static constexpr int TYPE_GREYED = 1;
+    static constexpr int TYPE_SELECTED = 2;
+    static constexpr int TYPE_FINISHED = 3;
+    static constexpr double PAGE_ART_SCALE = 3;   // of bgScale
+    static constexpr int LAST_LOCKED_LEVEL = 30;  // the last world has no lock
+    static constexpr double LEVELUP_DELAY_MS = 500;
+    static constexpr int LEVELUP_SHOW_MS = 2000;
+
+    // Opens the world selector (justUnlockedWorld, worldId of the world to show); until it exists
+    // the map of that world stands in.
+    using WorldSelector = std::function<void(bool justUnlockedWorld, int worldId)>;
+    static void setWorldSelector(WorldSelector selector);
+    static const WorldSelector& worldSelector();
+
+    ArcadeScreen(bool tweenSagaIndex = false, int level = -1, bool alreadyRegistered = true,
+                 Screen* mapSel = nullptr, int forceFocusOn = -1);
+    ~ArcadeScreen() override;
+
+    void initLevel(int level);
+    // The level rose in the match just left: the level-up is celebrated (with tweenSagaIndex).
+    ArcadeScreen& showLevelUp(bool rose) {
+        _levelRose = rose;
+        return *this;
+    }
+    void display(bool placeInQueue = true) override;
+    void hide() override;
+    void dispose() override;
+    static void registerAssets();
+
+    // What tests and the side menu look at.
+    int level() const { return _level; }
+    const model::World* currentWorld() const { return _currentWorld; }
+    Slider* strip() const { return _lvlsContainer; }
+    // The step's dot and its type; null outside the shown world.
+    Button* dot(int stepIndex) const;
+    int dotType(int stepIndex) const;
+    // The step's objective icons, in row order (diamonds, then the ruby).
+    std::vector<std::string> objectiveIcons(int stepIndex) const;
+    // The next-world lock and the missing-diamond badge, or null when not shown.
+    platform::DisplayObject* nextWorldLocker() const { return _locker; }
+    platform::DisplayObject* missingDiamondsBadge() const { return _btnWorldD; }
+    GenericPopup* lockedPopup() const { return _lockedPopup; }
+    bool lockAnswers() const { return _lockAnswers; }
+    platform::DisplayObject* levelUpText() const { return _levelUpText; }
+    bool objectiveDisplayed() const { return _objectiveDisplayed; }
+    bool levelUpDisplayed() const { return _levelUpDisplayed; }
+    // The first step of the world with an unmet normal objective (index from 0).
+    int getStepToPlay() const;
+    // A tap on a step's dot, as the dot's click runs it.
+    void levelTouch(int stepIndex);
+    // The lock's touch: the popup of the case that holds.
+    void lockTouched();
+
+  protected:
+    void loadAssets() override;
+    void assetsLoaded() override;
+    void init() override;
+    void backClickedHandler(platform::Event& event) override;
+
+  private:
+    struct Dot {
+        Button* button = nullptr;
+        int type = TYPE_UNKNOWN;
+        std::vector<std::string> icons;
+    };
+    double bgScale() const;
+    std::unique_ptr<Button> makeDot(int index, int type, std::vector<std::string>& icons);
+    void drawTopHud();
+    void goToLevel(int index, bool tween = true);
+    void setupLock();
+    void showLevelUpText();
+    void replayGame(int step);
+    void killTweens();
+
+    bool _tweenSagaIndex;
+    bool _levelRose = false;
+    int _level;
+    Screen* _mSScreen;
+    int _forceFocusOn;
+    model::World* _currentWorld = nullptr;
+    Slider* _lvlsContainer = nullptr;
+    std::map<int, Dot> _dots;
+    std::vector<double> _pageX;
+    platform::DisplayObject* _locker = nullptr;
+    platform::DisplayObject* _btnWorldD = nullptr;
+    platform::DisplayObject* _levelUpText = nullptr;
+    bool _lockAnswers = true;
+    bool _worldDone = false;
+    int _remainingD = 0;
+    bool _levelUpDisplayed = false;
+    bool _objectiveDisplayed = false;
+    GenericPopup* _lockedPopup = nullptr;
+    std::vector<platform::TweenHandle> _tweenArray;
+    std::vector<const void*> _tweenTargets;
+};
+
+}  // namespace ui

@@ -1,0 +1,347 @@
+#include "ui/ObjectiveScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "controller/TeamBuilder.h"
+#include "kw/i18n/I18n.h"
+#include "model/GameData.h"
+#include "model/Mission.h"
+#include "model/TeamColor.h"
+#include "model/UserTeamData.h"
+#include "model/objective/IObjective.h"
+#include "model/objective/PerfectObjective.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "ui/ArcadeGameScreen.h"
+#include "ui/Button.h"
+#include "ui/HScroller.h"
+#include "ui/ObjectivePanel.h"
+#include "ui/ObjectiveStarPanel.h"
+#include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
+#include "view/CachedTextField.h"
+
+namespace ui {
+
+namespace {
+constexpr double TITLE_Y = 30;  // reference units
+constexpr double OPPONENT_Y = 120;
+constexpr double PAGE_TITLE_Y = 195;
+constexpr double PAGES_Y = 285;
+constexpr double ROW_HEIGHT = 70;
+constexpr double ICON_SCALE = 0.7;
+constexpr double TEXT_SCALE = 2;
+constexpr double TEXT_GAP = 10;
+constexpr double PAGE_TITLE_SCALE = 3.25;
+constexpr double PLAY_PLATE_SCALE = 1.6;
+constexpr double ARROW_ALPHA = 0.5;
+constexpr double ARROW_FADE_S = 0.2;
+
+ObjectiveScreen::MatchMaker& matchMaker() {
+    static ObjectiveScreen::MatchMaker maker;
+    return maker;
+}
+
+template <class T>
+T* skin(const char* name) {
+    return view::AssetsManager::instance().getSkinnedObjectAs<T>(name);
+}
+
+// Moves an object already in `space` so that its drawn bounds start (or, `centred`, are centred) at
+// (x, y) of that space: flattened texts carry their box's offset.
+void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x, double y,
+                 bool centred) {
+    auto b = o->getBounds(space);
+    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
+    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
+}
+
+std::unique_ptr<platform::Image> image(const std::string& name) {
+    return view::AssetsManager::instance().createImage(name);
+}
+}  // namespace
+
+void ObjectiveScreen::setMatchMaker(MatchMaker maker) {
+    matchMaker() = std::move(maker);
+}
+
+Screen* ObjectiveScreen::createMatch(int level, bool hard) {
+    if (matchMaker()) return matchMaker()(level, hard);
+    return Screen::create<ArcadeGameScreen>(level, false, false, ArcadeGameScreen::PlayerRecords{}, hard);
+}
+
+ObjectiveScreen::ObjectiveScreen(const std::string& badgeName, Screen* bgScreen, int level, bool)
+    : Screen(false, true),
+      _badgeName(badgeName),
+      _bgScreen(bgScreen ? bgScreen->handle() : std::weak_ptr<Screen*>()),
+      _bgRaw(bgScreen),
+      _level(level) {
+    _assetsRegistered = true;
+    _mission = model::GameData::getMission(level, false);
+    _altMission = model::GameData::getAlternativeMission(level);
+}
+
+ObjectiveScreen::~ObjectiveScreen() {
+    stopTweens();
+}
+
+void ObjectiveScreen::registerAssets() {
+    auto& assets = view::AssetsManager::instance();
+    for (const char* name : {"bgPattern", "teamNameBg", "arrowTop", "buttonClose", "pauseBg"})
+        if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
+            assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    if (!assets.isRegistered(ObjectivePanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectivePanel>(), ObjectivePanel::NAME);
+    if (!assets.isRegistered(ObjectiveStarPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
+}
+
+bool ObjectiveScreen::hardUnlocked() const {
+    return _mission && _mission->perfectUnlock() && _altMission;
+}
+
+int ObjectiveScreen::shownPage() const {
+    return _scrollH ? _scrollH->index : 0;
+}
+
+std::unique_ptr<platform::Sprite> ObjectiveScreen::objectivesPage(const model::Mission* mission,
+                                                                  double& widest) {
+    auto page = std::make_unique<platform::Sprite>();
+    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+    if (!mission || !stars) return page;
+    const bool ruby = !mission->achievments().empty() &&
+                      dynamic_cast<const model::PerfectObjective*>(mission->achievments().front().get());
+    double y = 0;
+    for (const auto& objective : mission->achievments()) {
+        view::CachedSprite* part = objective->isSuccess() ? (ruby ? stars->_rubyOn : stars->_diamondOn)
+                                                          : (ruby ? stars->_rubyOff : stars->_diamondOff);
+        double rowWidth = 0;
+        if (part) {
+            auto icon = part->clone();
+            icon->setScale(ICON_SCALE);
+            icon->setSmoothing(platform::TextureSmoothing::None);
+            icon->setPosition(0, y);
+            rowWidth = icon->width();
+            page->addChild(std::move(icon));
+        }
+        if (view::CachedTextField* style =
+                ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf) {
+            auto copy = style->clone();
+            if (auto text = copy->flattenCopy(objective->description())) {
+                text->setScale(TEXT_SCALE);
+                auto* placed = page->addChild(std::move(text));
+                placeBounds(placed, page.get(), rowWidth + TEXT_GAP, y + ROW_HEIGHT * 0.35, false);
+                auto b = placed->getBounds(page.get());
+                placeBounds(placed, page.get(), rowWidth + TEXT_GAP, y + (ROW_HEIGHT * 0.7 - b.height) / 2,
+                            false);
+                rowWidth += TEXT_GAP + b.width;
+            }
+        }
+        widest = std::max(widest, rowWidth);
+        y += ROW_HEIGHT;
+    }
+    return page;
+}
+
+void ObjectiveScreen::init() {
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double H = platform::NativeStage::instance().stageHeight();
+    const double s = view::AssetsManager::scale;
+    displayBg("bgPattern", "MessageBg");
+    auto veil = std::make_unique<platform::Quad>(W, H, 0x000000);
+    veil->setAlpha(VEIL_ALPHA);
+    addChild(std::move(veil));
+
+    _content = addChild(std::make_unique<platform::Sprite>());
+    auto* panel = skin<ObjectivePanel>(ObjectivePanel::NAME);
+    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+
+    if (panel && panel->_mainObjectiveDescTf)
+        if (auto title = panel->_mainObjectiveDescTf->clone()->flattenCopy(kw::K_("Level %1", _level))) {
+            auto* placed = _content->addChild(std::move(title));
+            auto b = placed->getBounds(_content);
+            placeBounds(placed, _content, (REFERENCE_WIDTH - b.width) / 2, TITLE_Y, false);
+        }
+
+    controller::TeamBuilder builder;
+    const model::UserTeamData* opponent = builder.generateAITeam(5, _level);
+    double barWidth = 320;
+    if (opponent) {
+        auto block = std::make_unique<platform::Sprite>();
+        // The team-name plate the line-up also uses, with the opponent's colour laid inside its rim.
+        auto bg = image("teamNameBg");
+        barWidth = bg->width();
+        auto colour = image(opponent->name() + "_teamColor");
+        colour->setWidth(bg->width() - 5);
+        colour->setHeight(bg->height() - 2);
+        colour->setPosition(2.5, 1);
+        const double bgW = bg->width(), bgH = bg->height();
+        block->addChild(std::move(bg));
+        block->addChild(std::move(colour));
+        auto badge = image(_badgeName);
+        if (badge->height() > 0) badge->setScale(bgH * 1.4 / badge->height());
+        badge->setPosition(bgW + 10, (bgH - badge->height()) / 2);
+        block->addChild(std::move(badge));
+        if (panel && panel->_objectiveTitleTf)
+            if (auto name = panel->_objectiveTitleTf->clone()->flattenCopy(kw::K_("%1", opponent->id())))
+                placeBounds(block->addChild(std::move(name)), block.get(), bgW / 2, bgH / 2, true);
+        block->setPosition((REFERENCE_WIDTH - bgW) / 2, OPPONENT_Y);
+        _content->addChild(std::move(block));
+    }
+
+    double widest = 0;
+    _scrollH = _content->addChild(std::make_unique<HScroller>(
+        [this] {
+            if (_arrow) platform::Tweener::to(_arrow, ARROW_FADE_S, {{"alpha", 0}});
+        },
+        [this] { swipeEnded(); }, PAGE_WIDTH));
+    _scrollH->addChildTouchable(objectivesPage(_mission, widest));
+    _scrollH->addChildTouchable(objectivesPage(_altMission, widest));
+    const double pagesX = (REFERENCE_WIDTH - widest) / 2;
+    _scrollH->setX(pagesX);
+    _scrollH->setLocx(0);
+    _scrollH->setY(PAGES_Y);
+
+    const char* titles[] = {kw::N_("Normal"), kw::N_("Hard")};
+    for (int i = 0; i < 2; ++i) {
+        view::CachedTextField* style =
+            stars ? (i == 0 ? stars->_starObjectiveDescTf : stars->_starObjectiveDescTfRuby) : nullptr;
+        if (!style) continue;
+        if (auto t = style->clone()->flattenCopy(kw::_(titles[i]))) {
+            t->setScale(PAGE_TITLE_SCALE);
+            if (t->width() > barWidth)
+                t->setScale(PAGE_TITLE_SCALE * (1 + (barWidth - t->width()) / barWidth));
+            t->setPosition(pagesX, PAGE_TITLE_Y);
+            _difficultTf.push_back(_content->addChild(std::move(t)));
+        }
+    }
+
+    auto arrow = image("arrowTop");
+    arrow->setPivotX(arrow->width() / 2);
+    arrow->setPivotY(arrow->height() / 2);
+    arrow->setRotation(std::numbers::pi / 2);
+    arrow->setScaleX(3 * s);
+    arrow->setScaleY(4.4 * s);
+    arrow->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
+        auto* t = platform::TouchEvent::from(e);
+        if (t && _arrow && t->getTouch(_arrow, platform::TouchPhase::Began)) flipPage();
+    });
+    _arrow = addChild(std::move(arrow));
+    _arrow->setAlpha(0);
+    _tweens.push_back(
+        platform::Tweener::to(_arrow, ARROW_PULSE_S, {{"alpha", ARROW_ALPHA}}, {.repeat = -1, .yoyo = true}));
+
+    auto plate = std::make_unique<platform::Sprite>();
+    auto plateBg = image("pauseBg");
+    plateBg->setScale(PLAY_PLATE_SCALE);
+    const double pw = plateBg->width(), ph = plateBg->height();
+    plate->addChild(std::move(plateBg));
+    auto play = Button::createButton("buttonGreen");
+    play->setText(kw::_("play"));
+    play->setPosition((pw - play->width()) / 2, (ph - play->height()) / 2);
+    play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { this->play(); });
+    _playBtn = plate->addChild(std::move(play));
+    plate->setPosition((REFERENCE_WIDTH - pw) / 2, REFERENCE_HEIGHT - ph - 10);
+    _btnsContainer = _content->addChild(std::move(plate));
+
+    _content->setScale(s);
+    _content->setX((W - REFERENCE_WIDTH * s) / 2);
+
+    createBackButton("buttonClose", std::nullopt, false);
+
+    const bool hardFirst = hardUnlocked() && !_altMission->isSuccess();
+    _scrollH->index = hardFirst ? 1 : 0;
+    _scrollH->setLocx(-PAGE_WIDTH * _scrollH->index);
+    _oldIndex = _scrollH->index;
+    placeArrow();
+    refreshPlay();
+}
+
+// The arrow points to the page not shown, and the shown page's title shows.
+void ObjectiveScreen::placeArrow() {
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double H = platform::NativeStage::instance().stageHeight();
+    const int page = shownPage();
+    if (_arrow) {
+        const double s = view::AssetsManager::scale;
+        _arrow->setColor(page == 0 ? NORMAL_ARROW_TINT : HARD_ARROW_TINT);
+        _arrow->setScaleY((page == 0 ? 4.4 : -4.4) * s);
+        _arrow->setPosition(page == 0 ? W - 60 * s : 60 * s, H / 2);
+    }
+    for (size_t i = 0; i < _difficultTf.size(); ++i)
+        _difficultTf[i]->setAlpha(static_cast<int>(i) == page ? 1 : 0);
+    _oldIndex = page;
+}
+
+void ObjectiveScreen::refreshPlay() {
+    if (_btnsContainer) _btnsContainer->setVisible(shownPage() == 0 || hardUnlocked());
+}
+
+void ObjectiveScreen::swipeEnded() {
+    if (shownPage() != _oldIndex) placeArrow();
+    if (_arrow) {
+        platform::Tweener::killTweensOf(_arrow);
+        _arrow->setAlpha(0.3);
+        _tweens.push_back(
+            platform::Tweener::to(_arrow, ARROW_PULSE_S, {{"alpha", 1}}, {.repeat = -1, .yoyo = true}));
+    }
+    refreshPlay();
+}
+
+void ObjectiveScreen::flipPage() {
+    if (!_scrollH) return;
+    _scrollH->index = shownPage() == 0 ? 1 : 0;
+    _scrollH->setLocx(-PAGE_WIDTH * _scrollH->index);
+    placeArrow();
+    refreshPlay();
+}
+
+void ObjectiveScreen::play() {
+    const bool hard = shownPage() == 1 && hardUnlocked();
+    Screen* match = createMatch(_level, hard);
+    hide();
+    if (!_bgScreen.expired() && _bgRaw) _bgRaw->hide();
+    if (match) match->display();
+}
+
+void ObjectiveScreen::backClickedHandler(platform::Event& event) {
+    Screen::backClickedHandler(event);
+    hide();
+}
+
+void ObjectiveScreen::stopTweens() {
+    if (_arrow) platform::Tweener::killTweensOf(_arrow);
+    for (auto& t : _tweens) t.kill();
+    _tweens.clear();
+    if (_scrollH) _scrollH->destroyTweens();
+}
+
+void ObjectiveScreen::hide() {
+    stopTweens();
+    Screen::hide();
+}
+
+void ObjectiveScreen::hideTimeout() {
+    Screen::hideTimeout();
+    dispose();
+}
+
+void ObjectiveScreen::dispose() {
+    if (isDisposed()) return;
+    stopTweens();
+    _scrollH = nullptr;
+    _arrow = nullptr;
+    _difficultTf.clear();
+    _btnsContainer = nullptr;
+    _playBtn = nullptr;
+    _content = nullptr;
+    Screen::dispose();
+}
+
+}  // namespace ui

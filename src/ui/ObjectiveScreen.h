@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/tween/TweenHandle.h"
+#include "ui/Screen.h"
+
+namespace model {
+class Mission;
+}
+namespace platform {
+class DisplayObject;
+class Image;
+class Quad;
+}  // namespace platform
+
+namespace ui {
+
+class Button;
+class HScroller;
+
+// The briefing of a story step, over the map: the level, its opponent, its objectives on the
+// "Normal" page and its Hard mission on the "Hard" page; Play starts the match of the page shown.
+class ObjectiveScreen : public Screen {
+  public:
+    static constexpr double PAGE_WIDTH = 960;
+    static constexpr double VEIL_ALPHA = 0.7;
+    static constexpr double ARROW_PULSE_S = 0.8;
+    static constexpr uint32_t NORMAL_ARROW_TINT = 0xFF7878;
+    static constexpr uint32_t HARD_ARROW_TINT = 0x78ABFF;
+    static constexpr int FIRST_STORY_MATCH_LEVEL = 6;  // below: the tutorial match
+
+    // Makes the match screen of a level (below level 6 the tutorial's once it exists); tests and the
+    // tutorial put their own in place.
+    using MatchMaker = std::function<Screen*(int level, bool hard)>;
+    static void setMatchMaker(MatchMaker maker);
+    static Screen* createMatch(int level, bool hard);
+
+    ObjectiveScreen(const std::string& badgeName, Screen* bgScreen, int level,
+                    bool justCompletedLevel = false);
+    ~ObjectiveScreen() override;
+
+    // The briefing's own art, registered by the map's scene.
+    static void registerAssets();
+
+    void hide() override;
+    void dispose() override;
+
+    int level() const { return _level; }
+    // 0 "Normal", 1 "Hard".
+    int shownPage() const;
+    bool hardUnlocked() const;
+    Button* playButton() const { return _playBtn; }
+    platform::Image* arrow() const { return _arrow; }
+    HScroller* pager() const { return _scrollH; }
+    // Moves to the other page as a touch on the arrow does.
+    void flipPage();
+    // As the Play button's click.
+    void play();
+
+  protected:
+    void init() override;
+    void backClickedHandler(platform::Event& event) override;
+    void hideTimeout() override;
+
+  private:
+    std::unique_ptr<platform::Sprite> objectivesPage(const model::Mission* mission, double& widest);
+    void placeArrow();
+    void swipeEnded();
+    void refreshPlay();
+    void stopTweens();
+
+    std::string _badgeName;
+    std::weak_ptr<Screen*> _bgScreen;
+    Screen* _bgRaw;
+    int _level;
+    model::Mission* _mission = nullptr;
+    model::Mission* _altMission = nullptr;
+    HScroller* _scrollH = nullptr;
+    platform::Image* _arrow = nullptr;
+    std::vector<platform::DisplayObject*> _difficultTf;
+    platform::Sprite* _btnsContainer = nullptr;
+    Button* _playBtn = nullptr;
+    platform::Sprite* _content = nullptr;
+    int _oldIndex = 0;
+    std::vector<platform::TweenHandle> _tweens;
+};
+
+}  // namespace ui
