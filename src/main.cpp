@@ -14,6 +14,7 @@
 #include "app/Main.h"
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
+#include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
         options.headless = true;
         demo = !options.frames && options.screenshot.empty();
     }
-    if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
+    // A network match lasts as long as it takes the two devices to play it.
+    if (options.headless && !options.frames && !options.multiplayer) options.frames = DEMO_FRAMES;
     if (options.verbose) platform::Debug::setVerbose(true);
     // A profile that cannot be written is lost at the end of the run: say so before it starts.
     bool chosenFolder = !options.dataDir.empty();
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
     stageOptions.width = options.width;
     stageOptions.height = options.height;
     stageOptions.arguments = options.positional;
+    // The peer and the network run in real time.
+    stageOptions.paced = options.multiplayer;
 
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match;
+                    !options.scenario.empty() || options.match || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::ChromeDemo> chromeDemo;
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
+        std::unique_ptr<app::MultiplayerRun> multiplayer;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -151,6 +156,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (options.multiplayer) {
+            multiplayer = std::make_unique<app::MultiplayerRun>(
+                app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),
+                options.autoPlay, options.matchLengthMs, std::cout);
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -193,6 +202,9 @@ int main(int argc, char** argv) {
         displayDemo.reset();
         scenario.reset();
         match.reset();
+        bool unfinished = multiplayer && !multiplayer->finished();
+        multiplayer.reset();
+        if (unfinished) status = 3;
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

@@ -40,6 +40,12 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void matchLength(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 10000 || *n > 120000)
+        throw std::invalid_argument("--match-length needs milliseconds from 10000 to 120000");
+    o.matchLengthMs = static_cast<int>(*n);
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -74,6 +80,11 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--multiplayer", nullptr, "open the multiplayer lobby and play a match against a second device",
+         set(&LaunchOptions::multiplayer)},
+        {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
+        {"--match-length", "MS", "with --multiplayer: a network match of MS milliseconds (both devices)",
+         matchLength},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

@@ -31,6 +31,9 @@ struct LaunchOptions {
     std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
     std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
     int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
+    bool multiplayer = false;  // --multiplayer: the lobby, paired with a second process on the network
+    bool autoPlay = false;     // --auto: the own side plays itself
+    int matchLengthMs = 0;     // --match-length MS: a shorter network match (tests); 0 for two minutes
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.
