@@ -80,11 +80,19 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     link->host().script.delayMs = link->client().script.delayMs = 30;
     auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
     int homeGoals = 0, visitorGoals = 0, halfTimes = 0, ends = 0, intros = 0;
-    client->addEventListener(network::Session::HOME_GOAL_SCORED_EVENT,
-                             [&](platform::Event&) { ++homeGoals; });
+    // The scripted client kicks off where its side must: after conceding (its replay passed) and
+    // after half time, a few seconds later.
+    int kickOffDue = -1;
+    client->addEventListener(network::Session::HOME_GOAL_SCORED_EVENT, [&](platform::Event&) {
+        ++homeGoals;
+        kickOffDue = 300;
+    });
     client->addEventListener(network::Session::VISITOR_GOAL_SCORED_EVENT,
                              [&](platform::Event&) { ++visitorGoals; });
-    client->addEventListener(network::Session::HALF_TIME_EVENT, [&](platform::Event&) { ++halfTimes; });
+    client->addEventListener(network::Session::HALF_TIME_EVENT, [&](platform::Event&) {
+        ++halfTimes;
+        kickOffDue = 400;
+    });
     client->addEventListener(network::Session::END_OF_TIME_EVENT, [&](platform::Event&) { ++ends; });
     client->addEventListener(network::Session::INTRO_PASSED_EVENT, [&](platform::Event&) { ++intros; });
     client->init();
@@ -108,14 +116,22 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
 
     ASSERT_TRUE(until([&] { return !host->suspendNetwork(); })) << "the host's side kicks off";
     EXPECT_EQ(intros, 1);
-    ASSERT_TRUE(until([&] { return host->matchOver(); })) << "the match reaches its results";
+    ASSERT_TRUE(until([&] {
+        if (kickOffDue > 0 && --kickOffDue == 0) {
+            if (clientSession->currentState() == network::States::HOME_GOAL_SCORED_STATE)
+                clientSession->replayPassed();
+            clientSession->kickedOff();
+        }
+        return host->matchOver();
+    })) << "the match reaches its results; clock "
+        << host->session()->timer << " state " << host->gameState() << " waiting " << host->waitingForPeer()
+        << " paused " << host->netSession().paused();
 
     auto sent = reliableStates(link->host());
     EXPECT_EQ(count(sent, network::States::INTRO_PASSED_STATE), 1);
     EXPECT_EQ(count(sent, network::States::HALF_TIME_STATE), 1) << "half time is sent exactly once";
     EXPECT_EQ(count(sent, network::States::END_OF_TIME_STATE), 1);
-    EXPECT_GE(count(sent, network::States::KICKED_OFF_STATE), 2)
-        << "both halves start with the host's kick-off";
+    EXPECT_GE(count(sent, network::States::KICKED_OFF_STATE), 1) << "the host's side kicks the match off";
     EXPECT_EQ(halfTimes, 1);
     EXPECT_EQ(ends, 1);
     const auto& score = host->session()->scores();
