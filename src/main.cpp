@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/AtlasDump.h"
@@ -16,6 +19,8 @@
 #include "app/MobileConfig.h"
 #include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
+#include "app/SimulateRun.h"
+#include "app/TeamScreensRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -41,6 +46,43 @@ bool hasDisplay() {
 
 // Without a display and without options the game still shows it runs: a few seconds headless.
 constexpr int64_t DEMO_FRAMES = 180;
+
+// Matches AI against AI on a stage without a window or a renderer, on a fresh profile of its own so
+// that a seed always plays the same matches.
+int simulate(const app::LaunchOptions& options) {
+    std::error_code ec;
+    std::filesystem::path data = options.dataDir;
+    bool temporary = data.empty();
+    if (temporary) {
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "tarvolo-simulate-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "tarvolo: no temporary folder for the simulation's profile\n");
+            return 1;
+        }
+        data = pattern;
+    }
+    platform::Files::setStorageDirectory(data);
+    int status = 1;
+    try {
+        if (auto problem = platform::Files::prepareStorageDirectory(false); !problem.empty())
+            throw std::runtime_error("the data folder " + data.string() + " cannot be used: " + problem);
+        app::MobileConfig::initInstance();
+        app::SimulateRun::Options o;
+        o.seed = *options.seed;
+        o.matches = options.matches;
+        o.level = options.level.value_or(1);
+        o.worldCup = options.worldCup;
+        status = app::SimulateRun(o, app::MobileConfig::instance().version()).run(std::cout);
+    } catch (const kw::BaseError& e) {
+        std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvolo: %s\n", e.what());
+    }
+    kw::ErrorsManager::uninstall();
+    if (platform::NativeStage::exists()) platform::NativeStage::destroy();
+    if (temporary) std::filesystem::remove_all(data, ec);
+    return status;
+}
 
 }  // namespace
 
@@ -76,6 +118,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (options.simulate) return simulate(options);
     bool demo = false;
     if (!options.headless && !hasDisplay()) {
         options.headless = true;
@@ -130,7 +173,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || options.multiplayer;
+                    !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
+                    options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -140,6 +184,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
         std::unique_ptr<app::MultiplayerRun> multiplayer;
+        std::unique_ptr<app::TeamScreensRun> teamScreens;
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {
@@ -160,6 +205,10 @@ int main(int argc, char** argv) {
             multiplayer = std::make_unique<app::MultiplayerRun>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),
                 options.autoPlay, options.matchLengthMs, std::cout);
+        } else if (!options.teamScreen.empty()) {
+            teamScreens = std::make_unique<app::TeamScreensRun>(
+                options.teamScreen, app::Game::localeFor(stage.capabilities().language),
+                app::MobileConfig::instance().version());
         } else if (!options.scenario.empty()) {
             scenario = app::ScenarioRun::start(options.scenario, stage);
             if (!scenario) {
@@ -205,6 +254,7 @@ int main(int argc, char** argv) {
         bool unfinished = multiplayer && !multiplayer->finished();
         multiplayer.reset();
         if (unfinished) status = 3;
+        teamScreens.reset();
         screenDemo.reset();
         widgetsDemo.reset();
         chromeDemo.reset();

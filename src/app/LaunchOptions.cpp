@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -46,6 +47,29 @@ void matchLength(LaunchOptions& o, const std::string& v) {
         throw std::invalid_argument("--match-length needs milliseconds from 10000 to 120000");
     o.matchLengthMs = static_cast<int>(*n);
 }
+void teamScreen(LaunchOptions& o, const std::string& v) {
+    static const std::vector<std::string> names = {"manage", "contract", "creation"};
+    if (std::find(names.begin(), names.end(), v) == names.end())
+        throw std::invalid_argument("--team-screen needs manage, contract or creation");
+    o.teamScreen = v;
+}
+void seed(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 0 || *n > INT32_MAX)
+        throw std::invalid_argument("--seed needs a whole number from 0 to 2147483647");
+    o.seed = *n;
+}
+void matches(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 100000)
+        throw std::invalid_argument("--matches needs a number of matches from 1 to 100000");
+    o.matches = static_cast<int>(*n);
+}
+void level(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--level needs a story level from 1 to 40");
+    o.level = static_cast<int>(*n);
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -80,6 +104,17 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--team-screen", "NAME",
+         "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},
+        {"--simulate", nullptr,
+         "play whole matches AI against AI, headless with drawing off, and print a line per match "
+         "(needs --seed)",
+         set(&LaunchOptions::simulate)},
+        {"--seed", "S", "the seed of the first simulated match; match k plays S + k", seed},
+        {"--matches", "K", "simulate K matches and print their means and spreads (default 1)", matches},
+        {"--level", "L", "the story level simulated, 1 to 40 (default 1)", level},
+        {"--world-cup", nullptr, "simulate world-cup teams on the cup's pitch",
+         set(&LaunchOptions::worldCup)},
         {"--multiplayer", nullptr, "open the multiplayer lobby and play a match against a second device",
          set(&LaunchOptions::multiplayer)},
         {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
@@ -109,6 +144,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
     }
     if (o.displayDemo && o.screenDemo)
         throw std::invalid_argument("--display-demo and --screen-demo exclude each other");
+    if (o.simulate && !o.seed) throw std::invalid_argument("--simulate needs --seed S");
+    if (!o.simulate && (o.seed || o.matches != 1 || o.level || o.worldCup))
+        throw std::invalid_argument("--seed, --matches, --level and --world-cup go with --simulate");
     if (o.positional.empty()) return o;
     std::optional<int64_t> w, h;
     if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);

@@ -25,15 +25,21 @@ struct LaunchOptions {
     bool screenDemo = false;   // --screen-demo: two screens, a popup and buttons instead of the game
     bool chromeDemo =
         false;  // --chrome-demo: the top bar, the money panel, text holders and the rating prompt
-    bool widgetsDemo = false;  // --widgets-demo: every widget, the player figure and the developer tools
-    std::string input;         // --input FILE: touches and keys replayed at their frames
-    std::string recordInput;   // --record-input FILE: what the player does, in the same format
-    std::string dumpAtlases;   // --dump-atlases DIR: write the atlases of the art scenes and stop
-    std::string scenario;      // --scenario NAME: one of the engine's scripted scenarios on its pitch
-    int match = 0;             // --match LEVEL: the story match screen of a level, 0 for none
-    bool multiplayer = false;  // --multiplayer: the lobby, paired with a second process on the network
-    bool autoPlay = false;     // --auto: the own side plays itself
-    int matchLengthMs = 0;     // --match-length MS: a shorter network match (tests); 0 for two minutes
+    bool widgetsDemo = false;     // --widgets-demo: every widget, the player figure and the developer tools
+    std::string input;            // --input FILE: touches and keys replayed at their frames
+    std::string recordInput;      // --record-input FILE: what the player does, in the same format
+    std::string dumpAtlases;      // --dump-atlases DIR: write the atlases of the art scenes and stop
+    std::string scenario;         // --scenario NAME: one of the engine's scripted scenarios on its pitch
+    int match = 0;                // --match LEVEL: the story match screen of a level, 0 for none
+    bool simulate = false;        // --simulate: AI against AI, drawing off, a line per match
+    std::optional<int64_t> seed;  // --seed S: the first match's seed
+    int matches = 1;              // --matches K
+    std::optional<int> level;     // --level L: the story level simulated (1 by default)
+    bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
+    std::string teamScreen;       // --team-screen NAME: one of the team screens at once
+    bool multiplayer = false;     // --multiplayer: the lobby, paired with a second process on the network
+    bool autoPlay = false;        // --auto: the own side plays itself
+    int matchLengthMs = 0;        // --match-length MS: a shorter network match (tests); 0 for two minutes
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

@@ -327,7 +327,6 @@ void UserTeamData::substitutePlayer(const BasePlayerData& starter, const BasePla
 }
 
 void UserTeamData::substitute(const BasePlayerData& sub, int index) {
-    if (UserSession* user = Cache::instance().user()) user->incPlayersHired();
     if (index < 0) {
         int at = indexOf(sub.id());
         if (at >= 0 && at < 5) return;

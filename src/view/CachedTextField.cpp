@@ -1,6 +1,8 @@
 #include "view/CachedTextField.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/display/Image.h"
 #include "platform/vector/VTextField.h"
@@ -37,6 +39,11 @@ std::unique_ptr<platform::VTextField> copyOf(const platform::VTextField& src) {
     return tf;
 }
 
+std::map<std::string, GlyphDrawer::Metrics>& measures() {
+    static std::map<std::string, GlyphDrawer::Metrics> known;
+    return known;
+}
+
 std::string encode(const std::vector<int>& codes) {
     std::string out;
     for (int c : codes) out += GlyphDrawer::encodeUtf8(c);
@@ -66,6 +73,7 @@ CachedTextField::~CachedTextField() {
 
 void CachedTextField::clearCachedFonts() {
     FontSig::instance().clear();
+    measures().clear();
 }
 
 CachedBitmapFont* CachedTextField::styleFont() {
@@ -86,12 +94,28 @@ double CachedTextField::prepareGlyphs() {
     double x0 = 0, y0 = 0;
     if (auto current = TextureCache::currentRegion()) x0 = current->right(), y0 = current->top();
 
-    auto drawingTool = copyOf(*_baseTf);
-    GlyphDrawer drawer(*drawingTool);
     // Beyond its charset, a style for words draws every letter a translation may show in it.
     std::vector<int> codes = CatalogueAlphabet::glyphsFor(platform::BitmapFont::decodeUtf8(_charset));
     FontCharset* record = FontSig::instance().charset(_fontKey);
-    auto prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
+    // Measuring a charset lays every letter out once: a copy of a style whose letters are all drawn
+    // already (the score panel's every second) takes the measures of the first.
+    const platform::TextFormat& f = _baseTf->defaultTextFormat();
+    std::string measureKey = f.font + '|' + std::to_string(f.size) + '|' + std::to_string(f.bold) +
+                             std::to_string(f.italic) + std::to_string(f.kerning) + '|' +
+                             std::to_string(f.letterSpacing) + '|' + std::to_string(f.leading) + '|' +
+                             encode(codes);
+    bool allDrawn =
+        record && std::all_of(codes.begin(), codes.end(), [&](int c) { return record->holds(c); });
+    auto known = measures().find(measureKey);
+    GlyphDrawer::Prepared prepared;
+    if (allDrawn && known != measures().end()) {
+        prepared.metrics = known->second;
+    } else {
+        auto drawingTool = copyOf(*_baseTf);
+        GlyphDrawer drawer(*drawingTool);
+        prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
+        measures()[measureKey] = prepared.metrics;
+    }
     const auto& m = prepared.metrics;
     const double page = TextureCache::ATLAS_WIDTH;
     // Keep the charset's glyphs on one page where they fit, so that one upload binds them all.

@@ -456,3 +456,29 @@ TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
     EXPECT_EQ(magenta, 0) << "no art is missing";
     EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
 }
+
+// The team screens headless: the contracts of the first field starter and the team creation pages,
+// their art all there.
+TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {
+    testsupport::TempDir dir;
+    for (const char* screen : {"contract", "creation", "manage"}) {
+        SCOPED_TRACE(screen);
+        auto shot = dir.path() / (std::string(screen) + ".png");
+        auto r = run(std::string("--headless --team-screen ") + screen + " --frames 240 --data-dir " +
+                     dir.path().string() + " --screenshot " + shot.string());
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::string err;
+        auto bmp = platform::ImageCodec::read(shot, &err);
+        ASSERT_EQ(bmp.width(), 960) << err;
+        int magenta = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                if (((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200) ++magenta;
+            }
+        EXPECT_EQ(magenta, 0) << "no art is missing";
+    }
+    auto r = run("--headless --team-screen shop");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("--team-screen needs manage, contract or creation"), std::string::npos) << r.out;
+}

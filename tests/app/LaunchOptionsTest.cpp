@@ -77,3 +77,30 @@ TEST(LaunchOptions, TheUsageNamesEveryOption) {
         EXPECT_NE(usage.find("  " + std::string(o) + " "), std::string::npos) << o;
     EXPECT_EQ(usage.find("-h "), std::string::npos) << "the alias stays out of the text";
 }
+
+TEST(LaunchOptions, SimulateTakesASeedAndItsOwnOptions) {
+    auto o = LaunchOptions::parse(words("--simulate --seed 42 --matches 20 --level 31 --world-cup"));
+    EXPECT_TRUE(o.simulate);
+    EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.matches, 20);
+    EXPECT_EQ(o.level, 31);
+    EXPECT_TRUE(o.worldCup);
+    auto plain = LaunchOptions::parse(words("--simulate --seed 0"));
+    EXPECT_EQ(plain.matches, 1);
+    EXPECT_FALSE(plain.level.has_value());
+    EXPECT_FALSE(plain.worldCup);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"--simulate", "--simulate needs --seed S"},
+        {"--seed 3", "--seed, --matches, --level and --world-cup go with --simulate"},
+        {"--world-cup", "--seed, --matches, --level and --world-cup go with --simulate"},
+        {"--simulate --seed -1", "--seed needs a whole number from 0 to 2147483647"},
+        {"--simulate --seed 2147483648", "--seed needs a whole number from 0 to 2147483647"},
+        {"--simulate --seed 1 --matches 0", "--matches needs a number of matches from 1 to 100000"},
+        {"--simulate --seed 1 --level 41", "--level needs a story level from 1 to 40"},
+    };
+    for (const auto& [line, message] : cases) EXPECT_EQ(refusal(line), message) << line;
+    std::string usage = LaunchOptions::usage();
+    for (const char* name : {"--simulate", "--seed S", "--matches K", "--level L", "--world-cup"})
+        EXPECT_NE(usage.find("  " + std::string(name) + " "), std::string::npos) << name;
+}

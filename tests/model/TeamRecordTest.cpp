@@ -184,12 +184,11 @@ TEST_F(TeamRecords, SubstitutionByRoleAndByIndex) {
               {"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4", "amateur_10", "pro_5"}}});
     // amateur_10 is defender-midfielder: it replaces the first midfield starter.
     team->substitute(*team->player(5));
-    EXPECT_EQ(user().playersHired(), 1);
     EXPECT_EQ(team->playerIds()[1], "amateur_10");
     EXPECT_EQ(team->playerIds()[5], "amateur_1");
-    // Already in the first five: only counted.
+    // Already in the first five: nothing moves. A line-up change is no hire: only a paid hire counts.
     team->substitute(*team->player(1));
-    EXPECT_EQ(user().playersHired(), 2);
+    EXPECT_EQ(user().playersHired(), 0);
     EXPECT_EQ(team->playerIds()[1], "amateur_10");
     // A newcomer takes the keeper's place; the keeper goes to the bench.
     team->substitute(*model::GameData::getBasePlayerById("prok_1"));
@@ -210,7 +209,7 @@ TEST_F(TeamRecords, SubstitutionRepairsAStarterOutOfPosition) {
     team->substitute(*team->player(2), 4);
     EXPECT_EQ(team->playerIds(), (std::vector<std::string>{"amateurk_1", "amateur_1", "amateur_6",
                                                            "amateur_3", "amateur_2", "pro_5", "amateur_4"}));
-    // "4_square" has no midfield position: only the hire count changes.
+    // "4_square" has no midfield position: nothing changes.
     auto square = UserTeamData::fromObject(json{
         {"formation_id", "4_square"},
         {"all_players", {"amateurk_1", "amateur_2", "amateur_6", "amateur_4", "amateur_8", "amateur_1"}}});

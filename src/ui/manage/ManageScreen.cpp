@@ -1,0 +1,377 @@
+#include "ui/manage/ManageScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/Formations.h"
+#include "gameplay/Position.h"
+#include "kw/sounds/SoundManager.h"
+#include "model/BasePlayerData.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
+#include "model/World.h"
+#include "model/WorldAltern.h"
+#include "model/WorldData.h"
+#include "platform/core/NeverDestroyed.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
+#include "ui/BaseUserInfoPanel.h"
+#include "ui/Button.h"
+#include "ui/GameScreen.h"
+#include "ui/TopMenuBar.h"
+#include "ui/contract/ContractScreen.h"
+#include "ui/manage/FigureStandIn.h"
+#include "ui/manage/PlayerNamePanel.h"
+#include "ui/manage/PlayerSelectorPanel.h"
+#include "ui/manage/SkillStar.h"
+#include "view/AssetsManager.h"
+#include "view/CachedTextField.h"
+#include "view/SoundTable.h"
+#include "view/TextureCache.h"
+
+namespace ui {
+
+namespace {
+model::UserSession* profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+
+const gameplay::Formations& formations() {
+    static platform::NeverDestroyed<gameplay::Formations> table;
+    return table.get();
+}
+
+platform::ColorTransform toPlatform(const model::ColorTransform& t) {
+    platform::ColorTransform c;
+    c.redMultiplier = t.redMultiplier;
+    c.greenMultiplier = t.greenMultiplier;
+    c.blueMultiplier = t.blueMultiplier;
+    c.alphaMultiplier = t.alphaMultiplier;
+    c.redOffset = t.redOffset;
+    c.greenOffset = t.greenOffset;
+    c.blueOffset = t.blueOffset;
+    c.alphaOffset = t.alphaOffset;
+    return c;
+}
+
+// The team panel, in its own units.
+constexpr double BADGE_Y = 10, BADGE_FRAME = 60, BAR_HEIGHT = 34, BAR_NARROWER = 10, BAR_BELOW = 12;
+constexpr double STARS_X = 145, STARS_BELOW = 55, PANEL_MARGIN = 20;
+constexpr double STAR_GAP = 2;
+// Figures, in units of the pitch art times f.
+constexpr double FIELD_LEFT = 340, FIELD_ABOVE = 80, KEEPER_LEFT = 180, KEEPER_ABOVE = 70 + 55;
+// Figure labels, in the figure's units.
+constexpr double NAME_ABOVE = 10, ROLE_GAP = 2, STAR_RIGHT = 10;
+}  // namespace
+
+void ManageScreen::setDestinations(Destinations d) {
+    destinations() = std::move(d);
+}
+
+ManageScreen::Destinations& ManageScreen::destinations() {
+    static platform::NeverDestroyed<Destinations> d;
+    return d.get();
+}
+
+ManageScreen::Back ManageScreen::backDestination(const Screen* previous,
+                                                 const model::WorldAltern* fromWorld) {
+    auto& d = destinations();
+    if (!previous) return Back::MainMenu;
+    if (fromWorld) return Back::SpecialWorldMap;
+    if (d.isMapScreen && d.isMapScreen(*previous)) return Back::StoryMap;
+    if (const auto* match = dynamic_cast<const GameScreen*>(previous);
+        match && !(d.isDemoMatch && d.isDemoMatch(*previous)))
+        return const_cast<GameScreen*>(match)->isFinished() ? Back::MatchAgain : Back::NextMatch;
+    return Back::MainMenu;
+}
+
+ManageScreen::ManageScreen(int level, int stepToGetback, const model::WorldAltern* fromWorld)
+    : Screen(false, true), _stepToGetBack(stepToGetback), _fromWorld(fromWorld) {
+    auto* user = profile();
+    _level = level == -1 ? (user ? static_cast<int>(user->level()) : 1) : level;
+    if (user) _formation = formations().getFormationByPlayersCount(user->team()->formationId());
+    _cScreen = Screen::create<ContractScreen>(_level);
+    _cLife = _cScreen->handle();
+}
+
+ManageScreen::~ManageScreen() = default;
+
+void ManageScreen::loadAssets() {
+    clearPreviousAtlasses();
+    auto& assets = view::AssetsManager::instance();
+    if (_cLife.lock() && _cScreen) _cScreen->registerAssets();
+    for (const char* name : {"lights", "topBar", "bottomBar", "teambg"})
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    assets.registerSkinnedObject(std::make_unique<PlayerNamePanel>(), PlayerNamePanel::NAME);
+    assets.registerSkinnedObject(std::make_unique<PlayerSelectorPanel>(), PlayerSelectorPanel::NAME);
+    if (auto* user = profile()) {
+        auto bar = platform::SymbolLibrary::create("teamColorBg");
+        bar->setColorTransform(toPlatform(user->team()->homeShirtColor().toColorTransform()));
+        assets.registerDisplayObject(std::move(bar), "teamColorBg");
+        if (const model::Badge* b = user->team()->badgeClass(); b && platform::SymbolLibrary::has(b->art))
+            assets.registerDisplayObject(platform::SymbolLibrary::create(b->art), "badge");
+    }
+    SkillStar::registerAssets();
+    FigureStandIn::registerArt();
+    const model::World* world = model::WorldData::getWorldByLevel(std::min(_level, 40));
+    assets.registerDisplayObject(
+        platform::SymbolLibrary::create(world ? world->manageClass : "manage_russia"), "bg");
+    TopMenuBar::registerAssets();
+    launchAssetLoading();
+}
+
+void ManageScreen::assetsLoaded() {
+    view::TextureCache::flushAtlas();
+    Screen::assetsLoaded();
+    if (_backButtonBg) setChildIndex(_backButtonBg, numChildren() - 1);
+    if (_backButton) setChildIndex(_backButton, numChildren() - 1);
+}
+
+void ManageScreen::init() {
+    auto& assets = view::AssetsManager::instance();
+    auto& native = platform::NativeStage::instance();
+    const double W = native.stageWidth(), H = native.stageHeight();
+    _uiScaleRatio = W / REFERENCE_WIDTH;
+    if (_initialized) {
+        createTeamPanel();
+        TopMenuBar::addTo(*this);
+        if (_backButtonBg) setChildIndex(_backButtonBg, numChildren() - 1);
+        if (_backButton) setChildIndex(_backButton, numChildren() - 1);
+        return;
+    }
+    _initialized = true;
+
+    auto bg = assets.createImage("bg");
+    bg->setScale(2);
+    _scaleRatio = Screen::scaleToStageRatio(bg.get());
+    bg->setPosition(0, H - bg->height());
+    _bg = addChild(std::move(bg));
+
+    auto* lights = addChild(assets.createImage("lights"));
+    lights->setScale(2 * _scaleRatio);
+    lights->setPosition(130 * view::AssetsManager::scale, 0);
+    _tweenLoop = platform::Tweener::to(lights, LIGHTS_S, {{"alpha", LIGHTS_ALPHA}},
+                                       {.ease = platform::Ease::Linear, .repeat = -1, .yoyo = true});
+
+    auto* top = addChild(assets.createImage("topBar"));
+    top->setScale(_uiScaleRatio);
+    top->setPosition(0, 0);
+    auto* bottom = addChild(assets.createImage("bottomBar"));
+    bottom->setScale(_uiScaleRatio);
+    bottom->setPosition((W - bottom->width()) / 2, H - bottom->height());
+
+    TopMenuBar::addTo(*this);
+    _userP = std::make_unique<BaseUserInfoPanel>();
+    _userP->init();
+    createTeamPanel();
+    createPlayersField();
+    createBackButton("buttonBack", std::nullopt, true, BACK_SCALE);
+}
+
+void ManageScreen::createTeamPanel() {
+    auto& assets = view::AssetsManager::instance();
+    auto& native = platform::NativeStage::instance();
+    const double s = view::AssetsManager::scale;
+    if (_pTeam) (void)removeChild(_pTeam, true);
+    _pTeam = nullptr;
+    auto* user = profile();
+    if (!user) return;
+    const auto& team = *user->team();
+
+    auto* panel = addNew<platform::Sprite>();
+    _pTeam = panel;
+    auto badge = assets.createImage("badge");
+    const double badgeW = badge->width(), badgeH = badge->height();
+    badge->setPosition(-badgeW / 2, BADGE_Y);
+    auto* frame = panel->addChild(assets.createImage("teambg"));
+    const double frameTop = BADGE_Y + (badgeH - BADGE_FRAME) / 2;
+    frame->setPosition(0, frameTop);
+    auto* bar = panel->addChild(assets.createImage("teamColorBg"));
+    bar->setWidth(frame->width() - BAR_NARROWER);
+    bar->setHeight(BAR_HEIGHT);
+    bar->setPosition(BAR_NARROWER / 2, frameTop + BAR_BELOW);
+    panel->addChild(std::move(badge));
+    if (auto* names = assets.getSkinnedObjectAs<PlayerNamePanel>(PlayerNamePanel::NAME);
+        names && names->_playerNameTf) {
+        auto tf = names->_playerNameTf->clone();
+        tf->setHAlign(platform::HAlign::Left);
+        tf->setWidth(frame->width() - badgeW / 2 - 10);
+        tf->setHeight(BAR_HEIGHT);
+        if (auto text = tf->flattenCopy(team.name(), true)) {
+            text->setPosition(badgeW / 2, frameTop + BAR_BELOW + (BAR_HEIGHT - text->height()) / 2);
+            panel->addChild(std::move(text));
+        }
+    }
+    // Five stars, each filled by what remains of the team's rating.
+    double remaining = team.teamStars();
+    double x = STARS_X;
+    for (int i = 0; i < 5; ++i) {
+        auto* star = SkillStar::display(std::min(1.0, remaining), panel, x, frameTop + STARS_BELOW);
+        remaining = std::max(0.0, remaining - 1);
+        x += star->width() + STAR_GAP;
+    }
+    panel->setScale(s);
+    panel->setPosition(0, 0);
+    // Placed by what it draws: the badge's picture may stand off its own origin.
+    const auto drawn = panel->getBounds(this);
+    panel->setPosition(PANEL_MARGIN * s - drawn.left(),
+                       native.stageHeight() - PANEL_MARGIN * s - drawn.bottom());
+}
+
+void ManageScreen::createPlayersField(int) {
+    if (_playersField) (void)removeChild(_playersField, true);
+    _playersField = nullptr;
+    _figures.clear();
+    _pViewToPData.clear();
+    _pViewToRole.clear();
+    auto* user = profile();
+    if (!user || !_bg) return;
+    const auto& team = *user->team();
+    const double f = _scaleRatio, s = view::AssetsManager::scale;
+    const double left = _bg->x(), bottom = _bg->y() + _bg->height();
+    _playersField = addNew<platform::Sprite>();
+    if (_pTeam) setChildIndex(_pTeam, numChildren() - 1);
+
+    auto place = [&](model::BasePlayerData& p, double x, double yBottom, unsigned role) {
+        auto figure = FigureStandIn::make(p);
+        figure->setScale(s);
+        auto* fig = _playersField->addChild(std::move(figure));
+        fig->setPosition(x, yBottom - fig->height());
+        addPlayerName(*fig, p, role);
+        _pViewToPData[fig] = &p;
+        _pViewToRole[fig] = role;
+        _figures.push_back(fig);
+        fig->addEventListener(platform::TouchEvent::TOUCH, [this, fig](platform::Event& e) {
+            auto* touches = platform::TouchEvent::from(e);
+            const platform::Touch* t = touches ? touches->getTouch(fig) : nullptr;
+            if (!t || t->phase != platform::TouchPhase::Ended) return;
+            if (fig->hitTest(t->getLocation(fig)) == nullptr) return;
+            figureTapped(fig);
+        });
+    };
+    auto field = team.fieldPlayers();
+    for (size_t k = 0; k < 4 && k < field.size(); ++k) {
+        math::Vector2D manage{0, 0};
+        unsigned role = 0;
+        if (_formation && k < _formation->positions.size()) {
+            manage = _formation->positions[k].manage;
+            role = _formation->positions[k].role;
+        }
+        place(*field[k], left + FIELD_LEFT * f + COLUMN_STEP * f * manage.x,
+              bottom - ROW_STEP * f * manage.y - FIELD_ABOVE * f, role);
+    }
+    if (auto* keeper = team.keeper()) place(*keeper, left + KEEPER_LEFT * f, bottom - KEEPER_ABOVE * f, 0);
+}
+
+void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const model::BasePlayerData& p,
+                                 unsigned role) {
+    auto& assets = view::AssetsManager::instance();
+    auto* selector = assets.getSkinnedObjectAs<PlayerSelectorPanel>(PlayerSelectorPanel::NAME);
+    if (!selector) return;
+    const double w = figure.width() / std::max(1e-9, figure.scaleX());
+    double top = -NAME_ABOVE;
+    if (selector->_playerSelectorTf) {
+        auto tf = selector->_playerSelectorTf->clone();
+        if (auto name = tf->flattenCopy(p.name(), true)) {
+            name->setPosition((w - name->width()) / 2, top - name->height());
+            top = name->y() - ROLE_GAP;
+            figure.addChild(std::move(name));
+        }
+    }
+    if (selector->_pPositionTf) {
+        auto tf = selector->_pPositionTf->clone();
+        tf->setHAlign(platform::HAlign::Left);
+        tf->setWidth(tf->width() * 2);
+        const unsigned shown = role ? role : p.role();
+        if (auto label = tf->flattenCopy(gameplay::Position::roleToLabel(shown), true)) {
+            const double labelW = label->width(), labelY = top - label->height();
+            label->setPosition((w - labelW) / 2, labelY);
+            figure.addChild(std::move(label));
+            SkillStar::display(p.skill(), &figure, (w + labelW) / 2 + STAR_RIGHT, labelY, STAR_SCALE);
+        }
+    }
+}
+
+model::BasePlayerData* ManageScreen::playerOf(const platform::DisplayObject* figure) const {
+    auto it = _pViewToPData.find(figure);
+    return it == _pViewToPData.end() ? nullptr : it->second;
+}
+
+void ManageScreen::figureTapped(platform::DisplayObject* figure) {
+    auto* p = playerOf(figure);
+    auto* user = profile();
+    if (!p || !user || !_cLife.lock() || !_cScreen) return;
+    if (kw::SoundManager::exists())
+        if (platform::Sound* sound = view::SoundTable::audio("ButtonHit"))
+            kw::SoundManager::instance().PlaySound(sound);
+    const auto role = _pViewToRole[figure];
+    _cScreen->initLandingPlayer(*p, this, user->team()->indexOf(p->id()), role);
+    _cScreen->display(false);
+    _disposeOnHide = false;
+    hide();
+}
+
+void ManageScreen::backClickedHandler(platform::Event& event) {
+    Screen::backClickedHandler(event);
+    auto& d = destinations();
+    Screen* target = nullptr;
+    switch (backDestination(previousScreen(), _fromWorld)) {
+        case Back::MainMenu:
+            if (d.mainMenu) target = d.mainMenu();
+            break;
+        case Back::SpecialWorldMap:
+            if (d.specialWorldMap && _fromWorld) target = d.specialWorldMap(*_fromWorld);
+            break;
+        case Back::StoryMap:
+            if (d.storyMap) target = d.storyMap(_stepToGetBack);
+            break;
+        case Back::MatchAgain:
+            target = previousScreen();
+            break;
+        case Back::NextMatch:
+            if (d.nextMatch)
+                if (auto* match = dynamic_cast<GameScreen*>(previousScreen())) d.nextMatch(*match);
+            break;
+    }
+    if (target) target->display();
+    _disposeOnHide = true;
+    hide();
+}
+
+void ManageScreen::hide() {
+    if (_disposeOnHide) {
+        _tweenLoop.kill();
+        if (_cLife.lock() && _cScreen && !_cScreen->isDisposed()) {
+            _cScreen->hide();
+            _cScreen->dispose();
+        }
+        _cScreen = nullptr;
+        _cLife.reset();
+        if (_userP) _userP->dispose();
+        _userP.reset();
+    }
+    Screen::hide();
+}
+
+void ManageScreen::dispose() {
+    if (isDisposed()) return;
+    _tweenLoop.kill();
+    if (_cLife.lock() && _cScreen && !_cScreen->isDisposed()) _cScreen->dispose();
+    _cScreen = nullptr;
+    _cLife.reset();
+    if (_userP) _userP->dispose();
+    _userP.reset();
+    _playersField = nullptr;
+    _pTeam = nullptr;
+    _bg = nullptr;
+    _figures.clear();
+    _pViewToPData.clear();
+    _pViewToRole.clear();
+    Screen::dispose();
+}
+
+}  // namespace ui

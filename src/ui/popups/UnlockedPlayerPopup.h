@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kw/i18n/I18n.h"
+#include "ui/popups/BasePopup.h"
+
+namespace model {
+class BasePlayerData;
+}
+
+namespace ui {
+
+class Button;
+
+// Announces the hireable player unlocked at the user's new level: name, portrait, figure, roles,
+// price and skill bars; from level 3 it offers to hire him at once or to manage the team, below
+// only "OK". Shown over the story map, which it hides for "Manage".
+class UnlockedPlayerPopup : public BasePopup {
+  public:
+    static constexpr unsigned HIRE_LEVEL = 3;
+    static constexpr double DROP_S = 0.8;  // s
+    static constexpr const char* TEXT_SKIN = "unlockedPlayerPopupTf";
+    static constexpr const char* HIRE_NOW =
+        kw::N_("you have unlocked a new player! hire him right now or manage your team!");
+    static constexpr const char* HIRE_LATER =
+        kw::N_("you have unlocked a new player! you will be allowed to hire him after next victory.");
+
+    UnlockedPlayerPopup(bool displayOppacity, const model::BasePlayerData& pData, Screen* bgScreen);
+    ~UnlockedPlayerPopup() override;
+
+    // The text and the buttons of a user level.
+    static const char* descriptionFor(unsigned level);
+    static std::vector<std::string> buttonsFor(unsigned level);
+    // The skill rows the popup draws: label message id and the level on the 0 to 10 scale.
+    static std::vector<std::pair<std::string, int>> skillRows(const model::BasePlayerData& p);
+
+    void registerAssets();
+    void display(bool placeInQueue = true) override;
+    void dispose() override;
+
+    // What the buttons do.
+    void hireClicked();
+    void manageClicked();
+    const std::vector<Button*>& buttons() const { return _buttons; }
+    const std::string& refusal() const { return _refusal; }
+
+  protected:
+    void init() override;
+    void backClickedHandler(platform::Event& event) override;
+
+  private:
+    void close();
+    void addText(const std::string& text, double x, double y, double w, double h, bool left = true);
+
+    const model::BasePlayerData* _pData;
+    Screen* _bgScreen;
+    std::weak_ptr<Screen*> _bgLife;
+    std::vector<Button*> _buttons;
+    std::string _refusal;
+    bool _closed = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TeamScreensRun.h"
+#include "controller/ActionLogger.h"
+#include "controller/AmbientManager/Ambient.h"
+#include "controller/TeamShop.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/ContentFixture.h"
+#include "model/GameData.h"
+#include "model/TeamData.h"
+#include "model/UserSession.h"
+#include "model/WorldCupTeamData.h"
+#include "platform/vector/VTextField.h"
+#include "support/ScreenRunApp.h"
+#include "ui/Button.h"
+#include "ui/PageSwapper.h"
+#include "ui/TopMenuBar.h"
+#include "ui/contract/ContractScreen.h"
+#include "ui/contract/PlayerSkillsPanel.h"
+#include "ui/manage/HirePlayerScreen.h"
+#include "ui/manage/ManageScreen.h"
+#include "ui/popups/GenericPopup.h"
+#include "ui/popups/UnlockedPlayerPopup.h"
+#include "ui/teamcreation/TeamCreationScreen.h"
+#include "view/AssetsManager.h"
+
+using controller::TeamShop;
+
+namespace {
+class Events : public controller::ActionLogger {
+  public:
+    explicit Events(std::vector<std::string>* log) : _log(log) {}
+
+  protected:
+    void internalLogEvent(const std::string& event, const nlohmann::json&) override {
+        _log->push_back(event);
+    }
+    nlohmann::json context() override { return nlohmann::json::object(); }
+
+  private:
+    std::vector<std::string>* _log;
+};
+
+const model::BasePlayerData* hireable(unsigned role) {
+    for (auto* p : model::GameData::contractPlayers())
+        if (p->role() & role) return p;
+    return nullptr;
+}
+}  // namespace
+
+// The --team-screen entry as the executable runs it, headless, its screens probed between frames.
+class TeamScreens : public testsupport::ScreenRunApp {
+  protected:
+    void release() override {
+        run.reset();
+        controller::ActionLogger::resetInstance();
+    }
+    void resetAfter() override { controller::Ambient::reset(); }
+    void start(const std::string& screen) {
+        run = std::make_unique<app::TeamScreensRun>(screen, "en_EN", 3);
+        controller::ActionLogger::build(std::make_unique<Events>(&events));
+    }
+    template <class F>
+    bool until(F done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    model::UserSession& user() { return *model::Cache::instance().user(); }
+    ui::ContractScreen* contract() {
+        auto* m = run ? run->manage() : nullptr;
+        auto* c = m ? m->contractScreen() : nullptr;
+        return c && c->onRoot() ? c : nullptr;
+    }
+    // The manage screen built, then the contracts of one of its figures shown.
+    ui::ContractScreen* openSlot(size_t figure) {
+        EXPECT_TRUE(until([&] { return run->manage() && !run->manage()->figures().empty(); }, 600));
+        auto* m = run->manage();
+        m->figureTapped(m->figures()[figure]);
+        EXPECT_TRUE(until([&] { return contract() && contract()->pager(); }, 120));
+        // The reveal slides over every page back to the landing one.
+        frames(120);
+        return contract();
+    }
+    // The stored profile as a new start reads it.
+    std::vector<std::string> storedLineUp() {
+        model::Cache::resetForTests();
+        mobile::MobileClientCache::resetInstance();
+        model::Cache::instance().init(&mobile::MobileClientCache::instance(), 3);
+        return user().team()->playerIds();
+    }
+    std::unique_ptr<app::TeamScreensRun> run;
+    std::vector<std::string> events;
+};
+
+TEST_F(TeamScreens, TheKeeperSlotListsTheUsersKeepersThenTheHireableOnesByPrice) {
+    start("manage");
+    auto* c = openSlot(4);
+    ASSERT_NE(c, nullptr);
+    std::vector<int> prices;
+    for (auto* p : c->orderedPlayers()) {
+        EXPECT_TRUE(p->isKeeper()) << p->id();
+        prices.push_back(p->price());
+    }
+    EXPECT_EQ(prices, (std::vector<int>{0, 200, 410}));
+    EXPECT_EQ(c->landingIndex(), 0);
+    EXPECT_EQ(c->slotIndex(), 0);
+}
+
+TEST_F(TeamScreens, LeavingWithAnOwnedBenchPlayerFocusedSavesTheNewLineUp) {
+    start("manage");
+    // A forward hired into the slot of the second starter puts that starter on the bench.
+    const model::BasePlayerData* forward = hireable(model::BasePlayerData::ROLE_FORWARD);
+    user().setLevel(40);
+    user().incrementPp(forward->price());
+    ASSERT_EQ(TeamShop::hire(user(), *forward, 2), TeamShop::Outcome::Done);
+    const auto afterHire = user().team()->playerIds();
+    const std::string benched = afterHire.back();
+
+    ASSERT_TRUE(until([&] { return run->manage() && !run->manage()->figures().empty(); }, 600));
+    run->manage()->createPlayersField();
+    auto* c = openSlot(1);  // the forward's slot of "4_triangle"
+    ASSERT_NE(c, nullptr);
+    int bench = -1;
+    for (size_t i = 0; i < c->orderedPlayers().size(); ++i)
+        if (c->orderedPlayers()[i]->id() == benched) bench = static_cast<int>(i);
+    ASSERT_GE(bench, 0) << "the benched forward is listed";
+    c->pager()->focusPage(bench, false);
+    frames(2);
+    ASSERT_EQ(c->landingPlayer()->id(), benched);
+    c->backButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    ASSERT_TRUE(until([&] { return run->manage()->onRoot(); }, 60));
+    const int slot = c->slotIndex();
+    EXPECT_EQ(user().team()->playerIds()[static_cast<size_t>(slot)], benched);
+    // The manage screen shows the new line-up.
+    auto* figure = run->manage()->figures()[0];
+    EXPECT_EQ(run->manage()->playerOf(figure)->id(), user().team()->playerIds()[1]);
+    const auto saved = user().team()->playerIds();
+    run.reset();
+    EXPECT_EQ(storedLineUp(), saved);
+}
+
+TEST_F(TeamScreens, LeavingWithAPlayerWhoIsNotOwnedLeavesTheLineUp) {
+    start("manage");
+    const auto before = user().team()->playerIds();
+    auto* c = openSlot(0);
+    ASSERT_NE(c, nullptr);
+    const int last = static_cast<int>(c->orderedPlayers().size()) - 1;
+    c->pager()->focusPage(last, false);
+    frames(2);
+    ASSERT_FALSE(TeamShop::owns(user(), *c->landingPlayer()));
+    c->backButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    frames(30);
+    EXPECT_EQ(user().team()->playerIds(), before);
+}
+
+TEST_F(TeamScreens, AHireGoesThroughTheConfirmationAndARefusalSaysWhy) {
+    start("manage");
+    user().setLevel(40);
+    auto* c = openSlot(0);
+    ASSERT_NE(c, nullptr);
+    int first = -1;
+    for (size_t i = 0; i < c->orderedPlayers().size() && first < 0; ++i)
+        if (!TeamShop::owns(user(), *c->orderedPlayers()[i])) first = static_cast<int>(i);
+    ASSERT_GE(first, 0);
+    c->pager()->focusPage(first, false);
+    frames(2);
+    auto* p = c->landingPlayer();
+    c->badgeTouched();
+    frames(2);
+    auto* hire = c->hireScreen();
+    ASSERT_NE(hire, nullptr);
+    EXPECT_TRUE(hire->onRoot());
+    EXPECT_FALSE(c->pager()->_isActivated);
+
+    // One cash short: nothing changes, the screen stays and says why.
+    user().incrementPp(p->price() - 1 - user().pp());
+    const auto before = user().toObject();
+    c->hireConfirmed();
+    EXPECT_EQ(user().toObject(), before);
+    EXPECT_EQ(hire->refusal(), "Not enough cash.");
+    EXPECT_TRUE(hire->onRoot());
+
+    user().incrementPp(1);
+    const std::string id = p->id();
+    c->hireConfirmed();
+    EXPECT_EQ(user().pp(), 0);
+    EXPECT_EQ(user().team()->playerIds()[static_cast<size_t>(c->slotIndex())], id);
+    EXPECT_EQ(user().playersHired(), 1);
+    EXPECT_EQ(c->hireScreen(), nullptr);
+    EXPECT_TRUE(c->pager()->_isActivated);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "hire_player_manage"), 1);
+    // A second tap of the faded screen's button does nothing.
+    c->hireConfirmed();
+    EXPECT_EQ(user().playersHired(), 1);
+}
+
+TEST_F(TeamScreens, AnUpgradeAsksFirstAndTooFewCoinsSayWhy) {
+    start("manage");
+    auto* c = openSlot(0);
+    ASSERT_NE(c, nullptr);
+    auto& skills =
+        view::AssetsManager::instance().skinnedObject<ui::PlayerSkillsPanel>(ui::PlayerSkillsPanel::NAME);
+    auto* owned = c->orderedPlayers()[0];
+    ASSERT_TRUE(TeamShop::owns(user(), *owned));
+    auto* sheet = c->pageOf(*owned)->addNew<platform::Sprite>();
+    skills.init(*owned, c->pager(), true, true, sheet);
+    const int level = TeamShop::levelOf(*owned, TeamShop::Skill::Shoot);
+    const int32_t price = TeamShop::upgradePrice(*owned, TeamShop::Skill::Shoot);
+    ASSERT_GT(price, 0);
+
+    const auto before = user().toObject();
+    EXPECT_EQ(skills.askUpgrade(TeamShop::Skill::Shoot), TeamShop::Outcome::TooFewCoins);
+    ASSERT_NE(skills.popup(), nullptr);
+    const size_t made = skills.popup()->buttons().size();
+    EXPECT_EQ(made, 1u) << "only Ok: nothing to confirm";
+    EXPECT_EQ(user().toObject(), before);
+    skills.popup()->hide();
+    frames(10);
+
+    user().incrementGp(price);
+    int updated = 0;
+    skills.addEventListener(ui::PlayerSkillsPanel::SKILL_UPDATED_EVENT, [&](platform::Event&) { ++updated; });
+    EXPECT_EQ(skills.askUpgrade(TeamShop::Skill::Shoot), TeamShop::Outcome::Done);
+    EXPECT_EQ(skills.popup()->buttons().size() - made, 2u) << "Cancel and Ok";
+    EXPECT_EQ(user().gp(), price) << "nothing is paid before Ok";
+    skills.confirmUpgrade(TeamShop::Skill::Shoot);
+    EXPECT_EQ(user().gp(), 0);
+    EXPECT_EQ(TeamShop::levelOf(*owned, TeamShop::Skill::Shoot), level + 1);
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "player_inc_stat"), 1);
+}
+
+TEST_F(TeamScreens, BackFromTheManageScreenFollowsTheFirstMatchingRow) {
+    start("manage");
+    auto& d = ui::ManageScreen::destinations();
+    auto saved = d;
+    d.isMapScreen = [](const ui::Screen& s) {
+        return dynamic_cast<const ui::ContractScreen*>(&s) != nullptr;
+    };
+    auto* other = ui::Screen::create<ui::ContractScreen>();
+    const model::WorldAltern* world = reinterpret_cast<const model::WorldAltern*>(&d);
+    using Back = ui::ManageScreen::Back;
+    EXPECT_EQ(ui::ManageScreen::backDestination(nullptr, world), Back::MainMenu);
+    EXPECT_EQ(ui::ManageScreen::backDestination(other, world), Back::SpecialWorldMap);
+    EXPECT_EQ(ui::ManageScreen::backDestination(other, nullptr), Back::StoryMap);
+    d.isMapScreen = nullptr;
+    EXPECT_EQ(ui::ManageScreen::backDestination(other, nullptr), Back::MainMenu);
+    d = saved;
+}
+
+TEST_F(TeamScreens, TheTeamCreationPagesKeepACleanNameAndConfirmIt) {
+    start("creation");
+    ui::TeamCreationScreen* screen = nullptr;
+    ASSERT_TRUE(until(
+        [&] {
+            screen = dynamic_cast<ui::TeamCreationScreen*>(ui::Screen::currentScreen());
+            return screen && screen->pager();
+        },
+        600));
+    EXPECT_FALSE(screen->leftArrow()->visible());
+    EXPECT_TRUE(screen->rightArrow()->visible());
+    auto* input = screen->nameInput(0);
+    ASSERT_NE(input, nullptr);
+    input->setText("");
+    input->setFocused(true);
+    input->insertText("Dream\tTeam\x07 of the century");
+    EXPECT_EQ(input->text(), "DreamTeam of");
+    const auto before = user().team()->playerIds();
+    screen->confirmButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    screen->confirmButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    EXPECT_EQ(user().team()->name(), "DreamTeam of");
+    EXPECT_EQ(user().team()->id(), "DreamTeam of");
+    EXPECT_EQ(user().team()->playerIds(), before);
+    const auto* chosen = model::WorldCupTeamData::orderedWorldCupTeams().front();
+    EXPECT_TRUE(user().team()->homeShirtColor().exactlySame(chosen->homeShirtColor()));
+    EXPECT_EQ(user().team()->badgeClass(), chosen->badgeClass());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "team_created"), 1);
+    ASSERT_TRUE(
+        until([&] { return dynamic_cast<ui::ManageScreen*>(ui::Screen::currentScreen()) != nullptr; }, 120));
+}
+
+TEST(TeamName, IsPrintableAndCutToTwelveCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const std::vector<Case> cases = {
+        {"The Panthers", "The Panthers"},
+        {"The Panthers!", "The Panthers"},
+        {"", ""},
+        {"Équipe d'été 2026", "Équipe d'été"},
+        {"東京フットボールクラブ東京フット", "東京フットボールクラブ東"},
+        {"⚽⚽⚽ Gol 🦁🦁🦁🦁🦁🦁", "⚽⚽⚽ Gol 🦁🦁🦁🦁"},
+        {"Line\nBreak\r\tTab", "LineBreakTab"},
+        {"\x1b[31mRed\x7f", "[31mRed"},
+        {"a\xc2\x85"
+         "b\xe2\x80\xae"
+         "c",
+         "abc"},
+        {"bad\xff\xfe utf\xc3", "bad utf"},
+        {"%s%n%1 ../..", "%s%n%1 ../.."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::TeamCreationScreen::cleanName(c.typed), c.kept) << c.typed;
+}
+
+TEST_F(TeamScreens, TheUnlockedPlayerPopupBranchesByUserLevel) {
+    start("manage");
+    using ui::UnlockedPlayerPopup;
+    struct Case {
+        unsigned level;
+        std::vector<std::string> buttons;
+        const char* description;
+    };
+    const std::vector<Case> cases = {
+        {1, {"OK"}, UnlockedPlayerPopup::HIRE_LATER},
+        {2, {"OK"}, UnlockedPlayerPopup::HIRE_LATER},
+        {3, {"Manage", "Hire"}, UnlockedPlayerPopup::HIRE_NOW},
+        {23, {"Manage", "Hire"}, UnlockedPlayerPopup::HIRE_NOW},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnlockedPlayerPopup::buttonsFor(c.level), c.buttons) << c.level;
+        EXPECT_STREQ(UnlockedPlayerPopup::descriptionFor(c.level), c.description) << c.level;
+    }
+    // A keeper shows two bars, "Force" and "Reaction"; a stat of 0 still lights a segment.
+    const model::BasePlayerData* keeper = hireable(model::BasePlayerData::ROLE_KEEPER);
+    auto rows = UnlockedPlayerPopup::skillRows(*keeper);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "Force");
+    EXPECT_EQ(rows[1].first, "Reaction");
+    EXPECT_EQ(UnlockedPlayerPopup::skillRows(*user().team()->player(1))[0].first, "Shoot");
+
+    // "Hire" without a slot: cash equal to the price is enough; one short says why and changes nothing.
+    user().setLevel(40);
+    const model::BasePlayerData* forward = hireable(model::BasePlayerData::ROLE_FORWARD);
+    auto* popup = ui::Screen::create<UnlockedPlayerPopup>(true, *forward, nullptr);
+    user().incrementPp(forward->price() - 1);
+    const auto before = user().toObject();
+    popup->hireClicked();
+    EXPECT_EQ(user().toObject(), before);
+    EXPECT_EQ(popup->refusal(), "Not enough cash.");
+    user().incrementPp(1);
+    popup->hireClicked();
+    EXPECT_EQ(user().pp(), 0);
+    EXPECT_GE(user().team()->indexOf(forward->id()), 1);
+    EXPECT_LT(user().team()->indexOf(forward->id()), 5);
+    EXPECT_EQ(user().playersHired(), 1);
+    popup->dispose();
+}
+
+class FirstUseTeam : public testsupport::ContentTest {};
+
+TEST_F(FirstUseTeam, TakesTheKitBadgeAndNameOfGoldWingsAndKeepsThePlayers) {
+    auto& user = *model::Cache::instance().user();
+    const auto players = user.team()->playerIds();
+    const model::UserTeamData* gold = model::TeamData::getTeam("gold wings");
+    ASSERT_NE(gold, nullptr);
+    ui::TeamCreationScreen::fueTeamAttribute();
+    EXPECT_EQ(user.team()->name(), gold->name());
+    EXPECT_EQ(user.team()->badgeClass(), gold->badgeClass());
+    EXPECT_TRUE(user.team()->homeShirtColor().exactlySame(gold->homeShirtColor()));
+    EXPECT_TRUE(user.team()->awayKeeperColor().exactlySame(gold->awayKeeperColor()));
+    EXPECT_EQ(user.team()->playerIds(), players);
+}
