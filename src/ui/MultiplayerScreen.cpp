@@ -15,7 +15,9 @@
 #include "platform/vector/SymbolLibrary.h"
 #include "ui/Button.h"
 #include "ui/SimpleLoadingScreen.h"
+#include "ui/multiplayer/ClientGameScreen.h"
 #include "ui/multiplayer/ConnectionLostPopup.h"
+#include "ui/multiplayer/HostGameScreen.h"
 #include "ui/multiplayer/MainMenuRoute.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
@@ -226,10 +228,17 @@ void MultiplayerScreen::onReceived() {
     bool host = outcome.launch == network::LobbyFlow::Role::HOST;
     platform::Debug::trace(std::string("lobby: launching as ") + (host ? "host" : "client") + " seed " +
                            std::to_string(outcome.matchSeed));
+    Screen* match = nullptr;
     if (opener())
-        if (Screen* match = opener()(outcome.launch, _flow->id(), outcome.peerId, std::move(outcome.peerTeam),
-                                     outcome.matchSeed))
-            match->display();
+        match = opener()(outcome.launch, _flow->id(), outcome.peerId, std::move(outcome.peerTeam),
+                         outcome.matchSeed);
+    else if (host)
+        match = Screen::create<HostGameScreen>(_flow->id(), outcome.peerId, std::move(outcome.peerTeam),
+                                               outcome.matchSeed);
+    else
+        match = Screen::create<ClientGameScreen>(_flow->id(), outcome.peerId, std::move(outcome.peerTeam),
+                                                 outcome.matchSeed);
+    if (match) match->display();
     hide();
 }
 

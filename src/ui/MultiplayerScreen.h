@@ -33,7 +33,8 @@ class MultiplayerScreen : public Screen {
     static constexpr double ROW_GAP = 20;                                 // units
 
     // How a match screen is made once the election is done: host or client, the peer's id and team,
-    // and the match seed. The lobby displays what it returns.
+    // and the match seed. The lobby displays what it returns. Unset: the host's or the client's
+    // match screen over the game's network.
     using MatchOpener = std::function<Screen*(network::LobbyFlow::Role role, uint32_t id, uint32_t peerId,
                                               std::unique_ptr<model::UserTeamData> peerTeam, int32_t seed)>;
     static void setMatchOpener(MatchOpener opener);
