@@ -18,6 +18,7 @@
 #include "app/MapRun.h"
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
+#include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
 #include "app/TeamScreensRun.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
         options.headless = true;
         demo = !options.frames && options.screenshot.empty();
     }
-    if (options.headless && !options.frames) options.frames = DEMO_FRAMES;
+    // A network match lasts as long as it takes the two devices to play it.
+    if (options.headless && !options.frames && !options.multiplayer) options.frames = DEMO_FRAMES;
     if (options.verbose) platform::Debug::setVerbose(true);
     // A profile that cannot be written is lost at the end of the run: say so before it starts.
     bool chosenFolder = !options.dataDir.empty();
@@ -160,6 +162,8 @@ int main(int argc, char** argv) {
     stageOptions.width = options.width;
     stageOptions.height = options.height;
     stageOptions.arguments = options.positional;
+    // The peer and the network run in real time.
+    stageOptions.paced = options.multiplayer;
 
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
                     !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo || options.map;
+                    options.worldCupDemo || options.map || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -182,6 +186,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
         std::unique_ptr<app::MapRun> mapRun;
+        std::unique_ptr<app::MultiplayerRun> multiplayer;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
         if (options.displayDemo) {
@@ -203,6 +208,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (options.multiplayer) {
+            multiplayer = std::make_unique<app::MultiplayerRun>(
+                app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),
+                options.autoPlay, options.matchLengthMs, std::cout);
         } else if (!options.teamScreen.empty()) {
             teamScreens = std::make_unique<app::TeamScreensRun>(
                 options.teamScreen, app::Game::localeFor(stage.capabilities().language),
@@ -254,6 +263,9 @@ int main(int argc, char** argv) {
         scenario.reset();
         match.reset();
         mapRun.reset();
+        bool unfinished = multiplayer && !multiplayer->finished();
+        multiplayer.reset();
+        if (unfinished) status = 3;
         teamScreens.reset();
         worldCup.reset();
         screenDemo.reset();

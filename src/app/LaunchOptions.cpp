@@ -41,6 +41,12 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void matchLength(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 10000 || *n > 120000)
+        throw std::invalid_argument("--match-length needs milliseconds from 10000 to 120000");
+    o.matchLengthMs = static_cast<int>(*n);
+}
 void teamScreen(LaunchOptions& o, const std::string& v) {
     static const std::vector<std::string> names = {"manage", "contract", "creation"};
     if (std::find(names.begin(), names.end(), v) == names.end())
@@ -112,6 +118,11 @@ const std::vector<Option>& table() {
          set(&LaunchOptions::worldCup)},
         {"--world-cup-demo", nullptr, "open the world cup: team selection, draw, tournament, ties, trophies",
          set(&LaunchOptions::worldCupDemo)},
+        {"--multiplayer", nullptr, "open the multiplayer lobby and play a match against a second device",
+         set(&LaunchOptions::multiplayer)},
+        {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
+        {"--match-length", "MS", "with --multiplayer: a network match of MS milliseconds (both devices)",
+         matchLength},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

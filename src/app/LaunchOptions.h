@@ -40,6 +40,9 @@ struct LaunchOptions {
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
     // --world-cup-demo: the world-cup flow from its first screen
     bool worldCupDemo = false;
+    bool multiplayer = false;  // --multiplayer: the lobby, paired with a second process on the network
+    bool autoPlay = false;     // --auto: the own side plays itself
+    int matchLengthMs = 0;     // --match-length MS: a shorter network match (tests); 0 for two minutes
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

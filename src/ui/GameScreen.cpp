@@ -124,7 +124,9 @@ view::CachedTextField* buttonStyle() {
 platform::Sound* sound(const std::string& id) {
     return kw::SoundManager::exists() ? view::SoundTable::audio(id) : nullptr;
 }
-std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& team, int count) {
+}  // namespace
+
+std::vector<const model::PlayerData*> GameScreen::fieldRecords(const model::UserTeamData& team, int count) {
     std::vector<const model::PlayerData*> out;
     for (model::BasePlayerData* p : team.fieldPlayers()) {
         if (static_cast<int>(out.size()) == count) break;
@@ -132,12 +134,12 @@ std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& te
     }
     return out;
 }
-const model::KeeperData& keeperRecord(const model::UserTeamData& team) {
+
+const model::KeeperData& GameScreen::keeperRecord(const model::UserTeamData& team) {
     auto* k = dynamic_cast<const model::KeeperData*>(team.keeper());
     if (!k) throw std::invalid_argument("team " + team.id() + " has no keeper");
     return *k;
 }
-}  // namespace
 
 // The engine's sounds, played through the sound manager like every other sound of the game.
 class GameScreen::EngineSounds : public gameplay::ISoundPlayer {
@@ -652,21 +654,29 @@ void GameScreen::createTeams() {
     if (_upT && _upKicked) _upT->removeEventListener(_upKicked);
     if (_downT && _downKicked) _downT->removeEventListener(_downKicked);
     _upKicked = _downKicked = 0;
-    ai::MatchAI* brains = &ai::MatchAI::instance();
-    const int n = playersCount();
-    _upT = std::make_unique<gameplay::Team>(
-        gameplay::Team::UP_FIELD, *_ground, "other_player", n, *_collisionChecker, _otherTeam->formationId(),
-        fieldRecords(*_otherTeam, n), keeperRecord(*_otherTeam), false, brains);
-    _downT = std::make_unique<gameplay::WiredTeam>(
-        gameplay::Team::DOWN_FIELD, *_ground, "player", n, *_collisionChecker, _myTeam->formationId(),
-        fieldRecords(*_myTeam, n), keeperRecord(*_myTeam), *_controlGui, brains);
+    _upT = createUpTeam();
+    _downT = createDownTeam();
     _upKicked =
         _upT->addEventListener(gameplay::Team::KICKED_OFF, [this](platform::Event&) { kickedOffHandler(); });
     _downKicked = _downT->addEventListener(gameplay::Team::KICKED_OFF,
                                            [this](platform::Event&) { kickedOffHandler(); });
     _frameListener = platform::NativeStage::instance().addEventListener(
         platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { enterFrameHandler(); },
-        FRAME_PRIORITY);
+        framePriority());
+}
+
+std::unique_ptr<gameplay::Team> GameScreen::createUpTeam() {
+    const int n = playersCount();
+    return std::make_unique<gameplay::Team>(
+        gameplay::Team::UP_FIELD, *_ground, "other_player", n, *_collisionChecker, _otherTeam->formationId(),
+        fieldRecords(*_otherTeam, n), keeperRecord(*_otherTeam), false, &ai::MatchAI::instance());
+}
+
+std::unique_ptr<gameplay::Team> GameScreen::createDownTeam() {
+    const int n = playersCount();
+    return std::make_unique<gameplay::WiredTeam>(
+        gameplay::Team::DOWN_FIELD, *_ground, "player", n, *_collisionChecker, _myTeam->formationId(),
+        fieldRecords(*_myTeam, n), keeperRecord(*_myTeam), *_controlGui, &ai::MatchAI::instance());
 }
 
 void GameScreen::detachFrame() {

@@ -21,6 +21,8 @@ class View;
 namespace model {
 class GameSession;
 class GameStats;
+class KeeperData;
+class PlayerData;
 class UserTeamData;
 struct FieldData;
 }  // namespace model
@@ -206,6 +208,15 @@ class GameScreen : public Screen {
     virtual void startScreenHidden();
     virtual std::unique_ptr<view::ControlGUI> createControlGui();
     virtual void createTeams();
+    // The two sides createTeams builds: the visitor's at the top, the home side, driven by the
+    // control pad, at the bottom. A mode may play other kinds of side.
+    virtual std::unique_ptr<gameplay::Team> createUpTeam();
+    virtual std::unique_ptr<gameplay::Team> createDownTeam();
+    // The match loop's place among the frame's listeners.
+    virtual int framePriority() const { return FRAME_PRIORITY; }
+    // The records of a team's first `count` field players, and its keeper's.
+    static std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& team, int count);
+    static const model::KeeperData& keeperRecord(const model::UserTeamData& team);
     virtual void replayEnded() {}
     virtual void quit();
     virtual void myTeamHandler();
@@ -247,6 +258,8 @@ class GameScreen : public Screen {
     virtual void onAutoTouched(platform::Event& event);
     void backClickedHandler(platform::Event& event) override;
 
+    // The match loop leaves the frame event: no logic runs any more, timers and tweens go on.
+    void stopFrames() { detachFrame(); }
     // Final: every mode stops and restarts play the same way.
     void pause();
     void resume();

@@ -386,7 +386,7 @@ int64_t NativeStage::run(int64_t maxFrames) {
     while (!_quit && (maxFrames < 0 || frames < maxFrames)) {
         step();
         ++frames;
-        if (!_options.headless) {
+        if (!_options.headless || _options.paced) {
             next += period;
             auto now = clock::now();
             if (next > now)

@@ -25,6 +25,7 @@ struct StageOptions {
     bool headless = false;      // SDL's offscreen driver, virtual clock, no pacing
     bool render = true;         // false: no window and no renderer at all (logic-only tests)
     bool virtualClock = false;  // a virtual clock even with a window (headless always has one)
+    bool paced = false;         // headless yet paced to 60 frames a second: a peer runs in real time
     int width = 960;
     int height = 640;
     std::vector<std::string> arguments;  // the launch arguments the game sees

@@ -28,21 +28,6 @@ model::UserSession* profile() {
     return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
 }
 
-std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& team, int count) {
-    std::vector<const model::PlayerData*> out;
-    for (model::BasePlayerData* p : team.fieldPlayers()) {
-        if (static_cast<int>(out.size()) == count) break;
-        if (auto* d = dynamic_cast<const model::PlayerData*>(p)) out.push_back(d);
-    }
-    return out;
-}
-
-const model::KeeperData& keeperRecord(const model::UserTeamData& team) {
-    auto* k = dynamic_cast<const model::KeeperData*>(team.keeper());
-    if (!k) throw std::invalid_argument("team " + team.id() + " has no keeper");
-    return *k;
-}
-
 // The user's team is home when the even slot holds the user's own copy.
 unsigned userSideOf(const model::WorldCupUserTeamData* first) {
     model::UserSession* user = profile();

@@ -1,0 +1,116 @@
+#include "app/MultiplayerRun.h"
+
+#include <ostream>
+#include <random>
+
+#include "controller/GpRewardBuilder.h"
+#include "controller/RuleManager.h"
+#include "gameplay/ShootController.h"
+#include "kw/Time.h"
+#include "kw/i18n/I18n.h"
+#include "kw/utils/Random.h"
+#include "mobile/cache/MobileClientCache.h"
+#include "model/Cache.h"
+#include "model/ContentLinks.h"
+#include "model/GameData.h"
+#include "model/GameSession.h"
+#include "network/Network.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/stage/NativeStage.h"
+#include "ui/MultiplayerScreen.h"
+#include "ui/multiplayer/ClientGameScreen.h"
+#include "ui/multiplayer/HostGameScreen.h"
+#include "ui/multiplayer/MainMenuRoute.h"
+#include "view/AssetsManager.h"
+
+namespace app {
+
+namespace {
+constexpr uint32_t STAGE_COLOR = 0x1f7a3a;
+constexpr uint64_t HEADLESS_SEED = 2026;
+}  // namespace
+
+MultiplayerRun::MultiplayerRun(const std::string& locale, int32_t formatVersion, bool autoPlay,
+                               int matchLengthMs, std::ostream& out)
+    : _out(out), _auto(autoPlay) {
+    _run = std::make_unique<ui::ScreenRun>(locale);
+    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    controller::RuleManager::install();
+    controller::GpRewardBuilder::install();
+    auto& native = platform::NativeStage::instance();
+    if (native.headless()) {
+        _ownsRandom = true;
+        kw::Random::setSource([engine = std::mt19937_64(HEADLESS_SEED)]() mutable {
+            return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+        });
+    }
+    if (!kw::Time::inited()) kw::Time::init(native);
+    if (!model::GameData::initialised()) model::GameData::init();
+    if (!model::Cache::instance().user())
+        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+    gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
+    model::GameSession::setAnimationClock(&_run->framework().juggler());
+    ui::NetworkGameScreen::setMatchLengthMs(matchLengthMs);
+
+    ui::MultiplayerScreen::setMatchOpener([this](network::LobbyFlow::Role role, uint32_t id, uint32_t peerId,
+                                                 std::unique_ptr<model::UserTeamData> peerTeam,
+                                                 int32_t seed) {
+        bool host = role == network::LobbyFlow::Role::HOST;
+        _role = host ? "host" : "client";
+        if (host)
+            _match = ui::Screen::create<ui::HostGameScreen>(id, peerId, std::move(peerTeam), seed);
+        else
+            _match = ui::Screen::create<ui::ClientGameScreen>(id, peerId, std::move(peerTeam), seed);
+        _match->setOwnAuto(_auto);
+        return _match;
+    });
+    // Every way out ends up at the main menu, which this run does not have: it stops there.
+    ui::MainMenuRoute::install([this] {
+        report();
+        _finished = true;
+        platform::NativeStage::instance().requestQuit();
+    });
+    _frameListener =
+        native.addEventListener(platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { frame(); });
+    _lobby = ui::MultiplayerScreen::open();
+}
+
+MultiplayerRun::~MultiplayerRun() {
+    if (platform::NativeStage::exists())
+        platform::NativeStage::instance().removeEventListener(_frameListener);
+    ui::MultiplayerScreen::setMatchOpener(nullptr);
+    ui::MainMenuRoute::install(nullptr);
+    _run->releaseScreens();
+    network::Network::instance().close();
+    network::Network::resetInstance();
+    view::AssetsManager::instance().clearSceneArt();
+    model::GameSession::setAnimationClock(nullptr);
+    _run.reset();
+    if (_ownsRandom) kw::Random::setSource(nullptr);
+}
+
+void MultiplayerRun::frame() {
+    if (_finished) return;
+    if (_lobby && !_match) {
+        if (_auto && _lobby->localButton()) _lobby->chooseLocalWifi();
+        return;
+    }
+    if (!_match || !_match->matchOver()) return;
+    report();
+    // The results stay a moment, then the user's continue: back to the main menu.
+    if (++_resultsFrames == RESULTS_FRAMES) _match->hide();
+}
+
+void MultiplayerRun::report() {
+    if (_reported) return;
+    _reported = true;
+    if (!_match || !_match->matchOver()) {
+        _out << "multiplayer: left before the end of a match" << std::endl;
+        return;
+    }
+    const auto& score = _match->session()->scores();
+    _out << "multiplayer: " << _role << " final score " << score[0] << "-" << score[1] << " state "
+         << std::hex << _match->stateHash() << std::dec << std::endl;
+}
+
+}  // namespace app

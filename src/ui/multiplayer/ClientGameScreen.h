@@ -1,0 +1,48 @@
+#pragma once
+#include "ui/multiplayer/NetworkGameScreen.h"
+
+namespace network {
+class RemoteSession;
+}
+
+namespace ui {
+
+// The match screen of the device the lobby elected client: it follows the host for every match
+// event (no goals of its own, no half time of its own, whistles only when the host says so). The
+// host's team stays the home side at the bottom, so the own team plays as the visitor at the top.
+class ClientGameScreen : public NetworkGameScreen {
+  public:
+    ClientGameScreen(uint32_t id, uint32_t peerId, std::unique_ptr<model::UserTeamData> peerTeam,
+                     int32_t seed, network::INetwork* network = nullptr);
+    ~ClientGameScreen() override;
+
+    std::string scoreUser1Name() const override;
+    std::string scoreUser2Name() const override;
+    unsigned playerSide() const override { return 1; }
+    unsigned opponentSide() const override { return 0; }
+    network::RemoteSession& remoteSession() const { return *_nSession; }
+
+  protected:
+    void onReady() override;
+    void createHints() override;
+    bool whistle(bool force = false) override;
+    void startScreenHidden() override;
+    void kickedOffHandler() override;
+    void goalScoredHandler(const physic::Box* box) override;
+    void enterFrameHandler() override;
+    void close() override;
+
+  private:
+    void onIntroPassed();
+    void onHalfTimeEvent();
+    void onHostGoal(unsigned side);
+    void onEndOfTime();
+    void forceWhistle();
+
+    network::RemoteSession* _nSession;
+    bool _whistleActivated = false;
+    bool _halfTimeSeen = false;
+    bool _started = false;
+};
+
+}  // namespace ui
