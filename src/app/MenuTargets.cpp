@@ -1,9 +1,12 @@
 #include "app/MenuTargets.h"
 
 #include "ui/ArcadeGameScreen.h"
+#include "ui/ArcadeScreen.h"
+#include "ui/MultiplayerScreen.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/manage/ManageScreen.h"
+#include "ui/multiplayer/MainMenuRoute.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
@@ -20,7 +23,15 @@ void MenuTargets::install() {
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TeamSelectionScreen>(); });
     ui::MenuNavigation::set(Target::CupTournament,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TournamentScreen>(); });
-    ui::WorldCupNavigation::setMainMenu([] { ui::Screen::create<ui::MainScreenAnimated>()->display(); });
+    auto showMainMenu = [] { ui::Screen::create<ui::MainScreenAnimated>()->display(); };
+    ui::WorldCupNavigation::setMainMenu(showMainMenu);
+    ui::MainMenuRoute::install(showMainMenu);
+    ui::MenuNavigation::set(Target::Multiplayer,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
+    // The story map of the reached level stands in for the world selector until it exists.
+    ui::MenuNavigation::set(Target::WorldSelector, [](int) -> ui::Screen* {
+        return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
+    });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.
@@ -36,6 +47,7 @@ void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
+    ui::MainMenuRoute::install(nullptr);
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@
 #include "ui/arcade/StepLockedPanel.h"
 #include "ui/arcade/StepUnlockedPanel.h"
 #include "ui/arcade/WorldDiamondPanel.h"
+#include "ui/main/MainScreenAnimated.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
@@ -574,6 +575,9 @@ void ArcadeScreen::backClickedHandler(platform::Event& event) {
         _mSScreen->display();
     else if (selectorHook())
         selectorHook()(false, _currentWorld->worldId);
+    else
+        // No world selector to go back to: the main menu, over a new demo match.
+        Screen::create<MainScreenAnimated>()->display();
     hide();
 }
 
