@@ -1,20 +1,12 @@
 #include "app/MatchRun.h"
 
 #include "app/MatchRunScreen.h"
+#include "app/MatchServices.h"
 
-#include <random>
 #include <stdexcept>
 
-#include "controller/GpRewardBuilder.h"
-#include "controller/RuleManager.h"
 #include "gameplay/ShootController.h"
-#include "kw/Time.h"
-#include "kw/i18n/I18n.h"
 #include "kw/utils/Random.h"
-#include "mobile/cache/MobileClientCache.h"
-#include "model/Cache.h"
-#include "model/ContentLinks.h"
-#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "platform/core/Debug.h"
 #include "platform/display/DisplayFramework.h"
@@ -33,23 +25,7 @@ MatchRun::MatchRun(int level, const std::string& locale, int32_t formatVersion, 
     if (level < FIRST_LEVEL || level > LAST_LEVEL)
         throw std::invalid_argument("--match wants a level from 1 to 40");
     _run = std::make_unique<ui::ScreenRun>(locale);
-    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
-    controller::RuleManager::install();
-    controller::GpRewardBuilder::install();
-
-    auto& native = platform::NativeStage::instance();
-    // A headless match is a function of its frames and inputs: the draws the match leaves unseeded
-    // come from a generator of its own.
-    if (native.headless()) {
-        _ownsRandom = true;
-        kw::Random::setSource([engine = std::mt19937_64(HEADLESS_SEED)]() mutable {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-        });
-    }
-    if (!kw::Time::inited()) kw::Time::init(native);
-    if (!model::GameData::initialised()) model::GameData::init();
-    if (!model::Cache::instance().user())
-        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+    _ownsRandom = MatchServices::start(formatVersion, HEADLESS_SEED);
 
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());

@@ -1,18 +1,10 @@
 #include "app/MultiplayerRun.h"
 
 #include <ostream>
-#include <random>
 
-#include "controller/GpRewardBuilder.h"
-#include "controller/RuleManager.h"
+#include "app/MatchServices.h"
 #include "gameplay/ShootController.h"
-#include "kw/Time.h"
-#include "kw/i18n/I18n.h"
 #include "kw/utils/Random.h"
-#include "mobile/cache/MobileClientCache.h"
-#include "model/Cache.h"
-#include "model/ContentLinks.h"
-#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "network/Network.h"
 #include "platform/display/DisplayFramework.h"
@@ -34,20 +26,7 @@ MultiplayerRun::MultiplayerRun(const std::string& locale, int32_t formatVersion,
                                int matchLengthMs, std::ostream& out)
     : _out(out), _auto(autoPlay) {
     _run = std::make_unique<ui::ScreenRun>(locale);
-    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
-    controller::RuleManager::install();
-    controller::GpRewardBuilder::install();
-    auto& native = platform::NativeStage::instance();
-    if (native.headless()) {
-        _ownsRandom = true;
-        kw::Random::setSource([engine = std::mt19937_64(HEADLESS_SEED)]() mutable {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-        });
-    }
-    if (!kw::Time::inited()) kw::Time::init(native);
-    if (!model::GameData::initialised()) model::GameData::init();
-    if (!model::Cache::instance().user())
-        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+    _ownsRandom = MatchServices::start(formatVersion, HEADLESS_SEED);
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());
     ui::NetworkGameScreen::setMatchLengthMs(matchLengthMs);
@@ -70,8 +49,8 @@ MultiplayerRun::MultiplayerRun(const std::string& locale, int32_t formatVersion,
         _finished = true;
         platform::NativeStage::instance().requestQuit();
     });
-    _frameListener =
-        native.addEventListener(platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { frame(); });
+    _frameListener = platform::NativeStage::instance().addEventListener(
+        platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { frame(); });
     _lobby = ui::MultiplayerScreen::open();
 }
 

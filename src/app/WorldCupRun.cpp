@@ -1,18 +1,10 @@
 #include "app/WorldCupRun.h"
 
-#include <random>
-
-#include "controller/GpRewardBuilder.h"
-#include "controller/RuleManager.h"
+#include "app/MatchServices.h"
 #include "gameplay/ShootController.h"
-#include "kw/Time.h"
-#include "kw/i18n/I18n.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/Random.h"
-#include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
-#include "model/ContentLinks.h"
-#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
@@ -32,22 +24,7 @@ constexpr uint64_t HEADLESS_SEED = 2029;  // the draw and the simulated ties of 
 WorldCupRun::WorldCupRun(const std::string& locale, int32_t formatVersion, const std::string& skinCharset) {
     _run = std::make_unique<ui::ScreenRun>(locale);
     kw::DisplaySkinner::defaultCharset = skinCharset;
-    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
-    controller::RuleManager::install();
-    controller::GpRewardBuilder::install();
-
-    auto& native = platform::NativeStage::instance();
-    // A headless run is a function of its frames and inputs: the draw comes from a seeded source.
-    if (native.headless()) {
-        _ownsRandom = true;
-        kw::Random::setSource([engine = std::mt19937_64(HEADLESS_SEED)]() mutable {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-        });
-    }
-    if (!kw::Time::inited()) kw::Time::init(native);
-    if (!model::GameData::initialised()) model::GameData::init();
-    if (!model::Cache::instance().user())
-        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+    _ownsRandom = MatchServices::start(formatVersion, HEADLESS_SEED);
     // The main menu would reset a finished cup before it opens the mode.
     model::Cache::instance().user()->resetWorldCupIfNeeded();
 
