@@ -22,6 +22,15 @@ class SimulatedMatch : public Screen {
     explicit SimulatedMatch(int32_t seed, Args&&... args)
         : Screen(std::forward<Args>(args)...), _seed(seed) {}
     ~SimulatedMatch() override { _tally.reset(); }
+    // The tally listens to the ball, which goes with the pitch when the match hides or is disposed.
+    void hide() override {
+        _tally.reset();
+        Screen::hide();
+    }
+    void dispose() override {
+        _tally.reset();
+        Screen::dispose();
+    }
 
     bool finished() const { return _finished; }
     const MatchTally* tally() const { return _tally.get(); }

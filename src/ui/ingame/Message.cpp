@@ -110,10 +110,11 @@ void Message::display(std::function<void()> onComplete, uint32_t, const std::str
     // Each showing builds its images anew: what the last one left goes now.
     for (const void* target : _animated) platform::Tweener::killTweensOf(target);
     _animated.clear();
+    // Forget the retired letters while they are still alive: clearing them frees them.
+    std::erase_if(_letters, [this](platform::Image* img) { return img->parent() != this; });
     for (auto& r : _retired)
         if (r) r->dispose();
     _retired.clear();
-    std::erase_if(_letters, [this](platform::Image* img) { return img->parent() != this; });
     _isWorldCupFlag = isWorldCupFlag;
     _onComplete = std::move(onComplete);
     playSound();
