@@ -27,6 +27,8 @@
 #include "platform/vector/SymbolLibrary.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/BaseUserInfoPanel.h"
+#include "ui/gamescreen/EndScreen.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
@@ -296,6 +298,9 @@ void ArcadeGameScreen::loadExtraAssets() {
         arrow->setScale(ARROW_SCALE);
         assets.registerDisplayObject(std::move(arrow), "arrow");
     }
+    EndScreen::registerAssets();
+    for (const model::UserTeamData* team : {myTeam(), otherTeam()})
+        if (team) StartScreen::registerTeamArt(*team);
 }
 
 // --- the end ---
@@ -326,34 +331,20 @@ void ArcadeGameScreen::displayResultPanel() {
         _outcome = StoryProgression::record(*user, _level, _useSpecialRules, r);
         if (_outcome.ruleFired) _leveledUp = true;
     }
-    _canPause = false;
-    if (Screen* end = createEndScreen()) {
-        end->addEventListener(RETRY_CLICKED, [this](platform::Event&) { restart(); });
-        end->addEventListener(CONTINUE_CLICKED, [this](platform::Event&) { quit(); });
-        end->addEventListener(MY_TEAM_CLICKED, [this](platform::Event&) { myTeamHandler(); });
-        end->display(false);
-        return;
-    }
-    showResultsStandIn();
+    GameScreen::displayResultPanel();
 }
 
-// Until the results screen exists: the score, retry, and the way back to the career.
-void ArcadeGameScreen::showResultsStandIn() {
-    const auto& sc = _session->scores();
-    std::string title = kw::K_("%1 - %2", sc[0], sc[1]);
-    std::string text = _outcome.levelRose() ? kw::_("LEVELUP") : std::string();
-    if (!_popup) _popup = Screen::create<GenericPopup>(false);
-    _popup->prepare(title, text, {kw::_("Retry"), showContinueButton() ? kw::_("Continue") : kw::_("Map")},
-                    {GenericPopup::call([this] {
-                         if (_popup) _popup->hide();
-                         restart();
-                     }),
-                     GenericPopup::call([this] {
-                         if (_popup) _popup->hide();
-                         quit();
-                     })},
-                    HELP_POPUP_HEIGHT);
-    _popup->display();
+Screen* ArcadeGameScreen::createEndScreen() {
+    return Screen::create<EndScreen>(_stats.get(), _session.get(), myTeam(), otherTeam(), showObjective(),
+                                     _level, static_cast<int>(totalGpWon), showMyTeamInEndScreen(), true,
+                                     showContinueButton(), _statsHome, _statsAway);
+}
+
+void ArcadeGameScreen::myTeamHandler() {
+    if (_myTeamTaken || !_ground) return;
+    _myTeamTaken = true;
+    Screen::create<ManageScreen>(_level)->display();
+    hide();
 }
 
 void ArcadeGameScreen::nextMatch() {

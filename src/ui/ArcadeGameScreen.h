@@ -66,7 +66,7 @@ class ArcadeGameScreen : public GameScreen {
     gameplay::BoosterController* boosterController() const { return _boosterController.get(); }
     view::StaminaBar* staminaBar() const { return staminaBarView; }
     platform::Sprite* helpButton() const { return _helpButton; }
-    // The message box shown now (help, results stand-in), or null.
+    // The help's message box, or null.
     GenericPopup* popup() const { return _popup; }
 
     // The booster picked before the match (the booster choice's hand-over): added to the tokens
@@ -100,12 +100,13 @@ class ArcadeGameScreen : public GameScreen {
     virtual void setAdditionnalBoosters(gameplay::BoosterController& controller);
     virtual void onFieldBooster(platform::Event& event);
     virtual void registerThirdHalfPopupAssets() {}
-    // The results of the match; null shows the stand-in box with retry and continue.
-    virtual Screen* createEndScreen() { return nullptr; }
+    // The results: retry always, my team unless the user won, continue after a win or a level-up.
+    Screen* createEndScreen() override;
+    // The team management of this level; the results report the choice twice, the first counts.
+    void myTeamHandler() override;
 
     void onHelpTouched(platform::Event& event);
     void updateStamina();
-    void showResultsStandIn();
 
     bool _leveledUp;
     bool _useSpecialRules;
@@ -122,6 +123,7 @@ class ArcadeGameScreen : public GameScreen {
   private:
     void disposeBoosters();
 
+    bool _myTeamTaken = false;
     std::unique_ptr<gameplay::BoosterController> _boosterController;
     platform::ListenerId _applyListener = 0;
 };

@@ -15,6 +15,9 @@
 #include "platform/display/TouchEvent.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
+#include "ui/ArcadeScreen.h"
+#include "ui/gamescreen/EndScreen.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/match/StaminaBar.h"
 
@@ -22,6 +25,18 @@ using ui::ArcadeGameScreen;
 using ui::GameScreen;
 
 namespace {
+
+// A story match whose final whistle the test blows itself.
+class EndingMatch : public ArcadeGameScreen {
+  public:
+    explicit EndingMatch(int level) : ArcadeGameScreen(level) {}
+    void end(unsigned userGoals, unsigned opponentGoals) {
+        _session->scores()[playerSide()] = userGoals;
+        _session->scores()[opponentSide()] = opponentGoals;
+        logStats();
+        displayResultPanel();
+    }
+};
 
 class StoryMatchTest : public testsupport::ScreenRunApp {
   protected:
@@ -44,6 +59,23 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
     bool handOver() {
         for (int i = 0; i < 1500 && !screen->canPause(); ++i) frames(1);
         return screen->canPause();
+    }
+    EndingMatch* startEnding(int level) {
+        run = std::make_unique<app::MatchRun>(level, "en_EN", 3, [&](int l) {
+            auto* made = ui::Screen::create<EndingMatch>(l);
+            screen = made;
+            return made;
+        });
+        for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+        return static_cast<EndingMatch*>(screen);
+    }
+    template <class T>
+    T* shownAs() {
+        for (int i = 0; i < 240; ++i) {
+            if (auto* s = dynamic_cast<T*>(ui::Screen::currentScreen())) return s;
+            frames(1);
+        }
+        return nullptr;
     }
     std::unique_ptr<app::MatchRun> run;
     ArcadeGameScreen* screen = nullptr;
@@ -110,4 +142,53 @@ TEST_F(StoryMatchTest, HelpPausesOnceAndResumes) {
     EXPECT_EQ(s->gameState(), GameScreen::SUSPENDED) << "back to where the help found the match";
     EXPECT_FALSE(f.juggler().paused());
     EXPECT_EQ(s->popup(), shown) << "one message box for the screen";
+}
+
+// The final whistle opens the results with the story's buttons; each way out acts once though the
+// results report it twice, and continue leads to the map with the match counted.
+TEST_F(StoryMatchTest, TheEndShowsTheResultsAndRoutesTheirChoices) {
+    struct Case {
+        unsigned userGoals, opponentGoals;
+        bool myTeam, cont;
+        const char* choice;
+    };
+    for (const Case& c : {Case{2, 0, false, true, ui::EndScreen::CONTINUE_CLICKED},
+                          Case{0, 1, true, false, ui::EndScreen::MY_TEAM_CLICKED},
+                          Case{1, 1, true, false, ui::EndScreen::RETRY_CLICKED}}) {
+        SCOPED_TRACE(std::to_string(c.userGoals) + "-" + std::to_string(c.opponentGoals));
+        EndingMatch* s = startEnding(1);
+        ASSERT_TRUE(handOver());
+        model::UserSession* user = model::Cache::instance().user();
+        const int32_t played = user->storyGamePlayed();
+        s->end(c.userGoals, c.opponentGoals);
+        auto* results = dynamic_cast<ui::EndScreen*>(s->endScreen());
+        ASSERT_NE(results, nullptr) << "the results screen, not a message box";
+        EXPECT_EQ(s->popup(), nullptr);
+        frames(2);
+        EXPECT_NE(results->retryButton(), nullptr) << "retry always";
+        EXPECT_EQ(results->myTeamButton() != nullptr, c.myTeam);
+        EXPECT_EQ(results->continueButton() != nullptr, c.cont);
+        EXPECT_EQ(user->storyGamePlayed(), played + 1);
+
+        results->dispatchEventWith(c.choice);
+        results->dispatchEventWith(c.choice);
+        const std::string choice = c.choice;
+        if (choice == ui::EndScreen::CONTINUE_CLICKED) {
+            ASSERT_NE(shownAs<ui::ArcadeScreen>(), nullptr) << "continue leads to the map";
+            ASSERT_NE(user->getLevelStats(1), nullptr);
+            EXPECT_TRUE(user->getLevelStats(1)->win()) << "the won match is in the level's statistics";
+        } else if (choice == ui::EndScreen::MY_TEAM_CLICKED) {
+            auto* manage = shownAs<ui::ManageScreen>();
+            ASSERT_NE(manage, nullptr);
+            EXPECT_EQ(manage->level(), 1);
+        } else {
+            for (int i = 0; i < 240 && ui::Screen::currentScreen() == s; ++i) frames(1);
+            auto* again = shownAs<ArcadeGameScreen>();
+            ASSERT_NE(again, nullptr);
+            EXPECT_NE(again, s) << "a new match of the level";
+            EXPECT_EQ(again->level(), 1);
+        }
+        run.reset();
+        screen = nullptr;
+    }
 }
