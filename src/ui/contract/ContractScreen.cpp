@@ -20,12 +20,12 @@
 #include "ui/TopMenuBar.h"
 #include "ui/contract/PlayerContractPanel.h"
 #include "ui/contract/PlayerSkillsPanel.h"
-#include "ui/manage/FigureStandIn.h"
 #include "ui/manage/HirePlayerScreen.h"
 #include "ui/manage/ManageScreen.h"
+#include "ui/manage/PlayerAsset.h"
 #include "ui/manage/PlayerPanel.h"
 #include "ui/manage/PlayerPositionPanel.h"
-#include "ui/manage/SkillStar.h"
+#include "ui/manage/TeamSkillPanel.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/SkinnedTextfields.h"
@@ -114,19 +114,27 @@ void ContractScreen::registerAssets() {
     std::vector<model::BasePlayerData*> keepers;
     for (const auto& k : model::GameData::pro_keepers()) keepers.push_back(k.get());
     for (const auto& k : model::GameData::star_keepers()) keepers.push_back(k.get());
-    registerPlayers(keepers);
-    FigureStandIn::registerArt();
-    SkillStar::registerAssets();
+    registerKeepers(keepers);
+    TeamSkillPanel::registerAssets();
     HirePlayerScreen::registerAssets();
     GenericPopup::registerAssets();
 }
 
-void ContractScreen::registerPlayers(const std::vector<model::BasePlayerData*>&) {
-    // The stand-in figure is one drawing for every player; the kit-coloured figures register here.
+// Every figure wears the user's home kit, the players' one to hire as much as the owned ones.
+void ContractScreen::registerPlayers(const std::vector<model::BasePlayerData*>& players) {
+    auto* user = profile();
+    const model::TeamColor shirt = user ? user->team()->homeShirtColor() : model::TeamColor{};
+    const model::TeamColor shorts = user ? user->team()->homeShortColor() : model::TeamColor{};
+    for (auto* p : players)
+        if (p) PlayerAsset::registerBody(*p, shirt, shorts);
 }
 
 void ContractScreen::registerKeepers(const std::vector<model::BasePlayerData*>& keepers) {
-    registerPlayers(keepers);
+    auto* user = profile();
+    const model::TeamColor shirt = user ? user->team()->homeKeeperColor() : model::TeamColor{};
+    const model::TeamColor shorts = user ? user->team()->homeShortColor() : model::TeamColor{};
+    for (auto* k : keepers)
+        if (k) PlayerAsset::registerBody(*k, shirt, shorts);
 }
 
 bool ContractScreen::possessesPlayer(const model::BasePlayerData& pData) const {
@@ -156,6 +164,7 @@ void ContractScreen::init() {
         if (back) (void)removeChild(back, true);
         if (backBg) (void)removeChild(backBg, true);
         _stars.clear();
+        _figures.clear();
         _pager = nullptr;
     }
     _initialized = true;
@@ -257,11 +266,12 @@ void ContractScreen::buildPage(int index) {
         plate->setPosition(rows->x() + (rows->width() - plate->width()) / 2, below + POSITION_GAP * s);
     }
 
-    auto figure = FigureStandIn::make(p);
+    auto figure = std::make_unique<PlayerAsset>(p);
     figure->setScale(s);
+    figure->play(0);
     const double lift = p.id().find("rb") != std::string::npos ? ROBOT_LIFT : 0;
     figure->setPosition(FIGURE_LEFT * s, H - FIGURE_BOTTOM * s - figure->height() - lift * s);
-    page->addChild(std::move(figure));
+    _figures[&p] = page->addChild(std::move(figure));
     drawStar(p);
 
     if (!owned) {
@@ -292,10 +302,15 @@ void ContractScreen::drawStar(model::BasePlayerData& p) {
         _stars[&p] = holder;
     }
     holder->removeChildren(0, -1, true);
-    auto* star = SkillStar::display(p.skill(), holder, 0, 0, STAR_SCALE * s);
-    const double figureTop = H - FIGURE_BOTTOM * s - FigureStandIn::FIGURE_HEIGHT * s;
-    star->setPosition(FIGURE_LEFT * s + (FigureStandIn::FIGURE_HEIGHT * s * 0.6 - star->width()) / 2,
-                      figureTop - STAR_ABOVE * s);
+    auto* star = holder->addNew<platform::Sprite>();
+    TeamSkillPanel::displayStar(p.skill(), *star, 0, 0);
+    star->setScale(STAR_SCALE * s);
+    // Centred over the figure's head.
+    auto figure = _figures.find(&p);
+    const double figureLeft = figure != _figures.end() ? figure->second->x() : FIGURE_LEFT * s;
+    const double figureW = figure != _figures.end() ? figure->second->width() : 0;
+    const double figureTop = figure != _figures.end() ? figure->second->y() : H - FIGURE_BOTTOM * s;
+    star->setPosition(figureLeft + (figureW - star->width()) / 2, figureTop - STAR_ABOVE * s);
 }
 
 void ContractScreen::badgeTouched() {
@@ -330,6 +345,7 @@ void ContractScreen::hireConfirmed() {
     if (auto* hired = user->team()->player(static_cast<size_t>(user->team()->indexOf(p.id()))))
         if (index >= 0 && static_cast<size_t>(index) < _orderedPlayers.size()) {
             _stars.erase(_orderedPlayers[static_cast<size_t>(index)]);
+            _figures.erase(_orderedPlayers[static_cast<size_t>(index)]);
             _orderedPlayers[static_cast<size_t>(index)] = hired;
             _landingPlayer = hired;
         }
@@ -377,6 +393,7 @@ void ContractScreen::dispose() {
     _pager = nullptr;
     _content = nullptr;
     _stars.clear();
+    _figures.clear();
     _pages.clear();
     _pendingPages.clear();
     Screen::dispose();

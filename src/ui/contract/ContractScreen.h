@@ -82,6 +82,7 @@ class ContractScreen : public Screen {
     platform::DisplayObjectContainer* _content = nullptr;
     std::vector<std::unique_ptr<platform::DisplayObject>> _pendingPages;
     std::map<const model::BasePlayerData*, platform::DisplayObjectContainer*> _stars;
+    std::map<const model::BasePlayerData*, platform::DisplayObject*> _figures;
     HirePlayerScreen* _hireScreen = nullptr;
     std::weak_ptr<Screen*> _hireLife;
     bool _initialized = false;

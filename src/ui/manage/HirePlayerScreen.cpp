@@ -12,7 +12,7 @@
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VNode.h"
 #include "ui/Button.h"
-#include "ui/manage/FigureStandIn.h"
+#include "ui/manage/PlayerAsset.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinPartFactory.h"
@@ -85,7 +85,8 @@ void HirePlayerScreen::init() {
         }
     }
 
-    auto figure = FigureStandIn::make(*_pData);
+    auto figure = std::make_unique<PlayerAsset>(*_pData);
+    figure->play(0);
     figure->setPosition((W - figure->width()) / 2, 24 + DESCRIPTION_HEIGHT + 10);
     _container->addChild(std::move(figure));
 

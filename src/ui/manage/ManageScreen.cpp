@@ -8,7 +8,9 @@
 #include "kw/sounds/SoundManager.h"
 #include "model/BasePlayerData.h"
 #include "model/Cache.h"
+#include "model/TeamColor.h"
 #include "model/UserSession.h"
+#include "model/UserTeamData.h"
 #include "model/World.h"
 #include "model/WorldAltern.h"
 #include "model/WorldData.h"
@@ -24,10 +26,10 @@
 #include "ui/GameScreen.h"
 #include "ui/TopMenuBar.h"
 #include "ui/contract/ContractScreen.h"
-#include "ui/manage/FigureStandIn.h"
+#include "ui/manage/PlayerAsset.h"
 #include "ui/manage/PlayerNamePanel.h"
 #include "ui/manage/PlayerSelectorPanel.h"
-#include "ui/manage/SkillStar.h"
+#include "ui/manage/TeamSkillPanel.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SoundTable.h"
@@ -61,7 +63,6 @@ platform::ColorTransform toPlatform(const model::ColorTransform& t) {
 // The team panel, in its own units.
 constexpr double BADGE_Y = 10, BADGE_FRAME = 60, BAR_HEIGHT = 34, BAR_NARROWER = 10, BAR_BELOW = 12;
 constexpr double STARS_X = 145, STARS_BELOW = 55, PANEL_MARGIN = 20;
-constexpr double STAR_GAP = 2;
 // Figures, in units of the pitch art times f.
 constexpr double FIELD_LEFT = 340, FIELD_ABOVE = 80, KEEPER_LEFT = 180, KEEPER_ABOVE = 70 + 55;
 // Figure labels, in the figure's units.
@@ -115,8 +116,13 @@ void ManageScreen::loadAssets() {
         if (const model::Badge* b = user->team()->badgeClass(); b && platform::SymbolLibrary::has(b->art))
             assets.registerDisplayObject(platform::SymbolLibrary::create(b->art), "badge");
     }
-    SkillStar::registerAssets();
-    FigureStandIn::registerArt();
+    TeamSkillPanel::registerAssets();
+    if (auto* user = profile()) {
+        const auto& team = *user->team();
+        for (const auto& p : team.players())
+            PlayerAsset::registerBody(*p, p->role() & 8 ? team.homeKeeperColor() : team.homeShirtColor(),
+                                      team.homeShortColor());
+    }
     const model::World* world = model::WorldData::getWorldByLevel(std::min(_level, 40));
     assets.registerDisplayObject(
         platform::SymbolLibrary::create(world ? world->manageClass : "manage_russia"), "bg");
@@ -207,13 +213,8 @@ void ManageScreen::createTeamPanel() {
         }
     }
     // Five stars, each filled by what remains of the team's rating.
-    double remaining = team.teamStars();
-    double x = STARS_X;
-    for (int i = 0; i < 5; ++i) {
-        auto* star = SkillStar::display(std::min(1.0, remaining), panel, x, frameTop + STARS_BELOW);
-        remaining = std::max(0.0, remaining - 1);
-        x += star->width() + STAR_GAP;
-    }
+    auto* stars = panel->addChild(std::make_unique<TeamSkillPanel>(team));
+    stars->display(STARS_X, frameTop + STARS_BELOW);
     panel->setScale(s);
     panel->setPosition(0, 0);
     // Placed by what it draws: the badge's picture may stand off its own origin.
@@ -237,8 +238,9 @@ void ManageScreen::createPlayersField(int) {
     if (_pTeam) setChildIndex(_pTeam, numChildren() - 1);
 
     auto place = [&](model::BasePlayerData& p, double x, double yBottom, unsigned role) {
-        auto figure = FigureStandIn::make(p);
+        auto figure = std::make_unique<PlayerAsset>(p);
         figure->setScale(s);
+        figure->play(0);
         auto* fig = _playersField->addChild(std::move(figure));
         fig->setPosition(x, yBottom - fig->height());
         addPlayerName(*fig, p, role);
@@ -291,7 +293,10 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
             const double labelW = label->width(), labelY = top - label->height();
             label->setPosition((w - labelW) / 2, labelY);
             figure.addChild(std::move(label));
-            SkillStar::display(p.skill(), &figure, (w + labelW) / 2 + STAR_RIGHT, labelY, STAR_SCALE);
+            auto* star = figure.addNew<platform::Sprite>();
+            TeamSkillPanel::displayStar(p.skill(), *star, 0, 0);
+            star->setScale(STAR_SCALE);
+            star->setPosition((w + labelW) / 2 + STAR_RIGHT, labelY);
         }
     }
 }

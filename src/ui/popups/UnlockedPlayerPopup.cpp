@@ -10,15 +10,17 @@
 #include "model/Cache.h"
 #include "model/KeeperData.h"
 #include "model/PlayerData.h"
+#include "model/TeamColor.h"
 #include "model/UserSession.h"
+#include "model/UserTeamData.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "ui/Button.h"
 #include "ui/contract/PlayerSkillsPanel.h"
-#include "ui/manage/FigureStandIn.h"
 #include "ui/manage/ManageScreen.h"
+#include "ui/manage/PlayerAsset.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -83,7 +85,16 @@ void UnlockedPlayerPopup::registerAssets() {
         assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
     assets.registerSkinnedObject(std::make_unique<PlayerSkillsPanel>(), PlayerSkillsPanel::NAME);
-    FigureStandIn::registerArt();
+    if (!_pData) return;
+    if (auto* user = profile()) {
+        const auto& team = *user->team();
+        PlayerAsset::registerBody(*_pData,
+                                  _pData->role() & 8 ? team.homeKeeperColor() : team.homeShirtColor(),
+                                  team.homeShortColor());
+    } else {
+        PlayerAsset::registerBody(*_pData, model::TeamColor{}, model::TeamColor{});
+    }
+    PlayerAsset::registerPortrait(*_pData);
 }
 
 void UnlockedPlayerPopup::addText(const std::string& text, double x, double y, double w, double h,
@@ -127,8 +138,7 @@ void UnlockedPlayerPopup::init() {
     auto* portrait = _container->addNew<platform::Sprite>();
     portrait->setPosition(frame->x(), frame->y());
     portrait->setClipRect(platform::Rectangle{4, 4, frame->width() - 8, frame->height() - 8});
-    auto head = FigureStandIn::make(p);
-    head->setScale(2);
+    auto head = PlayerAsset::getPortrait(p);
     head->setPosition((frame->width() - head->width()) / 2, 6);
     portrait->addChild(std::move(head));
     auto* lock = _container->addChild(assets.createImage("unlocker"));
@@ -144,7 +154,8 @@ void UnlockedPlayerPopup::init() {
 
     auto* light = _container->addChild(assets.createImage("light"));
     light->setPosition(W - light->width() - LIGHT_RIGHT, LIGHT_TOP);
-    auto figure = FigureStandIn::make(p);
+    auto figure = std::make_unique<PlayerAsset>(p);
+    figure->play(0);
     figure->setPosition(light->x() + (light->width() - figure->width()) / 2, light->y() + 50);
     _container->addChild(std::move(figure));
 

@@ -22,7 +22,7 @@
 #include "ui/Button.h"
 #include "ui/PageSwapper.h"
 #include "ui/SimpleLoadingScreen.h"
-#include "ui/manage/FigureStandIn.h"
+#include "ui/manage/PlayerAsset.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinPartFactory.h"
@@ -93,6 +93,11 @@ bool printable(uint32_t cp) {
         return false;  // invisible format and direction controls
     return cp != 0xfeff;
 }
+
+// The page's figure body, registered in its team's kit.
+std::string bodyName(const model::BasePlayerData& p, int page) {
+    return p.name() + ui::PlayerAsset::BODY_SUFFIX + "_" + std::to_string(page);
+}
 }  // namespace
 
 TeamCreationScreen::TeamCreationScreen(SeedMaker seed, std::vector<const model::UserTeamData*> teams)
@@ -142,9 +147,12 @@ void TeamCreationScreen::loadAssets() {
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), TEXT_FIELDS);
     assets.registerSkinnedObject(std::make_unique<TCSkinnedTextFields>(), TC_FIELDS);
-    FigureStandIn::registerArt();
     for (size_t i = 0; i < _teams.size(); ++i) {
         const auto& team = *_teams[i];
+        // Teams may share a player: each page's figure wears its own team's kit.
+        if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr)
+            PlayerAsset::registerBody(*p, team.homeShirtColor(), team.homeShortColor(),
+                                      "_" + std::to_string(i));
         auto bar = platform::SymbolLibrary::create("teamColorBg");
         bar->setColorTransform(toPlatform(team.homeShirtColor().toColorTransform()));
         assets.registerDisplayObject(std::move(bar), "teamColorBg_" + std::to_string(i));
@@ -329,7 +337,7 @@ platform::DisplayObjectContainer* TeamCreationScreen::createPage(const model::Us
     onTv->setPosition(screen->x(), screen->y());
     onTv->setClipRect(platform::Rectangle{0, 0, screen->width(), screen->height()});
     if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr) {
-        auto figure = FigureStandIn::make(*p);
+        auto figure = std::make_unique<PlayerAsset>(*p, true, bodyName(*p, index));
         figure->setScale(0.8);
         figure->setPosition((screen->width() - figure->width()) / 2, 8);
         onTv->addChild(std::move(figure));
@@ -352,7 +360,8 @@ platform::DisplayObjectContainer* TeamCreationScreen::createPage(const model::Us
             }
         }
     if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr) {
-        auto figure = FigureStandIn::make(*p);
+        auto figure = std::make_unique<PlayerAsset>(*p, true, bodyName(*p, index));
+        figure->play(0);
         figure->setPosition(-60, p->robotic() ? 20 : 0);
         if (p->robotic()) figure->setScale(1.5);
         page->addChild(std::move(figure));
