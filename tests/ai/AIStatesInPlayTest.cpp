@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ai/MatchAI.h"
 #include "ai/PlayerAI.h"
+#include "ai/playerstates/DefensiveState.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
+#include "gameplay/RoboticFieldPlayer.h"
 #include "gameplay/Team.h"
+#include "model/GameSession.h"
 #include "support/engine/EngineApp.h"
 #include "support/engine/TeamMatch.h"
 
@@ -20,10 +24,27 @@ class AIStatesInPlayTest : public enginetest::EngineApp {
   protected:
     void SetUp() override {
         EngineApp::SetUp();
+        start({});
+    }
+    // A fresh match whose bottom side fields these records (the default squad when empty).
+    void start(std::vector<std::string> downIds) {
+        match.reset();
         enginetest::SideSetup up, down;
         up.ai = down.ai = &ai::MatchAI::instance();
+        down.fieldIds = std::move(downIds);
         match = std::make_unique<enginetest::TeamMatch>(*driver, 5, up, down);
         match->play();
+    }
+    ai::DefensiveState& defence(gameplay::Team& t, gameplay::FieldPlayer* p) {
+        return *dynamic_cast<ai::DefensiveState*>(brain(t, p).state(1));
+    }
+    // A top-side attacker holding the ball at (x, y).
+    gameplay::FieldPlayer* carrier(double x, double y) {
+        gameplay::FieldPlayer* c = nearest(*match->up, math::Vector2D(x, y));
+        c->translate(x, y);
+        looseBall(x, y);
+        match->ball->setBallController(c);
+        return c;
     }
     void TearDown() override {
         match.reset();
@@ -110,6 +131,92 @@ TEST_F(AIStatesInPlayTest, TheNearestPlayerOfEachSideChasesALooseBall) {
         if (match->ball->ballController()) held = f;
     }
     EXPECT_GE(held, 0);
+}
+
+// A slide, or a robot's magnet charge.
+bool fired(gameplay::FieldPlayer& p) {
+    if (auto* robot = dynamic_cast<gameplay::RoboticFieldPlayer*>(&p)) return robot->magnet() != nullptr;
+    return p.checkTackling();
+}
+
+struct TackleDelayCase {
+    const char* kind;
+    std::vector<std::string> ids;
+    bool robot;  // the delay is a second whatever the record says; else the player's reaction time
+};
+
+// A carrier in the bottom penalty area: the bottom defender who engages him tackles for certain once
+// in range, and the tackle comes the delay after the decision.
+TEST_F(AIStatesInPlayTest, ADefendersTackleFollowsItsDecisionAfterItsDelay) {
+    const TackleDelayCase cases[] = {
+        {"default", {}, false},
+        {"robot", {"robot_1", "robot_2", "robot_3", "robot_4"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        start(c.ids);
+        frames(1);
+        for (auto* p : match->down->players()) {
+            brain(*match->down, p).setActionOnBall(true);
+            // Amateurs rarely tackle; robots start at 70, already certain in their own penalty area.
+            if (!c.robot) p->params().tackleProba = 100;
+        }
+        // He keeps the ball: a shot would make the tackle refuse a fast ball.
+        brain(*match->up, carrier(685, 2500)).setActionOnBall(false);
+        gameplay::FieldPlayer* decided = nullptr;
+        double decidedMs = -1, firedMs = -1;
+        for (int f = 0; f < 240 && firedMs < 0; ++f) {
+            frames(1);
+            const double now = model::GameSession::millisecond();
+            for (auto* p : match->down->players())
+                if (!decided && defence(*match->down, p).tackleTimeoutId() != -1) {
+                    decided = p;
+                    decidedMs = now;
+                }
+            if (decided && fired(*decided)) firedMs = now;
+        }
+        ASSERT_NE(decided, nullptr);
+        ASSERT_GE(firedMs, 0);
+        EXPECT_EQ(decided->isRobot(), c.robot);
+        const double delay = c.robot ? 1000 : brain(*match->down, decided).reactionTime();
+        if (c.robot) {
+            EXPECT_NE(brain(*match->down, decided).reactionTime(), 1000);
+        }
+        // The decision and the tackle are seen at frame ends: within one frame of the delay.
+        EXPECT_GE(firedMs - decidedMs, delay - 17);
+        EXPECT_LE(firedMs - decidedMs, delay + 17);
+    }
+}
+
+struct TackleAimCase {
+    const char* kind;
+    std::vector<std::string> ids;
+    bool atCarrier;  // else along the angle the decision handed over
+};
+
+// A tackle handed a stale angle (north) while the carrier stands east of the defender: the zombie
+// lunges at the carrier, anybody else slides along the angle he was given.
+TEST_F(AIStatesInPlayTest, AZombiesTackleHeadsForTheCarrierWhereHeStandsWhenItFires) {
+    const double PI = 3.141592653589793;
+    const TackleAimCase cases[] = {
+        {"default", {}, false},
+        {"zombie", {"zombie_1", "zombie_2", "zombie_3", "zombie_4"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        start(c.ids);
+        frames(1);
+        gameplay::FieldPlayer* d = match->down->players().front();
+        EXPECT_EQ(d->isZombie(), c.atCarrier);
+        const math::Vector2D at = d->position();
+        gameplay::FieldPlayer* carrying = carrier(at.x + 120, at.y - 40);
+        const double toCarrier = math::Vector2D::angleBetween(at, carrying->position());
+        defence(*match->down, d).tackle(PI / 2);
+        const double expected = c.atCarrier ? toCarrier : PI / 2;
+        const math::Vector2D& push = d->currentForce();
+        EXPECT_NEAR(std::remainder(std::atan2(-push.y, push.x) - expected, 2 * PI), 0, 1e-6);
+        EXPECT_EQ(defence(*match->down, d).tackleTimeoutId(), -1);
+    }
 }
 
 }  // namespace
