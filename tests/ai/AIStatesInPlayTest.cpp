@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/KeeperAI.h"
 #include "ai/MatchAI.h"
 #include "ai/PlayerAI.h"
 #include "ai/playerstates/DefensiveState.h"
@@ -216,6 +217,55 @@ TEST_F(AIStatesInPlayTest, AZombiesTackleHeadsForTheCarrierWhereHeStandsWhenItFi
         const math::Vector2D& push = d->currentForce();
         EXPECT_NEAR(std::remainder(std::atan2(-push.y, push.x) - expected, 2 * PI), 0, 1e-6);
         EXPECT_EQ(defence(*match->down, d).tackleTimeoutId(), -1);
+    }
+}
+
+struct KeeperShotCase {
+    const char* what;
+    bool top;
+    double side, along;  // ball from the keeper: sideways, and toward the pitch
+    double aimX;         // where along the goal line, from the keeper, the shot heads
+    bool dive;
+};
+
+// A fast ball close to the keeper: he dives only when its line crosses the goal line within a keeper
+// width of his area, on either side of the pitch; the dive stays within 150 of where he stood.
+TEST_F(AIStatesInPlayTest, AKeeperDivesOnlyAtAFastBallWhoseLineCrossesNearHisArea) {
+    const KeeperShotCase cases[] = {
+        {"top, at the goal", true, 60, 40, 0, true},
+        {"top, wide", true, 140, 40, 600, false},
+        {"bottom, at the goal", false, -60, 40, 0, true},
+        {"bottom, wide", false, -140, 40, -600, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start({});
+        frames(1);
+        gameplay::Team& side = c.top ? *match->up : *match->down;
+        gameplay::Keeper* k = side.keeper();
+        auto* ai = dynamic_cast<ai::KeeperAI*>(side.keeperAI());
+        ASSERT_NE(ai, nullptr);
+        const math::Vector2D at = k->position();
+        const double n = c.top ? 1 : -1;  // toward the pitch
+        const double goalY = c.top ? 0 : match->ground->fieldHeight;
+        looseBall(at.x + c.side, at.y + n * c.along);
+        const double dx = at.x + c.aimX - match->ball->position().x, dy = goalY - match->ball->position().y;
+        const double l = std::hypot(dx, dy);
+        match->ball->shoot(dx / l * 150000, dy / l * 150000, 0);
+        bool pending = false, dived = false;
+        double farthest = 0;
+        for (int f = 0; f < 30; ++f) {
+            frames(1);
+            pending = pending || ai->pendingDive();
+            const std::string st(k->state());
+            if (st == "middle" || st == "left" || st == "right") {
+                dived = true;
+                farthest = std::max(farthest, std::fabs(ai->destination().x - at.x));
+            }
+        }
+        EXPECT_EQ(pending, c.dive);
+        EXPECT_EQ(dived, c.dive);
+        EXPECT_LE(farthest, ai::KeeperAI::DIVE_RADIUS + 1);
     }
 }
 
