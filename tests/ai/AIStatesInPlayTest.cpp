@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ai/MatchAI.h"
 #include "ai/PlayerAI.h"
 #include "ai/playerstates/DefensiveState.h"
+#include "ai/playerstates/OffensiveHasBall.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
@@ -37,7 +39,7 @@ class AIStatesInPlayTest : public enginetest::EngineApp {
         match->play();
     }
     ai::DefensiveState& defence(gameplay::Team& t, gameplay::FieldPlayer* p) {
-        return *dynamic_cast<ai::DefensiveState*>(brain(t, p).state(1));
+        return *dynamic_cast<ai::DefensiveState*>(brain(t, p).state(ai::PlayerAIState::DEFENSIVE));
     }
     // A top-side attacker holding the ball at (x, y).
     gameplay::FieldPlayer* carrier(double x, double y) {
@@ -266,6 +268,56 @@ TEST_F(AIStatesInPlayTest, AKeeperDivesOnlyAtAFastBallWhoseLineCrossesNearHisAre
         EXPECT_EQ(pending, c.dive);
         EXPECT_EQ(dived, c.dive);
         EXPECT_LE(farthest, ai::KeeperAI::DIVE_RADIUS + 1);
+    }
+}
+
+struct ShotChanceCase {
+    const char* zone;
+    double x, y;      // the carrier, attacking the top goal
+    bool alone;       // every opponent field player behind him
+    double keeperDx;  // the top keeper beside him by this much, at his goal line otherwise
+    double chance;    // NaN: the record's own
+};
+
+// The bottom carrier's shot decision, drawn afresh many times on one spot: how often a shot is
+// scheduled, zone by zone.
+TEST_F(AIStatesInPlayTest, TheCarriersShotChanceFollowsTheZoneHeIsIn) {
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const ShotChanceCase cases[] = {
+        {"outside the shoot area", 685, 1000, false, 0, 0},
+        {"shoot area", 685, 600, false, 0, NaN},
+        {"near goal", 685, 300, false, 0, 0.2},
+        {"near goal, alone, the keeper in the way", 685, 300, true, 0, 0.01},
+        {"alone, the keeper beaten", 685, 300, true, 200, 0.2},
+    };
+    const int DRAWS = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        start({});
+        frames(1);
+        gameplay::FieldPlayer* me = match->down->players().front();
+        ai::PlayerAI& b = brain(*match->down, me);
+        b.setActionOnBall(true);
+        me->translate(c.x, c.y);
+        looseBall(c.x, c.y);
+        match->ball->setBallController(me);
+        double x = 100;
+        for (auto* o : match->up->players()) {
+            o->translate(x, c.alone ? c.y + 400 : c.y - 200);
+            x += 300;
+        }
+        match->up->keeper()->translate(c.x + c.keeperDx, c.keeperDx != 0 ? c.y - 50 : 60);
+        auto* state = dynamic_cast<ai::OffensiveHasBall*>(b.state(ai::PlayerAIState::OFFENSIVE_POSSESSION));
+        ASSERT_NE(state, nullptr);
+        int shots = 0;
+        for (int i = 0; i < DRAWS; ++i) {
+            state->reset();
+            state->run();
+            ASSERT_FALSE(me->checkHasJustShooted());
+            if (state->shootTimeoutId() != -1) ++shots;
+        }
+        const double p = std::isnan(c.chance) ? me->pData().shootProba() / 100 : c.chance;
+        EXPECT_NEAR(double(shots) / DRAWS, p, 4 * std::sqrt(p * (1 - p) / DRAWS) + 0.005);
     }
 }
 
