@@ -10,6 +10,7 @@
 #include "platform/display/BitmapFont.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/HeadlessApp.h"
+#include "ui/TopMenuBar.h"
 #include "view/SoundTable.h"
 #include "view/ViewFixture.h"
 
@@ -41,6 +42,8 @@ class ScreenRunApp : public HeadlessApp {
   private:
     void resetAll() {
         resetBefore();
+        // The bar outlives its screens and follows the profile it was built on.
+        ui::TopMenuBar::release();
         model::Cache::resetForTests();
         mobile::MobileClientCache::resetInstance();
         kw::Time::resetForTests();
