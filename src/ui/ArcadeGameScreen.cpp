@@ -218,15 +218,15 @@ void ArcadeGameScreen::onHelpTouched(platform::Event& event) {
     _popup->display();
 }
 
+Screen* ArcadeGameScreen::displayPauseMenu(bool showInterface) {
+    Screen* menu = GameScreen::displayPauseMenu(showInterface);
+    if (menu) Fx::pauseFx(_tweenDic);
+    return menu;
+}
+
 void ArcadeGameScreen::resumeGame() {
     if (!(_gameState & PAUSED)) return;
-    _gameState &= ~PAUSED;
-    if (!(_gameState & SUSPENDED)) {
-        _session->resume();
-        _stats->resume();
-        _gameState |= PLAYING;
-    }
-    resume();
+    GameScreen::resumeGame();
     Fx::resumeFx(_tweenDic);
 }
 
@@ -351,11 +351,6 @@ void ArcadeGameScreen::nextMatch() {
     bool keepMark = _disposedSession;
     Screen::create<ArcadeGameScreen>(_level, keepMark && _leveledUp, false, _loadedPDatas, _useSpecialRules)
         ->display();
-}
-
-void ArcadeGameScreen::restart() {
-    hide();
-    nextMatch();
 }
 
 void ArcadeGameScreen::quit() {
