@@ -369,6 +369,8 @@ void ArcadeGameScreen::quit() {
 
 void ArcadeGameScreen::hide() {
     if (_popup) _popup->hide();
+    // The hide takes the pitch away, and the tokens and sparks live on it: they go first.
+    disposeBoosters();
     GameScreen::hide();
 }
 

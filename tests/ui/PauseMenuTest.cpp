@@ -356,15 +356,16 @@ TEST_F(PauseMenuTest, OptionsAreSavedAndApplied) {
          {Choice{&OptionsPopup::standardButton, "camera", 1}, Choice{&OptionsPopup::tvButton, "camera", 2},
           Choice{&OptionsPopup::soundOffButton, "audio", "mute"},
           Choice{&OptionsPopup::soundOnButton, "audio", "loud"},
-          Choice{&OptionsPopup::rightHandButton, "handControl", "right"},
-          Choice{&OptionsPopup::leftHandButton, "handControl", "left"}}) {
+          Choice{&OptionsPopup::rightHandButton, "hand_control", "right"},
+          Choice{&OptionsPopup::leftHandButton, "hand_control", "left"}}) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
         ui::Button* b = (o->*c.button)();
         tap(b);
         EXPECT_DOUBLE_EQ(b->alpha(), 1);
         EXPECT_EQ(stored()[c.key], c.value);
-        if (std::string(c.key) == "audio")
+        if (std::string(c.key) == "audio") {
             EXPECT_EQ(kw::SoundManager::instance().soundMuted(), c.value == "mute");
+        }
     }
     EXPECT_EQ(m->camera()->type(), view::Camera::TV);
     EXPECT_NE(m->controlGui()->home().x, rightHome);
