@@ -3,6 +3,7 @@
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/MultiplayerScreen.h"
+#include "ui/OptionsPopup.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/manage/ManageScreen.h"
@@ -32,6 +33,8 @@ void MenuTargets::install() {
     ui::MenuNavigation::set(Target::WorldSelector, [](int) -> ui::Screen* {
         return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
     });
+    ui::MenuNavigation::set(Target::Options,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::OptionsPopup>(); });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.

@@ -218,15 +218,15 @@ void ArcadeGameScreen::onHelpTouched(platform::Event& event) {
     _popup->display();
 }
 
+Screen* ArcadeGameScreen::displayPauseMenu(bool showInterface) {
+    Screen* menu = GameScreen::displayPauseMenu(showInterface);
+    if (menu) Fx::pauseFx(_tweenDic);
+    return menu;
+}
+
 void ArcadeGameScreen::resumeGame() {
     if (!(_gameState & PAUSED)) return;
-    _gameState &= ~PAUSED;
-    if (!(_gameState & SUSPENDED)) {
-        _session->resume();
-        _stats->resume();
-        _gameState |= PLAYING;
-    }
-    resume();
+    GameScreen::resumeGame();
     Fx::resumeFx(_tweenDic);
 }
 
@@ -353,11 +353,6 @@ void ArcadeGameScreen::nextMatch() {
         ->display();
 }
 
-void ArcadeGameScreen::restart() {
-    hide();
-    nextMatch();
-}
-
 void ArcadeGameScreen::quit() {
     model::UserSession* user = profile();
     StoryProgression::Target target;
@@ -374,6 +369,8 @@ void ArcadeGameScreen::quit() {
 
 void ArcadeGameScreen::hide() {
     if (_popup) _popup->hide();
+    // The hide takes the pitch away, and the tokens and sparks live on it: they go first.
+    disposeBoosters();
     GameScreen::hide();
 }
 

@@ -72,11 +72,12 @@ class ArcadeGameScreen : public GameScreen {
     // The booster picked before the match (the booster choice's hand-over): added to the tokens
     // when play starts.
     void chooseBooster(const model::BoosterInfo& info) { _chosenBooster = info; }
+    // The help's pulse stops with the match and comes back with it.
+    Screen* displayPauseMenu(bool showInterface = true) override;
     // Resumes play after the help or the pause menu.
-    virtual void resumeGame();
+    void resumeGame() override;
     // A new match of the same level and mission.
-    virtual void nextMatch();
-    void restart();
+    void nextMatch() override;
     void quit() override;
     void hide() override;
     void dispose() override;

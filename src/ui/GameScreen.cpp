@@ -45,6 +45,8 @@
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
+#include "ui/OptionsPopup.h"
+#include "ui/PauseScreen.h"
 #include "ui/SimpleLoadingScreen.h"
 #include "ui/gamescreen/BigScorePanel.h"
 #include "ui/gamescreen/BigScorePanelSkin.h"
@@ -359,6 +361,8 @@ void GameScreen::loadAssets() {
     PortraitPanel::registerTeam(*_otherTeam, PortraitPanel::AWAY,
                                 controller::PlayerSkinner::opponentKit(*_myTeam, *_otherTeam));
     registerSupplements();
+    PauseScreen::registerAssets();
+    OptionsPopup::registerAssets();
     if (_kickOff)
         for (Message* m : {_kickOff, _goalM, _halfM, _winM, _loseM, _drawM})
             if (m) m->loadAssets();
@@ -628,6 +632,7 @@ void GameScreen::startScreenHidden() {
     _awaitingWalkOn = false;
     onStartScreenHidden();
     _canPause = true;
+    listenBackground(true);
     _controlGui->setVisible(true);
     if (auto* shoot = _controlGui->shootStick()) shoot->setVisible(true);
     _scorePanel->setVisible(true);
@@ -1027,6 +1032,7 @@ Screen* GameScreen::endScreen() const {
 
 void GameScreen::displayResultPanel() {
     _canPause = false;
+    listenBackground(false);
     detachEndScreen(true);
     _endScreen = createEndScreen();
     if (_endScreen) {
@@ -1282,8 +1288,65 @@ void GameScreen::onAutoTouched(platform::Event& event) {
     event.stopPropagation();
 }
 
-void GameScreen::backClickedHandler(platform::Event& event) {
-    Screen::backClickedHandler(event);
+// Unlike other screens' back, the score panel stays armed: every tap may pause.
+void GameScreen::backClickedHandler(platform::Event&) {
+    if (!_canPause) return;
+    if (platform::Sound* s = sound("ButtonHit")) kw::SoundManager::instance().PlaySound(s);
+    displayPauseMenu();
+}
+
+platform::EventDispatcher* GameScreen::backKeyTarget() const {
+    return _scorePanel;
+}
+
+void GameScreen::onBackground() {
+    if (_gameState & PLAYING) displayPauseMenu();
+}
+
+void GameScreen::listenBackground(bool on) {
+    if (!platform::NativeStage::exists()) {
+        _deactivateListener = 0;
+        return;
+    }
+    auto& stage = platform::NativeStage::instance();
+    if (on && !_deactivateListener) {
+        _deactivateListener = stage.addEventListener(platform::NativeStage::DEACTIVATE,
+                                                     [this](platform::Event&) { onBackground(); });
+    } else if (!on && _deactivateListener) {
+        stage.removeEventListener(_deactivateListener);
+        _deactivateListener = 0;
+    }
+}
+
+std::string GameScreen::pauseTitle() const {
+    return kw::_("game paused");
+}
+
+Screen* GameScreen::displayPauseMenu(bool showInterface) {
+    if (_gameState & PAUSED) return nullptr;
+    bool suspended = _gameState & SUSPENDED;
+    if (!suspended) {
+        if (_session) _session->pause();
+        if (_stats) _stats->pause();
+    }
+    _gameState = PAUSED | (suspended ? SUSPENDED : 0u);
+    pause();
+    auto* menu = Screen::create<PauseScreen>(this, showInterface, showRetryButton(), pauseTitle());
+    menu->display(false);
+    return menu;
+}
+
+void GameScreen::resumeGame() {
+    // Nothing to leave: a stray resume must not restart a replay's stopped clock.
+    if (!(_gameState & PAUSED)) return;
+    if ((_gameState & PAUSED) && !(_gameState & SUSPENDED)) {
+        _gameState = PLAYING;
+        if (_session) _session->resume();
+        if (_stats) _stats->resume();
+    } else if (!(_gameState & PLAYING)) {
+        _gameState = SUSPENDED;
+    }
+    resume();
 }
 
 void GameScreen::syncView() {
@@ -1308,6 +1371,7 @@ void GameScreen::hide() {
         if (_halfTimeListener) _session->removeEventListener(_halfTimeListener);
     }
     _timeoutListener = _halfTimeListener = 0;
+    listenBackground(false);
     pause();
     // Whatever still runs on the animation clock goes: players, ball, the scheduler clock, clips.
     if (platform::DisplayFramework::exists()) {
@@ -1360,6 +1424,7 @@ void GameScreen::releaseMatch() {
         if (_syncListener) native.removeEventListener(_syncListener);
     }
     _syncListener = 0;
+    listenBackground(false);
     if (_stageTouch && platform::DisplayFramework::exists())
         platform::DisplayFramework::instance().stage().removeEventListener(_stageTouch);
     _stageTouch = 0;

@@ -142,7 +142,18 @@ class GameScreen : public Screen {
     // The results' choices; also what a results screen may call directly.
     void rPanelOkHandler();
     void rPanelOkCancelHandler();
-    void restart();
+    // The pause menu's restart: the match hides and the mode starts its next match.
+    virtual void restart();
+    // The pause menu's quit: the match hides and what follows a match of this mode shows.
+    virtual void quit();
+
+    // The pause menu over the match, or null when a pause is already on. The match state keeps
+    // SUSPENDED through it; the session and the statistics stop only when play was running.
+    virtual Screen* displayPauseMenu(bool showInterface = true);
+    // Leaves the pause: play runs on from where it stood, or waits for its kick-off.
+    virtual void resumeGame();
+    virtual bool showRetryButton() const { return true; }
+    virtual std::string pauseTitle() const;
     view::MatchView* matchView() const { return _matchView.get(); }
     view::PlayerHint* playerSelector() const { return _playerSelector.get(); }
     view::PlayerHint* otherSelector() const { return _otherSelector.get(); }
@@ -218,7 +229,6 @@ class GameScreen : public Screen {
     static std::vector<const model::PlayerData*> fieldRecords(const model::UserTeamData& team, int count);
     static const model::KeeperData& keeperRecord(const model::UserTeamData& team);
     virtual void replayEnded() {}
-    virtual void quit();
     virtual void myTeamHandler();
     virtual void logStats();
     virtual void displayResultPanel();
@@ -256,7 +266,11 @@ class GameScreen : public Screen {
     virtual void playAmbient();
     virtual platform::Image* createAutoButton(const std::string& name, double scale);
     virtual void onAutoTouched(platform::Event& event);
+    // The score panel and the back key: the pause menu, once play has been handed over.
     void backClickedHandler(platform::Event& event) override;
+    platform::EventDispatcher* backKeyTarget() const override;
+    // The application went to the background: a running match pauses.
+    virtual void onBackground();
 
     // The match loop leaves the frame event: no logic runs any more, timers and tweens go on.
     void stopFrames() { detachFrame(); }
@@ -345,12 +359,14 @@ class GameScreen : public Screen {
     void showBanners(int timeoutMs);
     void removeScorer();
     void syncView();
+    void listenBackground(bool on);
 
     std::unique_ptr<EngineSounds> _engineSounds;
     platform::ListenerId _frameListener = 0, _syncListener = 0, _stageTouch = 0;
     platform::ListenerId _scoreClick = 0, _upKicked = 0, _downKicked = 0;
     platform::ListenerId _timeoutListener = 0, _halfTimeListener = 0, _goalListener = 0;
     platform::ListenerId _gpListener = 0, _gpTempListener = 0;
+    platform::ListenerId _deactivateListener = 0;
     std::weak_ptr<Screen*> _endScreenLife;
     Screen* _endScreen = nullptr;
     std::vector<platform::ListenerId> _endListeners;  // retry, continue, my team

@@ -287,6 +287,10 @@ void Screen::forgetBackButton() {
     _backButtonBg = nullptr;
 }
 
+platform::EventDispatcher* Screen::backKeyTarget() const {
+    return _backButton;
+}
+
 void Screen::backClickedHandler(platform::Event&) {
     // One navigation per arming.
     if (_backButton && _backClick) _backButton->removeEventListener(_backClick);
@@ -383,8 +387,10 @@ void Screen::listenBackKey(bool on) {
 
 void Screen::keyboardHandler(platform::Event& event) {
     auto* key = std::any_cast<platform::KeyboardEventData>(&event.data());
-    if (!key || key->keyCode != platform::NativeStage::KEY_BACK || !_backButton) return;
-    _backButton->dispatchEventWith(Button::EVENT_CLICK);
+    if (!key || key->keyCode != platform::NativeStage::KEY_BACK) return;
+    platform::EventDispatcher* target = backKeyTarget();
+    if (!target) return;
+    target->dispatchEventWith(Button::EVENT_CLICK);
     key->defaultPrevented = true;
     event.stopPropagation();
 }

@@ -109,6 +109,8 @@ class Screen : public platform::Sprite {
     virtual void addToRoot();
     virtual void hideTimeout();
     virtual void backClickedHandler(platform::Event& event);
+    // What the device back key clicks: the back button, unless the screen has another.
+    virtual platform::EventDispatcher* backKeyTarget() const;
 
     // Runs `fn` `ms` later unless the screen is gone, disposed or off the root by then.
     void later(int64_t ms, std::function<void()> fn);

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "app/MatchRun.h"
+#include "app/MenuTargets.h"
 #include "controller/AmbientManager/Ambient.h"
 #include "gameplay/Player.h"
 #include "gameplay/Team.h"
 #include "gameplay/View.h"
+#include "kw/sounds/SoundManager.h"
+#include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/GameSession.h"
 #include "model/UserSession.h"
@@ -19,9 +22,12 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/Services.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/tween/Tweener.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
+#include "ui/OptionsPopup.h"
+#include "ui/PauseScreen.h"
 #include "ui/gamescreen/ScorePanel.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuButton.h"
@@ -262,4 +268,39 @@ TEST_F(MainMenuTest, ScreenshotOfTheMenuHasNoMissingArt) {
     uint32_t c =
         shot.pixel(static_cast<int>(b.x + b.width / 2 - 20), static_cast<int>(b.y + b.height / 2)) & 0xffffff;
     EXPECT_GT((c >> 8) & 0xff, 150u) << std::hex << c;
+}
+
+// The settings gear opens the options popup over the menu: a choice is saved and the sound follows
+// at once; Back only closes the popup.
+TEST_F(MainMenuTest, SettingsOpenTheOptionsWhoseChoicesAreSaved) {
+    start(6);
+    app::MenuTargets::install();
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    auto* gear = dynamic_cast<ui::Button*>(
+        static_cast<platform::DisplayObjectContainer*>(menu()->settingsButton())->getChildAt(1));
+    ASSERT_NE(gear, nullptr);
+    gear->dispatchEventWith(ui::Button::EVENT_CLICK);
+    frames(1);
+    ui::OptionsPopup* options = nullptr;
+    auto* root = ui::Screen::root();
+    for (int i = 0; i < root->numChildren() && !options; ++i)
+        options = dynamic_cast<ui::OptionsPopup*>(root->getChildAt(i));
+    ASSERT_NE(options, nullptr);
+    EXPECT_DOUBLE_EQ(options->soundOnButton()->alpha(), 1);
+    options->soundOffButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    EXPECT_EQ(model::Cache::instance().user()->audio(), "mute");
+    EXPECT_TRUE(kw::SoundManager::instance().soundMuted());
+    EXPECT_DOUBLE_EQ(options->soundOffButton()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(options->soundOnButton()->alpha(), 0.5);
+    auto opened = platform::LocalStore::open(mobile::MobileClientCache::STORE_NAME);
+    EXPECT_EQ(opened.store->get(model::UserSession::KEY)["audio"], "mute") << "saved at once";
+    options->backButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    frames(1);
+    EXPECT_FALSE(options->onRoot() && !options->isDisposed());
+    for (int i = 0; i < root->numChildren(); ++i) {
+        EXPECT_EQ(dynamic_cast<ui::OptionsPopup*>(root->getChildAt(i)), nullptr);
+        EXPECT_EQ(dynamic_cast<ui::PauseScreen*>(root->getChildAt(i)), nullptr) << "no match to go back to";
+    }
+    EXPECT_NE(menu(), nullptr) << "the menu is still up";
+    app::MenuTargets::uninstall();
 }

@@ -74,7 +74,7 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
     } bad[] = {
         {"0 down 1 2", "line 1: a frame is a whole number from 1"},
         {"5 down 1 2\n4 up 1 2", "line 2: frames never go back"},
-        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown or keyup"},
+        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur or focus"},
         {"5 down 1", "line 1: a touch needs x and y"},
         {"5 down one 2", "line 1: a touch needs x and y"},
         {"5 key", "line 1: a key needs one name"},
@@ -207,4 +207,19 @@ TEST_F(InputScriptTest, WhatThePlayerDidIsWrittenAndPlaysBackTheSame) {
         if (line.find("hover") == std::string::npos) recorded.push_back(line);
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(recorded.size(), 5u);
+}
+
+TEST_F(InputScriptTest, FocusChangesReachTheStageAsDeactivateAndActivate) {
+    auto script = InputScript::parse("2 blur\n4 focus\n5 focus\n");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(InputScript::format(script->events()[0]), "2 blur");
+    EXPECT_FALSE(InputScript::parse("2 blur now"));
+    for (const char* type : {NativeStage::DEACTIVATE, NativeStage::ACTIVATE})
+        stage().addEventListener(
+            type, [this, type](platform::Event&) { heard.push_back(std::to_string(frame()) + " " + type); });
+    stage().playInput(*script);
+    frames(6);
+    // The focus regained twice is one change.
+    EXPECT_EQ(heard, (std::vector<std::string>{"2 deactivate", "4 activate"}));
+    EXPECT_TRUE(stage().active());
 }

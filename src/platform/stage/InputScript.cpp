@@ -39,13 +39,18 @@ const char* kindName(InputScript::Kind k) {
             return "keydown";
         case InputScript::Kind::KeyUp:
             return "keyup";
+        case InputScript::Kind::Blur:
+            return "blur";
+        case InputScript::Kind::Focus:
+            return "focus";
     }
     return "";
 }
 
 std::optional<InputScript::Kind> kindOf(const std::string& s) {
     for (auto k : {InputScript::Kind::Down, InputScript::Kind::Move, InputScript::Kind::Up,
-                   InputScript::Kind::Key, InputScript::Kind::KeyDown, InputScript::Kind::KeyUp})
+                   InputScript::Kind::Key, InputScript::Kind::KeyDown, InputScript::Kind::KeyUp,
+                   InputScript::Kind::Blur, InputScript::Kind::Focus})
         if (s == kindName(k)) return k;
     return std::nullopt;
 }
@@ -91,7 +96,9 @@ int InputScript::keyCode(const std::string& raw) {
 }
 
 std::string InputScript::format(const Event& e) {
-    std::string line = std::to_string(e.frame) + " " + kindName(e.kind) + " ";
+    std::string line = std::to_string(e.frame) + " " + kindName(e.kind);
+    if (e.kind == Kind::Blur || e.kind == Kind::Focus) return line;
+    line += " ";
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up)
         return line + coordinate(e.x) + " " + coordinate(e.y);
     return line + keyName(e.keyCode);
@@ -120,12 +127,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (e.frame < last) return fail("frames never go back");
         last = e.frame;
         auto kind = w.size() > 1 ? kindOf(w[1]) : std::nullopt;
-        if (!kind) return fail("the kind is down, move, up, key, keydown or keyup");
+        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur or focus");
         e.kind = *kind;
         if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
             if (w.size() != 4 || !number(w[2], e.x) || !number(w[3], e.y))
                 return fail("a touch needs x and y");
             if (!std::isfinite(e.x) || !std::isfinite(e.y)) return fail("x and y are numbers");
+        } else if (e.kind == Kind::Blur || e.kind == Kind::Focus) {
+            if (w.size() != 2) return fail("a focus change takes nothing more");
         } else {
             if (w.size() != 3) return fail("a key needs one name");
             e.keyCode = keyCode(w[2]);

@@ -11,6 +11,7 @@ namespace platform {
 //
 //   <frame> down|move|up <x> <y>     the mouse (one touch), x and y in 960 × 640 reference units
 //   <frame> key|keydown|keyup <key>  a key: "key" presses and releases it in that frame
+//   <frame> blur|focus               the window loses or regains the focus
 //
 // Frames count from 1, the first frame a stage runs. Keys are named: a to z, 0 to 9, f1 to f12,
 // back (Escape, the device back key), backspace, enter, space, tab, left, right, up, down, shift,
@@ -20,7 +21,7 @@ class InputScript {
   public:
     static constexpr double REFERENCE_WIDTH = 960, REFERENCE_HEIGHT = 640;
 
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Blur, Focus };
     struct Event {
         int64_t frame = 0;
         Kind kind = Kind::Down;

@@ -285,6 +285,13 @@ void NativeStage::playScript() {
                 e.motion.y = py;
                 handleEvent(e);
                 break;
+            case InputScript::Kind::Blur:
+            case InputScript::Kind::Focus:
+                e.type = SDL_WINDOWEVENT;
+                e.window.event = ev.kind == InputScript::Kind::Blur ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                    : SDL_WINDOWEVENT_FOCUS_GAINED;
+                handleEvent(e);
+                break;
             case InputScript::Kind::Key:
             case InputScript::Kind::KeyDown:
             case InputScript::Kind::KeyUp:

@@ -23,6 +23,7 @@
 #include "platform/vector/VButton.h"
 #include "platform/vector/VNode.h"
 #include "ui/Button.h"
+#include "ui/OptionsPopup.h"
 #include "ui/TopMenuBar.h"
 #include "ui/main/MenuButton.h"
 #include "ui/main/SkinnedDisabledTextFields.h"
@@ -84,6 +85,7 @@ void StartScreenAnimated::registerAssets() {
             assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     TopMenuBar::registerAssets();
     GenericPopup::registerAssets();
+    OptionsPopup::registerAssets();
 }
 
 int StartScreenAnimated::level() const {

@@ -383,9 +383,9 @@ void NetworkGameScreen::onPeerResume() {
 
 // The waiting menu while the peer is silent stops the match here; the user's own pause menu stops
 // nothing, since the peer plays on.
-void NetworkGameScreen::displayPauseMenu(bool showInterface) {
-    if (showInterface) return;
-    if (_pauseShown || !_session || !_stats) return;
+Screen* NetworkGameScreen::displayPauseMenu(bool showInterface) {
+    if (showInterface) return nullptr;
+    if (_pauseShown || !_session || !_stats) return nullptr;
     _pauseShown = true;
     if (!(_gameState & SUSPENDED)) {
         _session->pause();
@@ -406,6 +406,7 @@ void NetworkGameScreen::displayPauseMenu(bool showInterface) {
             platform::Tweener::to(_pauseScreen, BLINK_S, {{"alpha", 0.2}}, {.repeat = -1, .yoyo = true});
         }
     }
+    return nullptr;
 }
 
 void NetworkGameScreen::resumeGame() {

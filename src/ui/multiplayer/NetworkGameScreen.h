@@ -36,8 +36,8 @@ class NetworkGameScreen : public GameScreen {
     ~NetworkGameScreen() override;
 
     bool showAutoButton() const override { return false; }
-    virtual bool showRetryButton() const { return false; }
-    virtual std::string pauseTitle() const;
+    bool showRetryButton() const override { return false; }
+    std::string pauseTitle() const override;
 
     // Both users' sides on auto: the own side plays itself (developer runs, tests).
     void setOwnAuto(bool on);
@@ -97,8 +97,9 @@ class NetworkGameScreen : public GameScreen {
     void updateBallControlClock(gameplay::Team* myTeam, gameplay::Team* otherTeam);
     void checkPendingTimeout();
     virtual void close();
-    void displayPauseMenu(bool showInterface);
-    void resumeGame();
+    // The user's own pause does nothing here: the peer plays on.
+    Screen* displayPauseMenu(bool showInterface = true) override;
+    void resumeGame() override;
     void stopMatchLoop();
 
     std::unique_ptr<network::HostObjectsListener> _objsListener;

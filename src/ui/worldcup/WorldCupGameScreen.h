@@ -31,6 +31,8 @@ class WorldCupGameScreen : public GameScreen {
     // The pause menu's quit and the results' continue: writes what the tie came to and leaves.
     void leaveTie() { quit(); }
 
+    // A tie is played once: the pause menu offers no restart.
+    bool showRetryButton() const override { return false; }
     std::string scoreUser1Name() const override;
     std::string scoreUser2Name() const override;
     double groundScale() const override { return GROUND_SCALE; }
