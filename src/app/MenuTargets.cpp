@@ -2,6 +2,7 @@
 
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
+#include "ui/MapSelectorScreen.h"
 #include "ui/MultiplayerScreen.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
@@ -28,9 +29,11 @@ void MenuTargets::install() {
     ui::MainMenuRoute::install(showMainMenu);
     ui::MenuNavigation::set(Target::Multiplayer,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
-    // The story map of the reached level stands in for the world selector until it exists.
-    ui::MenuNavigation::set(Target::WorldSelector, [](int) -> ui::Screen* {
-        return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
+    ui::MenuNavigation::set(Target::WorldSelector,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::MapSelectorScreen>(); });
+    // A story map that no selector opened goes back to a new one focused on its world.
+    ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
+        ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
     });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
@@ -45,6 +48,8 @@ void MenuTargets::install() {
 
 void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
+    ui::ArcadeScreen::setWorldSelector(nullptr);
+    ui::MapSelectorScreen::setSpecialMap({});
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
     ui::MainMenuRoute::install(nullptr);
