@@ -31,10 +31,7 @@ void MenuTargets::install() {
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
     ui::MenuNavigation::set(Target::WorldSelector,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MapSelectorScreen>(); });
-    // A story map that no selector opened goes back to a new one focused on its world.
-    ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
-        ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
-    });
+    installWorldMaps();
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.
@@ -46,10 +43,21 @@ void MenuTargets::install() {
     ui::ManageScreen::setDestinations(destinations);
 }
 
-void MenuTargets::uninstall() {
-    ui::MenuNavigation::reset();
+void MenuTargets::installWorldMaps() {
+    // A story map that no selector opened goes back to a new one focused on its world.
+    ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
+        ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
+    });
+}
+
+void MenuTargets::uninstallWorldMaps() {
     ui::ArcadeScreen::setWorldSelector(nullptr);
     ui::MapSelectorScreen::setSpecialMap({});
+}
+
+void MenuTargets::uninstall() {
+    ui::MenuNavigation::reset();
+    uninstallWorldMaps();
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
     ui::MainMenuRoute::install(nullptr);

@@ -1,11 +1,11 @@
 #include "app/WorldsRun.h"
 
 #include "app/MatchServices.h"
+#include "app/MenuTargets.h"
 #include "gameplay/ShootController.h"
 #include "kw/utils/Random.h"
 #include "model/GameSession.h"
 #include "platform/display/DisplayFramework.h"
-#include "ui/ArcadeScreen.h"
 #include "ui/MapSelectorScreen.h"
 #include "ui/Screen.h"
 #include "view/AssetsManager.h"
@@ -22,15 +22,13 @@ WorldsRun::WorldsRun(const std::string& locale, int32_t formatVersion) {
     _ownsRandom = MatchServices::start(formatVersion, HEADLESS_SEED);
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());
-    ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
-        ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
-    });
+    MenuTargets::installWorldMaps();
     ui::Screen::create<ui::MapSelectorScreen>()->display();
 }
 
 WorldsRun::~WorldsRun() {
     _run->releaseScreens();
-    ui::ArcadeScreen::setWorldSelector(nullptr);
+    MenuTargets::uninstallWorldMaps();
     view::AssetsManager::instance().clearSceneArt();
     model::GameSession::setAnimationClock(nullptr);
     _run.reset();

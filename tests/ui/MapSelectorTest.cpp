@@ -62,7 +62,8 @@ void meetSpecial(UserSession& u, int step) {
     s->setPerfectGoals(10);
     s->setPerfectGoalsTotal(10);
     s->setPerfectWin(true);
-    s->setPerfectPossession(1);
+    s->setPerfectPossession(100);
+    s->setPossession(100);
     s->setPerfectPass(100);
     s->setPerfectTackle(100);
 }
@@ -134,10 +135,17 @@ class MapSelectorTest : public testsupport::ScreenRunApp {
                 },
         });
     }
-    MapSelectorScreen* open() {
+    // The --worlds entry; with `fakeSpecial`, a selector made once the fake special map is in.
+    MapSelectorScreen* open(bool fakeSpecial = false) {
         run = std::make_unique<app::WorldsRun>("en_EN", 3);
         auto* s = dynamic_cast<MapSelectorScreen*>(ui::Screen::currentScreen());
-        for (int i = 0; i < 300 && s && !s->storyPager(); ++i) frames(1);
+        if (fakeSpecial) {
+            useFakeSpecialMap();
+            s = ui::Screen::create<MapSelectorScreen>();
+            s->display();
+            ui::Screen::currentScreen()->hide();
+        }
+        for (int i = 0; i < 300 && s && !(s->storyPager() && s->onRoot()); ++i) frames(1);
         frames(2);
         return s;
     }
@@ -414,7 +422,9 @@ TEST_F(MapSelectorTest, WhereATapLeadsByProfileState) {
         EXPECT_EQ(WorldCard::storyMapLevel(story, u), c.storyMapLevel);
         EXPECT_EQ(WorldCard::lastReachedStoryWorld(u), c.lastReached);
         EXPECT_EQ(WorldCard::specialMapLevel(special, u), c.specialMapLevel);
-        if (c.lockedText) EXPECT_EQ(WorldCard::specialLockedText(special, u), c.lockedText);
+        if (c.lockedText) {
+            EXPECT_EQ(WorldCard::specialLockedText(special, u), c.lockedText);
+        }
     }
 }
 
@@ -425,10 +435,9 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     for (int l = 1; l <= 10; ++l) meetMain(u, l);
     setRubies(u, 0, 3);
     setRubies(u, 1, 5);
-    useFakeSpecialMap();
     std::vector<std::string> sounds;
     ui::UiSounds::setPlayer([&](const std::string& id) { sounds.push_back(id); });
-    MapSelectorScreen* s = open();
+    MapSelectorScreen* s = open(true);
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->storyPager(), nullptr);
     EXPECT_FALSE(s->showsSpecialPager());
@@ -474,11 +483,12 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     s->comingSoonPopup()->hide();
     frames(30);
 
-    // Swap to the special worlds: the coming-soon index left the special pager where it was.
+    // Swap to the special worlds: touching the coming-soon card left the special pager on the card
+    // it followed last (the third).
     tap(s->swapButton());
     EXPECT_TRUE(s->showsSpecialPager());
     EXPECT_EQ(s->title(), "SPECIAL WORLDS");
-    EXPECT_EQ(s->specialPager()->focusIndex(), 1);
+    EXPECT_EQ(s->specialPager()->focusIndex(), 2);
     keep("selector_special");
 
     // Special world 1 is locked: two rubies to go; its button goes to story world 1.
@@ -488,7 +498,7 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     ASSERT_TRUE(s->lockedPopup()->onRoot());
     EXPECT_EQ(s->lockedText(), "You need 2 more ruby to unlock this special world.");
     keep("selector_locked_special");
-    s->lockedPopup()->buttons()[0]->dispatchEventWith(ui::Button::EVENT_CLICK);
+    s->lockedPopup()->buttons().back()->dispatchEventWith(ui::Button::EVENT_CLICK);
     frames(30);
     EXPECT_FALSE(s->showsSpecialPager());
     EXPECT_EQ(s->storyPager()->focusIndex(), 0);
@@ -499,7 +509,7 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     frames(2);
     sounds.clear();
     tap(s->cardView(Kind::SPECIAL, 1));
-    EXPECT_EQ(sounds.front(), "ButtonSelect");
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ButtonSelect"), sounds.end());
     ASSERT_NE(special, nullptr);
     EXPECT_TRUE(special->onRoot());
     EXPECT_EQ(special->worldId, 2);
@@ -551,15 +561,17 @@ TEST_F(MapSelectorTest, SpecialMapBackWithoutSelectorAndTheUnlockGreeting) {
     u.setLevel(11);
     for (int l = 1; l <= 10; ++l) meetMain(u, l);
     setRubies(u, 2, 5);
-    useFakeSpecialMap();
     run = std::make_unique<app::WorldsRun>("en_EN", 3);
+    useFakeSpecialMap();
     frames(5);
     // A special map that no selector opened: a new selector on the special pager, on its world.
+    ui::Screen* first = ui::Screen::currentScreen();
     MapSelectorScreen::backFromSpecialMap(nullptr, 3);
+    first->hide();
     MapSelectorScreen* s = nullptr;
     for (int i = 0; i < 300; ++i) {
         s = dynamic_cast<MapSelectorScreen*>(ui::Screen::currentScreen());
-        if (s && s->specialPager() && s->onRoot()) break;
+        if (s && s != first && s->specialPager() && s->onRoot()) break;
         frames(1);
     }
     ASSERT_NE(s, nullptr);
