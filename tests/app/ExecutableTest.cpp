@@ -593,13 +593,7 @@ TEST(Executable, TheWorldSelectorOpensAndAReachedWorldOpensItsMap) {
     };
     auto selector = shotOf("", "worlds.png");
     ASSERT_EQ(selector.width(), 960);
-    int magenta = 0;
-    for (int y = 0; y < selector.height(); ++y)
-        for (int x = 0; x < selector.width(); ++x) {
-            uint32_t c = rgbAt(selector, x, y);
-            magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
-        }
-    EXPECT_EQ(magenta, 0) << "no art is missing";
+    EXPECT_EQ(magentaPixels(selector), 0) << "no art is missing";
 
     auto map = shotOf("--input " + std::string(TARVOLO_TEST_DIR) + "/app/worlds-map-input.txt ", "map.png");
     ASSERT_EQ(map.width(), 960);
