@@ -47,7 +47,7 @@ constexpr double STAR_TILE_SCALE = 2;
 // A card, in units before the UI scale: the island floats between the name band and the plate.
 constexpr double CARD_RISE = 40;
 constexpr double ISLAND_X = 130, ISLAND_Y = 140;
-constexpr double BOSS_X = 248, BOSS_Y = 128, BOSS_SCALE = 0.8;
+constexpr double BOSS_X = 248, BOSS_Y = 132, BOSS_HEIGHT = 110;
 constexpr double PADLOCK_GAP = 2;
 constexpr double SWAP_FACE_SHARE = 0.62;          // of the background's width
 constexpr double SWAP_RIGHT = 10, SWAP_TOP = 10;  // units from the stage's edge and the bar
@@ -412,8 +412,9 @@ std::unique_ptr<platform::Sprite> MapSelectorScreen::makeCard(Card& card, const 
         if (info.completed) copyField(panel->_worldCompletedTf, kw::_("Completed"), texts, panel);
     }
     auto* boss = content->addChild(assets.createImage(info.boss));
-    boss->setScale(BOSS_SCALE);
-    boss->setPosition(BOSS_X, BOSS_Y);
+    // Any boss art fits the same box: the story bosses are drawn whole for other screens too.
+    if (const double h = boss->getBounds(content).height; h > 0) boss->setScale(BOSS_HEIGHT / h);
+    centreOn(boss, content, BOSS_X, BOSS_Y);
     boss->setTouchable(false);
 
     view->setScale(view::AssetsManager::scale);
