@@ -23,6 +23,7 @@
 #include "app/SimulateRun.h"
 #include "app/TeamScreensRun.h"
 #include "app/WorldCupRun.h"
+#include "app/WorldsRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
 #include "model/ContentReport.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
                     !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo || options.map || options.multiplayer;
+                    options.worldCupDemo || options.map || options.worlds || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::ScenarioRun> scenario;
         std::unique_ptr<app::MatchRun> match;
         std::unique_ptr<app::MapRun> mapRun;
+        std::unique_ptr<app::WorldsRun> worldsRun;
         std::unique_ptr<app::MultiplayerRun> multiplayer;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
@@ -204,6 +206,9 @@ int main(int argc, char** argv) {
         } else if (options.map) {
             mapRun = std::make_unique<app::MapRun>(app::Game::localeFor(stage.capabilities().language),
                                                    app::MobileConfig::instance().version());
+        } else if (options.worlds) {
+            worldsRun = std::make_unique<app::WorldsRun>(app::Game::localeFor(stage.capabilities().language),
+                                                         app::MobileConfig::instance().version());
         } else if (options.match) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
@@ -263,6 +268,7 @@ int main(int argc, char** argv) {
         scenario.reset();
         match.reset();
         mapRun.reset();
+        worldsRun.reset();
         bool unfinished = multiplayer && !multiplayer->finished();
         multiplayer.reset();
         if (unfinished) status = 3;

@@ -105,6 +105,8 @@ const std::vector<Option>& table() {
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
+        {"--worlds", nullptr, "open the world selector at once: the story and special world cards",
+         set(&LaunchOptions::worlds)},
         {"--team-screen", "NAME",
          "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},
         {"--simulate", nullptr,

@@ -2,6 +2,7 @@
 
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
+#include "ui/MapSelectorScreen.h"
 #include "ui/MultiplayerScreen.h"
 #include "ui/OptionsPopup.h"
 #include "ui/main/MainScreenAnimated.h"
@@ -29,10 +30,9 @@ void MenuTargets::install() {
     ui::MainMenuRoute::install(showMainMenu);
     ui::MenuNavigation::set(Target::Multiplayer,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
-    // The story map of the reached level stands in for the world selector until it exists.
-    ui::MenuNavigation::set(Target::WorldSelector, [](int) -> ui::Screen* {
-        return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
-    });
+    ui::MenuNavigation::set(Target::WorldSelector,
+                            [](int) -> ui::Screen* { return ui::Screen::create<ui::MapSelectorScreen>(); });
+    installWorldMaps();
     ui::MenuNavigation::set(Target::Options,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::OptionsPopup>(); });
     ui::MenuNavigation::set(Target::TeamManagement,
@@ -46,8 +46,21 @@ void MenuTargets::install() {
     ui::ManageScreen::setDestinations(destinations);
 }
 
+void MenuTargets::installWorldMaps() {
+    // A story map that no selector opened goes back to a new one focused on its world.
+    ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
+        ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
+    });
+}
+
+void MenuTargets::uninstallWorldMaps() {
+    ui::ArcadeScreen::setWorldSelector(nullptr);
+    ui::MapSelectorScreen::setSpecialMap({});
+}
+
 void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
+    uninstallWorldMaps();
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
     ui::MainMenuRoute::install(nullptr);

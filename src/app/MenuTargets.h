@@ -6,6 +6,9 @@ namespace app {
 class MenuTargets {
   public:
     static void install();
+    // The world selector and the maps it leads to, and their ways back to it (install() includes it).
+    static void installWorldMaps();
+    static void uninstallWorldMaps();
     // Every maker and destination forgotten, so nothing of one run leaks into the next.
     static void uninstall();
 };

@@ -287,7 +287,24 @@ std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<s
     return button;
 }
 
+// A map shown again (the world selector reuses its map) starts from an empty screen.
+void ArcadeScreen::clearBuilt() {
+    killTweens();
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        platform::DisplayObject* child = getChildAt(i);
+        if (dynamic_cast<TopMenuBar*>(child)) continue;
+        (void)removeChildAt(i, true);
+    }
+    forgetBackButton();
+    _dots.clear();
+    _pageX.clear();
+    _lvlsContainer = nullptr;
+    _locker = _btnWorldD = _levelUpText = nullptr;
+    _levelUpDisplayed = _objectiveDisplayed = false;
+}
+
 void ArcadeScreen::init() {
+    if (_lvlsContainer) clearBuilt();
     auto& assets = view::AssetsManager::instance();
     const double W = platform::NativeStage::instance().stageWidth();
     const double bs = bgScale();

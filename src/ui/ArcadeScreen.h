@@ -102,6 +102,7 @@ class ArcadeScreen : public Screen {
     void showLevelUpText();
     void replayGame(int step);
     void killTweens();
+    void clearBuilt();
 
     bool _tweenSagaIndex;
     bool _levelRose = false;

@@ -577,3 +577,28 @@ TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTroph
         EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
     }
 }
+
+// The world selector headless with all its art, and a tap on the first world's card opening its map.
+TEST(Executable, TheWorldSelectorOpensAndAReachedWorldOpensItsMap) {
+    testsupport::TempDir dir;
+    auto shotOf = [&](const std::string& extra, const std::string& name) {
+        auto file = dir.path() / name;
+        auto r = run("--headless --worlds --frames 230 " + extra + "--data-dir " + dir.path().string() +
+                     " --screenshot " + file.string());
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::string err;
+        auto bmp = platform::ImageCodec::read(file, &err);
+        EXPECT_EQ(bmp.width(), 960) << err;
+        return bmp;
+    };
+    auto selector = shotOf("", "worlds.png");
+    ASSERT_EQ(selector.width(), 960);
+    EXPECT_EQ(magentaPixels(selector), 0) << "no art is missing";
+
+    auto map = shotOf("--input " + std::string(TARVOLO_TEST_DIR) + "/app/worlds-map-input.txt ", "map.png");
+    ASSERT_EQ(map.width(), 960);
+    long changed = 0;
+    for (int y = 200; y < map.height(); y += 4)
+        for (int x = 0; x < map.width(); x += 4) changed += rgbAt(map, x, y) != rgbAt(selector, x, y);
+    EXPECT_GT(changed, 10000) << "the story map took the selector's place";
+}
