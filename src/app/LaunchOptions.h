@@ -37,6 +37,7 @@ struct LaunchOptions {
     std::optional<int> level;     // --level L: the story level simulated (1 by default)
     bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
     bool map = false;             // --map: the story map of the profile's level
+    int specialMap = 0;           // --special-map WORLD: the map of special world 1 to 4
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
     // --world-cup-demo: the world-cup flow from its first screen
     bool worldCupDemo = false;

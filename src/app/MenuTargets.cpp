@@ -1,5 +1,7 @@
 #include "app/MenuTargets.h"
 
+#include "model/WorldAltern.h"
+#include "ui/ArcadeAlternScreen.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/MultiplayerScreen.h"
@@ -37,6 +39,11 @@ void MenuTargets::install() {
     // Back from the squad leads to a fresh menu over a new demo match.
     auto destinations = ui::ManageScreen::destinations();
     destinations.mainMenu = [] { return ui::Screen::create<ui::MainScreenAnimated>(); };
+    destinations.specialWorldMap = [](const model::WorldAltern& world) -> ui::Screen* {
+        auto* map = ui::Screen::create<ui::ArcadeAlternScreen>(false, false);
+        map->setAlternWorldID(world.worldId);
+        return map;
+    };
     destinations.isDemoMatch = [](const ui::Screen& screen) {
         return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr;
     };
