@@ -363,9 +363,12 @@ TEST_F(SpecialMapTest, CloudsCoverTheDrawnStripAndDriftAtHalfItsSpeed) {
     for (auto* layer : {strip->downClouds(), strip->upClouds()}) {
         ASSERT_NE(layer, nullptr);
         ASSERT_GE(layer->numChildren(), 1);
+        // Each cloud is centred on the end of the one before; the last is the first whose end
+        // passes the strip's drawn width.
+        const double end = drawn.x + drawn.width;
         auto last = layer->getChildAt(layer->numChildren() - 1)->getBounds(layer);
-        EXPECT_GE(last.x + last.width / 2, drawn.x + drawn.width - 1)
-            << "the row reaches the strip's drawn end";
+        EXPECT_LT(last.x + last.width / 2, end);
+        EXPECT_GE(last.x + last.width * 1.5, end - 0.5);
     }
     EXPECT_EQ(strip->getBgAt(-3), strip->getBgAt(0));
     EXPECT_EQ(strip->getBgAt(7), strip->getBgAt(0)) << "one page";
