@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
                     !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo || options.map || options.worlds || options.multiplayer;
+                    options.worldCupDemo || options.map || options.worlds || options.specialMap ||
+                    options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -203,9 +204,10 @@ int main(int argc, char** argv) {
         } else if (options.widgetsDemo) {
             widgetsDemo = std::make_unique<ui::WidgetsDemo>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version());
-        } else if (options.map) {
-            mapRun = std::make_unique<app::MapRun>(app::Game::localeFor(stage.capabilities().language),
-                                                   app::MobileConfig::instance().version());
+        } else if (options.map || options.specialMap) {
+            mapRun =
+                std::make_unique<app::MapRun>(app::Game::localeFor(stage.capabilities().language),
+                                              app::MobileConfig::instance().version(), options.specialMap);
         } else if (options.worlds) {
             worldsRun = std::make_unique<app::WorldsRun>(app::Game::localeFor(stage.capabilities().language),
                                                          app::MobileConfig::instance().version());

@@ -47,6 +47,12 @@ void matchLength(LaunchOptions& o, const std::string& v) {
         throw std::invalid_argument("--match-length needs milliseconds from 10000 to 120000");
     o.matchLengthMs = static_cast<int>(*n);
 }
+void specialMap(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 4)
+        throw std::invalid_argument("--special-map needs a special world from 1 to 4");
+    o.specialMap = static_cast<int>(*n);
+}
 void teamScreen(LaunchOptions& o, const std::string& v) {
     static const std::vector<std::string> names = {"manage", "contract", "creation"};
     if (std::find(names.begin(), names.end(), v) == names.end())
@@ -107,6 +113,7 @@ const std::vector<Option>& table() {
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--worlds", nullptr, "open the world selector at once: the story and special world cards",
          set(&LaunchOptions::worlds)},
+        {"--special-map", "WORLD", "open the map of a special world (1 to 4) at once", specialMap},
         {"--team-screen", "NAME",
          "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},
         {"--simulate", nullptr,

@@ -38,6 +38,7 @@ struct LaunchOptions {
     bool worldCup = false;        // --world-cup: world-cup teams on the cup's pitch
     bool map = false;             // --map: the story map of the profile's level
     bool worlds = false;          // --worlds: the world selector
+    int specialMap = 0;           // --special-map WORLD: the map of special world 1 to 4
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
     // --world-cup-demo: the world-cup flow from its first screen
     bool worldCupDemo = false;

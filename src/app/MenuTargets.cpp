@@ -1,5 +1,7 @@
 #include "app/MenuTargets.h"
 
+#include "model/WorldAltern.h"
+#include "ui/ArcadeAlternScreen.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/MapSelectorScreen.h"
@@ -40,6 +42,11 @@ void MenuTargets::install() {
     // Back from the squad leads to a fresh menu over a new demo match.
     auto destinations = ui::ManageScreen::destinations();
     destinations.mainMenu = [] { return ui::Screen::create<ui::MainScreenAnimated>(); };
+    destinations.specialWorldMap = [](const model::WorldAltern& world) -> ui::Screen* {
+        auto* map = ui::Screen::create<ui::ArcadeAlternScreen>(false, false);
+        map->setAlternWorldID(world.worldId);
+        return map;
+    };
     destinations.isDemoMatch = [](const ui::Screen& screen) {
         return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr;
     };
@@ -51,11 +58,21 @@ void MenuTargets::installWorldMaps() {
     ui::ArcadeScreen::setWorldSelector([](bool justUnlockedWorld, int worldId) {
         ui::MapSelectorScreen::open(justUnlockedWorld, worldId - 1, false);
     });
+    ui::MapSelectorScreen::setSpecialMap({
+        .registerAssets = [] { ui::ArcadeAlternScreen::registerAssets(); },
+        .make = [](ui::MapSelectorScreen& selector) -> ui::Screen* {
+            return ui::Screen::create<ui::ArcadeAlternScreen>(false, true, &selector);
+        },
+        .choose = [](ui::Screen& map, int worldId,
+                     int) { static_cast<ui::ArcadeAlternScreen&>(map).setAlternWorldID(worldId); },
+    });
+    ui::ArcadeAlternScreen::setSelectorReturn(&ui::MapSelectorScreen::backFromSpecialMap);
 }
 
 void MenuTargets::uninstallWorldMaps() {
     ui::ArcadeScreen::setWorldSelector(nullptr);
     ui::MapSelectorScreen::setSpecialMap({});
+    ui::ArcadeAlternScreen::setSelectorReturn(nullptr);
 }
 
 void MenuTargets::uninstall() {

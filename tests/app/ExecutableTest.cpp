@@ -501,6 +501,48 @@ TEST(Executable, TheStoryMapOpensAndAStepOpensItsBriefing) {
     EXPECT_EQ(magenta, 0);
 }
 
+// A special world's map headless, its art all there, and a tap on its first step opens the
+// briefing over it; a world past the four is refused.
+TEST(Executable, TheSpecialMapOpensAndItsFirstStepOpensTheBriefing) {
+    testsupport::TempDir dir;
+    auto light = [](const platform::BitmapData& bmp, int& magenta) {
+        long sum = 0;
+        magenta = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+                if (R > 200 && G < 60 && B > 200) ++magenta;
+                sum += R + G + B;
+            }
+        return sum / (bmp.width() * bmp.height());
+    };
+    std::string err;
+    auto map = dir.path() / "special.png";
+    auto r = run("--headless --special-map 1 --frames 140 --data-dir " + dir.path().string() +
+                 " --screenshot " + map.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto bmp = platform::ImageCodec::read(map, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0;
+    long mapLight = light(bmp, magenta);
+    EXPECT_EQ(magenta, 0) << "no art is missing";
+
+    auto brief = dir.path() / "special-briefing.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/special-map-briefing-input.txt";
+    r = run("--headless --special-map 1 --frames 220 --input " + script + " --data-dir " +
+            dir.path().string() + " --screenshot " + brief.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto shot = platform::ImageCodec::read(brief, &err);
+    ASSERT_EQ(shot.width(), 960) << err;
+    EXPECT_LT(light(shot, magenta), mapLight) << "the briefing's veil darkens the map";
+    EXPECT_EQ(magenta, 0);
+
+    r = run("--headless --special-map 5");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("--special-map needs a special world from 1 to 4"), std::string::npos) << r.out;
+}
+
 // The team screens headless: the contracts of the first field starter and the team creation pages,
 // their art all there.
 TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {

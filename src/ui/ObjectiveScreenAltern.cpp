@@ -1,0 +1,274 @@
+#include "ui/ObjectiveScreenAltern.h"
+
+#include <algorithm>
+
+#include "controller/TeamBuilder.h"
+#include "kw/i18n/I18n.h"
+#include "model/AlternUserTeamData.h"
+#include "model/GameData.h"
+#include "model/Mission.h"
+#include "model/WorldAltern.h"
+#include "model/WorldData.h"
+#include "model/objective/SpecialObjective.h"
+#include "platform/core/Debug.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/stage/NativeStage.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "ui/Button.h"
+#include "ui/HScroller.h"
+#include "ui/ObjectivePanel.h"
+#include "ui/ObjectiveStarPanel.h"
+#include "ui/manage/TeamSkillPanel.h"
+#include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
+#include "view/CachedTextField.h"
+
+namespace ui {
+
+namespace {
+constexpr double TITLE_Y = 50;    // reference units
+constexpr double GROUP_GAP = 50;  // from the title to the opponent
+constexpr double BAR_LESS_W = 5, BAR_LESS_H = 2;
+constexpr double BADGE_GAP = 5;
+constexpr double BADGE_LOWER = 5;
+constexpr double LABEL_SCALE = 3.25;
+constexpr double LABEL_GAP = 10;
+constexpr double LIST_GAP = 15;
+constexpr double ROW_HEIGHT = 70;
+constexpr double ICON_SCALE = 0.7;
+constexpr double TEXT_SCALE = 2;
+constexpr double TEXT_GAP = 10;
+constexpr double PLAY_PLATE_SCALE = 1.6;
+constexpr double PLATE_TOP_IN_HEIGHTS = 1.5;  // from the bottom
+
+ObjectiveScreenAltern::MatchMaker& matchMaker() {
+    static ObjectiveScreenAltern::MatchMaker maker;
+    return maker;
+}
+
+template <class T>
+T* skin(const char* name) {
+    return view::AssetsManager::instance().getSkinnedObjectAs<T>(name);
+}
+
+void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x, double y,
+                 bool centred) {
+    auto b = o->getBounds(space);
+    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
+    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
+}
+
+std::unique_ptr<platform::Image> image(const std::string& name) {
+    return view::AssetsManager::instance().createImage(name);
+}
+}  // namespace
+
+void ObjectiveScreenAltern::setMatchMaker(MatchMaker maker) {
+    matchMaker() = std::move(maker);
+}
+
+Screen* ObjectiveScreenAltern::createMatch(int level, const model::WorldAltern& world, int step) {
+    if (matchMaker()) return matchMaker()(level, world, step);
+    platform::Debug::trace("special step " + std::to_string(step) + ": no special-world match to start");
+    return nullptr;
+}
+
+ObjectiveScreenAltern::ObjectiveScreenAltern(const std::string& badgeName, Screen* bgScreen, int step,
+                                             int shift)
+    : Screen(true, true),
+      _badgeName(badgeName),
+      _bgScreen(bgScreen ? bgScreen->handle() : std::weak_ptr<Screen*>()),
+      _bgRaw(bgScreen),
+      _step(step),
+      _shift(shift) {
+    _assetsRegistered = true;
+    model::WorldData::build();
+    _world = model::WorldData::getAlternWorldByRef(shift / 5 + 1);
+    _mission = model::GameData::getSpecialMission(step);
+}
+
+ObjectiveScreenAltern::~ObjectiveScreenAltern() = default;
+
+void ObjectiveScreenAltern::registerAssets() {
+    auto& assets = view::AssetsManager::instance();
+    for (const char* name : {"bgPattern", "teamBg", "teamNameBg", "buttonClose", "pauseBg"})
+        if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
+            assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    TeamSkillPanel::registerAssets();
+    if (!assets.isRegistered(ObjectivePanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectivePanel>(), ObjectivePanel::NAME);
+    if (!assets.isRegistered(ObjectiveStarPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
+}
+
+int ObjectiveScreenAltern::opponentLevel() const {
+    if (_mission && !_mission->achievments().empty())
+        if (auto* o = dynamic_cast<const model::SpecialObjective*>(_mission->achievments().front().get());
+            o && o->teamOpponentLevel() != model::SpecialObjective::NO_OPPONENT_LEVEL)
+            return o->teamOpponentLevel();
+    return _world ? _world->minimumLevel : 0;
+}
+
+void ObjectiveScreenAltern::init() {
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double H = platform::NativeStage::instance().stageHeight();
+    const double s = view::AssetsManager::scale;
+    displayBg("bgPattern", "MessageBg");
+    auto veil = std::make_unique<platform::Quad>(W, H, 0x000000);
+    veil->setAlpha(VEIL_ALPHA);
+    addChild(std::move(veil));
+
+    auto* content = addChild(std::make_unique<platform::Sprite>());
+    auto* panel = skin<ObjectivePanel>(ObjectivePanel::NAME);
+    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+
+    platform::DisplayObject* title = nullptr;
+    if (panel && panel->_mainObjectiveDescTf)
+        if (auto made = panel->_mainObjectiveDescTf->clone()->flattenCopy(kw::K_("Level %1", shownStep()))) {
+            title = content->addChild(std::move(made));
+            auto b = title->getBounds(content);
+            placeBounds(title, content, (REFERENCE_WIDTH - b.width) / 2, TITLE_Y, false);
+        }
+    const double titleBottom =
+        title ? title->getBounds(content).y + title->getBounds(content).height : TITLE_Y;
+
+    controller::TeamBuilder builder;
+    const model::AlternUserTeamData* opponent = builder.generateAlternAITeam(_step);
+    double groupLeft = REFERENCE_WIDTH / 3, groupBottom = titleBottom + GROUP_GAP;
+    if (opponent) {
+        auto group = std::make_unique<platform::Sprite>();
+        // The team-name plate the line-up and the story briefing use, wide enough for every name.
+        auto frame = image("teamNameBg");
+        const double fw = frame->width(), fh = frame->height();
+        auto bar = image(opponent->name() + "_alternteamColor");
+        bar->setWidth(fw - BAR_LESS_W);
+        bar->setHeight(fh - BAR_LESS_H);
+        // The kit colour lies inside the plate's rim.
+        auto* placedFrame = group->addChild(std::move(frame));
+        auto* placedBar = group->addChild(std::move(bar));
+        const auto fb = placedFrame->getBounds(group.get());
+        placeBounds(placedBar, group.get(), fb.x + fb.width / 2, fb.y + fb.height / 2, true);
+        auto badge = image(_badgeName);
+        if (badge->height() > 0) badge->setScale(fh * 1.4 / badge->height());
+        auto* placedBadge = group->addChild(std::move(badge));
+        auto bb = placedBadge->getBounds(group.get());
+        placeBounds(placedBadge, group.get(), fb.x + fb.width + BADGE_GAP,
+                    fb.y + (fb.height - bb.height) / 2 + BADGE_LOWER, false);
+        if (panel && panel->_objectiveTitleTf)
+            if (auto name = panel->_objectiveTitleTf->clone()->flattenCopy(kw::K_("%1", opponent->id())))
+                placeBounds(group->addChild(std::move(name)), group.get(), fb.x + fb.width / 2,
+                            fb.y + fb.height / 2, true);
+        auto* placed = content->addChild(std::move(group));
+        auto gb = placed->getBounds(content);
+        placeBounds(placed, content, (REFERENCE_WIDTH - gb.width) / 2, titleBottom + GROUP_GAP, false);
+        gb = placed->getBounds(content);
+        groupLeft = gb.x;
+        groupBottom = gb.y + gb.height;
+        if (title) {
+            auto tb = title->getBounds(content);
+            placeBounds(title, content, gb.x + gb.width / 2, tb.y + tb.height / 2, true);
+        }
+    }
+
+    double labelBottom = groupBottom;
+    if (stars && stars->_starObjectiveDescTfEmerald)
+        if (auto label = stars->_starObjectiveDescTfEmerald->clone()->flattenCopy(kw::_("Ultimate"))) {
+            label->setScale(LABEL_SCALE);
+            _difficultTf = content->addChild(std::move(label));
+            placeBounds(_difficultTf, content, groupLeft, groupBottom + LABEL_GAP, false);
+            auto lb = _difficultTf->getBounds(content);
+            labelBottom = lb.y + lb.height;
+        }
+
+    auto page = std::make_unique<platform::Sprite>();
+    double y = 0, widest = 0;
+    _gems.clear();
+    if (_mission && stars)
+        for (const auto& objective : _mission->achievments()) {
+            const bool met = objective->isSuccess();
+            _gems.push_back(met ? "emeraldFull" : "emeraldEmpty");
+            double rowWidth = 0;
+            if (view::CachedSprite* part = met ? stars->_emeraldOn : stars->_emeraldOff) {
+                auto icon = part->clone();
+                icon->setScale(ICON_SCALE);
+                icon->setSmoothing(platform::TextureSmoothing::None);
+                icon->setPosition(0, y);
+                rowWidth = icon->width();
+                page->addChild(std::move(icon));
+            }
+            if (view::CachedTextField* style = stars->_starObjectiveDescTfEmerald)
+                if (auto text = style->clone()->flattenCopy(objective->description())) {
+                    text->setScale(TEXT_SCALE);
+                    auto* placed = page->addChild(std::move(text));
+                    auto b = placed->getBounds(page.get());
+                    placeBounds(placed, page.get(), rowWidth + TEXT_GAP,
+                                y + (ROW_HEIGHT * 0.7 - b.height) / 2, false);
+                    rowWidth += TEXT_GAP + b.width;
+                }
+            widest = std::max(widest, rowWidth);
+            y += ROW_HEIGHT;
+        }
+    _scrollH = content->addChild(std::make_unique<HScroller>(nullptr, nullptr, PAGE_WIDTH));
+    _scrollH->addChildTouchable(std::move(page));
+    _scrollH->setX((REFERENCE_WIDTH - widest) / 2);
+    _scrollH->setY(labelBottom + LIST_GAP);
+    // It slides in from the right.
+    _scrollH->setLocx(PAGE_WIDTH);
+
+    auto plate = std::make_unique<platform::Sprite>();
+    auto plateBg = image("pauseBg");
+    plateBg->setScale(PLAY_PLATE_SCALE);
+    const double pw = plateBg->width(), ph = plateBg->height();
+    plate->addChild(std::move(plateBg));
+    auto play = Button::createButton("buttonGreen");
+    play->setText(kw::_("play"));
+    play->setPosition((pw - play->width()) / 2, (ph - play->height()) / 2);
+    play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { this->play(); });
+    _playBtn = plate->addChild(std::move(play));
+    plate->setPosition((REFERENCE_WIDTH - pw) / 2, REFERENCE_HEIGHT - PLATE_TOP_IN_HEIGHTS * ph);
+    _btnsContainer = content->addChild(std::move(plate));
+
+    content->setScale(s);
+    content->setX((W - REFERENCE_WIDTH * s) / 2);
+    content->setY((H - REFERENCE_HEIGHT * s) / 2);
+
+    createBackButton("buttonClose", std::nullopt, false);
+    _scrollH->to(0);
+}
+
+void ObjectiveScreenAltern::play() {
+    if (!_world) return;
+    Screen* match = createMatch(opponentLevel(), *_world, _step);
+    hide();
+    if (!match) return;
+    if (!_bgScreen.expired() && _bgRaw) _bgRaw->hide();
+    match->display();
+}
+
+void ObjectiveScreenAltern::backClickedHandler(platform::Event& event) {
+    Screen::backClickedHandler(event);
+    hide();
+}
+
+void ObjectiveScreenAltern::hide() {
+    if (_scrollH) _scrollH->destroyTweens();
+    Screen::hide();
+}
+
+void ObjectiveScreenAltern::hideTimeout() {
+    Screen::hideTimeout();
+    dispose();
+}
+
+void ObjectiveScreenAltern::dispose() {
+    if (isDisposed()) return;
+    if (_scrollH) _scrollH->destroyTweens();
+    _scrollH = nullptr;
+    _difficultTf = nullptr;
+    _btnsContainer = nullptr;
+    _playBtn = nullptr;
+    Screen::dispose();
+}
+
+}  // namespace ui
