@@ -326,6 +326,8 @@ std::unique_ptr<platform::Sprite> TutorialGameScreen::drawMessage(Hint hint, int
     if (!field) return nullptr;
     auto copy = field->clone();
     copy->setHAlign(platform::HAlign::Left);
+    // Right under the icon.
+    copy->setVAlign(platform::VAlign::Top);
     copy->setWidth(MSG_WIDTH);
     copy->setHeight(MSG_HEIGHT);
     copy->setPosition(0, 0);
