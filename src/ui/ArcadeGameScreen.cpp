@@ -214,7 +214,7 @@ void ArcadeGameScreen::onHelpTouched(platform::Event& event) {
 
 AdvancedControlPanel* ArcadeGameScreen::helpPanel() const {
     auto life = _helpPanel.lock();
-    if (!life || (*life)->isDisposed()) return nullptr;
+    if (!life || (*life)->isDisposed() || !(*life)->onRoot()) return nullptr;
     return static_cast<AdvancedControlPanel*>(*life);
 }
 
@@ -375,6 +375,8 @@ void ArcadeGameScreen::quit() {
 
 void ArcadeGameScreen::hide() {
     if (_popup) _popup->hide();
+    // The tokens and sparks stand on the pitch, which the hide frees.
+    disposeBoosters();
     GameScreen::hide();
 }
 

@@ -17,6 +17,7 @@
 #include "model/GameSession.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TouchEvent.h"
@@ -171,25 +172,31 @@ TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
         EXPECT_EQ(stick->active(), c.stick);
         EXPECT_EQ(s->autoOffButton(), nullptr) << "no auto play";
         EXPECT_EQ(s->helpButton(), nullptr);
-        ASSERT_TRUE(kickerOnTheSpot());
-        frames(2);
-        const platform::Point home = s->controlGui()->home();
-        tap(home.x, home.y);
-        frames(30);
-        EXPECT_EQ(kickedOff(), !c.stick) << "a touch on the stick's corner is a tap only without the stick";
-        if (c.stick) {
-            tap(480, 200);
-            ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
-        }
-        ASSERT_TRUE(until([&] { return !s->shownHints().empty(); }, 240)) << "the Tap prompt";
+        ASSERT_TRUE(until([&] { return !s->shownHints().empty(); }, 400)) << "the Tap prompt";
+        const int64_t shownAt = stage().clock().frameCount();
         EXPECT_EQ(s->shownHints(), std::vector<Hint>{Hint::TAP});
         ASSERT_NE(s->hintDriver().hint(), nullptr);
         EXPECT_EQ(s->hintDriver().hint()->parent(), s) << "on the screen";
         EXPECT_FALSE(s->hintDriver().available());
+        ASSERT_TRUE(kickerOnTheSpot());
+        frames(2);
+        // A finger where the stick stands goes to the shoot stick when the stick is locked away.
+        const platform::Point home = s->controlGui()->home();
+        auto& f = platform::DisplayFramework::instance();
+        f.injectTouch(4, platform::TouchPhase::Began, home.x, home.y);
+        frames(1);
+        EXPECT_EQ(s->controlGui()->moveStick()->touchIndex == 0, c.stick);
+        EXPECT_EQ(s->controlGui()->shootStick()->touchIndex == 0, !c.stick);
+        f.injectTouch(4, platform::TouchPhase::Ended, home.x, home.y);
+        frames(2);
+        tap(480, 200);
+        ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
         // Below profile level 3 nothing ends the prompt early: 3.4 s, then a second's rest.
-        frames(150);
+        auto since = [&] { return stage().clock().frameCount() - shownAt; };
+        ASSERT_LT(since(), 180);
+        frames(static_cast<int>(180 - since()));
         EXPECT_NE(s->hintDriver().hint(), nullptr) << "still showing though play has started";
-        ASSERT_TRUE(until([&] { return s->hintDriver().hint() == nullptr; }, 120));
+        ASSERT_TRUE(until([&] { return s->hintDriver().hint() == nullptr; }, 60));
         EXPECT_FALSE(s->hintDriver().available());
         ASSERT_TRUE(until([&] { return s->hintDriver().available(); }, 70));
         frames(600);
@@ -314,14 +321,20 @@ TEST_F(TutorialMatchTest, TheHelpPagesThroughSixPicturesAndResumesTheMatch) {
         EXPECT_FALSE(help->prevBtn()->visible());
         ASSERT_NE(help->instruction(), nullptr);
         for (int page = 1; page < ui::AdvancedControlPanel::PAGES; ++page) {
-            const platform::DisplayObject* text = help->instruction();
+            // Pressed while the text still shows letter after letter: the new page's text starts.
             press(help->nextBtn());
             EXPECT_EQ(help->indexNav(), page);
-            EXPECT_NE(help->instruction(), text) << "the page's own text";
+            auto* text = dynamic_cast<platform::DisplayObjectContainer*>(help->instruction());
+            ASSERT_NE(text, nullptr);
+            ASSERT_GT(text->numChildren(), 1);
+            EXPECT_FALSE(text->getChildAt(text->numChildren() - 1)->visible()) << "revealed part by part";
             EXPECT_TRUE(help->prevBtn()->visible());
         }
+        // The reveal shows at most one part a frame: a long text takes longer than its half second.
+        frames(100);
+        auto* last = dynamic_cast<platform::DisplayObjectContainer*>(help->instruction());
+        EXPECT_TRUE(last->getChildAt(last->numChildren() - 1)->visible()) << "the whole text in the end";
         EXPECT_FALSE(help->nextBtn()->visible()) << "page 6 is the last";
-        frames(20);
         EXPECT_DOUBLE_EQ(help->pictures()[4]->alpha(), 0) << "page 5 faded out";
         EXPECT_DOUBLE_EQ(help->pictures()[5]->alpha(), 1);
         for (int page = 4; page >= 0; --page) press(help->prevBtn());
