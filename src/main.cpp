@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo || options.map || options.worlds || options.specialMap ||
-                    options.multiplayer;
+                    !options.scenario.empty() || options.match || options.tutorial ||
+                    !options.teamScreen.empty() || options.worldCupDemo || options.map || options.worlds ||
+                    options.specialMap || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -215,6 +215,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (options.tutorial) {
+            match = std::make_unique<app::MatchRun>(
+                options.tutorial, app::Game::localeFor(stage.capabilities().language),
+                app::MobileConfig::instance().version(), app::MatchRun::tutorial);
         } else if (options.multiplayer) {
             multiplayer = std::make_unique<app::MultiplayerRun>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),

@@ -41,6 +41,11 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void tutorial(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 5) throw std::invalid_argument("--tutorial needs a tutorial level from 1 to 5");
+    o.tutorial = static_cast<int>(*n);
+}
 void matchLength(LaunchOptions& o, const std::string& v) {
     auto n = number(v);
     if (!n || *n < 10000 || *n > 120000)
@@ -110,6 +115,8 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--tutorial", "LEVEL",
+         "open the tutorial match of a level (1 to 5) at once, the profile raised to that level", tutorial},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--worlds", nullptr, "open the world selector at once: the story and special world cards",
          set(&LaunchOptions::worlds)},

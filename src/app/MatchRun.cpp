@@ -7,11 +7,14 @@
 
 #include "gameplay/ShootController.h"
 #include "kw/utils/Random.h"
+#include "model/Cache.h"
 #include "model/GameSession.h"
+#include "model/UserSession.h"
 #include "platform/core/Debug.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/stage/NativeStage.h"
 #include "ui/Screen.h"
+#include "ui/TutorialGameScreen.h"
 #include "view/AssetsManager.h"
 
 namespace app {
@@ -45,6 +48,14 @@ MatchRun::~MatchRun() {
     model::GameSession::setAnimationClock(nullptr);
     _run.reset();
     if (_ownsRandom) kw::Random::setSource(nullptr);
+}
+
+ui::GameScreen* MatchRun::tutorial(int level) {
+    if (model::Cache::exists())
+        if (model::UserSession* user = model::Cache::instance().user();
+            user && user->level() < static_cast<unsigned>(level))
+            user->setLevel(static_cast<unsigned>(level));
+    return ui::Screen::create<ui::TutorialGameScreen>(level);
 }
 
 ui::GameScreen* MatchRun::current() {

@@ -29,6 +29,9 @@ class MatchRun {
     MatchRun(const MatchRun&) = delete;
     MatchRun& operator=(const MatchRun&) = delete;
 
+    // The tutorial match of a level as a player meets it: the profile stands at that level.
+    static ui::GameScreen* tutorial(int level);
+
     // The match screen shown now, or null.
     static ui::GameScreen* current();
 

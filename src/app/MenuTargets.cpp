@@ -7,6 +7,7 @@
 #include "ui/MapSelectorScreen.h"
 #include "ui/MultiplayerScreen.h"
 #include "ui/OptionsPopup.h"
+#include "ui/TutorialGameScreen.h"
 #include "ui/main/MainScreenAnimated.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/manage/ManageScreen.h"
@@ -21,8 +22,9 @@ void MenuTargets::install() {
     using Target = ui::MenuNavigation::Target;
     auto story = [](int level) -> ui::Screen* { return ui::Screen::create<ui::ArcadeGameScreen>(level); };
     ui::MenuNavigation::set(Target::StoryMatch, story);
-    // The first levels are story matches until the tutorial match has its own screen.
-    ui::MenuNavigation::set(Target::Tutorial, story);
+    ui::MenuNavigation::set(Target::Tutorial, [](int level) -> ui::Screen* {
+        return ui::Screen::create<ui::TutorialGameScreen>(level);
+    });
     ui::MenuNavigation::set(Target::CupTeamChoice,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TeamSelectionScreen>(); });
     ui::MenuNavigation::set(Target::CupTournament,

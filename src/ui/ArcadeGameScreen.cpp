@@ -25,6 +25,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/SymbolLibrary.h"
+#include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/BaseUserInfoPanel.h"
 #include "ui/gamescreen/EndScreen.h"
@@ -47,7 +48,6 @@ constexpr double AUTO_GAP = 10;           // px of the UI scale right of the hel
 constexpr double GAUGE_LENGTH = 0.7;      // of the stage height
 constexpr double GAUGE_THICKNESS = 2;
 constexpr double ARROW_SCALE = 0.5;
-constexpr int HELP_POPUP_HEIGHT = 120;
 
 model::UserSession* profile() {
     return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
@@ -207,15 +207,15 @@ void ArcadeGameScreen::onHelpTouched(platform::Event& event) {
     _gameState = PAUSED | (_gameState & SUSPENDED);
     pause();
     Fx::pauseFx(_tweenDic);
-    if (!_popup) _popup = Screen::create<GenericPopup>(false);
-    _popup->prepare(kw::_("Help"),
-                    kw::_("Swipe to shoot, tap a team-mate to pass, tap away from the ball to tackle."),
-                    {kw::_("Resume")}, {GenericPopup::call([this] {
-                        if (_popup) _popup->hide();
-                        resumeGame();
-                    })},
-                    HELP_POPUP_HEIGHT);
-    _popup->display();
+    auto* help = Screen::create<AdvancedControlPanel>(this);
+    _helpPanel = help->handle();
+    help->display(false);
+}
+
+AdvancedControlPanel* ArcadeGameScreen::helpPanel() const {
+    auto life = _helpPanel.lock();
+    if (!life || (*life)->isDisposed() || !(*life)->onRoot()) return nullptr;
+    return static_cast<AdvancedControlPanel*>(*life);
 }
 
 Screen* ArcadeGameScreen::displayPauseMenu(bool showInterface) {
@@ -282,6 +282,7 @@ void ArcadeGameScreen::endGame() {
 void ArcadeGameScreen::clearPreviousAtlasses() {
     GameScreen::clearPreviousAtlasses();
     auto& assets = view::AssetsManager::instance();
+    if (_level >= HELPER_FROM && _level <= HELPER_TO) AdvancedControlPanel::registerAssets();
     GenericPopup::registerAssets();
     registerThirdHalfPopupAssets();
     if (!assets.isRegistered("helpButton"))

@@ -24,6 +24,7 @@ class StaminaBar;
 
 namespace ui {
 
+class AdvancedControlPanel;
 class GenericPopup;
 
 // The story match of a level: the user's team from the profile against the level's opponent on
@@ -66,8 +67,10 @@ class ArcadeGameScreen : public GameScreen {
     gameplay::BoosterController* boosterController() const { return _boosterController.get(); }
     view::StaminaBar* staminaBar() const { return staminaBarView; }
     platform::Sprite* helpButton() const { return _helpButton; }
-    // The help's message box, or null.
+    // The screen's message box, or null.
     GenericPopup* popup() const { return _popup; }
+    // The help of the controls while it shows, or null.
+    AdvancedControlPanel* helpPanel() const;
 
     // The booster picked before the match (the booster choice's hand-over): added to the tokens
     // when play starts.
@@ -120,6 +123,7 @@ class ArcadeGameScreen : public GameScreen {
     view::StaminaBar* staminaBarView = nullptr;
     std::unique_ptr<view::StaminaBar> _ownedStamina;  // while it is not on the screen
     platform::Sprite* _helpButton = nullptr;
+    std::weak_ptr<Screen*> _helpPanel;
 
   private:
     void disposeBoosters();

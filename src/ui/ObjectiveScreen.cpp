@@ -23,6 +23,7 @@
 #include "ui/HScroller.h"
 #include "ui/ObjectivePanel.h"
 #include "ui/ObjectiveStarPanel.h"
+#include "ui/TutorialGameScreen.h"
 #include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
 #include "view/CachedTextField.h"
@@ -73,6 +74,9 @@ void ObjectiveScreen::setMatchMaker(MatchMaker maker) {
 
 Screen* ObjectiveScreen::createMatch(int level, bool hard) {
     if (matchMaker()) return matchMaker()(level, hard);
+    if (level < model::GameData::MAX_TUTO_LEVEL)
+        return Screen::create<TutorialGameScreen>(level, false, false, ArcadeGameScreen::PlayerRecords{},
+                                                  hard);
     return Screen::create<ArcadeGameScreen>(level, false, false, ArcadeGameScreen::PlayerRecords{}, hard);
 }
 

@@ -644,3 +644,40 @@ TEST(Executable, TheWorldSelectorOpensAndAReachedWorldOpensItsMap) {
         for (int x = 0; x < map.width(); x += 4) changed += rgbAt(map, x, y) != rgbAt(selector, x, y);
     EXPECT_GT(changed, 10000) << "the story map took the selector's place";
 }
+
+// The tutorial of level 3 from an input script: kicked off by a tap, the help opened from its button
+// and turned to page 2 over the dimmed match: "next" green at the bottom right, "previous" blue at
+// the bottom left, the second picture's pressure rings, and no stand-in for missing art.
+TEST(Executable, ATutorialMatchOpensTheHelpOfTheControls) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "help.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/tutorial-help-input.txt";
+    auto r = run("--headless --tutorial 3 --frames 2060 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0, next = 0, previous = 0, rings = 0, veiled = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 630 && y > 565 && G > 150 && R < 120 && B < 120) ++next;
+            if (x < 340 && x > 120 && y > 565 && B > 180 && R < 120) ++previous;
+            if (x > 630 && x < 730 && y > 400 && y < 500 && R > 220 && G > 100 && G < 180 && B > 90 &&
+                B < 170)
+                ++rings;
+            if (x < 110 && y > 200 && y < 500 && R < 90 && G < 90 && B < 90) ++veiled;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(next, 2000);
+    EXPECT_GT(previous, 2000);
+    EXPECT_GT(rings, 100);
+    EXPECT_GT(veiled, 20000) << "the match lies dimmed under the help";
+
+    r = run("--headless --tutorial 6");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--tutorial needs a tutorial level from 1 to 5"), std::string::npos) << r.out;
+}

@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "support/ScreenRunApp.h"
+#include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/gamescreen/EndScreen.h"
@@ -132,16 +133,20 @@ TEST_F(StoryMatchTest, HelpPausesOnceAndResumes) {
     f.injectTouch(9, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
     frames(2);
     EXPECT_EQ(s->gameState(), GameScreen::PAUSED | GameScreen::SUSPENDED);
-    ASSERT_NE(s->popup(), nullptr);
-    EXPECT_TRUE(s->popup()->onRoot());
+    ui::AdvancedControlPanel* shown = s->helpPanel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->onRoot());
     EXPECT_TRUE(f.juggler().paused()) << "the animation clock stops under the help";
-    ui::GenericPopup* shown = s->popup();
-    s->popup()->hide();
+    f.injectTouch(9, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+    frames(1);
+    f.injectTouch(9, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
     frames(2);
-    s->resumeGame();
+    EXPECT_EQ(s->helpPanel(), shown) << "one help at a time";
+    shown->close();
+    frames(10);
     EXPECT_EQ(s->gameState(), GameScreen::SUSPENDED) << "back to where the help found the match";
     EXPECT_FALSE(f.juggler().paused());
-    EXPECT_EQ(s->popup(), shown) << "one message box for the screen";
+    EXPECT_EQ(s->helpPanel(), nullptr);
 }
 
 // The final whistle opens the results with the story's buttons; each way out acts once though the
