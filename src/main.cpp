@@ -21,6 +21,7 @@
 #include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
+#include "app/SpecialMatchRunScreen.h"
 #include "app/TeamScreensRun.h"
 #include "app/WorldCupRun.h"
 #include "kw/errors/BaseError.h"
@@ -175,8 +176,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || !options.teamScreen.empty() ||
-                    options.worldCupDemo || options.map || options.multiplayer;
+                    !options.scenario.empty() || options.match || options.specialMatch ||
+                    !options.teamScreen.empty() || options.worldCupDemo || options.map || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
         std::unique_ptr<app::Main> root;
         std::unique_ptr<platform::DisplayDemo> displayDemo;
@@ -208,6 +209,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(options.match,
                                                     app::Game::localeFor(stage.capabilities().language),
                                                     app::MobileConfig::instance().version());
+        } else if (options.specialMatch) {
+            match = app::SpecialMatchRunScreen::start(options.specialMatch,
+                                                      app::Game::localeFor(stage.capabilities().language),
+                                                      app::MobileConfig::instance().version());
         } else if (options.multiplayer) {
             multiplayer = std::make_unique<app::MultiplayerRun>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),

@@ -41,6 +41,12 @@ void match(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--match needs a story level from 1 to 40");
     o.match = static_cast<int>(*n);
 }
+void specialMatch(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 20)
+        throw std::invalid_argument("--special-match needs a robot-world step from 1 to 20");
+    o.specialMatch = static_cast<int>(*n);
+}
 void matchLength(LaunchOptions& o, const std::string& v) {
     auto n = number(v);
     if (!n || *n < 10000 || *n > 120000)
@@ -104,6 +110,9 @@ const std::vector<Option>& table() {
          "booster_play)",
          text(&LaunchOptions::scenario)},
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
+        {"--special-match", "STEP",
+         "open the match of a robot-world step at once (1 to 20; world n holds steps 5n-4 to 5n)",
+         specialMatch},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--team-screen", "NAME",
          "open a team screen at once: manage, contract (the first field starter's) or creation", teamScreen},

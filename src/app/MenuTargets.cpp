@@ -1,5 +1,6 @@
 #include "app/MenuTargets.h"
 
+#include "ui/ArcadeAlternGameScreen.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/MultiplayerScreen.h"
@@ -32,6 +33,9 @@ void MenuTargets::install() {
     ui::MenuNavigation::set(Target::WorldSelector, [](int) -> ui::Screen* {
         return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
     });
+    // A robot step leads back to its world's map; the story map stands in until that map exists.
+    ui::ArcadeAlternGameScreen::setMapTarget(
+        [](int) { ui::Screen::create<ui::ArcadeScreen>(false, -1, false)->display(); });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.
@@ -45,6 +49,7 @@ void MenuTargets::install() {
 
 void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
+    ui::ArcadeAlternGameScreen::setMapTarget(nullptr);
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
     ui::MainMenuRoute::install(nullptr);

@@ -590,3 +590,34 @@ TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTroph
         EXPECT_EQ(magenta, 0) << "no art is missing";
     }
 }
+
+TEST(Executable, ARobotStepPlaysHeadlessFromTheLineUpToItsResults) {
+    testsupport::TempDir dir;
+    auto shot = dir.path() / "special.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-results-input.txt";
+    auto r = run("--headless --special-match 7 --frames 11500 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    // The results: the television panel at the top centre, a retry or continue button at the
+    // bottom, and no stand-in for missing art.
+    int magenta = 0, tv = 0, buttons = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 400 && x < 560 && y > 90 && y < 170 && B > 130 && R < 90 && G > 40 && G < 160) ++tv;
+            if (y > 480 && ((R > 200 && G < 110 && B < 110) || (G > 150 && R < 120 && B < 120))) ++buttons;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(tv, 1500);
+    EXPECT_GT(buttons, 1500);
+
+    r = run("--headless --special-match 21");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--special-match needs a robot-world step from 1 to 20"), std::string::npos)
+        << r.out;
+}
