@@ -374,6 +374,8 @@ void ArcadeGameScreen::quit() {
 
 void ArcadeGameScreen::hide() {
     if (_popup) _popup->hide();
+    // The tokens and effects live on the pitch, which hiding frees.
+    disposeBoosters();
     GameScreen::hide();
 }
 
