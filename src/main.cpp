@@ -21,6 +21,7 @@
 #include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
+#include "app/SpecialMatchRunScreen.h"
 #include "app/TeamScreensRun.h"
 #include "app/WorldCupRun.h"
 #include "app/WorldsRun.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         bool bare = options.displayDemo || options.screenDemo || options.widgetsDemo || options.chromeDemo ||
-                    !options.scenario.empty() || options.match || options.tutorial ||
+                    !options.scenario.empty() || options.match || options.tutorial || options.specialMatch ||
                     !options.teamScreen.empty() || options.worldCupDemo || options.map || options.worlds ||
                     options.specialMap || options.multiplayer;
         auto pieces = bare ? nullptr : std::make_unique<app::DesktopStartup>(stage);
@@ -219,6 +220,10 @@ int main(int argc, char** argv) {
             match = std::make_unique<app::MatchRun>(
                 options.tutorial, app::Game::localeFor(stage.capabilities().language),
                 app::MobileConfig::instance().version(), app::MatchRun::tutorial);
+        } else if (options.specialMatch) {
+            match = app::SpecialMatchRunScreen::start(options.specialMatch,
+                                                      app::Game::localeFor(stage.capabilities().language),
+                                                      app::MobileConfig::instance().version());
         } else if (options.multiplayer) {
             multiplayer = std::make_unique<app::MultiplayerRun>(
                 app::Game::localeFor(stage.capabilities().language), app::MobileConfig::instance().version(),

@@ -46,6 +46,13 @@ void tutorial(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 5) throw std::invalid_argument("--tutorial needs a tutorial level from 1 to 5");
     o.tutorial = static_cast<int>(*n);
 }
+
+void specialMatch(LaunchOptions& o, const std::string& v) {
+    auto n = number(v);
+    if (!n || *n < 1 || *n > 20)
+        throw std::invalid_argument("--special-match needs a robot-world step from 1 to 20");
+    o.specialMatch = static_cast<int>(*n);
+}
 void matchLength(LaunchOptions& o, const std::string& v) {
     auto n = number(v);
     if (!n || *n < 10000 || *n > 120000)
@@ -117,6 +124,9 @@ const std::vector<Option>& table() {
         {"--match", "LEVEL", "open the story match of a level (1 to 40) at once", match},
         {"--tutorial", "LEVEL",
          "open the tutorial match of a level (1 to 5) at once, the profile raised to that level", tutorial},
+        {"--special-match", "STEP",
+         "open the match of a robot-world step at once (1 to 20; world n holds steps 5n-4 to 5n)",
+         specialMatch},
         {"--map", nullptr, "open the story map of the profile's level at once", set(&LaunchOptions::map)},
         {"--worlds", nullptr, "open the world selector at once: the story and special world cards",
          set(&LaunchOptions::worlds)},

@@ -32,6 +32,7 @@ struct LaunchOptions {
     std::string scenario;         // --scenario NAME: one of the engine's scripted scenarios on its pitch
     int match = 0;                // --match LEVEL: the story match screen of a level, 0 for none
     int tutorial = 0;             // --tutorial LEVEL: the tutorial match of a level 1-5, 0 for none
+    int specialMatch = 0;         // --special-match STEP: the match of a robot-world step, 0 for none
     bool simulate = false;        // --simulate: AI against AI, drawing off, a line per match
     std::optional<int64_t> seed;  // --seed S: the first match's seed
     int matches = 1;              // --matches K

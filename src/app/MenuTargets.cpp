@@ -1,11 +1,13 @@
 #include "app/MenuTargets.h"
 
 #include "model/WorldAltern.h"
+#include "ui/ArcadeAlternGameScreen.h"
 #include "ui/ArcadeAlternScreen.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/MapSelectorScreen.h"
 #include "ui/MultiplayerScreen.h"
+#include "ui/ObjectiveScreenAltern.h"
 #include "ui/OptionsPopup.h"
 #include "ui/TutorialGameScreen.h"
 #include "ui/main/MainScreenAnimated.h"
@@ -39,6 +41,12 @@ void MenuTargets::install() {
     installWorldMaps();
     ui::MenuNavigation::set(Target::Options,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::OptionsPopup>(); });
+    // A robot step leads back to its world's map.
+    ui::ArcadeAlternGameScreen::setMapTarget([](int worldId) {
+        auto* map = ui::Screen::create<ui::ArcadeAlternScreen>(false, false);
+        map->setAlternWorldID(worldId);
+        map->display();
+    });
     ui::MenuNavigation::set(Target::TeamManagement,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::ManageScreen>(); });
     // Back from the squad leads to a fresh menu over a new demo match.
@@ -69,17 +77,24 @@ void MenuTargets::installWorldMaps() {
                      int) { static_cast<ui::ArcadeAlternScreen&>(map).setAlternWorldID(worldId); },
     });
     ui::ArcadeAlternScreen::setSelectorReturn(&ui::MapSelectorScreen::backFromSpecialMap);
+    ui::ObjectiveScreenAltern::setMatchMaker(
+        [](int level, const model::WorldAltern& world, int step) -> ui::Screen* {
+            return ui::Screen::create<ui::ArcadeAlternGameScreen>(
+                level, ui::ArcadeAlternGameScreen::PlayerRecords{}, false, &world, step);
+        });
 }
 
 void MenuTargets::uninstallWorldMaps() {
     ui::ArcadeScreen::setWorldSelector(nullptr);
     ui::MapSelectorScreen::setSpecialMap({});
     ui::ArcadeAlternScreen::setSelectorReturn(nullptr);
+    ui::ObjectiveScreenAltern::setMatchMaker(nullptr);
 }
 
 void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
     uninstallWorldMaps();
+    ui::ArcadeAlternGameScreen::setMapTarget(nullptr);
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
     ui::MainMenuRoute::install(nullptr);

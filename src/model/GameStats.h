@@ -83,6 +83,8 @@ class GameStats {
     // The team's possession over the match clock: a fraction, NaN at match time 0.
     double getPosession(TeamHandle team) const;
     const std::vector<GoalStat>& goals() const { return _goals; }
+    // A goal written straight into the list, with no play behind it (the developer cheats).
+    void addGoal(GoalStat goal) { _goals.push_back(std::move(goal)); }
     // The record of a player, or null.
     PlayerStats* playerStats(TeamHandle team, const std::string& playerId);
     const PlayerStats* playerStats(TeamHandle team, const std::string& playerId) const;

@@ -10,6 +10,8 @@
 #include "controller/AmbientManager/Ambient.h"
 #include "controller/PlayerSkinner.h"
 #include "controller/TeamBuilder.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
+#include "controller/cheats/CheatController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
@@ -554,6 +556,7 @@ void GameScreen::init() {
     _syncListener = platform::NativeStage::instance().addEventListener(
         platform::NativeStage::ENTER_FRAME, [this](platform::Event&) { syncView(); }, SHOW_PRIORITY);
 
+    attachCheats();
     if (isFinished()) {
         logStats();
         displayResultPanel();
@@ -561,6 +564,93 @@ void GameScreen::init() {
     } else {
         displayIntroScreen();
     }
+}
+
+// --- developer cheats ---
+
+const std::vector<const char*>& GameScreen::matchCheats() {
+    using C = controller::CheatController;
+    static const std::vector<const char*> names = {
+        C::CHEAT_WIN_MATCH,     C::CHEAT_ADD_GOAL,  C::CHEAT_ADD_OPPONENT_GOAL, C::CHEAT_FULL_POSSESSION,
+        C::CHEAT_NO_POSSESSION, C::CHEAT_END_MATCH, C::CHEAT_LOSE_MATCH,        C::CHEAT_DRAW_MATCH,
+        C::CHEAT_SCORE_GOAL,    C::CHEAT_HALT_TIME};
+    return names;
+}
+
+void GameScreen::attachCheats() {
+    detachCheats();
+    auto& cheats = controller::CheatController::instance();
+    for (const char* name : matchCheats()) {
+        std::string cheat(name);
+        _cheatListeners.push_back(
+            cheats.addEventListener(controller::CheatController::getEventName(cheat, true),
+                                    [this, cheat](platform::Event&) { onCheat(cheat); }));
+    }
+}
+
+void GameScreen::detachCheats() {
+    if (controller::CheatController::exists())
+        for (platform::ListenerId id : _cheatListeners)
+            controller::CheatController::instance().removeEventListener(id);
+    _cheatListeners.clear();
+}
+
+void GameScreen::fakeEnd() {
+    const auto length = static_cast<uint32_t>(_session->gameTimeout());
+    _session->fakeStartTs(model::GameSession::now() - length);
+    _session->timer = length;
+    gameTimeoutHandler();
+}
+
+// A goal straight into the statistics, credited to the second entry of the team's list (its first
+// field player) at match time 0.
+void GameScreen::cheatGoal(const model::UserTeamData& team, int statsTeam, uint32_t side) {
+    const auto ids = team.playerIds();
+    if (ids.size() > 1) _stats->addGoal(model::GoalStat(0, ids[1], statsTeam, side));
+}
+
+// Full possession reads as 99 % of the match clock, shared by the home side's recorded players.
+void GameScreen::cheatPossession(bool full) {
+    const auto ids = _stats->registeredPlayers(_statsHome);
+    const double share = full && !ids.empty() ? 0.99 * _session->timer / static_cast<double>(ids.size()) : 0;
+    for (const std::string& id : ids)
+        if (model::PlayerStats* p = _stats->playerStats(_statsHome, id))
+            p->setPossessionTime(static_cast<int>(share));
+}
+
+// Cheats, like the console, are taken only with the developer switch on.
+void GameScreen::onCheat(const std::string& name) {
+    using C = controller::CheatController;
+    if (!controller::BasicCacheAdminPanel::showAdminPanel()) return;
+    if (!_session || !_stats || !_ground || !_myTeam || !_otherTeam) return;
+    const uint32_t me = playerSide(), them = opponentSide();
+    if (name == C::CHEAT_WIN_MATCH || name == C::CHEAT_FULL_POSSESSION || name == C::CHEAT_NO_POSSESSION) {
+        _session->addGoal(me, me);
+        cheatGoal(*_myTeam, _statsHome, 0);
+        if (name == C::CHEAT_FULL_POSSESSION) fakeEnd();
+        if (name != C::CHEAT_WIN_MATCH) cheatPossession(name == C::CHEAT_FULL_POSSESSION);
+        if (name != C::CHEAT_FULL_POSSESSION) fakeEnd();
+    } else if (name == C::CHEAT_ADD_GOAL) {
+        _session->addGoal(me, me);
+    } else if (name == C::CHEAT_ADD_OPPONENT_GOAL) {
+        _session->addGoal(them, me);
+    } else if (name == C::CHEAT_END_MATCH) {
+        fakeEnd();
+    } else if (name == C::CHEAT_LOSE_MATCH) {
+        for (int i = 0; i < 10; ++i) {
+            _session->addGoal(them, me);
+            cheatGoal(*_otherTeam, _statsAway, 1);
+        }
+        fakeEnd();
+    } else if (name == C::CHEAT_DRAW_MATCH) {
+        _session->timer = model::GameSession::GAME_TIMEOUT;
+        gameTimeoutHandler();
+    } else if (name == C::CHEAT_SCORE_GOAL) {
+        goalScoredHandler(_upT ? _upT->goalBox() : nullptr);
+    } else if (name == C::CHEAT_HALT_TIME) {
+        halfTimeHandler();
+    }
+    if (_scorePanel) _scorePanel->refresh();
 }
 
 std::unique_ptr<gameplay::Ball> GameScreen::createBall() {
@@ -1356,6 +1446,7 @@ void GameScreen::syncView() {
 void GameScreen::hide() {
     _assetsRegistered = false;
     detachFrame();
+    detachCheats();
     for (auto [team, id] : {std::pair{_upT.get(), &_upKicked}, std::pair{_downT.get(), &_downKicked}}) {
         if (team && *id) team->removeEventListener(*id);
         *id = 0;
@@ -1418,6 +1509,7 @@ void GameScreen::releaseMatch() {
     if (_released) return;
     _released = true;
     detachFrame();
+    detachCheats();
     bool staged = platform::NativeStage::exists();
     if (staged) {
         auto& native = platform::NativeStage::instance();

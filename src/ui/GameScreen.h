@@ -163,6 +163,10 @@ class GameScreen : public Screen {
     const model::UserTeamData* otherTeam() const { return _otherTeam; }
     const std::vector<gameplay::View*>& selectors() const { return _pselec; }
 
+    // The developer cheats of a match, heard from the build-up until the screen hides; each acts
+    // only while the configuration's developer switch is on.
+    static const std::vector<const char*>& matchCheats();
+
     // Overridable getters.
     virtual bool useDraw() const { return true; }
     virtual bool showAutoButton() const { return true; }
@@ -272,6 +276,10 @@ class GameScreen : public Screen {
     // The application went to the background: a running match pauses.
     virtual void onBackground();
 
+    virtual void onCheat(const std::string& name);
+    // The session reports the match finished at once; the final whistle blows on the next calm frame.
+    void fakeEnd();
+
     // The match loop leaves the frame event: no logic runs any more, timers and tweens go on.
     void stopFrames() { detachFrame(); }
     // Final: every mode stops and restarts play the same way.
@@ -352,6 +360,10 @@ class GameScreen : public Screen {
   private:
     class EngineSounds;
     void detachFrame();
+    void attachCheats();
+    void detachCheats();
+    void cheatGoal(const model::UserTeamData& team, int statsTeam, uint32_t side);
+    void cheatPossession(bool full);
     void releaseMatch();
     void releasePitch();
     void detachCoins();
@@ -370,6 +382,7 @@ class GameScreen : public Screen {
     std::weak_ptr<Screen*> _endScreenLife;
     Screen* _endScreen = nullptr;
     std::vector<platform::ListenerId> _endListeners;  // retry, continue, my team
+    std::vector<platform::ListenerId> _cheatListeners;
     uint64_t _scorerTimer = 0;
     bool _released = false;
 };

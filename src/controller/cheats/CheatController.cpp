@@ -64,6 +64,10 @@ CheatController& CheatController::instance() {
     return *slot();
 }
 
+bool CheatController::exists() {
+    return slot() != nullptr;
+}
+
 void CheatController::resetForTests() {
     slot().reset();
 }

@@ -56,6 +56,7 @@ class CheatController : public platform::EventDispatcher {
     static std::string getEventName(const std::string& name, bool on);
 
     static CheatController& instance();
+    static bool exists();
     static void resetForTests();
 
     // A switch is recorded as active; both kinds raise "<name>_on". An active switch does nothing.

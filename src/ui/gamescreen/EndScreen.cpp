@@ -24,6 +24,7 @@
 #include "ui/TopMenuBar.h"
 #include "ui/gamescreen/EndScreenTfPanel.h"
 #include "ui/main/SkinnedDisabledTextFields.h"
+#include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -173,7 +174,12 @@ void EndScreen::init() {
 
     createNavigation(SW / s, SH / s);
 
-    // The pages.
+    // The pages. Every credit is made here, before any reveal: leaving early loses nothing.
+    std::unique_ptr<platform::Sprite> objectives;
+    if (_showObjective) {
+        doReward();
+        objectives = createDiamondsList();
+    }
     auto stats = createStats();
     const double statsW = stats->width();
     std::unique_ptr<platform::Sprite> goals;
@@ -194,6 +200,11 @@ void EndScreen::init() {
     rewards->setX(std::trunc((statsW - rewards->width()) / 2));
     platform::Sprite* rewardsPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
     rewardsPage->addChild(std::move(rewards));
+    if (objectives) {
+        objectives->setX(std::trunc((statsW - _diamondListWidth) / 2 - OBJECTIVES_SHIFT * s));
+        platform::Sprite* objectivesPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
+        objectivesPage->addChild(std::move(objectives));
+    }
     if (goals) {
         double gx = (statsW - goals->width()) / 2;
         if (goals->width() / s < NARROW_GOALS) {
@@ -557,6 +568,25 @@ void EndScreen::showNavigations() {
     platform::Tweener::from(_btns, NAVIGATION_SLIDE_S, {{"y", _btns->y() + drop}});
 }
 
+GenericPopup& EndScreen::preparedInformation(const std::string& text, std::function<void()> ok) {
+    if (!_popupInformation) _popupInformation = Screen::create<GenericPopup>(false);
+    _popupInformation->prepare(kw::_(INFORMATION_TEXT), text, {kw::_(OK_TEXT)},
+                               {GenericPopup::call([this, ok = std::move(ok)] {
+                                   if (ok) ok();
+                                   if (_popupInformation) _popupInformation->hide();
+                               })},
+                               MESSAGE_HEIGHT);
+    return *_popupInformation;
+}
+
+void EndScreen::displayMessage(const std::string& key) {
+    _waitForDisplayMessages = true;
+    auto it = _messageList.find(key);
+    preparedInformation(it == _messageList.end() ? std::string() : it->second, [this] {
+        showNavigations();
+    }).display();
+}
+
 void EndScreen::choose(const char* event) {
     report(event);
 }
@@ -571,6 +601,7 @@ void EndScreen::backClickedHandler(platform::Event& event) {
 }
 
 void EndScreen::hide() {
+    if (_popupInformation) _popupInformation->hide();
     StartScreen::hide();
 }
 
@@ -591,6 +622,8 @@ void EndScreen::dispose() {
     _arrowL = _arrowR = nullptr;
     _hintArrow = nullptr;
     _tfs = nullptr;
+    if (_popupInformation) _popupInformation->dispose();
+    _popupInformation = nullptr;
     StartScreen::dispose();
 }
 

@@ -17,6 +17,7 @@ class GameStats;
 namespace ui {
 
 class EndScreenTfPanel;
+class GenericPopup;
 
 // The results after the final whistle: the score on a television panel, both team bars, a pager of
 // pages (rewards, goals, statistics) that reveal themselves one after another, then the buttons
@@ -36,6 +37,10 @@ class EndScreen : public StartScreen {
     static constexpr const char* POSSESSION_TEXT = kw::N_("possession");
     static constexpr const char* SPECIAL_UNLOCK_TEXT = kw::N_("Special challenge unlocked!");
     static constexpr const char* CONGRATULATIONS_TEXT = kw::N_("Congratulations !");
+    static constexpr const char* INFORMATION_TEXT = kw::N_("Information");
+    static constexpr const char* OK_TEXT = kw::N_("Ok");
+    static constexpr int MESSAGE_HEIGHT = 120;      // px
+    static constexpr double OBJECTIVES_SHIFT = 15;  // units left of the centred objectives
     static constexpr double REVEAL_S = 0.25;
     static constexpr double REVEAL_STAGGER_S = 0.125;
     static constexpr int64_t NEXT_PAGE_MS = 1000;
@@ -82,6 +87,9 @@ class EndScreen : public StartScreen {
     bool navigationShowed() const { return _navigationShowed; }
     int pagesCount() const;
     int dotsCount() const { return static_cast<int>(_dots.size()); }
+    // The information popup, once a message has been shown.
+    GenericPopup* informationPopup() const { return _popupInformation; }
+    uint32_t endStepPPReward() const { return _endStepPPReward; }
 
   protected:
     void init() override;
@@ -91,6 +99,15 @@ class EndScreen : public StartScreen {
     virtual void endSequence(std::function<void()> callback = nullptr);
     virtual void showNavigations();
     virtual void hideArrowOnPage();
+    // The rewards of a step, paid while the screen is built when it shows objectives.
+    virtual void doReward() {}
+    // The objectives page, its reveals in slot 1 and its widest row in _diamondListWidth; null
+    // when the mode has none.
+    virtual std::unique_ptr<platform::Sprite> createDiamondsList() { return nullptr; }
+    // The information popup over the whole screen; the navigation waits for its Ok.
+    virtual void displayMessage(const std::string& key = MESSAGE_CONGRATULATIONS);
+    // The popup with one Ok that hides it, made on first use.
+    GenericPopup& preparedInformation(const std::string& text, std::function<void()> ok);
 
     const model::GameStats* _stats;
     const model::GameSession* _session;
@@ -101,6 +118,9 @@ class EndScreen : public StartScreen {
     int _homeStats, _awayStats;
     uint32_t _endStepPPReward = 0;
     std::map<std::string, std::string> _messageList;
+    double _diamondListWidth = 0;
+    bool _waitForDisplayMessages = false;
+    HScroller* _swipe = nullptr;
 
   private:
     std::unique_ptr<platform::Sprite> createPanelRewards();
@@ -114,7 +134,6 @@ class EndScreen : public StartScreen {
     void rewardsArrived();
 
     EndScreenTfPanel* _tfs = nullptr;
-    HScroller* _swipe = nullptr;
     platform::Sprite* _btns = nullptr;
     platform::DisplayObject* _firstBacking = nullptr;
     Button* _retry = nullptr;
@@ -125,7 +144,7 @@ class EndScreen : public StartScreen {
     platform::Image* _arrowR = nullptr;
     platform::DisplayObject* _hintArrow = nullptr;
     bool _navigationShowed = false;
-    bool _waitForDisplayMessages = false;
+    GenericPopup* _popupInformation = nullptr;
     std::function<void()> _endCallback;
     std::array<std::vector<Reveal>, 2> _propSequence;
     std::vector<const void*> _tweened;

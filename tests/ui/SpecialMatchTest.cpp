@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/MatchRun.h"
+#include "app/MobileConfig.h"
+#include "app/SpecialMatchRunScreen.h"
+#include "controller/AmbientManager/Ambient.h"
+#include "controller/TeamBuilder.h"
+#include "controller/admin/BasicCacheAdminPanel.h"
+#include "controller/cheats/CheatController.h"
+#include "gameplay/token/BoosterController.h"
+#include "model/AlternUserTeamData.h"
+#include "model/Cache.h"
+#include "model/FieldsGameData.h"
+#include "model/GameData.h"
+#include "model/GameSession.h"
+#include "model/GameStats.h"
+#include "model/SpecialLevelStats.h"
+#include "model/UserSession.h"
+#include "model/WorldAltern.h"
+#include "support/ScreenRunApp.h"
+#include "ui/ArcadeAlternGameScreen.h"
+#include "ui/Button.h"
+#include "ui/SpecialProgression.h"
+#include "ui/gamescreen/EndAlternateScreen.h"
+#include "ui/gamescreen/StartScreen.h"
+#include "ui/popups/GenericPopup.h"
+
+using controller::CheatController;
+using ui::ArcadeAlternGameScreen;
+using ui::GameScreen;
+
+namespace {
+
+class SpecialMatchTest : public testsupport::ScreenRunApp {
+  protected:
+    void release() override { run.reset(); }
+    void resetAfter() override {
+        model::GameSession::resetForTests();
+        controller::Ambient::reset();
+        CheatController::resetForTests();
+        controller::BasicCacheAdminPanel::resetForTests();
+        app::MobileConfig::resetForTests();
+        ArcadeAlternGameScreen::setMapTarget(nullptr);
+        model::GameData::resetMissionsForTests();
+    }
+    ArcadeAlternGameScreen* start(int step) {
+        run = app::SpecialMatchRunScreen::start(step, "en_EN", 3);
+        screen = dynamic_cast<ArcadeAlternGameScreen*>(app::MatchRun::current());
+        for (int i = 0; i < 300 && screen && !(screen->assetsRegistered() && screen->downTeam()); ++i)
+            frames(1);
+        return screen;
+    }
+    // Play starts once the line-up is left.
+    bool play() {
+        for (int i = 0; i < 300 && !screen->canPause(); ++i) {
+            if (auto* lineUp = dynamic_cast<ui::StartScreen*>(screen->startScreen());
+                lineUp && lineUp->playButton())
+                lineUp->playButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+            frames(1);
+        }
+        return screen->canPause();
+    }
+    void cheat(const char* name) { CheatController::instance().activateCheat(*CheatController::find(name)); }
+    ui::EndAlternateScreen* results(int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (auto* r = dynamic_cast<ui::EndAlternateScreen*>(screen->endScreen())) return r;
+            frames(1);
+        }
+        return nullptr;
+    }
+    std::unique_ptr<app::MatchRun> run;
+    ArcadeAlternGameScreen* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpecialMatchTest, AStepPlaysItsRobotsOnItsPitchUnderItsRule) {
+    ArcadeAlternGameScreen* s = start(7);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->fromBonusWorld(), nullptr);
+    EXPECT_EQ(s->fromBonusWorld()->worldId, 2);
+    EXPECT_EQ(s->level(), 20);
+    EXPECT_EQ(s->session()->level(), 34);
+    EXPECT_EQ(s->session()->useSpecialRule(), s->mission()->specialRule().has_value())
+        << "the step's rule although the screen was built without special rules";
+    EXPECT_EQ(s->session()->isBonusWorld()->minimumLevel(), 20);
+    EXPECT_EQ(s->otherTeam()->id(), controller::TeamBuilder().generateAlternAITeam(7)->id());
+    EXPECT_EQ(s->helpButton(), nullptr) << "no help button";
+    ASSERT_TRUE(play());
+    EXPECT_NE(s->autoOffButton(), nullptr) << "the auto toggle at the template's place";
+    EXPECT_EQ(s->boosterController()->boosterTypes().size(), 2u) << "coin and stamina tokens";
+}
+
+// With the shipped configuration no cheat reaches a match; the same cheats act with the switch on.
+TEST_F(SpecialMatchTest, CheatsAreRefusedWithTheShippedConfiguration) {
+    ASSERT_FALSE(app::MobileConfig::initInstance().showAdminPanel()) << "the shipped switch is off";
+    controller::BasicCacheAdminPanel::setShowAdminPanel(app::MobileConfig::instance().showAdminPanel());
+    ArcadeAlternGameScreen* s = start(3);
+    ASSERT_TRUE(play());
+    for (const char* name : GameScreen::matchCheats()) cheat(name);
+    frames(120);
+    EXPECT_EQ(s->session()->scores()[0] + s->session()->scores()[1], 0u);
+    EXPECT_TRUE(s->stats()->goals().empty());
+    EXPECT_LT(s->session()->timer, static_cast<uint32_t>(s->session()->gameTimeout()));
+    EXPECT_EQ(s->endScreen(), nullptr);
+
+    controller::BasicCacheAdminPanel::setShowAdminPanel(true);
+    cheat(CheatController::CHEAT_ADD_GOAL);
+    cheat(CheatController::CHEAT_ADD_OPPONENT_GOAL);
+    cheat(CheatController::CHEAT_ADD_OPPONENT_GOAL);
+    EXPECT_EQ(s->session()->scores()[0], 1u);
+    EXPECT_EQ(s->session()->scores()[1], 2u);
+    EXPECT_TRUE(s->stats()->goals().empty()) << "score only";
+    cheat(CheatController::CHEAT_LOSE_MATCH);
+    EXPECT_EQ(s->session()->scores()[1], 12u);
+    EXPECT_EQ(s->stats()->goals().size(), 10u);
+    EXPECT_EQ(s->session()->timer, static_cast<uint32_t>(s->session()->gameTimeout())) << "a fake end";
+    ASSERT_NE(results(), nullptr) << "the whistle, the announcement and the results follow";
+}
+
+// The match that does world 2's fifth step pays its 10000 coins while the results are built and
+// says so once the emerald has come in; the navigation shows under the message.
+TEST_F(SpecialMatchTest, TheFifthStepOfWorldTwoPaysItsCoinsOnce) {
+    controller::BasicCacheAdminPanel::setShowAdminPanel(true);
+    ArcadeAlternGameScreen* s = start(10);
+    ASSERT_NE(s, nullptr);
+    model::UserSession* user = model::Cache::instance().user();
+    for (int step = 6; step <= 9; ++step) {
+        auto* st = user->getSpecialLevelStats(step);
+        st->setPerfectGoals(9);
+        st->setPerfectGoalsTotal(9);
+        st->setPerfectPossession(90);
+        st->setPerfectWin(true);
+    }
+    user->setStoryProgression(*s->fromBonusWorld());
+    ASSERT_TRUE(play());
+    for (int i = 0; i < 9; ++i) cheat(CheatController::CHEAT_ADD_GOAL);
+    cheat(CheatController::CHEAT_END_MATCH);
+    ui::EndAlternateScreen* r = results();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->alreadyDone());
+    EXPECT_EQ(r->reward().gold, 10000);
+    EXPECT_EQ(r->message(ui::EndAlternateScreen::MESSAGE_GOLD_UNLOCK), "10000 gold won !");
+    EXPECT_EQ(ui::SpecialProgression::doneSteps(*user, *s->fromBonusWorld()), 5);
+    EXPECT_EQ(r->pagesCount(), 3) << "rewards, the emerald, statistics";
+
+    for (int i = 0; i < 600 && !(r->informationPopup() && r->informationPopup()->onRoot()); ++i) frames(1);
+    ASSERT_NE(r->informationPopup(), nullptr) << "the message follows the emerald's reveal";
+    EXPECT_TRUE(r->informationPopup()->onRoot());
+    frames(60);
+    EXPECT_TRUE(r->navigationShowed()) << "the buttons come in under the message";
+    ASSERT_NE(r->continueButton(), nullptr);
+    EXPECT_EQ(r->retryButton() != nullptr, true);
+}
