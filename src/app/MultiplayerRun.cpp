@@ -11,6 +11,7 @@
 #include "platform/stage/NativeStage.h"
 #include "ui/MultiplayerScreen.h"
 #include "ui/multiplayer/ClientGameScreen.h"
+#include "ui/multiplayer/ConnectionLostPopup.h"
 #include "ui/multiplayer/HostGameScreen.h"
 #include "ui/multiplayer/MainMenuRoute.h"
 #include "view/AssetsManager.h"
@@ -30,6 +31,7 @@ MultiplayerRun::MultiplayerRun(const std::string& locale, int32_t formatVersion,
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());
     ui::NetworkGameScreen::setMatchLengthMs(matchLengthMs);
+    ui::ConnectionLostPopup::setClosedAtOnce(autoPlay);
 
     ui::MultiplayerScreen::setMatchOpener([this](network::LobbyFlow::Role role, uint32_t id, uint32_t peerId,
                                                  std::unique_ptr<model::UserTeamData> peerTeam,
@@ -59,6 +61,7 @@ MultiplayerRun::~MultiplayerRun() {
         platform::NativeStage::instance().removeEventListener(_frameListener);
     ui::MultiplayerScreen::setMatchOpener(nullptr);
     ui::MainMenuRoute::install(nullptr);
+    ui::ConnectionLostPopup::setClosedAtOnce(false);
     _run->releaseScreens();
     network::Network::instance().close();
     network::Network::resetInstance();

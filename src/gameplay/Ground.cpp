@@ -258,6 +258,11 @@ void Ground::update() {
                 moveAboveGrass(&ball, Drawn::Part::SHADOW);
             }
         } else {
+            double reach = 0;
+            for (Player* p : _wallTested)
+                if (physic::ICollidable* shape = p->disposed() ? nullptr : p->standardCObject())
+                    reach = std::max(reach, shape->radius());
+            _zone.cornerReach = reach;
             _zone.fix();
         }
     }

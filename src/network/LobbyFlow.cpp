@@ -30,6 +30,12 @@ std::string LobbyFlow::connectMessage() const {
 
 LobbyFlow::Outcome LobbyFlow::connected(double nowMs) {
     Outcome out;
+    // The peer came back on a new connection before we heard its hello: ours may have gone down with
+    // the old one, so say it again, with the wait measured the first time (the election must not move).
+    if (_state == State::FOUND) {
+        out.send.push_back(connectMessage());
+        return out;
+    }
     if (_state != State::WAITING) return out;
     _state = State::FOUND;
     _delay = std::max(0.0, nowMs - _ts);

@@ -71,7 +71,15 @@ void Local::onNeighbor(const platform::NetNeighbor& neighbor) {
         dispatchEventWith(ROOM_FULL);
         return;
     }
-    if (!_peerId.empty() || !_connected) return;
+    if (!_connected) return;
+    if (!_peerId.empty()) {
+        // The peer reconnected: what was queued on its old connection is lost, so its listeners hear
+        // of it again and may repeat what they sent.
+        if (neighbor.peerId != _peerId) return;
+        _peerAddress = neighbor.address;
+        dispatchEventWith(PEER_CONNECTED);
+        return;
+    }
     _peerId = neighbor.peerId;
     _groupAdress = platform::NetGroup::groupAddressOf(neighbor.peerId);
     _peerAddress = neighbor.address;

@@ -200,6 +200,7 @@ void MultiplayerScreen::listen(bool on) {
 
 void MultiplayerScreen::send(const network::LobbyFlow::Outcome& outcome) {
     for (const std::string& text : outcome.send) {
+        platform::Debug::trace("lobby: saying hello as " + std::to_string(_flow->id()));
         net().sendReliableMessage(platform::NetMessage::ofText(text));
         _timeoutHandler->startConnectionLostTimeout();
     }

@@ -46,7 +46,7 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
     };
     const Row rows[] = {
         {1, 1, false, "9d46c36a23be1511"},
-        {2, 12, false, "daeea6f4dc6f245a"},
+        {2, 12, false, "3abf106916508f52"},
         {3, 35, false, "c65eabeb1448e4a3"},
         {4, 1, true, "46254d02aa2ba822"},
     };

@@ -60,14 +60,14 @@ pids+=($!)
 for s in a b; do
   mkdir -p "$DIR/data$s"
   ip netns exec "$NS$s" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true \
-    timeout "$LIMIT" "$BIN" --headless --multiplayer --auto --match-length "$LEN" --data-dir "$DIR/data$s" \
+    timeout "$LIMIT" "$BIN" --headless --multiplayer --auto --match-length "$LEN" --verbose --data-dir "$DIR/data$s" \
     >"$DIR/$s.out" 2>"$DIR/$s.err" &
   pids+=($!)
 done
 status=0
 wait "${pids[1]}" || status=1
 wait "${pids[2]}" || status=1
-for s in a b; do echo "--- device $s"; cat "$DIR/$s.out"; tail -5 "$DIR/$s.err"; done
+for s in a b; do echo "--- device $s"; cat "$DIR/$s.out"; tail -n 40 "$DIR/$s.err"; done
 [ $status = 0 ] || { echo "a device did not finish its match"; exit 1; }
 la=$(grep '^multiplayer: ' "$DIR/a.out")
 lb=$(grep '^multiplayer: ' "$DIR/b.out")

@@ -50,7 +50,8 @@ class LobbyFlowTest : public ::testing::Test {
             EXPECT_TRUE(out.peerTeam);
         }
     }
-    // Steps of a script: "a:shown@T", "a:connected@T", "a:read" (the oldest text waiting for a).
+    // Steps of a script: "a:shown@T", "a:connected@T", "a:read" (the oldest text waiting for a), "a:lose"
+    // (that text lost with its connection).
     void run(Device& a, Device& b, const std::vector<std::string>& script) {
         for (const std::string& step : script) {
             Device& self = step[0] == 'a' ? a : b;
@@ -67,6 +68,9 @@ class LobbyFlowTest : public ::testing::Test {
                 std::string text = self.inbox.front();
                 self.inbox.pop_front();
                 deliver(other, self.flow.received(text), self);
+            } else if (what == "lose") {
+                ASSERT_FALSE(self.inbox.empty()) << step;
+                self.inbox.pop_front();
             } else if (what == "drain") {
                 while (!self.inbox.empty()) {
                     std::string text = self.inbox.front();
@@ -107,6 +111,16 @@ TEST_F(LobbyFlowTest, PairsAndElectsOneHostAndOneClientWithTheHostsSeed) {
          111,
          222,
          Role::CLIENT,
+         0},
+        {"both hellos lost with their connection: the peer comes back and both say hello again, the "
+         "election still on the first waits",
+         {"a:shown@0", "b:shown@500", "a:connected@1000", "b:connected@1010", "a:lose", "b:lose",
+          "a:connected@1500", "b:connected@9000", "a:read", "b:read", "a:drain", "b:drain"},
+         10,
+         20,
+         111,
+         222,
+         Role::HOST,
          0},
         {"equal delays: the larger id hosts",
          {"a:shown@0", "b:shown@0", "a:connected@400", "b:connected@400", "a:read", "b:read"},

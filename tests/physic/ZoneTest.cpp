@@ -132,6 +132,37 @@ TEST(Zone, FixNudgesSlowBallsOffWallsAndLines) {
     EXPECT_EQ(p.y, 1);
 }
 
+// Players are held 14.8 units off each wall: a ball at rest nearer two walls than that lies where
+// none of them reaches it, and two players pushing for it stood still in the corner for good.
+TEST(Zone, ABallAtRestRollsOutOfACornerNoPlayerReaches) {
+    StandardZone z;
+    z.zone.cornerReach = 14.8;
+    struct Case {
+        double x, y, vx, vy;
+        Vector2D expected;
+    } cases[] = {
+        {1364.7, 4.7, 0, 0, {1361.7, 7.7}},   // top right corner
+        {5, 2743, 0.5, 0, {8, 2740}},         // bottom left, nearly still
+        {1364.7, 4.7, 60, 0, {1364.7, 4.7}},  // rolling: the walls deal with it
+        {1364.7, 400, 0, 0, {1364.7, 400}},   // along a side wall, reachable
+        {700, 4.7, 0, 0, {700, 4.7}},         // along the top line, reachable
+        {20, 20, 0, 0, {20, 20}},             // outside the corner's reach
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        z.ball.pos.set(c.x, c.y);
+        z.ball.vel.set(c.vx, c.vy);
+        z.zone.fix();
+        EXPECT_NEAR(z.ball.pos.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(z.ball.pos.y, c.expected.y, 1e-9);
+    }
+    z.zone.cornerReach = 0;  // a pitch without players: no nudge
+    z.ball.pos.set(1364.7, 4.7);
+    z.ball.vel.set(0, 0);
+    z.zone.fix();
+    EXPECT_EQ(z.ball.pos.x, 1364.7);
+}
+
 TEST(Zone, InsideTheGoalNetsAndRoofHoldTheBall) {
     StandardZone z;
     z.ball.pos.set(685, -30);

@@ -118,6 +118,15 @@ void Zone::fix() {
     const math::Vector2D& v = _ball->boundaryVelocity();
     if (std::fabs(v.x) > 2 && std::fabs(v.y) > 2) return;
     math::Vector2D& p = _ball->boundaryPosition();
+    if (cornerReach > 0 && std::hypot(v.x, v.y) < MIN_VEL) {
+        double sx = p.x < left - borderx + cornerReach ? 1 : p.x > right + borderx - cornerReach ? -1 : 0;
+        double sy = p.y < top + cornerReach ? 1 : p.y > bottom - cornerReach ? -1 : 0;
+        if (sx != 0 && sy != 0) {
+            p.x += sx * CORNER_NUDGE;
+            p.y += sy * CORNER_NUDGE;
+            return;
+        }
+    }
     if (p.x <= left - borderx + _rad)
         p.x += 3;
     else if (p.x >= right + borderx - _rad)

@@ -21,7 +21,7 @@ class Zone {
     int testCircle();
     // Side nets, back net and roof, for a ball inside a goal.
     void testIngoal();
-    // Nudges a slow ball off a wall or goal line.
+    // Nudges a slow ball off a wall or goal line, and a ball at rest out of a corner.
     void fix();
 
     double left, right;
@@ -30,11 +30,16 @@ class Zone {
     double bordery;
     // The crossbar in perspective units (15 per unit of height).
     double limit = 0;
+    // Pitch units from two walls within which a ball at rest is out of every player's reach: the
+    // walls hold a player off by his box's longer half-side, so none gets close enough in a corner.
+    // Zero: no corner nudge.
+    double cornerReach = 0;
     // The restitution ratio handed to the ball at walls, posts and the boards behind the goals.
     double WALL_BOUNCE = 0.4;
 
   private:
-    static constexpr double MIN_VEL = 4;  // units per second: below it the ball counts as still
+    static constexpr double MIN_VEL = 4;       // units per second: below it the ball counts as still
+    static constexpr double CORNER_NUDGE = 3;  // pitch units a frame
 
     void offsets();
     void testLeft();

@@ -441,12 +441,18 @@ void NetGroup::expire(int64_t now) {
     std::vector<std::pair<void*, bool>> drop;
     for (auto& l : _links) {
         if (!l.established) {
-            if (now - l.openedAt > _settings.helloTimeoutMs) drop.emplace_back(l.peer, false);
+            if (now - l.openedAt > _settings.helloTimeoutMs) {
+                Debug::trace("Network: a connection said no hello in time: dropped");
+                drop.emplace_back(l.peer, false);
+            }
             continue;
         }
         auto m = _members.find(l.peerId);
         int64_t heard = std::max(l.confirmedAt, m == _members.end() ? 0 : m->second.lastHeard);
-        if (now - heard > _settings.memberTimeoutMs) drop.emplace_back(l.peer, true);
+        if (now - heard > _settings.memberTimeoutMs) {
+            Debug::trace("Network: neighbour " + l.peerId + " went silent: dropped");
+            drop.emplace_back(l.peer, true);
+        }
     }
     for (auto& [peer, established] : drop) {
         enet_peer_disconnect_now(static_cast<ENetPeer*>(peer), 0);
@@ -502,6 +508,7 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
         }
         link.peerId = lines[1];
         link.established = true;
+        Debug::trace("Network: neighbour " + link.peerId + " said hello");
         link.confirmedAt = nowMs();
         report(NEIGHBOR_CONNECT,
                NetNeighbor{link.peerId, groupAddressOf(link.peerId),
@@ -562,6 +569,9 @@ void NetGroup::serviceEnet() {
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT:
+                if (Link* link = linkOf(ev.peer))
+                    Debug::trace("Network: connection to " +
+                                 (link->established ? link->peerId : "a newcomer") + " closed");
                 dropLink(ev.peer, true);
                 break;
             default:

@@ -1,9 +1,18 @@
 #include "ui/multiplayer/ConnectionLostPopup.h"
 
 #include "network/TimeoutHandler.h"
+#include "platform/core/Debug.h"
 #include "ui/popups/GenericPopup.h"
 
 namespace ui {
+
+namespace {
+bool closedAtOnce = false;
+}  // namespace
+
+void ConnectionLostPopup::setClosedAtOnce(bool on) {
+    closedAtOnce = on;
+}
 
 void ConnectionLostPopup::install() {
     network::TimeoutHandler::setPopupFactory([] { return std::make_unique<ConnectionLostPopup>(); });
@@ -22,7 +31,8 @@ void ConnectionLostPopup::prepare(const std::string& title, const std::string& t
 }
 
 void ConnectionLostPopup::display() {
-    if (!Screen::root()) {
+    if (closedAtOnce) platform::Debug::trace("Network: " + _title + ": " + _text + " (closed on auto)");
+    if (!Screen::root() || closedAtOnce) {
         dispatchEventWith(HIDDEN_EVENT);
         return;
     }

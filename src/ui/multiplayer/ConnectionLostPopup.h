@@ -15,6 +15,9 @@ class ConnectionLostPopup : public network::ITimeoutPopup {
   public:
     // What TimeoutHandler builds its popups with once the multiplayer screens are in use.
     static void install();
+    // A user on auto closes it at once (the headless two-device runs): the screens go back to the main
+    // menu instead of waiting for a click that never comes.
+    static void setClosedAtOnce(bool on);
 
     ~ConnectionLostPopup() override;
     void prepare(const std::string& title, const std::string& text, double height, bool closeButton) override;
