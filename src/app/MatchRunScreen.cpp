@@ -7,8 +7,10 @@ namespace app {
 MatchRunScreen::MatchRunScreen(int level, Leave leave) : ArcadeGameScreen(level), _leave(std::move(leave)) {}
 
 ui::Screen* MatchRunScreen::createStartScreen() {
-    return Screen::create<ui::StartScreen>(myTeam(), otherTeam(), false, std::string(), std::string(),
-                                           level());
+    auto* start =
+        Screen::create<ui::StartScreen>(myTeam(), otherTeam(), false, std::string(), std::string(), level());
+    start->setObjectives({.useSpecialRules = useSpecialRules()});
+    return start;
 }
 
 void MatchRunScreen::nextMatch() {

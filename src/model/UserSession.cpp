@@ -746,10 +746,10 @@ void UserSession::incrementGpWithBonus(bool addBonus) {
     if (_reports) _reports->checkWallet(IProfileReports::WALLET_COIN);
 }
 
-void UserSession::incrementPp(int32_t value) {
+void UserSession::incrementPp(int32_t value, bool saveNow) {
     _pp = SavedValue::saturatedAdd(_pp, value);
     if (_reports) _reports->checkWallet(IProfileReports::WALLET_CASH);
-    save();
+    if (saveNow) save();
 }
 
 void UserSession::setLevel(unsigned value) {

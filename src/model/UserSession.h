@@ -84,7 +84,8 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     void incrementGp(int32_t value, bool addBonus = false);
     void incrementTempGp(int32_t value);
     void incrementGpWithBonus(bool addBonus = false);
-    void incrementPp(int32_t value);
+    // `saveNow` false leaves the save to a caller that credits more at once.
+    void incrementPp(int32_t value, bool saveNow = true);
     int32_t tempGp() const { return _tempGp; }
     void setTempGp(int32_t value) { _tempGp = value; }
     void resetTempGp() { _tempGp = 0; }

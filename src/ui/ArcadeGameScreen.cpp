@@ -336,9 +336,15 @@ void ArcadeGameScreen::displayResultPanel() {
 }
 
 Screen* ArcadeGameScreen::createEndScreen() {
-    return Screen::create<EndScreen>(_stats.get(), _session.get(), myTeam(), otherTeam(), showObjective(),
-                                     _level, static_cast<int>(totalGpWon), showMyTeamInEndScreen(), true,
-                                     showContinueButton(), _statsHome, _statsAway);
+    auto* end = Screen::create<EndScreen>(_stats.get(), _session.get(), myTeam(), otherTeam(),
+                                          showObjective(), _level, static_cast<int>(totalGpWon),
+                                          showMyTeamInEndScreen(), true, showContinueButton(), _statsHome,
+                                          _statsAway, this, _useSpecialRules, static_cast<int>(playerSide()));
+    // The launch outlives this screen, which the results hide first: it keeps its own copies.
+    end->setHardMissionLauncher([records = _loadedPDatas](int level, bool fromLostGame) {
+        Screen::create<ArcadeGameScreen>(level, false, fromLostGame, records, true)->display();
+    });
+    return end;
 }
 
 void ArcadeGameScreen::myTeamHandler() {

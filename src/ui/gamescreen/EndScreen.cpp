@@ -4,13 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "controller/GameCenterManager.h"
 #include "kw/utils/DateHelpers.h"
 #include "model/BasePlayerData.h"
 #include "model/Cache.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/GameStats.h"
+#include "model/Mission.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/objective/PerfectObjective.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -21,11 +25,14 @@
 #include "platform/vector/VNode.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
+#include "ui/ObjectiveStarPanel.h"
 #include "ui/TopMenuBar.h"
 #include "ui/gamescreen/EndScreenTfPanel.h"
+#include "ui/ingame/Message.h"
 #include "ui/main/SkinnedDisabledTextFields.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
 
@@ -76,7 +83,8 @@ const model::BasePlayerData* findPlayer(const model::UserTeamData* team, const s
 EndScreen::EndScreen(const model::GameStats* stats, const model::GameSession* session,
                      const model::UserTeamData* leftTeam, const model::UserTeamData* rightTeam,
                      bool showObjective, int level, int totalGp, bool showMyTeam, bool showRetry,
-                     bool showContinue, int homeStats, int awayStats)
+                     bool showContinue, int homeStats, int awayStats, Screen* bgScreen, bool useSpecialRule,
+                     int userSide)
     : StartScreen(leftTeam, rightTeam),
       _stats(stats),
       _session(session),
@@ -87,11 +95,15 @@ EndScreen::EndScreen(const model::GameStats* stats, const model::GameSession* se
       _showRetry(showRetry),
       _showContinue(showContinue),
       _homeStats(homeStats),
-      _awayStats(awayStats) {
+      _awayStats(awayStats),
+      _bgScreen(bgScreen),
+      _useSpecialRule(useSpecialRule),
+      _userSide(std::clamp(userSide, 0, 1)) {
     // The choice goes out a second time once the fade has ended.
     _hiddenListener = addEventListener(HIDDEN_EVENT, [this](platform::Event&) {
         if (!_currentEvent.empty()) dispatchEventWith(_currentEvent);
     });
+    _popupInformation = Screen::create<GenericPopup>();
     createMessageList();
 }
 
@@ -105,6 +117,52 @@ void EndScreen::registerAssets() {
     for (const char* name :
          {"tvBg", "buttonLeftBg", "buttonRed", "arrow", "coin", "cash", "goalBg", "goalNameBg"})
         registerSymbol(name);
+    if (!assets.isRegistered(ObjectiveStarPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
+    GenericPopup::registerAssets();
+}
+
+int EndScreen::statisticsWon(const StatFigures& f) {
+    const double possession = std::isfinite(f.possession) ? f.possession : 0.5;
+    int won = 0;
+    if (static_cast<int>(std::trunc(possession * 100)) > 50) ++won;
+    if (f.shots[0] > f.shots[1]) ++won;
+    if (f.onTarget[0] > f.onTarget[1]) ++won;
+    return won;
+}
+
+uint32_t EndScreen::endStepCash(int level, const std::vector<bool>& justCompleted, int statsWon) {
+    uint32_t cash = 0;
+    const model::Mission* m = model::GameData::getMission(level, true);
+    const bool hardOpen = m && !m->achievments().empty() &&
+                          dynamic_cast<const model::PerfectObjective*>(m->achievments().front().get());
+    if (m && !hardOpen)
+        for (size_t i = 0; i < m->achievments().size() && i < justCompleted.size(); ++i)
+            if (justCompleted[i]) cash += model::GameData::getEndStepPPReward(level, static_cast<int>(i));
+    cash += static_cast<uint32_t>(std::max(0, statsWon * model::GameData::getPpStatBonus(level)));
+    return cash;
+}
+
+EndScreen::StatFigures EndScreen::statFigures() const {
+    StatFigures f;
+    if (!_stats) return f;
+    f.possession = _stats->getPosession(_homeStats);
+    f.shots = {_stats->getShots(_homeStats, false), _stats->getShots(_awayStats, false)};
+    f.onTarget = {_stats->getShots(_homeStats, true), _stats->getShots(_awayStats, true)};
+    return f;
+}
+
+// Every credit of the results happens here, before any animation, and the profile is saved once
+// after the last of them, so closing the game on the results loses no coin.
+void EndScreen::doReward() {
+    controller::GameCenterManager::checkDiamondsInAGame(_justCompletedCount);
+    _endStepPPReward = endStepCash(_level, _justCompleted, statisticsWon(statFigures()));
+    if (model::UserSession* user = profile()) {
+        user->incrementPp(static_cast<int32_t>(std::min<uint32_t>(_endStepPPReward, INT32_MAX)), false);
+        user->incrementGpWithBonus(_showContinue);
+        user->save();
+    }
+    TopMenuBar::updateMenuBar();
 }
 
 std::array<int, 2> EndScreen::possession(double homeFraction) {
@@ -131,7 +189,10 @@ void EndScreen::init() {
     _tfs = assets.getSkinnedObjectAs<EndScreenTfPanel>(EndScreenTfPanel::NAME);
 
     const std::array<uint32_t, 2> score = _session ? _session->scores() : std::array<uint32_t, 2>{0, 0};
-    if (auto* user = profile()) user->incGoals(static_cast<int32_t>(score[0]));
+    if (auto* user = profile())
+        user->incGoals(static_cast<int32_t>(std::min<uint32_t>(score[_userSide], INT32_MAX)));
+    controller::GameCenterManager::checkNumberOfGoals();
+    controller::GameCenterManager::checkNumberOfDiamond();
 
     displayBg("bgPattern", "MessageBg", true);
 
@@ -174,12 +235,17 @@ void EndScreen::init() {
 
     createNavigation(SW / s, SH / s);
 
-    // The pages. Every credit is made here, before any reveal: leaving early loses nothing.
     std::unique_ptr<platform::Sprite> objectives;
     if (_showObjective) {
+        if (model::Mission* m = model::GameData::getMission(_level))
+            _justCompleted = m->objectivesJustCompleted();
+        _justCompletedCount =
+            static_cast<int>(std::count(_justCompleted.begin(), _justCompleted.end(), true));
         doReward();
         objectives = createDiamondsList();
     }
+
+    // The pages.
     auto stats = createStats();
     const double statsW = stats->width();
     std::unique_ptr<platform::Sprite> goals;
@@ -201,9 +267,9 @@ void EndScreen::init() {
     platform::Sprite* rewardsPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
     rewardsPage->addChild(std::move(rewards));
     if (objectives) {
-        objectives->setX(std::trunc((statsW - _diamondListWidth) / 2 - OBJECTIVES_SHIFT * s));
-        platform::Sprite* objectivesPage = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
-        objectivesPage->addChild(std::move(objectives));
+        objectives->setX(std::trunc((statsW - _diamondListWidth * objectives->scaleX()) / 2 - 15 * s));
+        platform::Sprite* page = _swipe->addChildTouchable(std::make_unique<platform::Sprite>());
+        page->addChild(std::move(objectives));
     }
     if (goals) {
         double gx = (statsW - goals->width()) / 2;
@@ -233,6 +299,124 @@ void EndScreen::init() {
     if (!_showContinue) createBackButton("buttonBack", std::nullopt, true, 0.85);
 
     launchSequence(0);
+    // After the reward: a match that meets the last objective is still paid as a normal one.
+    if (model::Mission* m = model::GameData::getMission(_level)) m->isPerfectUnlock();
+}
+
+std::unique_ptr<platform::Sprite> EndScreen::createDiamondsList() {
+    auto list = std::make_unique<platform::Sprite>();
+    auto* stars =
+        view::AssetsManager::instance().getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+    _metIcons.clear();
+    _objectiveRows = 0;
+    _diamondListWidth = 0;
+    if (!stars) return list;
+    double y = 0;
+    for (const model::Mission* mission :
+         {model::GameData::getMission(_level), model::GameData::getAlternativeMission(_level)}) {
+        if (!mission) continue;
+        const bool ruby = !mission->achievments().empty() &&
+                          dynamic_cast<const model::PerfectObjective*>(mission->achievments().front().get());
+        view::CachedSprite* off = ruby ? stars->_rubyOff : stars->_diamondOff;
+        view::CachedSprite* on = ruby ? stars->_rubyOn : stars->_diamondOn;
+        const view::CachedTextField* style =
+            ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf;
+        for (const auto& objective : mission->achievments()) {
+            double iconW = 0, iconH = 0;
+            if (off) {
+                auto icon = off->clone();
+                icon->setScale(ICON_SCALE);
+                icon->setSmoothing(platform::TextureSmoothing::None);
+                icon->setPosition(icon->pivotX() * ICON_SCALE, y + icon->pivotY() * ICON_SCALE);
+                iconW = icon->width();
+                iconH = icon->height();
+                list->addChild(std::move(icon));
+            }
+            if (on && objective->isSuccess()) {
+                auto lit = on->clone();
+                lit->setScale(ICON_SCALE);
+                lit->setSmoothing(platform::TextureSmoothing::None);
+                lit->setPosition(lit->pivotX() * ICON_SCALE, y + lit->pivotY() * ICON_SCALE);
+                lit->setVisible(false);
+                _metIcons.push_back(list->addChild(std::move(lit)));
+            }
+            double rowW = iconW;
+            if (style)
+                if (auto text = style->clone()->flattenCopy(objective->description())) {
+                    text->setScale(2);
+                    auto* placed = list->addChild(std::move(text));
+                    // By its ink: a laid-out text sits inside a wider box.
+                    auto b = placed->getBounds(list.get());
+                    placed->setPosition(placed->x() + iconW + OBJECTIVE_TEXT_GAP - b.x,
+                                        placed->y() + y + iconH / 2 + 5 - (b.y + b.height / 2));
+                    rowW = iconW + OBJECTIVE_TEXT_GAP + b.width;
+                }
+            _diamondListWidth = std::max(_diamondListWidth, rowW);
+            y += iconH + ROW_GAP;
+            ++_objectiveRows;
+        }
+    }
+    list->setScale(view::AssetsManager::scale);
+
+    const double SW = platform::NativeStage::instance().stageWidth();
+    const double SH = platform::NativeStage::instance().stageHeight();
+    std::vector<Reveal> reveals;
+    const int n = static_cast<int>(_metIcons.size());
+    for (int k = 0; k < n; ++k) {
+        Reveal r;
+        r.targeto = _metIcons[static_cast<size_t>(k)];
+        r.duration = REVEAL_S;
+        r.properties = {{"x", SW}, {"y", SH}, {"scale", ICON_SCALE * REVEAL_GROW}};
+        r.delay = FIRST_ICON_DELAY_S + (n > 1 ? REVEAL_STAGGER_S * k : 0);
+        if (k == n - 1) r.onComplete = [this, n] { objectivesArrived(n); };
+        reveals.push_back(std::move(r));
+    }
+    addToSequence(std::move(reveals), 1);
+    return list;
+}
+
+void EndScreen::objectivesArrived(int icons) {
+    later(NEXT_PAGE_MS, [this, icons] {
+        if (icons > 1)
+            endSequence([this, icons] {
+                if (icons == SPECIAL_UNLOCK_ICONS && !_useSpecialRule && _showContinue)
+                    displayMessage(MESSAGE_SPECIAL_UNLOCK);
+            });
+        else
+            endSequence();
+        if (_swipe) _swipe->to(_swipe->index + 1);
+    });
+}
+
+void EndScreen::displayMessage(const std::string& key) {
+    if (!_popupInformation) return;
+    _waitForDisplayMessages = true;
+    std::vector<std::string> captions{kw::_(OK_TEXT)};
+    std::vector<GenericPopup::Callback> calls{GenericPopup::call([this] {
+        showNavigations();
+        if (_popupInformation) _popupInformation->hide();
+    })};
+    if (key == MESSAGE_SPECIAL_UNLOCK) {
+        captions.push_back(kw::_(GO_TEXT));
+        calls.push_back(GenericPopup::call([this] { launchHardMission(); }));
+    }
+    _popupInformation->prepare(kw::_(INFORMATION_TEXT), _messageList[key], captions, calls, MESSAGE_HEIGHT,
+                               false, {GenericPopup::GREEN_BTN, GenericPopup::BLUE_BTN});
+    _popupInformation->display(false);
+}
+
+// The Hard mission at once: the results and the finished match go without a choice event.
+void EndScreen::launchHardMission() {
+    if (_popupInformation) _popupInformation->hide();
+    const bool fromLostGame = !_session || _session->isDraw() || _session->winner() != 0;
+    HardMissionLauncher launch = _launchHard;
+    const int level = _level;
+    hide();
+    if (_bgScreen) {
+        _bgScreen->hide();
+        Message::unregisterLetters();
+    }
+    if (launch) launch(level, fromLostGame);
 }
 
 std::unique_ptr<platform::Sprite> EndScreen::createStats() {
@@ -579,14 +763,6 @@ GenericPopup& EndScreen::preparedInformation(const std::string& text, std::funct
     return *_popupInformation;
 }
 
-void EndScreen::displayMessage(const std::string& key) {
-    _waitForDisplayMessages = true;
-    auto it = _messageList.find(key);
-    preparedInformation(it == _messageList.end() ? std::string() : it->second, [this] {
-        showNavigations();
-    }).display();
-}
-
 void EndScreen::choose(const char* event) {
     report(event);
 }
@@ -622,6 +798,7 @@ void EndScreen::dispose() {
     _arrowL = _arrowR = nullptr;
     _hintArrow = nullptr;
     _tfs = nullptr;
+    _metIcons.clear();
     if (_popupInformation) _popupInformation->dispose();
     _popupInformation = nullptr;
     StartScreen::dispose();

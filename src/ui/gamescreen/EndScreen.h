@@ -12,6 +12,7 @@
 namespace model {
 class GameSession;
 class GameStats;
+class Mission;
 }  // namespace model
 
 namespace ui {
@@ -41,6 +42,12 @@ class EndScreen : public StartScreen {
     static constexpr const char* OK_TEXT = kw::N_("Ok");
     static constexpr int MESSAGE_HEIGHT = 120;      // px
     static constexpr double OBJECTIVES_SHIFT = 15;  // units left of the centred objectives
+    static constexpr const char* GO_TEXT = kw::N_("Go");
+    static constexpr int SPECIAL_UNLOCK_ICONS = 3;  // lit objectives that open the Hard mission
+    static constexpr double ICON_SCALE = 0.5;
+    static constexpr double ROW_GAP = 2.5;            // units between objective rows
+    static constexpr double OBJECTIVE_TEXT_GAP = 10;  // units from icon to description
+    static constexpr double FIRST_ICON_DELAY_S = 0.0625;
     static constexpr double REVEAL_S = 0.25;
     static constexpr double REVEAL_STAGGER_S = 0.125;
     static constexpr int64_t NEXT_PAGE_MS = 1000;
@@ -61,18 +68,36 @@ class EndScreen : public StartScreen {
         std::function<void()> onStart, onComplete;
     };
 
+    // What the match gives the statistic bonuses from: the user's side against the other.
+    struct StatFigures {
+        double possession = 0.5;  // the user's side's fraction
+        std::array<int, 2> shots{0, 0};
+        std::array<int, 2> onTarget{0, 0};
+    };
+    // Starts the level's Hard mission from the results: the match screen knows how to build one.
+    using HardMissionLauncher = std::function<void(int level, bool fromLostGame)>;
+
     // The statistics, session and teams are borrowed from the match screen, which outlives the
-    // screen's use. `homeStats` and `awayStats` are the two sides' handles in `stats`.
+    // screen's use. `homeStats` and `awayStats` are the two sides' handles in `stats`; `userSide`
+    // is the user's side of the score. `bgScreen` is the match screen below, hidden with the
+    // results when the Hard mission is launched from here.
     EndScreen(const model::GameStats* stats, const model::GameSession* session,
               const model::UserTeamData* leftTeam, const model::UserTeamData* rightTeam, bool showObjective,
               int level, int totalGp, bool showMyTeam, bool showRetry, bool showContinue, int homeStats = 0,
-              int awayStats = 1);
+              int awayStats = 1, Screen* bgScreen = nullptr, bool useSpecialRule = false, int userSide = 0);
     ~EndScreen() override;
 
     // The art and text styles the screen reads beyond the line-up's.
     static void registerAssets();
     // The two values of the possession row: home is cut down, the visitor gets the rest of 100.
     static std::array<int, 2> possession(double homeFraction);
+    // How many of possession (over 50 %), shots and shots on target the user's side won.
+    static int statisticsWon(const StatFigures& figures);
+    // The cash of a story level's end: a draw from each newly met objective's range (none while
+    // the level's Hard mission is open) and the bonus for each statistic won.
+    static uint32_t endStepCash(int level, const std::vector<bool>& justCompleted, int statsWon);
+    // The Hard mission launch of "Go"; the story match screen sets it.
+    void setHardMissionLauncher(HardMissionLauncher launcher) { _launchHard = std::move(launcher); }
 
     void hide() override;
     void dispose() override;
@@ -87,9 +112,13 @@ class EndScreen : public StartScreen {
     bool navigationShowed() const { return _navigationShowed; }
     int pagesCount() const;
     int dotsCount() const { return static_cast<int>(_dots.size()); }
-    // The information popup, once a message has been shown.
-    GenericPopup* informationPopup() const { return _popupInformation; }
     uint32_t endStepPPReward() const { return _endStepPPReward; }
+    const std::vector<bool>& justCompleted() const { return _justCompleted; }
+    int justCompletedCount() const { return _justCompletedCount; }
+    // The objectives page's met icons, in row order.
+    const std::vector<platform::DisplayObject*>& objectiveIcons() const { return _metIcons; }
+    int objectiveRows() const { return _objectiveRows; }
+    GenericPopup* informationPopup() const { return _popupInformation; }
 
   protected:
     void init() override;
@@ -99,13 +128,10 @@ class EndScreen : public StartScreen {
     virtual void endSequence(std::function<void()> callback = nullptr);
     virtual void showNavigations();
     virtual void hideArrowOnPage();
-    // The rewards of a step, paid while the screen is built when it shows objectives.
-    virtual void doReward() {}
-    // The objectives page, its reveals in slot 1 and its widest row in _diamondListWidth; null
-    // when the mode has none.
-    virtual std::unique_ptr<platform::Sprite> createDiamondsList() { return nullptr; }
-    // The information popup over the whole screen; the navigation waits for its Ok.
+    virtual std::unique_ptr<platform::Sprite> createDiamondsList();
+    virtual void doReward();
     virtual void displayMessage(const std::string& key = MESSAGE_CONGRATULATIONS);
+    StatFigures statFigures() const;
     // The popup with one Ok that hides it, made on first use.
     GenericPopup& preparedInformation(const std::string& text, std::function<void()> ok);
 
@@ -116,7 +142,13 @@ class EndScreen : public StartScreen {
     int _totalGp;
     bool _showMyTeam, _showRetry, _showContinue;
     int _homeStats, _awayStats;
+    Screen* _bgScreen;
+    bool _useSpecialRule;
+    int _userSide;
     uint32_t _endStepPPReward = 0;
+    std::vector<bool> _justCompleted;
+    int _justCompletedCount = 0;
+    double _diamondListWidth = 0;
     std::map<std::string, std::string> _messageList;
     double _diamondListWidth = 0;
     bool _waitForDisplayMessages = false;
@@ -132,6 +164,8 @@ class EndScreen : public StartScreen {
     void choose(const char* event);
     void continueHandler();
     void rewardsArrived();
+    void objectivesArrived(int icons);
+    void launchHardMission();
 
     EndScreenTfPanel* _tfs = nullptr;
     platform::Sprite* _btns = nullptr;
@@ -149,6 +183,10 @@ class EndScreen : public StartScreen {
     std::array<std::vector<Reveal>, 2> _propSequence;
     std::vector<const void*> _tweened;
     platform::ListenerId _hiddenListener = 0;
+    GenericPopup* _popupInformation = nullptr;
+    std::vector<platform::DisplayObject*> _metIcons;
+    int _objectiveRows = 0;
+    HardMissionLauncher _launchHard;
 };
 
 }  // namespace ui

@@ -5,10 +5,14 @@
 #include <numbers>
 
 #include "controller/VectorSkinClip.h"
+#include "gameplay/Formations.h"
 #include "model/BasePlayerData.h"
 #include "model/Cache.h"
+#include "model/GameData.h"
+#include "model/Mission.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/objective/PerfectObjective.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -19,12 +23,15 @@
 #include "platform/vector/VNode.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
+#include "ui/ObjectiveStarPanel.h"
 #include "ui/TopMenuBar.h"
 #include "ui/UiSounds.h"
+#include "ui/gamescreen/PortraitPanel.h"
 #include "ui/main/SkinnedDisabledTextFields.h"
 #include "ui/manage/TeamSkillPanel.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
 
@@ -42,7 +49,24 @@ constexpr double PAGE_OBJECTIVES_DROP = 20;  // units
 constexpr double ARROW_SCALE_X = 4.4, ARROW_SCALE_Y = 3;
 constexpr double ARROW_DROP = 20;     // units below the pager's middle
 constexpr double SUBLINE_RAISE = 10;  // units the disabled caption stands above the middle
-constexpr double NAME_ROW_GAP = 6;    // units between two player rows
+constexpr double OBJECTIVE_ICON_SCALE = 0.5;
+constexpr double OBJECTIVE_ROW_GAP = 2.5;  // units
+constexpr double OBJECTIVE_TEXT_GAP = 10;  // units
+constexpr double OBJECTIVE_TEXT_SCALE = 2;
+constexpr double PORTRAIT_INSET = 30;  // units from the background's end
+constexpr double ROBOT_INSET = 50;     // units, a robot team on the right
+constexpr double ROBOT_DROP = 22;      // units
+constexpr double ROBOT_PORTRAIT_HEIGHT = 120.2;
+constexpr double SECOND_ROW = 0.95;    // portrait heights
+constexpr double STAR_CLIP_PAD = 0.5;  // units of the star art left uncut
+constexpr double FIELD_EDGE = 960;     // units: where the mirrored pitch half meets
+constexpr double LEFT_DRAWING_X = -68, DRAWING_Y = -5;
+constexpr double RIGHT_DRAWING_X = 1028;
+constexpr double MANAGE_W = 168, MANAGE_H = 79.1;  // the management layout, units
+constexpr double PITCH_X = 240, PITCH_Y = 90.4;    // where its middle lands on the pitch
+constexpr double KEEPER_X = 125, KEEPER_Y = 22;
+constexpr double NAME_HEIGHT = 0.7;  // of the label
+constexpr double STAR_ICON_GAP = 2;  // units past the label's end, and up
 
 model::UserSession* profile() {
     return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
@@ -56,6 +80,12 @@ void registerSymbol(const char* name) {
     auto& assets = view::AssetsManager::instance();
     if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+}
+
+// Puts the drawn text's left edge at x and its middle at y: a laid-out text sits inside a wider box.
+void placeInk(platform::DisplayObject& text, platform::DisplayObject& parent, double x, double y) {
+    const auto b = text.getBounds(&parent);
+    text.setPosition(text.x() + x - b.x, text.y() + y - (b.y + b.height / 2));
 }
 
 view::SkinnedTextfields* textFields() {
@@ -77,10 +107,19 @@ void StartScreen::registerAssets() {
                                      SkinnedDisabledTextFields::NAME);
     if (!assets.isRegistered(TEXT_FIELDS))
         assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), TEXT_FIELDS);
-    for (const char* name :
-         {"teamBg", "vs", "teamNameBg", "playerNameBg", "arrowTop", "buttonRightBg", "bgPattern", "MessageBg",
-          "buttonGreen", "buttonBlue", "buttonDisabled", "buttonBack", "bgBtnSA"})
+    for (const char* name : {"teamBg", "vs", "teamNameBg", NAME_BG, "arrowTop", "buttonRightBg", "bgPattern",
+                             "MessageBg", "buttonGreen", "buttonBlue", "buttonDisabled", "buttonBack",
+                             "bgBtnSA", "playersBg", "isoField", "starOff", "starOn", "starIcon"})
         registerSymbol(name);
+    if (!assets.isRegistered(NAME_BG_STAR) && platform::SymbolLibrary::has(NAME_BG)) {
+        auto gold = platform::SymbolLibrary::create(NAME_BG);
+        gold->setColorTransform(platform::ColorTransform::tint(((NAME_BG_STAR_TINT >> 16) & 0xff) / 255.0,
+                                                               ((NAME_BG_STAR_TINT >> 8) & 0xff) / 255.0,
+                                                               (NAME_BG_STAR_TINT & 0xff) / 255.0, 0, 0, 0));
+        assets.registerDisplayObject(std::move(gold), NAME_BG_STAR);
+    }
+    if (!assets.isRegistered(ObjectiveStarPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
     TeamSkillPanel::registerAssets();
     TopMenuBar::registerAssets();
     GenericPopup::registerAssets();
@@ -151,17 +190,19 @@ void StartScreen::init() {
     auto place = [&](std::unique_ptr<platform::Sprite> page, double scale, double drop) {
         page->setScale(page->scaleX() * scale);
         page->setTouchable(false);
-        const int k = _dataScroller->pagesCount();
-        page->setX(k * _swidth + std::trunc((_swidth - page->width()) / 2));
         page->setY(std::trunc((pageArea - (page->height() + buttonsHeight)) / 2) + drop);
-        _dataScroller->addChildTouchable(std::move(page));
+        // The pager puts each page at the start of its slot: centre it from there, by its ink.
+        auto* raw = _dataScroller->addChildTouchable(std::move(page));
+        const auto b = raw->getBounds(_dataScroller);
+        raw->setX(raw->x() + std::trunc((_swidth - b.width) / 2) - (b.x - raw->x()));
     };
     if (!isNetwork())
         if (auto objectives = createDataChallenges())
             place(std::move(objectives), s, PAGE_OBJECTIVES_DROP * s);
-    auto players = createPlayersPage();
+    auto players = createDataTeamsPanel();
     const double ph = players->height();
     place(std::move(players), (1 + (pageArea - ph) / std::max(1.0, pageArea)) * s, 0);
+    place(createDataFieldsPanel(), s, 0);
     // The hit area spans the whole page row at the page area's height.
     if (auto* hit = _dataScroller->hitArea()) hit->setHeight(pageArea);
 
@@ -272,10 +313,242 @@ void StartScreen::createTeamColorBg(platform::Image& bg, platform::Sprite& conta
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createDataChallenges() {
-    return nullptr;
+    auto page = objectivesPage(_level, _objectives);
+    page->setScale(PageLook{}.objectivesScale);
+    return page;
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::createDataTeamsPanel() {
+    return playersPage(_leftT, _rightT, PageLook{});
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::createDataFieldsPanel() {
+    return fieldsPage(_leftT, _rightT);
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::objectivesPage(int level, const Objectives& objectives,
+                                                              double* widest) {
+    auto page = std::make_unique<platform::Sprite>();
+    auto* stars =
+        view::AssetsManager::instance().getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+    if (!stars) return page;
+    const model::Mission* main = objectives.forced ? objectives.forced : model::GameData::getMission(level);
+    const model::Mission* hard = model::GameData::getAlternativeMission(level);
+    // Under the Hard mission's rule only its objectives count.
+    const bool hardRows = hard && objectives.useSpecialRules && !objectives.forced;
+    double y = 0, wide = 0;
+    auto rows = [&](const model::Mission* mission, view::CachedSprite* off, view::CachedSprite* on,
+                    const view::CachedTextField* style) {
+        if (!mission) return;
+        for (const auto& objective : mission->achievments()) {
+            double iconW = 0, iconH = 0;
+            for (view::CachedSprite* art : {off, objective->isSuccess() ? on : nullptr}) {
+                if (!art) continue;
+                auto icon = art->clone();
+                icon->setScale(OBJECTIVE_ICON_SCALE);
+                icon->setSmoothing(platform::TextureSmoothing::None);
+                icon->setPosition(icon->pivotX() * OBJECTIVE_ICON_SCALE,
+                                  y + icon->pivotY() * OBJECTIVE_ICON_SCALE);
+                iconW = std::max(iconW, icon->width());
+                iconH = std::max(iconH, icon->height());
+                page->addChild(std::move(icon));
+            }
+            double rowW = iconW;
+            if (style)
+                if (auto text = style->clone()->flattenCopy(objective->description())) {
+                    text->setScale(OBJECTIVE_TEXT_SCALE);
+                    auto* placed = page->addChild(std::move(text));
+                    placeInk(*placed, *page, iconW + OBJECTIVE_TEXT_GAP, y + iconH / 2);
+                    rowW += OBJECTIVE_TEXT_GAP + placed->getBounds(page.get()).width;
+                }
+            wide = std::max(wide, rowW);
+            y += iconH + OBJECTIVE_ROW_GAP;
+        }
+    };
+    if (hardRows) {
+        rows(hard, stars->_rubyOff, stars->_rubyOn, stars->_starObjectiveDescTfRuby);
+    } else if (objectives.emerald) {
+        rows(main, stars->_emeraldOff, stars->_emeraldOn, stars->_starObjectiveDescTfEmerald);
+    } else {
+        rows(main, stars->_diamondOff, stars->_diamondOn, stars->_starObjectiveDescTf);
+    }
+    if (widest) *widest = wide;
+    return page;
+}
+
+std::vector<const model::BasePlayerData*> StartScreen::teamPicks(const model::UserTeamData& team) {
+    std::vector<const model::BasePlayerData*> picks{team.keeper()};
+    std::vector<const model::BasePlayerData*> taken;
+    for (unsigned role : {2u, 4u, 4u, 1u}) {
+        const model::BasePlayerData* p = team.getFieldPlayerFromRole(role, taken);
+        picks.push_back(p);
+        if (p) taken.push_back(p);
+    }
+    return picks;
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::createTeam(const model::UserTeamData& team,
+                                                          const std::string& prefix, const PageLook& look) {
+    auto& assets = view::AssetsManager::instance();
+    auto row = std::make_unique<platform::Sprite>();
+    const auto picks = teamPicks(team);
+    const model::BasePlayerData* firstField =
+        team.fieldPlayers().empty() ? nullptr : team.fieldPlayers().front();
+    const bool robot = look.robotLayout && firstField && firstField->robotic();
+    double x = 0, y = 0, portraitW = 0, portraitH = 0;
+    for (size_t k = 0; k < picks.size(); ++k) {
+        const model::BasePlayerData* p = picks[k];
+        if (p) {
+            auto portrait = std::make_unique<PortraitPanel>(*p, team, prefix);
+            const double before = portrait->height();
+            auto* off = portrait->addChild(assets.createImage("starOff"));
+            off->setPosition(portrait->width() - off->width() / 2, before - off->height() / 2);
+            auto star = std::make_unique<platform::Sprite>();
+            auto* on = star->addChild(assets.createImage("starOn"));
+            const double fill = std::clamp(p->skill(), 0.0, 1.0);
+            star->setClipRect(
+                platform::Rectangle{0, 0, on->width() * fill + (fill > 0 ? STAR_CLIP_PAD : 0), on->height()});
+            star->setPosition(off->x(), off->y());
+            portrait->addChild(std::move(star));
+            const double scale = robot ? 1 + std::abs(1 - before / ROBOT_PORTRAIT_HEIGHT) : PORTRAIT_SCALE;
+            portrait->setScale(scale);
+            portrait->setTouchable(false);
+            portrait->setPosition(x, y);
+            portraitW = portrait->width();
+            portraitH = portrait->height();
+            x += portraitW + look.portraitGap;
+            row->addChild(std::move(portrait));
+        }
+        // The second row, under the first one's middle, exists only with the first midfielder.
+        if (k == 2 && p) {
+            x = portraitW / 2;
+            y = portraitH * SECOND_ROW + (robot ? look.robotSecondRowExtra : look.secondRowExtra);
+        }
+    }
+    return row;
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::playersPage(const model::UserTeamData* left,
+                                                           const model::UserTeamData* right,
+                                                           const PageLook& look) {
+    auto page = std::make_unique<platform::Sprite>();
+    auto bg = topStrip("playersBg");
+    bg->setY(PLAYERS_DROP);
+    const double bgW = bg->width(), bgY = bg->y();
+    page->addChild(std::move(bg));
+    if (left) {
+        auto team = createTeam(*left, "", look);
+        team->setPosition(PORTRAIT_INSET, bgY + PORTRAIT_INSET / 3);
+        page->addChild(std::move(team));
+    }
+    if (right) {
+        auto team = createTeam(*right, PortraitPanel::AWAY, look);
+        const model::BasePlayerData* first =
+            right->fieldPlayers().empty() ? nullptr : right->fieldPlayers().front();
+        const bool robot = look.robotLayout && first && first->robotic();
+        const double inset = robot ? ROBOT_INSET : PORTRAIT_INSET;
+        // Mirrored, so the right team faces the left one.
+        team->setScaleX(-1);
+        team->setPosition(bgW - inset, bgY + PORTRAIT_INSET / 3 + (robot ? ROBOT_DROP : 0));
+        page->addChild(std::move(team));
+    }
+    page->setScale(look.playersScale);
+    return page;
+}
+
+std::pair<int, int> StartScreen::labelCorner(double manageX, double manageY) {
+    const double a = 2 * std::numbers::pi / 11;
+    const double dx = manageX * MANAGE_W - MANAGE_W / 2, dy = manageY * MANAGE_H - MANAGE_H / 2;
+    return {static_cast<int>(PITCH_X + dx * std::cos(a) - dy * std::sin(a)),
+            static_cast<int>(PITCH_Y + dx * std::sin(a) + dy * std::cos(a))};
+}
+
+std::string StartScreen::getBgName(const model::UserTeamData& team, size_t index) {
+    const auto& ids = team.playerIds();
+    if (index < ids.size() && ids[index].find("amateur") != std::string::npos) return NAME_BG;
+    return NAME_BG_STAR;
+}
+
+void StartScreen::addPlayerNameToBg(platform::DisplayObject& bg, const std::string& name,
+                                    platform::Sprite& container, bool invert, bool contractPlayer) {
+    auto& assets = view::AssetsManager::instance();
+    auto* fields = textFields();
+    if (contractPlayer) {
+        auto* star = container.addChild(assets.createImage("starIcon"));
+        star->setPosition(bg.x() + bg.width() + STAR_ICON_GAP + star->pivotX() * star->scaleX(),
+                          bg.y() - STAR_ICON_GAP + star->pivotY() * star->scaleY());
+    }
+    if (!fields) return;
+    const double h = bg.height() * NAME_HEIGHT;
+    if (auto text = fitText(fields->_commonBlackTf, kw::K_("%1", name), bg.width(), h)) {
+        const double y = bg.y() + (bg.height() - h) / 2;
+        if (invert) {
+            // The drawing is mirrored: the name is turned back so that it reads normally.
+            text->setScaleX(-1);
+            text->setPosition(bg.x() + bg.width(), y);
+        } else {
+            text->setPosition(bg.x(), y);
+        }
+        container.addChild(std::move(text));
+    }
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::displayFormation(const model::UserTeamData& team,
+                                                                bool invert) {
+    static const gameplay::Formations formations;
+    auto& assets = view::AssetsManager::instance();
+    auto drawing = std::make_unique<platform::Sprite>();
+    const auto& players = team.players();
+    if (const gameplay::Formation* f = formations.getFormationByPlayersCount(team.formationId()))
+        for (size_t i = 0;
+             i < f->positions.size() && i + 1 < team.playerIds().size() && i + 1 < players.size(); ++i) {
+            auto* label = drawing->addChild(assets.createImage(getBgName(team, i + 1)));
+            label->setScale(LABEL_SCALE);
+            auto [x, y] = labelCorner(f->positions[i].manage.x, f->positions[i].manage.y);
+            label->setPosition(x, y);
+            addPlayerNameToBg(*label, players[i + 1]->name(), *drawing, invert,
+                              model::GameData::isContractPlayer(*players[i + 1]));
+        }
+    if (!players.empty()) {
+        auto* keeper = drawing->addChild(assets.createImage(getBgName(team, 0)));
+        keeper->setScale(LABEL_SCALE);
+        keeper->setPosition(KEEPER_X, KEEPER_Y);
+        addPlayerNameToBg(*keeper, players[0]->name(), *drawing, invert,
+                          model::GameData::isContractPlayer(*players[0]));
+    }
+    return drawing;
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::fieldsPage(const model::UserTeamData* left,
+                                                          const model::UserTeamData* right) {
+    auto& assets = view::AssetsManager::instance();
+    auto page = std::make_unique<platform::Sprite>();
+    auto* a = page->addChild(assets.createImage("isoField"));
+    a->setScale(FIELD_SCALE);
+    a->setPosition(a->pivotX() * FIELD_SCALE, a->pivotY() * FIELD_SCALE);
+    auto* b = page->addChild(assets.createImage("isoField"));
+    b->setScale(FIELD_SCALE);
+    b->setScaleX(-FIELD_SCALE);
+    b->setPosition(FIELD_EDGE - b->pivotX() * FIELD_SCALE, b->pivotY() * FIELD_SCALE);
+    if (left) {
+        auto d = displayFormation(*left);
+        d->setPosition(std::trunc(a->x() + LEFT_DRAWING_X), std::trunc(a->y() + DRAWING_Y));
+        page->addChild(std::move(d));
+    }
+    if (right) {
+        auto d = displayFormation(*right, true);
+        d->setScaleX(-1);
+        d->setPosition(RIGHT_DRAWING_X, b->y() + DRAWING_Y);
+        page->addChild(std::move(d));
+    }
+    return page;
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createTopBg(const std::string& assetName) {
+    return topStrip(assetName);
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::topStrip(const std::string& assetName) {
     auto& assets = view::AssetsManager::instance();
     auto strip = std::make_unique<platform::Sprite>();
     auto* a = strip->addChild(assets.createImage(assetName));
@@ -286,33 +559,6 @@ std::unique_ptr<platform::Sprite> StartScreen::createTopBg(const std::string& as
     b->setScale(2);
     b->setX(a->width());
     return strip;
-}
-
-// Both sides' line-ups, the user's on the left: keeper first, then the starters.
-std::unique_ptr<platform::Sprite> StartScreen::createPlayersPage() {
-    auto& assets = view::AssetsManager::instance();
-    auto page = std::make_unique<platform::Sprite>();
-    auto* fields = textFields();
-    double columnX = 0;
-    for (const model::UserTeamData* team : {_leftT, _rightT}) {
-        if (!team) continue;
-        double y = 0, w = 0;
-        const auto& players = team->players();
-        for (size_t i = 0; i < players.size() && i < 5; ++i) {
-            auto* plate = page->addChild(assets.createImage("playerNameBg"));
-            plate->setPosition(columnX, y);
-            w = plate->width();
-            if (fields)
-                if (auto text = fitText(fields->_commonTf, kw::K_("%1", players[i]->name()), w - 16,
-                                        plate->height())) {
-                    text->setPosition(columnX + 8, y);
-                    page->addChild(std::move(text));
-                }
-            y += plate->height() + NAME_ROW_GAP;
-        }
-        columnX += w + _swidth * 0.25;
-    }
-    return page;
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {

@@ -7,6 +7,10 @@
 #include "kw/i18n/I18n.h"
 #include "ui/gamescreen/BaseStartScreen.h"
 
+namespace model {
+class BasePlayerData;
+class Mission;
+}  // namespace model
 namespace platform {
 class Image;
 class Sprite;
@@ -19,6 +23,16 @@ namespace ui {
 
 class Button;
 class HScroller;
+
+// How a screen draws the line-up pages; the booster pre-match screen draws them its own way.
+struct LineupPageLook {
+    double objectivesScale = 1.5;
+    double playersScale = 0.5;
+    double portraitGap = 10;    // units between portraits
+    double secondRowExtra = 0;  // units below 0.95 portrait heights
+    double robotSecondRowExtra = 0;
+    bool robotLayout = false;  // robot teams' portraits sized by their own height
+};
 
 // The line-up before the kick-off: both team bars with badge, name and rating, a pager of pages,
 // and the play and my-team buttons. At profile level 1 it only asks for a touch to start.
@@ -40,6 +54,22 @@ class StartScreen : public BaseStartScreen {
     static constexpr double ARROW_PULSE_S = 0.8;
     static constexpr double BLINK_S = 0.5;
     static constexpr double BANNER_HEIGHT = 40;  // units
+    static constexpr const char* NAME_BG = "playerNameBg";
+    static constexpr const char* NAME_BG_STAR = "playerNameBgStar";  // the label tinted gold
+    static constexpr uint32_t NAME_BG_STAR_TINT = 0xFFC422;
+    static constexpr double PORTRAIT_SCALE = 1.7;
+    static constexpr double FIELD_SCALE = 1.7;
+    static constexpr double LABEL_SCALE = 2;
+    static constexpr double PLAYERS_DROP = 50;  // units the players' background goes down
+    static constexpr int PICKS = 5;             // keeper, defender, two midfielders, forward
+
+    using PageLook = LineupPageLook;
+    // What the objectives page lists; the match screen gives it before the screen is displayed.
+    struct Objectives {
+        bool useSpecialRules = false;
+        bool emerald = false;                    // a special-world step's icons and style
+        const model::Mission* forced = nullptr;  // the step's own mission, in place of the level's
+    };
 
     StartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT, bool arcadeMode = false,
                 std::string leftSpecificName = {}, std::string rightSpecificName = {}, int level = 0);
@@ -57,6 +87,34 @@ class StartScreen : public BaseStartScreen {
                                                      const std::string& text, double width, double height,
                                                      bool left = false);
 
+    // The pages, each a sprite in reference units before the screen's page scale.
+    static std::unique_ptr<platform::Sprite> objectivesPage(int level, const Objectives& objectives,
+                                                            double* widest = nullptr);
+    static std::unique_ptr<platform::Sprite> playersPage(const model::UserTeamData* left,
+                                                         const model::UserTeamData* right,
+                                                         const PageLook& look);
+    static std::unique_ptr<platform::Sprite> fieldsPage(const model::UserTeamData* left,
+                                                        const model::UserTeamData* right);
+    // Up to five portraits: keeper, defender, midfielder / midfielder, forward.
+    static std::unique_ptr<platform::Sprite> createTeam(const model::UserTeamData& team,
+                                                        const std::string& prefix = "",
+                                                        const PageLook& look = {});
+    // The players shown on the players page, in order; a missing role is skipped.
+    static std::vector<const model::BasePlayerData*> teamPicks(const model::UserTeamData& team);
+    static std::unique_ptr<platform::Sprite> displayFormation(const model::UserTeamData& team,
+                                                              bool invert = false);
+    static void addPlayerNameToBg(platform::DisplayObject& bg, const std::string& name,
+                                  platform::Sprite& container, bool invert = false,
+                                  bool contractPlayer = false);
+    static std::string getBgName(const model::UserTeamData& team, size_t index);
+    // Two copies of the image at scale 2 side by side, the left one mirrored.
+    static std::unique_ptr<platform::Sprite> topStrip(const std::string& assetName);
+    // Where a formation slot's label stands on the perspective pitch, from its management point.
+    static std::pair<int, int> labelCorner(double manageX, double manageY);
+
+    void setObjectives(const Objectives& objectives) { _objectives = objectives; }
+    int level() const { return _level; }
+
     virtual bool isNetwork() const { return false; }
     void hide() override;
     void dispose() override;
@@ -72,6 +130,8 @@ class StartScreen : public BaseStartScreen {
     void init() override;
     void backClickedHandler(platform::Event& event) override;
     virtual std::unique_ptr<platform::Sprite> createDataChallenges();
+    virtual std::unique_ptr<platform::Sprite> createDataTeamsPanel();
+    virtual std::unique_ptr<platform::Sprite> createDataFieldsPanel();
     virtual void createTeamColorBg(platform::Image& bg, platform::Sprite& container,
                                    const model::UserTeamData& team,
                                    const std::string& suffix = TEAM_COLOR_SUFFIX, bool right = false);
@@ -83,13 +143,13 @@ class StartScreen : public BaseStartScreen {
     double _swidth = 0;
 
   private:
-    std::unique_ptr<platform::Sprite> createPlayersPage();
     std::unique_ptr<platform::Sprite> createBtnsPanel();
     void createArrows();
     void arrowSlide(int direction);
     void firstUse();
 
     int _level;
+    Objectives _objectives;
     double _sheight = 0;
     HScroller* _dataScroller = nullptr;
     platform::Sprite* _btnsContainer = nullptr;

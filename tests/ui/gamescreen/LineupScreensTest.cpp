@@ -7,11 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "controller/PlayerSkinner.h"
 #include "kw/i18n/Catalogue.h"
+#include "kw/utils/Random.h"
+#include "mobile/cache/CacheSerizalizer.h"
+#include "mobile/cache/MobileCachable.h"
+#include "model/Cache.h"
 #include "model/ContentReport.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/GameStats.h"
+#include "model/LevelStats.h"
+#include "model/Mission.h"
 #include "model/TeamData.h"
+#include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
@@ -20,8 +29,10 @@
 #include "ui/ChromeFixture.h"
 #include "ui/HScroller.h"
 #include "ui/gamescreen/EndScreen.h"
+#include "ui/gamescreen/PortraitPanel.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/manage/TeamSkillPanel.h"
+#include "ui/popups/GenericPopup.h"
 #include "view/CachedSprite.h"
 
 namespace {
@@ -70,6 +81,9 @@ class LineupScreens : public chrometest::RenderedChromeApp {
         loadArt([this] {
             EndScreen::registerAssets();
             auto& assets = view::AssetsManager::instance();
+            ui::PortraitPanel::registerTeam(*home, "", controller::PlayerSkinner::homeKit(*home));
+            ui::PortraitPanel::registerTeam(*away, ui::PortraitPanel::AWAY,
+                                            controller::PlayerSkinner::opponentKit(*home, *away));
             for (const model::UserTeamData* t : {home.get(), away.get()}) {
                 StartScreen::registerTeamArt(*t);
                 if (t->badgeClass())
@@ -79,6 +93,8 @@ class LineupScreens : public chrometest::RenderedChromeApp {
         });
     }
     void TearDown() override {
+        kw::Random::setSource(nullptr);
+        model::GameData::resetMissionsForTests();
         stats.reset();
         session.reset();
         model::GameSession::resetForTests();
@@ -302,6 +318,379 @@ TEST_F(LineupScreens, ScreenshotsInEnglishAndGerman) {
         e->hide();
         wait(0.3);
     }
+}
+
+// Keeps what every save of the profile wrote, so a test sees how often and what reached the store.
+class RecordingStore : public mobile::CacheSerizalizer {
+  public:
+    void saveCache(mobile::MobileCachable* cache) override {
+        ++saves;
+        last = cache->toObject();
+    }
+    void loadCache(mobile::MobileCachable*) override {}
+    void clearCache(mobile::MobileCachable*) override {}
+    int saves = 0;
+    nlohmann::json last;
+};
+
+// The objectives' best results: a won match meets the main one; a three-goal margin with five
+// goals meets all three.
+void meetMain(model::LevelStats& s) {
+    s.setGoals(1);
+    s.setGoalsTotal(1);
+    s.setWin(true);
+}
+void meetAll(model::LevelStats& s) {
+    s.setGoals(3);
+    s.setGoalsTotal(5);
+    s.setWin(true);
+}
+
+class StoryResults : public LineupScreens {
+  protected:
+    struct MatchEnd {
+        int goals = 1, awayGoals = 0;
+        double possession = 0.5;  // the user's
+        int shots = 0, awayShots = 0, onTarget = 0, awayOnTarget = 0;
+    };
+    // A fresh profile over a store that records its saves.
+    void freshProfile() {
+        model::GameData::resetMissionsForTests();
+        model::Cache::resetForTests();
+        store = std::make_unique<RecordingStore>();
+        model::Cache::instance().init(store.get(), FORMAT_VERSION);
+    }
+    void play(const MatchEnd& m) {
+        finish(m.goals, m.awayGoals);
+        session->timer = 120000;
+        auto* h = stats->playerStats(homeStats, home->playerIds()[1]);
+        auto* a = stats->playerStats(awayStats, away->playerIds()[1]);
+        ASSERT_TRUE(h && a);
+        h->shots = m.shots;
+        h->shotsOnTarget = m.onTarget;
+        h->setPossessionTime(static_cast<int>(m.possession * 120000));
+        a->shots = m.awayShots;
+        a->shotsOnTarget = m.awayOnTarget;
+        a->setPossessionTime(static_cast<int>((1 - m.possession) * 120000));
+    }
+    EndScreen* story(int level, bool won, bool useSpecialRule = false) {
+        auto* s =
+            ui::Screen::create<EndScreen>(stats.get(), session.get(), home.get(), away.get(), true, level, 40,
+                                          !won, true, won, homeStats, awayStats, nullptr, useSpecialRule, 0);
+        listen(s);
+        s->display(false);
+        frames(2);
+        return s;
+    }
+    void TearDown() override {
+        LineupScreens::TearDown();
+        store.reset();
+    }
+    std::unique_ptr<RecordingStore> store;
+};
+
+// The end-of-step cash over scripted match ends: each objective met for the first time in this
+// match draws from its range (the table's low end with the draw at 0, its high end with the draw
+// near 1), each statistic won adds the range's bonus, and the pending coins join the
+// balance only when the continue button is offered. One save, after every credit.
+TEST_F(StoryResults, TheRewardTableOverScriptedMatchEnds) {
+    struct Case {
+        const char* what;
+        int level;
+        void (*before)(model::LevelStats&);  // met before the match
+        void (*after)(model::LevelStats&);   // the match's results
+        MatchEnd end;
+        bool won;
+        double draw;
+        std::vector<bool> just;
+        uint32_t cash;
+    } cases[] = {
+        {"a first win of level 12 that meets all three, possession and shots won",
+         12,
+         nullptr,
+         meetAll,
+         {3, 0, 0.6, 5, 3, 2, 2},
+         true,
+         0,
+         {true, true, true},
+         7 + 9 + 11 + 2 + 2},
+        {"the same at the top of the ranges",
+         12,
+         nullptr,
+         meetAll,
+         {3, 0, 0.6, 5, 3, 2, 2},
+         true,
+         0.999999,
+         {true, true, true},
+         11 + 13 + 15 + 2 + 2},
+        {"only the main objective at level 35, shots on target won",
+         35,
+         nullptr,
+         meetMain,
+         {1, 0, 0.3, 2, 4, 3, 1},
+         true,
+         0,
+         {true, false, false},
+         19 + 4},
+        {"a replay of a completed level pays only statistics",
+         12,
+         meetAll,
+         meetAll,
+         {2, 0, 0.51, 1, 1, 0, 0},
+         true,
+         0,
+         {false, false, false},
+         2},
+        {"a defeat at exactly half the possession and equal shots",
+         5,
+         nullptr,
+         nullptr,
+         {0, 1, 0.5, 2, 2, 1, 1},
+         false,
+         0,
+         {false, false, false},
+         0},
+        {"a defeat still pays what it won, level 8",
+         8,
+         nullptr,
+         nullptr,
+         {0, 2, 0.75, 6, 1, 0, 3},
+         false,
+         0,
+         {false, false, false},
+         1 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProfile();
+        user()->setLevel(static_cast<unsigned>(c.level));
+        model::LevelStats* ls = user()->getLevelStats(c.level);
+        ASSERT_NE(ls, nullptr);
+        if (c.before) c.before(*ls);
+        // What the story match screen does before it records the results.
+        model::GameData::getMission(c.level, true)->saveSuccessses();
+        if (c.after) c.after(*ls);
+        user()->setTempGp(9);
+        const int32_t gp = user()->gp(), pp = user()->pp();
+        kw::Random::setSource([d = c.draw] { return d; });
+        play(c.end);
+        const int saves = store->saves;
+
+        EndScreen* s = story(c.level, c.won);
+        EXPECT_EQ(s->justCompleted(), c.just);
+        EXPECT_EQ(s->endStepPPReward(), c.cash);
+        EXPECT_EQ(user()->pp(), pp + static_cast<int32_t>(c.cash));
+        EXPECT_EQ(user()->gp(), gp + (c.won ? 9 : 0)) << "pending coins join only with continue";
+        EXPECT_EQ(user()->tempGp(), 0) << "and are dropped otherwise";
+        EXPECT_EQ(store->saves, saves + 1) << "one save for the whole reward";
+        EXPECT_EQ(store->last["pp"], user()->pp());
+        EXPECT_EQ(store->last["gp"], user()->gp()) << "the credited coins are on disk";
+        s->hide();
+        wait(0.3);
+    }
+}
+
+TEST_F(StoryResults, StatisticsWonAndTheCashBeyondTheLastLevel) {
+    struct Case {
+        double possession;
+        int shots, awayShots, onTarget, awayOnTarget;
+        int won;
+    } cases[] = {{0.6, 5, 3, 2, 2, 2},  {0.5, 3, 3, 1, 1, 0}, {0.5099, 0, 0, 0, 0, 0},
+                 {0.51, 0, 0, 0, 0, 1}, {0.2, 0, 1, 4, 3, 1}, {std::nan(""), 1, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        EndScreen::StatFigures f{c.possession, {c.shots, c.awayShots}, {c.onTarget, c.awayOnTarget}};
+        EXPECT_EQ(EndScreen::statisticsWon(f), c.won) << c.possession << " " << c.shots << "-" << c.awayShots;
+    }
+    EXPECT_EQ(EndScreen::endStepCash(41, {true, true, true}, 3), 0u);
+}
+
+// The goal counter counts the user's side, whichever side of the score that is.
+TEST_F(StoryResults, TheGoalCounterCountsTheUsersSide) {
+    for (int side : {0, 1}) {
+        freshProfile();
+        finish(3, 1);
+        const int32_t before = user()->goals();
+        auto* s =
+            ui::Screen::create<EndScreen>(stats.get(), session.get(), home.get(), away.get(), false, 1, 0,
+                                          false, false, true, homeStats, awayStats, nullptr, false, side);
+        s->display(false);
+        frames(2);
+        EXPECT_EQ(user()->goals(), before + (side == 0 ? 3 : 1)) << side;
+        s->hide();
+        wait(0.3);
+    }
+}
+
+// A won replay of a completed level reveals its three diamonds and offers the Hard mission: Go
+// starts it at once and leaves the results without a choice; Ok shows the buttons.
+TEST_F(StoryResults, ThreeLitDiamondsAfterAWinOfferTheHardMission) {
+    for (bool go : {true, false}) {
+        SCOPED_TRACE(go ? "Go" : "Ok");
+        freshProfile();
+        user()->setLevel(13);
+        meetAll(*user()->getLevelStats(12));
+        play({2, 0, 0.5, 0, 0, 0, 0});
+        got.clear();
+        EndScreen* s = story(12, true);
+        std::vector<std::pair<int, bool>> launched;
+        s->setHardMissionLauncher([&](int level, bool lost) { launched.emplace_back(level, lost); });
+        EXPECT_EQ(s->objectiveRows(), 4) << "three diamonds and the ruby";
+        EXPECT_EQ(s->objectiveIcons().size(), 3u) << "the ruby is not met";
+        EXPECT_EQ(s->pagesCount(), 4) << "rewards, objectives, goals, statistics";
+        for (auto* icon : s->objectiveIcons()) EXPECT_FALSE(icon->visible()) << "hidden until revealed";
+        wait(4);
+        for (auto* icon : s->objectiveIcons()) EXPECT_TRUE(icon->visible());
+        ui::GenericPopup* popup = s->informationPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->onRoot()) << "Special challenge unlocked!";
+        ASSERT_EQ(popup->buttons().size(), 2u);
+        EXPECT_FALSE(s->navigationShowed()) << "the buttons wait for the message";
+        tapOn(popup->buttons()[go ? 1 : 0]);
+        wait(0.5);
+        if (go) {
+            EXPECT_EQ(launched, (std::vector<std::pair<int, bool>>{{12, false}}));
+            EXPECT_FALSE(s->onRoot());
+            EXPECT_TRUE(got.empty()) << "no choice event";
+        } else {
+            EXPECT_TRUE(launched.empty());
+            EXPECT_TRUE(s->navigationShowed());
+            s->hide();
+            wait(0.3);
+        }
+    }
+}
+
+// Without a met objective the reveal goes from the rewards straight to the buttons.
+TEST_F(StoryResults, NoMetObjectiveGoesFromTheRewardsToTheButtons) {
+    freshProfile();
+    play({0, 1, 0.5, 0, 0, 0, 0});
+    EndScreen* s = story(12, false);
+    EXPECT_TRUE(s->objectiveIcons().empty());
+    EXPECT_EQ(s->objectiveRows(), 4);
+    wait(1.2);
+    EXPECT_FALSE(s->navigationShowed());
+    EXPECT_EQ(s->swipeContainer()->index, 0);
+    wait(0.5);
+    EXPECT_EQ(s->swipeContainer()->index, 1) << "on the objectives page after about 1.4 s";
+    wait(0.8);
+    EXPECT_TRUE(s->navigationShowed()) << "and the buttons 0.75 s later";
+    EXPECT_FALSE(s->informationPopup()->onRoot());
+}
+
+// The line-up's objectives page: the level's diamonds, or only the Hard mission's rubies under its
+// special rule; a met objective gets its lit icon over the unlit one.
+TEST_F(StoryResults, TheLineUpListsTheObjectivesOfTheRuleItIsPlayedUnder) {
+    struct Case {
+        const char* what;
+        bool special;
+        void (*met)(model::LevelStats&);
+        int children;  // icons and texts
+    } cases[] = {
+        {"nothing met", false, nullptr, 3 * 2},
+        {"the main objective met", false, meetMain, 3 * 2 + 1},
+        {"the Hard mission's rule", true, nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProfile();
+        if (c.met) c.met(*user()->getLevelStats(12));
+        double widest = 0;
+        auto page = StartScreen::objectivesPage(12, {.useSpecialRules = c.special}, &widest);
+        EXPECT_EQ(page->numChildren(), c.children);
+        EXPECT_GT(widest, 0);
+    }
+}
+
+// Three pages that swipe, objectives first, each centred in its slot; the arrows follow the page.
+TEST_F(LineupScreens, TheLineUpPagesSwipeAndEachIsCentredInItsSlot) {
+    user()->setLevel(4);
+    StartScreen* s = lineup();
+    wait(1);
+    ui::HScroller* pager = s->dataScroller();
+    ASSERT_EQ(pager->pagesCount(), 3) << "objectives, players, formation";
+    const double W = pager->pageWidth();
+    int k = 0;
+    for (int i = 0; i < pager->numChildren(); ++i) {
+        auto* page = pager->getChildAt(i);
+        if (page == pager->hitArea()) continue;
+        auto b = page->getBounds(pager);
+        EXPECT_NEAR(b.x - k * W, (k + 1) * W - b.right(), 2) << "page " << k;
+        ++k;
+    }
+    for (int expected : {1, 2, 2}) {
+        display().injectTouch(0, platform::TouchPhase::Began, 800, 420);
+        frames(1);
+        display().injectTouch(0, platform::TouchPhase::Moved, 500, 420);
+        frames(1);
+        display().injectTouch(0, platform::TouchPhase::Ended, 500, 420);
+        wait(0.5);
+        EXPECT_EQ(pager->index, expected);
+    }
+    EXPECT_TRUE(s->arrowLeft()->visible());
+    EXPECT_FALSE(s->arrowRight()->visible()) << "the last page";
+}
+
+TEST_F(LineupScreens, TheFormationPageSetsTheNamesOnThePerspectivePitch) {
+    // The management layout turned onto the pitch: its middle lands at (240, 90).
+    struct Case {
+        double mx, my;
+        int x, y;
+    } cases[] = {{0.5, 0.5, 240, 90}, {0, 0, 190, 11}, {1, 1, 289, 169}, {1, 0, 332, 102}};
+    for (const Case& c : cases) {
+        auto [x, y] = StartScreen::labelCorner(c.mx, c.my);
+        EXPECT_EQ(x, c.x) << c.mx << "," << c.my;
+        EXPECT_EQ(y, c.y) << c.mx << "," << c.my;
+    }
+    // The user's first squad are amateurs on the plain label; a level's opponents wear the gold one.
+    for (const model::UserTeamData* t : {home.get(), away.get()})
+        for (size_t i = 0; i < t->playerIds().size(); ++i) {
+            const bool amateur = t->playerIds()[i].find("amateur") != std::string::npos;
+            EXPECT_EQ(StartScreen::getBgName(*t, i), amateur ? "playerNameBg" : "playerNameBgStar");
+        }
+
+    // The right team's drawing is mirrored; every name in it is turned back.
+    auto page = StartScreen::fieldsPage(home.get(), away.get());
+    auto* right = page->getChildAt(page->numChildren() - 1);
+    auto* drawing = dynamic_cast<platform::DisplayObjectContainer*>(right);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_LT(drawing->scaleX(), 0);
+    size_t names = 0;
+    for (int i = 0; i < drawing->numChildren(); ++i)
+        if (!dynamic_cast<platform::Image*>(drawing->getChildAt(i))) {
+            EXPECT_LT(drawing->getChildAt(i)->scaleX(), 0) << "reads left to right";
+            ++names;
+        }
+    EXPECT_EQ(names, std::min(away->players().size(), size_t{5})) << "the keeper and four starters";
+}
+
+TEST_F(LineupScreens, APlayersRowSkipsAMissingMidfielderAndStaysOnOneLine) {
+    for (const auto& t : model::TeamData::levelToTeam()) {
+        auto picks = StartScreen::teamPicks(*t);
+        ASSERT_EQ(picks.size(), 5u);
+        EXPECT_EQ(picks[0], t->keeper());
+        for (size_t i = 1; i < picks.size(); ++i)
+            for (size_t j = i + 1; j < picks.size(); ++j)
+                if (picks[i]) {
+                    EXPECT_NE(picks[i], picks[j]) << t->id() << ": never picked twice";
+                }
+    }
+    // A side without a midfielder: keeper, defender and forward on one row.
+    std::vector<std::string> ids{home->playerIds()[0]};
+    for (const auto& t : model::TeamData::levelToTeam())
+        for (const auto* p : t->fieldPlayers())
+            if (!(p->role() & 4) && ids.size() < 5 && std::find(ids.begin(), ids.end(), p->id()) == ids.end())
+                ids.push_back(p->id());
+    ASSERT_EQ(ids.size(), 5u);
+    model::UserTeamData forwards("nomid", home->formationId(), ids, home->homeShirtColor(),
+                                 home->homeShirtColor(), home->homeShirtColor(), home->homeShirtColor(),
+                                 home->homeShirtColor(), home->homeShirtColor(), nullptr);
+    auto picks = StartScreen::teamPicks(forwards);
+    EXPECT_EQ(picks[2], nullptr);
+    EXPECT_EQ(picks[3], nullptr);
+    auto row = StartScreen::createTeam(forwards);
+    ASSERT_GE(row->numChildren(), 2);
+    for (int i = 0; i < row->numChildren(); ++i)
+        EXPECT_EQ(row->getChildAt(i)->y(), 0) << "no second row without the first midfielder";
 }
 
 }  // namespace
