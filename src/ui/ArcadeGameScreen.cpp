@@ -1,5 +1,6 @@
 #include "ui/ArcadeGameScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -319,9 +320,11 @@ void ArcadeGameScreen::playOnClicked() {
     if (!_priceDialog->buttons().empty() && assets.isRegistered("cash")) {
         Button* price = _priceDialog->buttons().front();
         auto icon = assets.createImage("cash");
-        icon->setScale(CASH_ICON_SCALE);
         icon->setTouchable(false);
         const double k = price->scaleX() != 0 ? price->scaleX() : 1;
+        // The note stays clear of the price: at most half the button's height.
+        const double fit = 0.5 * price->height() / k / std::max(1.0, icon->height());
+        icon->setScale(std::min(CASH_ICON_SCALE, fit));
         icon->setPosition(price->width() / k - CASH_ICON_MARGIN - icon->width(),
                           (price->height() / k - icon->height()) / 2);
         price->addChild(std::move(icon));
