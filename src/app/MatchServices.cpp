@@ -15,8 +15,16 @@
 
 namespace app {
 
-bool MatchServices::start(int32_t formatVersion, uint64_t headlessSeed) {
+void MatchServices::startContent(int32_t formatVersion) {
     model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    auto& native = platform::NativeStage::instance();
+    if (!kw::Time::inited()) kw::Time::init(native);
+    if (!model::GameData::initialised()) model::GameData::init();
+    if (!model::Cache::instance().user())
+        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+}
+
+bool MatchServices::start(int32_t formatVersion, uint64_t headlessSeed) {
     controller::RuleManager::install();
     controller::GpRewardBuilder::install();
     auto& native = platform::NativeStage::instance();
@@ -27,10 +35,7 @@ bool MatchServices::start(int32_t formatVersion, uint64_t headlessSeed) {
             return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
         });
     }
-    if (!kw::Time::inited()) kw::Time::init(native);
-    if (!model::GameData::initialised()) model::GameData::init();
-    if (!model::Cache::instance().user())
-        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
+    startContent(formatVersion);
     return ownsRandom;
 }
 

@@ -11,6 +11,9 @@ class MatchServices {
   public:
     // True when it installed the seeded source, which the caller must remove when it ends.
     static bool start(int32_t formatVersion, uint64_t headlessSeed);
+    // Only the texts for the content tables, the clock, the rosters and the profile: what the
+    // screens need that play no match.
+    static void startContent(int32_t formatVersion);
 };
 
 }  // namespace app

@@ -1,11 +1,6 @@
 #include "app/TeamScreensRun.h"
 
-#include "kw/Time.h"
-#include "kw/i18n/I18n.h"
-#include "mobile/cache/MobileClientCache.h"
-#include "model/Cache.h"
-#include "model/ContentLinks.h"
-#include "model/GameData.h"
+#include "app/MatchServices.h"
 #include "model/WorldCupTeamData.h"
 #include "platform/stage/NativeStage.h"
 #include "ui/TopMenuBar.h"
@@ -21,12 +16,8 @@ constexpr uint32_t STAGE_COLOR = 0x1a2f8a;
 
 TeamScreensRun::TeamScreensRun(const std::string& screen, const std::string& locale, int32_t formatVersion) {
     _run = std::make_unique<ui::ScreenRun>(locale);
-    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    MatchServices::startContent(formatVersion);
     auto& native = platform::NativeStage::instance();
-    if (!kw::Time::inited()) kw::Time::init(native);
-    if (!model::GameData::initialised()) model::GameData::init();
-    if (!model::Cache::instance().user())
-        model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
     _run->startFramework(STAGE_COLOR);
 
     if (screen == "creation") {

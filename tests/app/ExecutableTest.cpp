@@ -45,6 +45,17 @@ std::string stdoutOf(const std::string& args) {
 uint32_t rgbAt(const platform::BitmapData& b, int x, int y) {
     return b.pixel(x, y) & 0xffffff;
 }
+
+// Missing art draws magenta: how many pixels of a screenshot show it.
+int magentaPixels(const platform::BitmapData& b) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            uint32_t c = rgbAt(b, x, y);
+            n += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
+        }
+    return n;
+}
 bool near(uint32_t got, uint32_t want, int tolerance = 6) {
     for (int s = 0; s < 24; s += 8)
         if (std::abs(int((got >> s) & 0xff) - int((want >> s) & 0xff)) > tolerance) return false;
@@ -291,13 +302,7 @@ TEST(Executable, AnInputScriptClicksThroughTheScreenDemo) {
     EXPECT_GT((close >> 16) & 0xff, 180u) << std::hex << close;
     EXPECT_LT((close >> 8) & 0xff, 120u) << std::hex << close;
     for (int s = 0; s < 24; s += 8) EXPECT_LT((dimmed >> s) & 0xff, 110u) << std::hex << dimmed;
-    int magenta = 0;
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x) {
-            uint32_t c = rgbAt(bmp, x, y);
-            if (((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200) ++magenta;
-        }
-    EXPECT_EQ(magenta, 0) << "no art is missing";
+    EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
 
     // A script that is not one stops the start with the faulty line.
     std::ofstream(dir.path() / "bad.txt") << "1 down 10\n";
@@ -456,13 +461,7 @@ TEST(Executable, AnInputScriptDrivesTheChromeDemoInFrench) {
     std::string err;
     auto bmp = platform::ImageCodec::read(shot, &err);
     ASSERT_EQ(bmp.width(), 960) << err;
-    int magenta = 0;
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x) {
-            uint32_t c = rgbAt(bmp, x, y);
-            magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
-        }
-    EXPECT_EQ(magenta, 0) << "no art is missing";
+    EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
     EXPECT_TRUE(near(rgbAt(bmp, 940, 60), 0x000000)) << std::hex << rgbAt(bmp, 940, 60) << " (the bar)";
 }
 
@@ -515,13 +514,7 @@ TEST(Executable, TheTeamScreensShowHeadlessWithAllTheirArt) {
         std::string err;
         auto bmp = platform::ImageCodec::read(shot, &err);
         ASSERT_EQ(bmp.width(), 960) << err;
-        int magenta = 0;
-        for (int y = 0; y < bmp.height(); ++y)
-            for (int x = 0; x < bmp.width(); ++x) {
-                uint32_t c = rgbAt(bmp, x, y);
-                if (((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200) ++magenta;
-            }
-        EXPECT_EQ(magenta, 0) << "no art is missing";
+        EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
     }
     auto r = run("--headless --team-screen shop");
     EXPECT_EQ(r.status, 2);
@@ -581,12 +574,6 @@ TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTroph
         std::string err;
         auto bmp = platform::ImageCodec::read(shot, &err);
         ASSERT_EQ(bmp.width(), 960) << err;
-        int magenta = 0;
-        for (int y = 0; y < bmp.height(); ++y)
-            for (int x = 0; x < bmp.width(); ++x) {
-                uint32_t c = rgbAt(bmp, x, y);
-                magenta += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 60 && (c & 0xff) > 200;
-            }
-        EXPECT_EQ(magenta, 0) << "no art is missing";
+        EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
     }
 }

@@ -74,6 +74,13 @@ void Ambient::setVolume(double toVol, double fadeDuration) {
     fade(toVol, fadeDuration);
 }
 
+void Ambient::playOrSwitchTo(const std::string& ambient, double fadeDuration, double switchTime) {
+    if (state().channel && state().sound != qualifiedName(ambient))
+        switchTo(ambient, switchTime);
+    else
+        playMenuAmbient(ambient, fadeDuration);
+}
+
 void Ambient::switchTo(const std::string& newAmbient, double timeTransition) {
     stopMenuAmbient(timeTransition / 2,
                     [newAmbient, timeTransition] { playMenuAmbient(newAmbient, timeTransition); });

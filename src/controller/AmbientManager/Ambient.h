@@ -32,6 +32,9 @@ class Ambient {
     static void setVolume(double toVol, double fadeDuration = 1);
     // Half the time to fade the old one out, then the whole time to fade the new one in.
     static void switchTo(const std::string& newAmbient, double timeTransition = 1);
+    // What a screen asks for: a different held ambient switches over in `switchTime`, none starts in
+    // `fadeDuration`, the same one plays on.
+    static void playOrSwitchTo(const std::string& ambient, double fadeDuration, double switchTime = 1);
 
     // Drops the held ambient at once, without a fade (the end of a run, tests).
     static void reset();

@@ -104,12 +104,7 @@ void DemoScreen::init() {
 
 void DemoScreen::setAmbient(double fade) {
     if (_page == 1) return Screen::setAmbient(fade);
-    if (!kw::SoundManager::exists()) return;
-    if (controller::Ambient::instance() &&
-        controller::Ambient::sound() != controller::Ambient::qualifiedName("BonusTheme"))
-        controller::Ambient::switchTo("BonusTheme");
-    else
-        controller::Ambient::playMenuAmbient("BonusTheme", fade);
+    if (kw::SoundManager::exists()) controller::Ambient::playOrSwitchTo("BonusTheme", fade);
 }
 
 void DemoScreen::showMessage() {

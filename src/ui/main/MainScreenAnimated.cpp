@@ -74,12 +74,8 @@ void MainScreenAnimated::displayIntroScreen() {
 }
 
 void MainScreenAnimated::setAmbient(double) {
-    if (!kw::SoundManager::exists()) return;
-    if (controller::Ambient::instance() &&
-        controller::Ambient::sound() != controller::Ambient::qualifiedName(MENU_MUSIC))
-        controller::Ambient::switchTo(MENU_MUSIC, SWITCH_FADE_S);
-    else
-        controller::Ambient::playMenuAmbient(MENU_MUSIC, FIRST_FADE_S);
+    if (kw::SoundManager::exists())
+        controller::Ambient::playOrSwitchTo(MENU_MUSIC, FIRST_FADE_S, SWITCH_FADE_S);
 }
 
 void MainScreenAnimated::quit() {

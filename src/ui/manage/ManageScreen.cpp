@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controller/VectorSkinClip.h"
 #include "gameplay/Formations.h"
 #include "gameplay/Position.h"
 #include "kw/sounds/SoundManager.h"
@@ -45,19 +46,6 @@ model::UserSession* profile() {
 const gameplay::Formations& formations() {
     static platform::NeverDestroyed<gameplay::Formations> table;
     return table.get();
-}
-
-platform::ColorTransform toPlatform(const model::ColorTransform& t) {
-    platform::ColorTransform c;
-    c.redMultiplier = t.redMultiplier;
-    c.greenMultiplier = t.greenMultiplier;
-    c.blueMultiplier = t.blueMultiplier;
-    c.alphaMultiplier = t.alphaMultiplier;
-    c.redOffset = t.redOffset;
-    c.greenOffset = t.greenOffset;
-    c.blueOffset = t.blueOffset;
-    c.alphaOffset = t.alphaOffset;
-    return c;
 }
 
 // The team panel, in its own units.
@@ -111,7 +99,8 @@ void ManageScreen::loadAssets() {
     assets.registerSkinnedObject(std::make_unique<PlayerSelectorPanel>(), PlayerSelectorPanel::NAME);
     if (auto* user = profile()) {
         auto bar = platform::SymbolLibrary::create("teamColorBg");
-        bar->setColorTransform(toPlatform(user->team()->homeShirtColor().toColorTransform()));
+        bar->setColorTransform(
+            controller::VectorSkinClip::toPlatform(user->team()->homeShirtColor().toColorTransform()));
         assets.registerDisplayObject(std::move(bar), "teamColorBg");
         if (const model::Badge* b = user->team()->badgeClass(); b && platform::SymbolLibrary::has(b->art))
             assets.registerDisplayObject(platform::SymbolLibrary::create(b->art), "badge");

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "controller/ActionLogger.h"
+#include "controller/VectorSkinClip.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/ui/core/SkinnedSprite.h"
 #include "model/Cache.h"
@@ -37,19 +38,6 @@ constexpr const char* TC_FIELDS = "tcTextFields";
 constexpr const char* TEXT_FIELDS = "textFields";
 // The scrolling star background (the common "stars" picture is the rating icon).
 constexpr const char* STAR_FIELD = "starField";
-
-platform::ColorTransform toPlatform(const model::ColorTransform& t) {
-    platform::ColorTransform c;
-    c.redMultiplier = t.redMultiplier;
-    c.greenMultiplier = t.greenMultiplier;
-    c.blueMultiplier = t.blueMultiplier;
-    c.alphaMultiplier = t.alphaMultiplier;
-    c.redOffset = t.redOffset;
-    c.greenOffset = t.greenOffset;
-    c.blueOffset = t.blueOffset;
-    c.alphaOffset = t.alphaOffset;
-    return c;
-}
 
 // The bitmap styles of the team names and the hint ("tcTextFields").
 class TCSkinnedTextFields : public kw::SkinnedSprite {
@@ -154,7 +142,8 @@ void TeamCreationScreen::loadAssets() {
             PlayerAsset::registerBody(*p, team.homeShirtColor(), team.homeShortColor(),
                                       "_" + std::to_string(i));
         auto bar = platform::SymbolLibrary::create("teamColorBg");
-        bar->setColorTransform(toPlatform(team.homeShirtColor().toColorTransform()));
+        bar->setColorTransform(
+            controller::VectorSkinClip::toPlatform(team.homeShirtColor().toColorTransform()));
         assets.registerDisplayObject(std::move(bar), "teamColorBg_" + std::to_string(i));
         if (const model::Badge* b = team.badgeClass(); b && platform::SymbolLibrary::has(b->art))
             assets.registerDisplayObject(platform::SymbolLibrary::create(b->art),

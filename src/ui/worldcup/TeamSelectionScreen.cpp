@@ -65,14 +65,7 @@ void TeamSelectionScreen::assetsLoaded() {
 }
 
 void TeamSelectionScreen::setAmbient(double fade) {
-    if (!kw::SoundManager::exists()) return;
-    if (controller::Ambient::instance() &&
-        controller::Ambient::sound() == controller::Ambient::qualifiedName(WorldCupArt::THEME))
-        return;
-    if (controller::Ambient::instance())
-        controller::Ambient::switchTo(WorldCupArt::THEME);
-    else
-        controller::Ambient::playMenuAmbient(WorldCupArt::THEME, fade);
+    if (kw::SoundManager::exists()) controller::Ambient::playOrSwitchTo(WorldCupArt::THEME, fade);
 }
 
 void TeamSelectionScreen::init() {
