@@ -1,16 +1,13 @@
 #include "app/MatchRunScreen.h"
 
-#include "ui/gamescreen/StartScreen.h"
+#include "ui/gamescreen/BaseStartScreen.h"
 
 namespace app {
 
 MatchRunScreen::MatchRunScreen(int level, Leave leave) : ArcadeGameScreen(level), _leave(std::move(leave)) {}
 
 ui::Screen* MatchRunScreen::createStartScreen() {
-    auto* start =
-        Screen::create<ui::StartScreen>(myTeam(), otherTeam(), false, std::string(), std::string(), level());
-    start->setObjectives({.useSpecialRules = useSpecialRules()});
-    return start;
+    return createStoryStartScreen();
 }
 
 void MatchRunScreen::nextMatch() {

@@ -6,9 +6,9 @@
 
 namespace app {
 
-// The story match of the --match entry: the line-up before the kick-off and the story match's
-// results after the final whistle, with retry playing the level again. Quit, continue and my team
-// go to `leave`.
+// The story match of the --match entry: the line-up (with the booster choice above level 3) before
+// the kick-off and the story match's results after the final whistle, with retry playing the level again.
+// Quit, continue and my team go to `leave`.
 class MatchRunScreen : public ui::ArcadeGameScreen {
   public:
     using Leave = std::function<void(const std::string& choice)>;

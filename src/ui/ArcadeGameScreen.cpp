@@ -1,12 +1,16 @@
 #include "ui/ArcadeGameScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "controller/ActionLogger.h"
+#include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
+#include "gameplay/IPhaseMachine.h"
 #include "gameplay/ITileMap.h"
+#include "gameplay/Keeper.h"
 #include "gameplay/Team.h"
 #include "gameplay/WiredTeam.h"
 #include "gameplay/fx/BumpDecorator.h"
@@ -21,6 +25,10 @@
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/World.h"
+#include "model/WorldData.h"
+#include "physic/collision/CollisionChecker.h"
+#include "platform/core/Timers.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
@@ -28,9 +36,13 @@
 #include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/BaseUserInfoPanel.h"
+#include "ui/Button.h"
+#include "ui/gamescreen/BoosterStartScreen.h"
 #include "ui/gamescreen/EndScreen.h"
+#include "ui/gamescreen/StartScreen.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "ui/popups/ThirdHalfPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -48,6 +60,17 @@ constexpr double AUTO_GAP = 10;           // px of the UI scale right of the hel
 constexpr double GAUGE_LENGTH = 0.7;      // of the stage height
 constexpr double GAUGE_THICKNESS = 2;
 constexpr double ARROW_SCALE = 0.5;
+constexpr int HELP_POPUP_HEIGHT = 120;
+constexpr int PRICE_DIALOG_HEIGHT = 120;
+constexpr double CASH_ICON_SCALE = 2;
+constexpr double CASH_ICON_MARGIN = 10;  // units from the price button's right edge
+constexpr double WALLET_OFFSET = 20;     // px in from the stage's top right
+constexpr const char* EXTRA_TITLE = kw::N_("+ extra time");
+constexpr const char* EXTRA_TEXT = kw::N_("1:30 min to help you defeat your opponents");
+constexpr const char* DONE_TITLE = kw::N_("Well done");
+constexpr const char* DONE_TEXT = kw::N_("You have 1:30 more minutes, let's play");
+constexpr const char* DONE_OK = kw::N_("OK");
+constexpr const char* THIRD_HALF_BOUGHT = "third_half_bought";
 
 model::UserSession* profile() {
     return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
@@ -73,6 +96,8 @@ ArcadeGameScreen::ArcadeGameScreen(int level, bool leveledUp, bool, PlayerRecord
       _loadedPDatas(std::move(loadedPDatas)) {}
 
 ArcadeGameScreen::~ArcadeGameScreen() {
+    if (_resultsTimer && platform::NativeStage::exists())
+        platform::NativeStage::instance().timers().clear(_resultsTimer);
     disposeBoosters();
 }
 
@@ -277,6 +302,124 @@ void ArcadeGameScreen::endGame() {
     updateStamina();
 }
 
+// --- the third half ---
+
+void ArcadeGameScreen::handleNotWin() {
+    if (!_ground) return;
+    if (!_thirdHalfPopup) _thirdHalfPopup = Screen::create<ThirdHalfPopup>(false);
+    _thirdHalfPopup->prepare(
+        myTeam(), [this] { playOnClicked(); }, [this] { endGameClicked(); });
+    _thirdHalfPopup->display(false);
+}
+
+void ArcadeGameScreen::playOnClicked() {
+    if (!_priceDialog) _priceDialog = Screen::create<GenericPopup>(false, true, 1);
+    _priceDialog->prepare(kw::_(EXTRA_TITLE), kw::_(EXTRA_TEXT), {std::to_string(PP_PRICE)},
+                          {GenericPopup::call([this] { buyThirdHalf(); })}, PRICE_DIALOG_HEIGHT, true);
+    _priceDialog->display(false);
+    auto& assets = view::AssetsManager::instance();
+    if (!_priceDialog->buttons().empty() && assets.isRegistered("cash")) {
+        Button* price = _priceDialog->buttons().front();
+        auto icon = assets.createImage("cash");
+        icon->setTouchable(false);
+        const double k = price->scaleX() != 0 ? price->scaleX() : 1;
+        // The note stays clear of the price: at most half the button's height.
+        const double fit = 0.5 * price->height() / k / std::max(1.0, icon->height());
+        icon->setScale(std::min(CASH_ICON_SCALE, fit));
+        icon->setPosition(price->width() / k - CASH_ICON_MARGIN - icon->width(),
+                          (price->height() / k - icon->height()) / 2);
+        price->addChild(std::move(icon));
+    }
+    if (_priceDialog->container() && assets.isRegistered(BaseUserInfoPanel::NAME)) {
+        auto wallet = std::make_unique<BaseUserInfoPanel>();
+        wallet->init();
+        platform::Sprite* box = _priceDialog->addChild(std::move(wallet));
+        box->setPosition(stageW() - box->width() - WALLET_OFFSET, WALLET_OFFSET);
+    }
+}
+
+bool ArcadeGameScreen::buyThirdHalf() {
+    model::UserSession* user = profile();
+    if (!user || user->pp() < PP_PRICE) return false;
+    user->incrementPp(-PP_PRICE);
+    if (controller::ActionLogger::exists())
+        controller::ActionLogger::instance().logEvent(THIRD_HALF_BOUGHT, nullptr);
+    if (_thirdHalfPopup) _thirdHalfPopup->hide();
+    if (_priceDialog) _priceDialog->hide();
+    if (!_thirdHalfMessage) _thirdHalfMessage = Screen::create<GenericPopup>(false);
+    _thirdHalfMessage->prepare(kw::_(DONE_TITLE), kw::_(DONE_TEXT), {kw::_(DONE_OK)},
+                               {GenericPopup::call([this] { startThirdHalf(); })});
+    _thirdHalfMessage->display(false);
+    return true;
+}
+
+// Play runs on from the old end with the score kept: fresh records, fresh sides and phase
+// machines, and a kick-off; there is no half time in the extra period.
+void ArcadeGameScreen::startThirdHalf() {
+    if (_thirdHalfMessage) _thirdHalfMessage->hide();
+    if (!_ground || !_session || !_upT || !_downT) return;
+    _injuryTime = false;
+    _session->addHalfTime();
+    if (gameplay::ITileMap* map = _ground->map()) map->clear();
+    _collisionChecker->clear();
+    _collisionChecker->addObject(_ball.get());
+
+    _stats->clearTeams();
+    if (model::UserSession* user = profile(); user && user->team()) {
+        _ownedMyTeam = user->team()->clone();
+        _myTeam = _ownedMyTeam.get();
+    }
+    _statsHome = _stats->registerTeam(_myTeam->playerIds(), playersCount());
+    _statsAway = _stats->registerTeam(_otherTeam->playerIds(), playersCount());
+    const int n = playersCount();
+    _downT->initPlayers(gameplay::Team::DOWN_FIELD, fieldRecords(*_myTeam, n), "player",
+                        keeperRecord(*_myTeam));
+    _upT->initPlayers(gameplay::Team::UP_FIELD, fieldRecords(*_otherTeam, n), "other_player",
+                      keeperRecord(*_otherTeam));
+    for (gameplay::Player* p : _downT->allPlayers()) p->statsTeam = _statsHome;
+    for (gameplay::Player* p : _upT->allPlayers()) p->statsTeam = _statsAway;
+    _boosterController->team = _downT.get();
+    listenGameTimeout();
+
+    if (gameplay::Recorder* rec = _ground->map() ? _ground->map()->recorder() : nullptr) {
+        rec->clearItems();
+        rec->registerItem(_ball.get());
+        for (gameplay::Team* side : {_upT.get(), _downT.get()}) {
+            rec->registerItem(side->keeper());
+            for (gameplay::FieldPlayer* p : side->players()) rec->registerItem(p);
+        }
+        if (staminaBarView && staminaBarView->parent() == this) rec->registerItem(staminaBarView);
+    }
+    createHints();
+    _downT->behavior().submit(gameplay::IPhaseMachine::FAIL);
+    _upT->behavior().submit(gameplay::IPhaseMachine::GOAL);
+    initGame();
+}
+
+void ArcadeGameScreen::endGameClicked() {
+    if (!_ground || !_session) return;
+    _session->whistle(playerSide());
+    detachCoins();
+    if (_thirdHalfPopup) _thirdHalfPopup->hide();
+    logStats();
+    if (_resultsTimer || !platform::NativeStage::exists()) return;
+    _resultsTimer = platform::NativeStage::instance().timers().setTimeout(RESULTS_DELAY_MS, [this] {
+        _resultsTimer = 0;
+        if (_ground) displayResultPanel();
+    });
+}
+
+void ArcadeGameScreen::disposeThirdHalf() {
+    if (_resultsTimer && platform::NativeStage::exists())
+        platform::NativeStage::instance().timers().clear(_resultsTimer);
+    _resultsTimer = 0;
+    if (_thirdHalfPopup) _thirdHalfPopup->dispose();
+    if (_priceDialog) _priceDialog->dispose();
+    if (_thirdHalfMessage) _thirdHalfMessage->dispose();
+    _thirdHalfPopup = nullptr;
+    _priceDialog = _thirdHalfMessage = nullptr;
+}
+
 // --- art ---
 
 void ArcadeGameScreen::clearPreviousAtlasses() {
@@ -288,6 +431,31 @@ void ArcadeGameScreen::clearPreviousAtlasses() {
     if (!assets.isRegistered("helpButton"))
         assets.registerDisplayObject(platform::SymbolLibrary::create("helpButton"), "helpButton");
     view::MatchArt::registerBoosters();
+    if (_level > BOOSTER_CHOICE_ABOVE) BoosterStartScreen::registerAssets();
+}
+
+void ArcadeGameScreen::registerThirdHalfPopupAssets() {
+    const model::World* world = model::WorldData::getWorldByLevel(_level);
+    ThirdHalfPopup::registerAssets(world ? world->worldId - 1 : 0);
+    if (!view::AssetsManager::instance().isRegistered("cash") && platform::SymbolLibrary::has("cash"))
+        view::AssetsManager::instance().registerDisplayObject(platform::SymbolLibrary::create("cash"),
+                                                              "cash");
+}
+
+Screen* ArcadeGameScreen::createStoryStartScreen() {
+    if (_level <= BOOSTER_CHOICE_ABOVE) {
+        auto* start =
+            Screen::create<StartScreen>(myTeam(), otherTeam(), false, std::string(), std::string(), _level);
+        start->setObjectives({.useSpecialRules = _useSpecialRules});
+        return start;
+    }
+    auto* start = Screen::create<BoosterStartScreen>(myTeam(), otherTeam(), true, std::string(),
+                                                     std::string(), nullptr, _level, false, _useSpecialRules);
+    std::weak_ptr<Screen*> life = handle();
+    start->onBoosterChosen([this, life](const model::BoosterInfo& info) {
+        if (!life.expired()) chooseBooster(info);
+    });
+    return start;
 }
 
 void ArcadeGameScreen::loadExtraAssets() {
@@ -376,6 +544,9 @@ void ArcadeGameScreen::quit() {
 
 void ArcadeGameScreen::hide() {
     if (_popup) _popup->hide();
+    for (Screen* popup : {static_cast<Screen*>(_thirdHalfPopup), static_cast<Screen*>(_priceDialog),
+                          static_cast<Screen*>(_thirdHalfMessage)})
+        if (popup) popup->hide();
     // The hide takes the pitch away, and the tokens and sparks live on it: they go first.
     disposeBoosters();
     GameScreen::hide();
@@ -398,6 +569,7 @@ void ArcadeGameScreen::dispose() {
     disposeBoosters();
     if (_popup) _popup->dispose();
     _popup = nullptr;
+    disposeThirdHalf();
     _disposedSession = true;
     GameScreen::dispose();
     staminaBarView = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ namespace ui {
 
 class AdvancedControlPanel;
 class GenericPopup;
+class ThirdHalfPopup;
 
 // The story match of a level: the user's team from the profile against the level's opponent on
 // the level's pitch, two halves, no golden goal. Over the template: coin and stamina tokens from
@@ -77,6 +79,16 @@ class ArcadeGameScreen : public GameScreen {
     void chooseBooster(const model::BoosterInfo& info) { _chosenBooster = info; }
     // The help's pulse stops with the match and comes back with it.
     Screen* displayPauseMenu(bool showInterface = true) override;
+    // The third half's offer, its price dialog and its success message, while they exist.
+    ThirdHalfPopup* thirdHalfPopup() const { return _thirdHalfPopup; }
+    GenericPopup* priceDialog() const { return _priceDialog; }
+    GenericPopup* thirdHalfMessage() const { return _thirdHalfMessage; }
+    // The offer's steps, as its buttons run them: "play on!", the price, "OK" and "end game".
+    void playOnClicked();
+    // False, with nothing taken, when the profile's cash is short of the price.
+    bool buyThirdHalf();
+    void startThirdHalf();
+    void endGameClicked();
     // Resumes play after the help or the pause menu.
     void resumeGame() override;
     // A new match of the same level and mission.
@@ -94,6 +106,7 @@ class ArcadeGameScreen : public GameScreen {
     void replayEnded() override;
     void initGame() override;
     void endGame() override;
+    void handleNotWin() override;
     void clearPreviousAtlasses() override;
     void loadExtraAssets() override;
     void logStats() override;
@@ -103,7 +116,10 @@ class ArcadeGameScreen : public GameScreen {
     virtual std::unique_ptr<platform::Sprite> setHelper();
     virtual void setAdditionnalBoosters(gameplay::BoosterController& controller);
     virtual void onFieldBooster(platform::Event& event);
-    virtual void registerThirdHalfPopupAssets() {}
+    virtual void registerThirdHalfPopupAssets();
+    // The line-up before the kick-off: with the booster choice above level 3, whose paid booster
+    // this screen takes for the match.
+    Screen* createStoryStartScreen();
     // The results: retry always, my team unless the user won, continue after a win or a level-up.
     Screen* createEndScreen() override;
     // The team management of this level; the results report the choice twice, the first counts.
@@ -127,6 +143,12 @@ class ArcadeGameScreen : public GameScreen {
 
   private:
     void disposeBoosters();
+    void disposeThirdHalf();
+
+    ThirdHalfPopup* _thirdHalfPopup = nullptr;
+    GenericPopup* _priceDialog = nullptr;
+    GenericPopup* _thirdHalfMessage = nullptr;
+    uint64_t _resultsTimer = 0;
 
     bool _myTeamTaken = false;
     std::unique_ptr<gameplay::BoosterController> _boosterController;

@@ -874,6 +874,12 @@ void GameScreen::goalMessageEnded() {
     _evLoop = rec->audio;
 }
 
+void GameScreen::listenGameTimeout() {
+    if (!_session || _timeoutListener) return;
+    _timeoutListener = _session->addEventListener(model::GameSession::GAME_TIMEOUT_EVENT,
+                                                  [this](platform::Event&) { gameTimeoutHandler(); });
+}
+
 void GameScreen::gameTimeoutHandler() {
     if (_timeoutListener) _session->removeEventListener(_timeoutListener);
     _timeoutListener = 0;

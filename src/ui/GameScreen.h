@@ -297,6 +297,10 @@ class GameScreen : public Screen {
                      const std::string& logoTeam = "");
     // Takes the layer off the screen again.
     void hideMessage(Message* message);
+    // The profile's coin listeners leave: the match pays no more into the coins-won panel.
+    void detachCoins();
+    // The session's timeout is heard again (the handler leaves at each timeout).
+    void listenGameTimeout();
 
     int _level;
     bool _reverseOnResults, _isWorldcupMatch;
@@ -366,7 +370,6 @@ class GameScreen : public Screen {
     void cheatPossession(bool full);
     void releaseMatch();
     void releasePitch();
-    void detachCoins();
     void detachEndScreen(bool all);
     void showBanners(int timeoutMs);
     void removeScorer();
