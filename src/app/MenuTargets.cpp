@@ -9,6 +9,7 @@
 #include "ui/multiplayer/MainMenuRoute.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
+#include "ui/worldcup/WorldCupContractScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void MenuTargets::install() {
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TournamentScreen>(); });
     auto showMainMenu = [] { ui::Screen::create<ui::MainScreenAnimated>()->display(); };
     ui::WorldCupNavigation::setMainMenu(showMainMenu);
+    ui::WorldCupNavigation::setContractScreen(&ui::WorldCupContractScreen::open);
     ui::MainMenuRoute::install(showMainMenu);
     ui::MenuNavigation::set(Target::Multiplayer,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
@@ -47,6 +49,7 @@ void MenuTargets::uninstall() {
     ui::MenuNavigation::reset();
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
+    ui::WorldCupNavigation::setContractScreen(nullptr);
     ui::MainMenuRoute::install(nullptr);
 }
 
