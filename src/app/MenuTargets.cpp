@@ -16,6 +16,7 @@
 #include "ui/multiplayer/MainMenuRoute.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
+#include "ui/worldcup/WorldCupContractScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 
 namespace app {
@@ -33,6 +34,7 @@ void MenuTargets::install() {
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::TournamentScreen>(); });
     auto showMainMenu = [] { ui::Screen::create<ui::MainScreenAnimated>()->display(); };
     ui::WorldCupNavigation::setMainMenu(showMainMenu);
+    ui::WorldCupNavigation::setContractScreen(&ui::WorldCupContractScreen::open);
     ui::MainMenuRoute::install(showMainMenu);
     ui::MenuNavigation::set(Target::Multiplayer,
                             [](int) -> ui::Screen* { return ui::Screen::create<ui::MultiplayerScreen>(); });
@@ -77,6 +79,13 @@ void MenuTargets::installWorldMaps() {
                      int) { static_cast<ui::ArcadeAlternScreen&>(map).setAlternWorldID(worldId); },
     });
     ui::ArcadeAlternScreen::setSelectorReturn(&ui::MapSelectorScreen::backFromSpecialMap);
+    // The story map's special-world button: that world's map in its place.
+    ui::ArcadeScreen::setSpecialWorldOpener([](ui::ArcadeScreen& map, int worldId) {
+        auto* special = ui::Screen::create<ui::ArcadeAlternScreen>(false, false);
+        special->setAlternWorldID(worldId);
+        special->display();
+        map.hide();
+    });
     ui::ObjectiveScreenAltern::setMatchMaker(
         [](int level, const model::WorldAltern& world, int step) -> ui::Screen* {
             return ui::Screen::create<ui::ArcadeAlternGameScreen>(
@@ -88,6 +97,7 @@ void MenuTargets::uninstallWorldMaps() {
     ui::ArcadeScreen::setWorldSelector(nullptr);
     ui::MapSelectorScreen::setSpecialMap({});
     ui::ArcadeAlternScreen::setSelectorReturn(nullptr);
+    ui::ArcadeScreen::setSpecialWorldOpener(nullptr);
     ui::ObjectiveScreenAltern::setMatchMaker(nullptr);
 }
 
@@ -97,6 +107,7 @@ void MenuTargets::uninstall() {
     ui::ArcadeAlternGameScreen::setMapTarget(nullptr);
     ui::ManageScreen::setDestinations({});
     ui::WorldCupNavigation::setMainMenu(nullptr);
+    ui::WorldCupNavigation::setContractScreen(nullptr);
     ui::MainMenuRoute::install(nullptr);
 }
 

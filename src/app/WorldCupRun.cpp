@@ -11,6 +11,7 @@
 #include "platform/stage/NativeStage.h"
 #include "ui/Screen.h"
 #include "ui/TopMenuBar.h"
+#include "ui/worldcup/WorldCupContractScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 #include "view/AssetsManager.h"
 
@@ -31,12 +32,14 @@ WorldCupRun::WorldCupRun(const std::string& locale, int32_t formatVersion, const
     gameplay::ShootController::setUiScale(_run->startFramework(STAGE_COLOR));
     model::GameSession::setAnimationClock(&_run->framework().juggler());
     ui::WorldCupNavigation::setMainMenu([] { ui::WorldCupNavigation::openWorldCup(); });
+    ui::WorldCupNavigation::setContractScreen(&ui::WorldCupContractScreen::open);
     ui::WorldCupNavigation::openWorldCup();
 }
 
 WorldCupRun::~WorldCupRun() {
     _run->releaseScreens();
     ui::WorldCupNavigation::setMainMenu(nullptr);
+    ui::WorldCupNavigation::setContractScreen(nullptr);
     ui::TopMenuBar::release();
     view::AssetsManager::instance().clearSceneArt();
     model::GameSession::setAnimationClock(nullptr);

@@ -9,6 +9,7 @@
 #include "model/KeeperData.h"
 #include "model/PlayerData.h"
 #include "model/UserSession.h"
+#include "model/WorldCupUserTeamData.h"
 
 namespace controller {
 
@@ -134,10 +135,26 @@ bool TeamShop::owns(const model::UserSession& user, const model::BasePlayerData&
     return std::find(ids.begin(), ids.end(), p.id()) != ids.end();
 }
 
+bool TeamShop::ownsCupPlayer(const model::UserSession& user, const model::BasePlayerData& p) {
+    const model::WorldCupUserTeamData* cup = user.myWorldCupTeam();
+    if (!cup) return false;
+    const auto& players = cup->players();
+    return std::any_of(players.begin(), players.end(), [&](const auto& q) { return q.get() == &p; });
+}
+
+namespace {
+int32_t priceFor(const model::UserSession& user, const model::BasePlayerData& p, TeamShop::Skill skill) {
+    if (!TeamShop::ownsCupPlayer(user, p)) return TeamShop::upgradePrice(p, skill);
+    const int amount = std::max(0, TeamShop::levelOf(p, skill));
+    if (amount >= TeamShop::FULL_ROW) return -1;
+    return TeamShop::pricesOf(skill)[static_cast<size_t>(amount)];
+}
+}  // namespace
+
 TeamShop::Outcome TeamShop::checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p,
                                          Skill skill) {
-    if (!owns(user, p)) return Outcome::NotOwned;
-    int32_t price = upgradePrice(p, skill);
+    if (!owns(user, p) && !ownsCupPlayer(user, p)) return Outcome::NotOwned;
+    int32_t price = priceFor(user, p, skill);
     if (price < 0) return Outcome::AtTop;
     if (user.gp() < price) return Outcome::TooFewCoins;
     return Outcome::Done;
@@ -147,7 +164,7 @@ TeamShop::Outcome TeamShop::upgrade(model::UserSession& user, model::BasePlayerD
     Outcome check = checkUpgrade(user, p, skill);
     if (check != Outcome::Done) return check;
     const int amount = std::max(0, levelOf(p, skill));
-    const int32_t price = upgradePrice(p, skill);
+    const int32_t price = priceFor(user, p, skill);
     // Exactly one step up, whatever fraction the stat had.
     const double stat = (amount + 1) / 10.0;
     if (auto* k = dynamic_cast<KeeperData*>(&p)) {

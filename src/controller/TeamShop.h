@@ -40,6 +40,9 @@ class TeamShop {
     static int32_t upgradePrice(const model::BasePlayerData& p, Skill skill);
     // Whether the user's team holds the record's id.
     static bool owns(const model::UserSession& user, const model::BasePlayerData& p);
+    // Whether the record is one of the user's copy of the chosen world-cup team: its skills are the
+    // user's to raise, up to 10.
+    static bool ownsCupPlayer(const model::UserSession& user, const model::BasePlayerData& p);
 
     // What upgrade() would answer, changing nothing.
     static Outcome checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p, Skill skill);

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controller/AmbientManager/Ambient.h"
 #include "controller/RatingManager.h"
 #include "controller/TeamBuilder.h"
+#include "controller/cheats/CheatController.h"
 #include "kw/i18n/I18n.h"
 #include "model/Badge.h"
 #include "model/Cache.h"
 #include "model/GameData.h"
+#include "model/LevelStats.h"
 #include "model/MapsData.h"
 #include "model/Mission.h"
 #include "model/TeamColor.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "model/World.h"
+#include "model/WorldCupTeamData.h"
 #include "model/WorldData.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -29,11 +33,16 @@
 #include "ui/Slider.h"
 #include "ui/StoryProgression.h"
 #include "ui/TopMenuBar.h"
+#include "ui/arcade/SideNotifMenu.h"
 #include "ui/arcade/StepLockedPanel.h"
 #include "ui/arcade/StepUnlockedPanel.h"
 #include "ui/arcade/WorldDiamondPanel.h"
+#include "ui/ingame/LevelUp.h"
 #include "ui/main/MainScreenAnimated.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "ui/popups/UnlockedPlayerPopup.h"
+#include "ui/worldcup/TeamSelectionScreen.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -52,6 +61,19 @@ constexpr double STEP_FADE_S = 0.8;
 constexpr double BACK_SCALE = 0.85;
 constexpr int LOCK_POPUP_HEIGHT = 80;
 constexpr const char* COLOR_BAR = "teamColorBar";
+constexpr double PAGE_FADE_AFTER_S = 2.6;
+constexpr double PREVIOUS_FADE_AFTER_S = 3.5, PREVIOUS_FADE_S = 3.8;
+constexpr double SIDE_MENU_MARGIN = 10;  // units from the right edge
+constexpr const char* NEUTRAL_BADGE = "notifButtonCup";
+
+// The world-cup team shown for a device language: an explicit table, never a guess.
+const std::pair<const char*, const char*> LANGUAGE_TEAMS[] = {
+    {"en", "ENG"}, {"fr", "FRA"}, {"es", "ESP"}, {"de", "GER"}, {"it", "ITA"},
+    {"pt", "POR"}, {"ru", "RUS"}, {"ko", "KOR"}, {"ja", "JPN"}, {"nl", "NED"}};
+
+std::string languageCode() {
+    return platform::NativeStage::exists() ? platform::NativeStage::instance().capabilities().language : "en";
+}
 
 const char* const MAP_IMAGES[] = {
     "arrow",         "finishedDot", "switchWorldNormal", "greyedDot", "selectedDot", "selectedCircle",
@@ -60,6 +82,10 @@ const char* const MAP_IMAGES[] = {
 
 ArcadeScreen::WorldSelector& selectorHook() {
     static ArcadeScreen::WorldSelector hook;
+    return hook;
+}
+ArcadeScreen::SpecialWorldOpener& specialHook() {
+    static ArcadeScreen::SpecialWorldOpener hook;
     return hook;
 }
 
@@ -111,6 +137,27 @@ const ArcadeScreen::WorldSelector& ArcadeScreen::worldSelector() {
     return selectorHook();
 }
 
+void ArcadeScreen::setSpecialWorldOpener(SpecialWorldOpener opener) {
+    specialHook() = std::move(opener);
+}
+
+const model::BasePlayerData* ArcadeScreen::findUnlockedPlayer() {
+    model::UserSession* u = profile();
+    if (!u || !u->team()) return nullptr;
+    const auto& ids = u->team()->playerIds();
+    for (const model::BasePlayerData* p : model::GameData::contractPlayers())
+        if (p->unlockLevel() == static_cast<int>(u->level()) &&
+            std::find(ids.begin(), ids.end(), p->id()) == ids.end())
+            return p;
+    return nullptr;
+}
+
+std::string ArcadeScreen::languageTeamInitials(const std::string& languageCode) {
+    for (const auto& [language, initials] : LANGUAGE_TEAMS)
+        if (languageCode == language) return initials;
+    return "";
+}
+
 ArcadeScreen::ArcadeScreen(bool tweenSagaIndex, int level, bool alreadyRegistered, Screen* mapSel,
                            int forceFocusOn)
     : Screen(true, true), _tweenSagaIndex(tweenSagaIndex), _mSScreen(mapSel), _forceFocusOn(forceFocusOn) {
@@ -118,10 +165,22 @@ ArcadeScreen::ArcadeScreen(bool tweenSagaIndex, int level, bool alreadyRegistere
     _assetsRegistered = alreadyRegistered;
     initLevel(level);
     _lockedPopup = Screen::create<GenericPopup>(false);
+    _lvlUpOwned = std::make_unique<LevelUp>();
+    _unlockedPlayer = findUnlockedPlayer();
+    _teamInitials = languageTeamInitials(languageCode());
+    auto& cheats = controller::CheatController::instance();
+    std::weak_ptr<Screen*> me = handle();
+    for (auto [name, matches] : {std::pair{controller::CheatController::CHEAT_WIN_STEP, 3},
+                                 std::pair{controller::CheatController::CHEAT_WIN_STEP_NO_STARS, 1}})
+        _cheatListeners.push_back(cheats.addEventListener(
+            controller::CheatController::getEventName(name, true), [this, me, matches](platform::Event&) {
+                if (!me.expired() && onRoot() && !isDisposed()) winStep(matches);
+            }));
 }
 
 ArcadeScreen::~ArcadeScreen() {
     killTweens();
+    for (uint64_t id : _cheatListeners) controller::CheatController::instance().removeEventListener(id);
 }
 
 void ArcadeScreen::initLevel(int level) {
@@ -184,6 +243,17 @@ void ArcadeScreen::registerAssets() {
         if (const model::Badge* b = u->team()->badgeClass()) registerSymbol(b->art, "my_badge");
     }
     RatingScreen::registerAssets();
+    // The side menu, with the badge of the device language's world-cup team.
+    registerSymbol("notifButtonBg", "notifButtonBg");
+    registerSymbol("notifButtonSkill", "notifButtonSkill");
+    const std::string lang = languageCode();
+    const model::WorldCupUserTeamData* cup =
+        model::WorldCupTeamData::getTeamByInitials(languageTeamInitials(lang));
+    const model::Badge* badge = cup ? cup->badgeClass() : nullptr;
+    registerSymbol(badge && platform::SymbolLibrary::has(badge->art) ? badge->art : NEUTRAL_BADGE,
+                   "badge_" + lang);
+    LevelUp().loadAssets();
+    if (const model::BasePlayerData* p = findUnlockedPlayer()) UnlockedPlayerPopup::registerAssetsFor(p);
 }
 
 void ArcadeScreen::loadAssets() {
@@ -328,6 +398,20 @@ void ArcadeScreen::init() {
             bg->setScale(PAGE_ART_SCALE * bs);
             const double width = bg->width();
             holder->addChild(std::move(bg));
+            // The world's last steps unlock: the page's earlier look fades off it.
+            if (_tweenSagaIndex && i != world.startIndex && currentIndex >= world.endIndex - 1) {
+                const int was = std::clamp(n - (world.endIndex - (currentIndex - 1)), 0, n - 1);
+                auto locked = assets.createImage(mapId(page, static_cast<size_t>(was)));
+                locked->setScale(PAGE_ART_SCALE * bs);
+                auto* raw = holder->addChild(std::move(locked));
+                _bgLocked = raw;
+                _tweenTargets.push_back(raw);
+                _tweenArray.push_back(platform::Tweener::to(
+                    raw, STEP_FADE_S, {{"alpha", 0}}, {.delay = PAGE_FADE_AFTER_S, .onComplete = [this, raw] {
+                                                           raw->setVisible(false);
+                                                           if (_bgLocked == raw) _bgLocked = nullptr;
+                                                       }}));
+            }
             pins = holder->addChild(std::make_unique<platform::Sprite>());
             pageLeft = strip->bgWidth();
             _pageX.push_back(pageLeft);
@@ -361,42 +445,134 @@ void ArcadeScreen::init() {
     _lvlsContainer = addChild(std::move(strip));
     goToLevel(_forceFocusOn >= 0 ? _forceFocusOn : _level - 1, false);
     setupLock();
+    if (_tweenSagaIndex && currentIndex == world.endIndex && !world.missions.empty() &&
+        world.missions.back()->isSuccess())
+        _lvlsContainer->goToX(world.lockPosition.x * bs);
+    if (_tweenSagaIndex && currentIndex == world.startIndex && world.worldId > 1) addPreviousWorld();
     TopMenuBar::addTo(*this);
     drawTopHud();
     createBackButton("buttonBack", std::nullopt, true, BACK_SCALE);
     // A world just finished while diamonds are missing shows its badge, not the level-up.
-    if (_tweenSagaIndex && _levelRose && !_worldDone) {
-        bool prompt = false;
-        if (auto* rating = controller::RatingManager::instance(); rating && rating->incrementActions())
-            prompt = userLevel() > 3 && profile() && !profile()->rated();
-        if (prompt) {
-            Screen::create<RatingScreen>()->display(false);
-        } else {
-            _levelUpDisplayed = true;
-            later(static_cast<int64_t>(LEVELUP_DELAY_MS), [this] { showLevelUpText(); });
-        }
-    }
+    if (_tweenSagaIndex && _levelRose && !_worldDone) startLevelUpSequence();
+    addSideMenu();
     if (model::UserSession* u = profile()) u->setStoryProgression(world);
     (void)W;
 }
 
-void ArcadeScreen::showLevelUpText() {
-    view::CachedTextField* style = hudStyle();
-    auto text = style ? style->clone()->flattenCopy(kw::_("LEVELUP")) : nullptr;
-    if (!text) {
+// The rating prompt when its turn has come, else the announcement and the unlocked player.
+void ArcadeScreen::startLevelUpSequence() {
+    bool prompt = false;
+    if (auto* rating = controller::RatingManager::instance(); rating && rating->incrementActions())
+        prompt = userLevel() > 3 && profile() && !profile()->rated();
+    if (prompt) {
+        Screen::create<RatingScreen>()->display(false);
+        return;
+    }
+    if (!_lvlUpOwned) return;
+    _levelUpDisplayed = true;
+    later(LEVELUP_DELAY_MS, [this] { displayLevelUp(); });
+}
+
+void ArcadeScreen::displayLevelUp() {
+    if (!_lvlUpOwned) return levelUpFinished();
+    _lvlUp = addChild(std::move(_lvlUpOwned));
+    _lvlUpShown = true;
+    _lvlUp->display([this] { levelUpFinished(); });
+}
+
+void ArcadeScreen::levelUpFinished() {
+    if (!_unlockedPlayer) {
         _levelUpDisplayed = false;
         return;
     }
+    _unlockedPlayerPopup = Screen::create<UnlockedPlayerPopup>(true, *_unlockedPlayer, this);
+    std::weak_ptr<Screen*> me = handle();
+    _unlockedPlayerPopup->addEventListener(HIDDEN_EVENT, [this, me](platform::Event&) {
+        if (me.expired()) return;
+        _levelUpDisplayed = false;
+        _unlockedPlayerPopup = nullptr;
+    });
+    _unlockedPlayerPopup->display(false);
+}
+
+// The previous world's strip over the map, slid to its lock, fading out.
+void ArcadeScreen::addPreviousWorld() {
+    const model::World* prev = model::WorldData::getWorldByLevel(_currentWorld->startIndex);
+    if (!prev) return;
+    auto& assets = view::AssetsManager::instance();
+    const double bs = bgScale();
+    auto strip = std::make_unique<Slider>();
+    for (int page = prev->startIndex / LEVELS_PER_PAGE; page <= prev->endIndex / LEVELS_PER_PAGE; ++page) {
+        const model::Map* map = model::MapsData::getMapAt(page);
+        if (!map || map->classInstances.empty()) continue;
+        auto bg = assets.createImage(mapId(page, map->classInstances.size() - 1));
+        bg->setScale(PAGE_ART_SCALE * bs);
+        const double width = bg->width();
+        strip->addDisplayObject(std::move(bg), 0, width);
+    }
+    strip->setTouchable(false);
+    Slider* raw = addChild(std::move(strip));
+    raw->goToX(prev->lockPosition.x * bs);
+    _prevLvlContainer = raw;
+    _tweenTargets.push_back(raw);
+    _tweenArray.push_back(platform::Tweener::to(raw, PREVIOUS_FADE_S, {{"alpha", 0}},
+                                                {.delay = PREVIOUS_FADE_AFTER_S, .onComplete = [this, raw] {
+                                                     raw->setVisible(false);
+                                                     if (_prevLvlContainer == raw)
+                                                         _prevLvlContainer = nullptr;
+                                                 }}));
+}
+
+void ArcadeScreen::addSideMenu() {
+    if (_sideMenu) {
+        _sideMenu->dispose();
+        _sideMenu->removeFromParent(true);
+        _sideMenu = nullptr;
+    }
+    SideNotifMenu::Actions actions;
+    actions.ignoreTaps = [this](Button& b) {
+        if (_levelUpDisplayed || _objectiveDisplayed) return true;
+        return b.currentTouch() && _lvlsContainer && _lvlsContainer->isSwapping(*b.currentTouch());
+    };
+    const int startIndex = _currentWorld->startIndex;
+    actions.skills = [this, startIndex] {
+        Screen::create<ManageScreen>(-1, startIndex)->display();
+        hide();
+    };
+    actions.tournament = [this](const std::string& initials) {
+        Screen::create<TeamSelectionScreen>(initials)->display();
+        hide();
+    };
+    actions.specialWorld = [this] {
+        if (!specialHook()) {
+            _lockedPopup->prepare(kw::_("Locked"), kw::_("This mode is not available yet."), {kw::_("ok")},
+                                  {GenericPopup::call([this] { _lockedPopup->hide(); })}, LOCK_POPUP_HEIGHT,
+                                  true);
+            _lockedPopup->display();
+            return;
+        }
+        controller::Ambient::switchTo("BonusTheme");
+        specialHook()(*this, _currentWorld->worldId);
+    };
+    auto menu =
+        std::make_unique<SideNotifMenu>(_teamInitials, _currentWorld, static_cast<unsigned>(userLevel()),
+                                        "badge_" + languageCode(), std::move(actions));
     const double W = platform::NativeStage::instance().stageWidth();
     const double H = platform::NativeStage::instance().stageHeight();
-    text->setScale(3 * view::AssetsManager::scale);
-    text->setPosition((W - text->width()) / 2, (H - text->height()) / 2);
-    text->setTouchable(false);
-    _levelUpText = addChild(std::move(text));
-    later(LEVELUP_SHOW_MS, [this] {
-        if (_levelUpText) _levelUpText->setVisible(false);
-        _levelUpDisplayed = false;
-    });
+    const double s = view::AssetsManager::scale;
+    auto b = menu->getBounds(menu.get());
+    menu->setPosition(W - b.x - b.width - SIDE_MENU_MARGIN * s, (H - b.height) / 2 - b.y);
+    _sideMenu = addChild(std::move(menu));
+}
+
+// Developer cheats: the step counts as won, the level rises and the map shows the level-up.
+void ArcadeScreen::winStep(int matches) {
+    model::UserSession* u = profile();
+    if (!u || static_cast<int>(u->level()) > model::GameData::MAX_LEVEL) return;
+    for (int i = 0; i < matches; ++i) u->getLevelStats(static_cast<int>(u->level()))->addMatch(3);
+    u->levelUp(false);
+    Screen::create<ArcadeScreen>(true)->showLevelUp(true).display();
+    hide();
 }
 
 void ArcadeScreen::drawTopHud() {
@@ -608,6 +784,10 @@ void ArcadeScreen::killTweens() {
 void ArcadeScreen::hide() {
     killTweens();
     if (_lockedPopup) _lockedPopup->hide();
+    // Nothing of the announcement runs once the map has gone.
+    if (_lvlUp) _lvlUp->dispose();
+    for (uint64_t id : _cheatListeners) controller::CheatController::instance().removeEventListener(id);
+    _cheatListeners.clear();
     Screen::hide();
 }
 
@@ -618,7 +798,15 @@ void ArcadeScreen::dispose() {
     _lockedPopup = nullptr;
     _dots.clear();
     _lvlsContainer = nullptr;
-    _locker = _btnWorldD = _levelUpText = nullptr;
+    _locker = _btnWorldD = _bgLocked = _prevLvlContainer = nullptr;
+    if (_lvlUp) _lvlUp->dispose();
+    if (_lvlUpOwned) _lvlUpOwned->dispose();
+    _lvlUpOwned.reset();
+    _lvlUp = nullptr;
+    if (_sideMenu) _sideMenu->dispose();
+    _sideMenu = nullptr;
+    for (uint64_t id : _cheatListeners) controller::CheatController::instance().removeEventListener(id);
+    _cheatListeners.clear();
     Screen::dispose();
 }
 

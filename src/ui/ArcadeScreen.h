@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,9 @@
 #include "ui/Screen.h"
 
 namespace model {
+class BasePlayerData;
 class World;
-}
+}  // namespace model
 namespace platform {
 class DisplayObject;
 class Image;
@@ -20,7 +22,10 @@ namespace ui {
 
 class Button;
 class GenericPopup;
+class LevelUp;
+class SideNotifMenu;
 class Slider;
+class UnlockedPlayerPopup;
 
 // The map of one story world: two pages of five steps each on a sliding strip, every step with its
 // objectives (diamonds) and Hard mission (ruby), and the lock to the next world. A tap on a reached
@@ -32,16 +37,24 @@ class ArcadeScreen : public Screen {
     static constexpr int TYPE_GREYED = 1;
     static constexpr int TYPE_SELECTED = 2;
     static constexpr int TYPE_FINISHED = 3;
-    static constexpr double PAGE_ART_SCALE = 3;   // of bgScale
-    static constexpr int LAST_LOCKED_LEVEL = 30;  // the last world has no lock
-    static constexpr double LEVELUP_DELAY_MS = 500;
-    static constexpr int LEVELUP_SHOW_MS = 2000;
+    static constexpr double PAGE_ART_SCALE = 3;       // of bgScale
+    static constexpr int LAST_LOCKED_LEVEL = 30;      // the last world has no lock
+    static constexpr int64_t LEVELUP_DELAY_MS = 500;  // wall clock
 
     // Opens the world selector (justUnlockedWorld, worldId of the world to show); until it exists
     // the map of that world stands in.
     using WorldSelector = std::function<void(bool justUnlockedWorld, int worldId)>;
     static void setWorldSelector(WorldSelector selector);
     static const WorldSelector& worldSelector();
+    // Opens the special world `alternWorldID` from this map (its world selector, when it has one,
+    // holds the special map's art); until the special maps exist a message says so.
+    using SpecialWorldOpener = std::function<void(ArcadeScreen& map, int alternWorldID)>;
+    static void setSpecialWorldOpener(SpecialWorldOpener opener);
+
+    // The hireable player unlocked at the user's level and not in the team yet, or null.
+    static const model::BasePlayerData* findUnlockedPlayer();
+    // The world-cup team shown for a device language ("" where the language has none).
+    static std::string languageTeamInitials(const std::string& languageCode);
 
     ArcadeScreen(bool tweenSagaIndex = false, int level = -1, bool alreadyRegistered = true,
                  Screen* mapSel = nullptr, int forceFocusOn = -1);
@@ -72,7 +85,17 @@ class ArcadeScreen : public Screen {
     platform::DisplayObject* missingDiamondsBadge() const { return _btnWorldD; }
     GenericPopup* lockedPopup() const { return _lockedPopup; }
     bool lockAnswers() const { return _lockAnswers; }
-    platform::DisplayObject* levelUpText() const { return _levelUpText; }
+    LevelUp* levelUp() const { return _lvlUp; }
+    bool levelUpShown() const { return _lvlUpShown; }
+    const model::BasePlayerData* unlockedPlayer() const { return _unlockedPlayer; }
+    UnlockedPlayerPopup* unlockedPlayerPopup() const { return _unlockedPlayerPopup; }
+    SideNotifMenu* sideMenu() const { return _sideMenu; }
+    Screen* worldSelectorScreen() const { return _mSScreen; }
+    const std::string& teamInitials() const { return _teamInitials; }
+    // The second page's earlier look laid over it while a world's last steps unlock.
+    platform::DisplayObject* lockedPageOverlay() const { return _bgLocked; }
+    // The previous world's strip shown when a level-up enters a new world.
+    platform::DisplayObject* previousWorldStrip() const { return _prevLvlContainer; }
     bool objectiveDisplayed() const { return _objectiveDisplayed; }
     bool levelUpDisplayed() const { return _levelUpDisplayed; }
     // The first step of the world with an unmet normal objective (index from 0).
@@ -99,7 +122,12 @@ class ArcadeScreen : public Screen {
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
     void setupLock();
-    void showLevelUpText();
+    void startLevelUpSequence();
+    void displayLevelUp();
+    void levelUpFinished();
+    void addSideMenu();
+    void addPreviousWorld();
+    void winStep(int matches);
     void replayGame(int step);
     void killTweens();
     void clearBuilt();
@@ -115,7 +143,16 @@ class ArcadeScreen : public Screen {
     std::vector<double> _pageX;
     platform::DisplayObject* _locker = nullptr;
     platform::DisplayObject* _btnWorldD = nullptr;
-    platform::DisplayObject* _levelUpText = nullptr;
+    std::unique_ptr<LevelUp> _lvlUpOwned;
+    LevelUp* _lvlUp = nullptr;
+    bool _lvlUpShown = false;
+    const model::BasePlayerData* _unlockedPlayer = nullptr;
+    UnlockedPlayerPopup* _unlockedPlayerPopup = nullptr;
+    std::string _teamInitials;
+    SideNotifMenu* _sideMenu = nullptr;
+    platform::DisplayObject* _bgLocked = nullptr;
+    platform::DisplayObject* _prevLvlContainer = nullptr;
+    std::vector<uint64_t> _cheatListeners;
     bool _lockAnswers = true;
     bool _worldDone = false;
     int _remainingD = 0;

@@ -8,6 +8,8 @@
 
 #include "app/MapRun.h"
 #include "controller/AmbientManager/Ambient.h"
+#include "controller/RatingManager.h"
+#include "controller/cheats/CheatController.h"
 #include "kw/Time.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
@@ -19,14 +21,22 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/stage/NativeStage.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
 #include "ui/ObjectiveScreen.h"
+#include "ui/RatingScreen.h"
 #include "ui/Slider.h"
 #include "ui/TopMenuBar.h"
+#include "ui/arcade/SideNotifMenu.h"
+#include "ui/ingame/LevelUp.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "ui/popups/UnlockedPlayerPopup.h"
+#include "ui/worldcup/TeamSelectionScreen.h"
+#include "view/AssetsManager.h"
 
 using model::GameData;
 using model::UserSession;
@@ -51,8 +61,11 @@ class StoryMapTest : public testsupport::ScreenRunApp {
   protected:
     void release() override {
         ui::ObjectiveScreen::setMatchMaker(nullptr);
+        ArcadeScreen::setSpecialWorldOpener(nullptr);
         run.reset();
+        rating.reset();
         ui::TopMenuBar::release();
+        controller::CheatController::resetForTests();
     }
     void resetAfter() override {
         GameData::resetMissionsForTests();
@@ -80,6 +93,34 @@ class StoryMapTest : public testsupport::ScreenRunApp {
         for (int i = 0; i < 120 && !map->strip(); ++i) frames(1);
         frames(2);
         return map;
+    }
+    // The map as a match that counted as a level-up leaves to it.
+    // The map as a match that counted as a level-up leaves to it, loading its scene.
+    ArcadeScreen* levelUpMap(bool rose) {
+        auto* map = ui::Screen::create<ArcadeScreen>(true, -1, false);
+        map->showLevelUp(rose);
+        if (ui::Screen* current = ui::Screen::currentScreen()) current->hide();
+        map->display();
+        for (int i = 0; i < 600 && !map->strip(); ++i) frames(1);
+        return map;
+    }
+    // A rating manager that asks at the first counted action.
+    void ratingDue() {
+        rating = std::make_unique<controller::RatingManager>(
+            controller::RatingManager::Ports{nullptr, nullptr, [] { return nullptr; }});
+        rating->init("123456789", 8, 1, 0);
+    }
+    template <class T>
+    T* overlay() {
+        auto* root = ui::Screen::root();
+        for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i)
+            if (auto* s = dynamic_cast<T*>(root->getChildAt(i)); s && !s->isDisposed()) return s;
+        return nullptr;
+    }
+    template <class T>
+    T* current() {
+        auto* s = dynamic_cast<T*>(ui::Screen::currentScreen());
+        return s && !s->isDisposed() ? s : nullptr;
     }
     void touch(platform::DisplayObject* target, platform::TouchPhase phase) {
         auto b = target->getBounds(nullptr);
@@ -114,7 +155,21 @@ class StoryMapTest : public testsupport::ScreenRunApp {
     }
 
     std::unique_ptr<app::MapRun> run;
+    std::unique_ptr<controller::RatingManager> rating;
 };
+
+bool unlocksAt(int level) {
+    for (const model::BasePlayerData* p : GameData::contractPlayers())
+        if (p->unlockLevel() == level) return true;
+    return false;
+}
+
+// A hireable player unlocked at a level from 3 on, where the popup offers to hire him.
+const model::BasePlayerData* unlockedFromLevelThree() {
+    for (const model::BasePlayerData* p : GameData::contractPlayers())
+        if (p->unlockLevel() >= 3 && p->unlockLevel() % 10 != 1) return p;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -279,4 +334,222 @@ TEST_F(StoryMapTest, MapScreenshot) {
     EXPECT_NEAR(strip->getChildAt(1)->x(),
                 static_cast<platform::DisplayObjectContainer*>(strip->getChildAt(0))->getChildAt(0)->width(),
                 1);
+}
+
+TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
+    const model::BasePlayerData* unlocked = unlockedFromLevelThree();
+    ASSERT_NE(unlocked, nullptr);
+    const auto withoutPlayer = static_cast<unsigned>(25);
+    for (const model::BasePlayerData* p : GameData::contractPlayers())
+        ASSERT_NE(p->unlockLevel(), 25) << "level 25 unlocks nobody";
+    struct Case {
+        const char* what;
+        unsigned level;
+        bool rose;
+        bool ratingDue;
+        std::function<void(UserSession&)> before;
+        bool announcement, player, ratingPrompt;
+    };
+    const std::vector<Case> cases = {
+        {"a player unlocked at the new level: the announcement, then his popup",
+         static_cast<unsigned>(unlocked->unlockLevel()), true, false, [](UserSession&) {}, true, true, false},
+        {"nobody unlocked: the announcement only", withoutPlayer, true, false, [](UserSession&) {}, true,
+         false, false},
+        {"the rating prompt's turn: the prompt and nothing else", withoutPlayer, true, true,
+         [](UserSession&) {}, false, false, true},
+        {"the rating prompt waits below level 4", 3, true, true, [](UserSession&) {}, true, unlocksAt(3),
+         false},
+        {"a world's last level won with diamonds missing: neither", 10, true, true,
+         [](UserSession& u) {
+             for (int l = 1; l <= 10; ++l) meetMain(u, l);
+         },
+         false, false, false},
+        {"counted as a level-up but the level did not rise: neither", withoutPlayer, false, true,
+         [](UserSession&) {}, false, false, false},
+    };
+    UserSession& u = profile();
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::resetMissionsForTests();
+        for (int l = 1; l <= 40; ++l) *u.getLevelStats(l) = model::LevelStats();
+        u.setLevel(c.level);
+        c.before(u);
+        rating.reset();
+        if (c.ratingDue) ratingDue();
+        const bool playerCase = c.player;
+        ArcadeScreen* map = levelUpMap(c.rose);
+        ASSERT_NE(map->strip(), nullptr);
+        frames(40);  // past the 500 ms before the announcement
+        EXPECT_EQ(map->levelUpShown(), c.announcement);
+        EXPECT_EQ(overlay<ui::RatingScreen>() != nullptr, c.ratingPrompt);
+        if (c.ratingPrompt) {
+            EXPECT_FALSE(map->levelUpDisplayed()) << "the prompt leaves the map's taps alone";
+            overlay<ui::RatingScreen>()->hide();
+            frames(10);
+        }
+        if (!c.announcement) continue;
+        EXPECT_TRUE(map->levelUpDisplayed());
+        map->levelTouch(static_cast<int>(c.level) - 1);
+        frames(2);
+        EXPECT_EQ(briefing(), nullptr) << "no briefing during the sequence";
+        frames(200);  // past 3000 ms and the band's fade
+        ui::UnlockedPlayerPopup* popup = overlay<ui::UnlockedPlayerPopup>();
+        EXPECT_EQ(popup != nullptr, playerCase);
+        EXPECT_EQ(map->levelUpDisplayed(), playerCase) << "set until the player's popup closes";
+        if (popup) {
+            EXPECT_EQ(popup->buttons().size(), 2u) << "Manage and Hire from level 3";
+            auto shot = stage().renderToBitmap();
+            keep(shot, "map_unlocked_player");
+            EXPECT_EQ(magenta(shot), 0);
+            popup->hide();
+            frames(15);
+            EXPECT_FALSE(map->levelUpDisplayed());
+        }
+    }
+}
+
+TEST_F(StoryMapTest, LevelUpAnnouncementTimingsAndLetters) {
+    // The match's table held the base Green U before the map's art step replaced it.
+    UserSession& u = profile();
+    u.setLevel(25);
+    open();
+    ui::Message::registerLetters();
+    ASSERT_EQ(ui::Message::getLetter('U', ui::Message::GREEN_COLOR)->offsetXLeft, 0);
+    ArcadeScreen* map = levelUpMap(true);
+    ASSERT_NE(map->strip(), nullptr);
+    const ui::Letter* uLetter = ui::Message::getLetter('U', ui::Message::GREEN_COLOR);
+    ASSERT_NE(uLetter, nullptr);
+    EXPECT_EQ(uLetter->offsetXLeft, 40);
+    EXPECT_EQ(uLetter->offsetXRight, -40);
+    int waited = 0;
+    while (!map->levelUpShown() && waited++ < 60) frames(1);
+    ASSERT_TRUE(map->levelUpShown());
+    ui::LevelUp* lvl = map->levelUp();
+    ASSERT_NE(lvl, nullptr);
+    EXPECT_NEAR(lvl->scaleRatio(), ui::LevelUp::RATIO * view::AssetsManager::scale, 1e-9);
+    ASSERT_NE(lvl->banner(), nullptr);
+    EXPECT_NEAR(lvl->banner()->width(), platform::NativeStage::instance().stageWidth(), 1);
+    frames(16);  // 267 ms
+    EXPECT_TRUE(lvl->letterImages().empty()) << "the word comes 300 ms in";
+    frames(3);  // 317 ms
+    ASSERT_EQ(lvl->letterImages().size(), 7u);
+    const auto& letters = lvl->letterImages();
+    const double startL = letters[0]->x(), startP = letters[6]->x();
+    frames(18);  // 617 ms: the P has set off (0.54 s), the first L not yet (0.78 s)
+    EXPECT_GT(letters[6]->x(), startP);
+    EXPECT_EQ(letters[0]->x(), startL);
+    EXPECT_NEAR(lvl->banner()->alpha(), ui::LevelUp::BAND_ALPHA, 1e-6) << "the band rests half transparent";
+    frames(30);  // 1117 ms: every letter at rest
+    const double r = lvl->scaleRatio();
+    // LEVEL and UP part by the U's gap: L's right offset -20 plus U's left 40.
+    const double gap = letters[5]->x() - (letters[4]->x() + letters[4]->width());
+    EXPECT_NEAR(gap, 20 * r, 1);
+    const double H = platform::NativeStage::instance().stageHeight();
+    for (auto* img : letters) EXPECT_NEAR(img->y() + img->height() / 2, H / 2, 1);
+    EXPECT_TRUE(map->levelUpDisplayed());
+    auto shot = stage().renderToBitmap();
+    keep(shot, "map_levelup");
+    EXPECT_EQ(magenta(shot), 0);
+
+    // A map left before the 3000 ms: the announcement goes and never calls back.
+    map->hide();
+    frames(20);
+    EXPECT_TRUE(lvl->isDisposed());
+    EXPECT_FALSE(lvl->outPending());
+    frames(200);
+}
+
+TEST_F(StoryMapTest, SideButtonsByLevelAndWhereTheyLead) {
+    UserSession& u = profile();
+    struct Shown {
+        unsigned level;
+        bool skills, tournament;
+    };
+    open();
+    for (const Shown& c :
+         std::vector<Shown>{{2, false, false}, {3, true, false}, {4, true, false}, {5, true, true}}) {
+        SCOPED_TRACE(c.level);
+        u.setLevel(c.level);
+        ArcadeScreen* map = reopen(-1);
+        ui::SideNotifMenu* menu = map->sideMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->skillBtn != nullptr, c.skills);
+        EXPECT_EQ(menu->wcBtn != nullptr, c.tournament);
+        EXPECT_NE(menu->alternBtn, nullptr) << "every story world has its special world";
+        EXPECT_EQ(menu->shown().size(), 1u + c.skills + c.tournament);
+        // Stacked from the top without gaps for hidden buttons.
+        for (size_t i = 1; i < menu->shown().size(); ++i)
+            EXPECT_GT(menu->shown()[i]->y(), menu->shown()[i - 1]->y());
+    }
+    ArcadeScreen* map = dynamic_cast<ArcadeScreen*>(ui::Screen::currentScreen());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->teamInitials(), "ENG");
+    auto shot = stage().renderToBitmap();
+    keep(shot, "map_side_menu");
+    EXPECT_EQ(magenta(shot), 0);
+
+    // Rubies of the shown world open its special world from 5 on.
+    ui::SideNotifMenu* menu = map->sideMenu();
+    std::vector<int> opened;
+    ArcadeScreen::setSpecialWorldOpener([&](ArcadeScreen& from, int id) {
+        EXPECT_EQ(&from, map);
+        opened.push_back(id);
+    });
+    auto& progression = *u.getStoryProgressionbyWorld(*map->currentWorld());
+    progression["ruby"] = 4;
+    menu->specialWorldTapped();
+    frames(2);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(menu->lockedText(), "You need 1 more ruby to unlock this special world.");
+    EXPECT_TRUE(menu->lockedPopup()->onRoot());
+    menu->lockedPopup()->hide();
+    frames(10);
+    progression["ruby"] = 5;
+    menu->specialWorldTapped();
+    EXPECT_EQ(opened, std::vector<int>{1});
+
+    // Taps wait while a briefing shows; then skills lead to team management and the map hides.
+    map->levelTouch(0);
+    frames(3);
+    ASSERT_TRUE(map->objectiveDisplayed());
+    menu->tap(menu->skillBtn);
+    frames(15);
+    EXPECT_EQ(current<ui::ManageScreen>(), nullptr);
+    briefing()->hide();
+    frames(15);
+    menu->tap(menu->skillBtn);
+    for (int i = 0; i < 240 && !current<ui::ManageScreen>(); ++i) frames(1);
+    EXPECT_NE(current<ui::ManageScreen>(), nullptr);
+
+    // The tournament button opens the team choice on the language's team.
+    map = reopen(-1);
+    map->sideMenu()->tap(map->sideMenu()->wcBtn);
+    for (int i = 0; i < 240 && !current<ui::TeamSelectionScreen>(); ++i) frames(1);
+    EXPECT_NE(current<ui::TeamSelectionScreen>(), nullptr);
+}
+
+TEST_F(StoryMapTest, LanguageTeamsComeFromTheTable) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"en", "ENG"}, {"fr", "FRA"}, {"es", "ESP"}, {"de", "GER"}, {"it", "ITA"}, {"pt", "POR"},
+        {"ru", "RUS"}, {"ko", "KOR"}, {"ja", "JPN"}, {"nl", "NED"}, {"zh", ""},    {"u", ""}};
+    for (const auto& [language, initials] : table)
+        EXPECT_EQ(ArcadeScreen::languageTeamInitials(language), initials) << language;
+}
+
+TEST_F(StoryMapTest, WinStepCheatLevelsUpAndShowsTheSequence) {
+    UserSession& u = profile();
+    u.setLevel(4);
+    ArcadeScreen* map = open();
+    ASSERT_NE(map, nullptr);
+    auto& cheats = controller::CheatController::instance();
+    cheats.activateCheat(*controller::CheatController::find(controller::CheatController::CHEAT_WIN_STEP));
+    for (int i = 0; i < 240 && (current<ArcadeScreen>() == map || !current<ArcadeScreen>()); ++i) frames(1);
+    ArcadeScreen* next = current<ArcadeScreen>();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, map);
+    EXPECT_EQ(u.level(), 5u);
+    EXPECT_EQ(u.getLevelStats(4)->matches().size(), 3u);
+    for (int i = 0; i < 60 && !next->levelUpShown(); ++i) frames(1);
+    EXPECT_TRUE(next->levelUpShown());
 }

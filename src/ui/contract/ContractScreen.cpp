@@ -366,7 +366,8 @@ void ContractScreen::closeHireScreen() {
 
 void ContractScreen::backClickedHandler(platform::Event& event) {
     Screen::backClickedHandler(event);
-    if (auto* user = profile(); user && _landingPlayer && TeamShop::owns(*user, *_landingPlayer)) {
+    if (auto* user = profile();
+        user && landsPlayer() && _landingPlayer && TeamShop::owns(*user, *_landingPlayer)) {
         const auto before = user->team()->playerIds();
         user->team()->substitute(*_landingPlayer, _slotIndex);
         // Written at once: a line-up that waited for the next save was lost with the process.

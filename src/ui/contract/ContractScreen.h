@@ -60,6 +60,8 @@ class ContractScreen : public Screen {
     virtual void displayNextScreen();
     virtual void registerPlayers(const std::vector<model::BasePlayerData*>& players);
     virtual void registerKeepers(const std::vector<model::BasePlayerData*>& keepers);
+    // Whether leaving puts the focused owned player into the career team's slot.
+    virtual bool landsPlayer() const { return true; }
 
     void init() override;
     void backClickedHandler(platform::Event& event) override;

@@ -76,25 +76,28 @@ std::vector<std::pair<std::string, int>> UnlockedPlayerPopup::skillRows(const mo
 }
 
 void UnlockedPlayerPopup::registerAssets() {
+    registerAssetsFor(_pData);
+}
+
+void UnlockedPlayerPopup::registerAssetsFor(const model::BasePlayerData* pData) {
     auto& assets = view::AssetsManager::instance();
     for (auto [name, symbol] :
-         {std::pair{"titleBg", "TitleBg"}, std::pair{"playerBg", "FrameBg"},
-          std::pair{"skillOff", "skillOff"}, std::pair{"skillOn", "skillOn"},
-          std::pair{"unlocker", "unlockedPlayerLocker"}, std::pair{"light", "unlockedPlayerLight"},
-          std::pair{"bgPattern", "bgPattern"}})
+         {std::pair{"unlockBg", "unlockBg"}, std::pair{"titleBg", "TitleBg"},
+          std::pair{"playerBg", "FrameBg"}, std::pair{"skillOff", "skillOff"},
+          std::pair{"skillOn", "skillOn"}, std::pair{"unlocker", "unlockedPlayerLocker"},
+          std::pair{"light", "unlockedPlayerLight"}, std::pair{"bgPattern", "bgPattern"}})
         assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
     assets.registerSkinnedObject(std::make_unique<PlayerSkillsPanel>(), PlayerSkillsPanel::NAME);
-    if (!_pData) return;
+    if (!pData) return;
     if (auto* user = profile()) {
         const auto& team = *user->team();
-        PlayerAsset::registerBody(*_pData,
-                                  _pData->role() & 8 ? team.homeKeeperColor() : team.homeShirtColor(),
+        PlayerAsset::registerBody(*pData, pData->role() & 8 ? team.homeKeeperColor() : team.homeShirtColor(),
                                   team.homeShortColor());
     } else {
-        PlayerAsset::registerBody(*_pData, model::TeamColor{}, model::TeamColor{});
+        PlayerAsset::registerBody(*pData, model::TeamColor{}, model::TeamColor{});
     }
-    PlayerAsset::registerPortrait(*_pData);
+    PlayerAsset::registerPortrait(*pData);
 }
 
 void UnlockedPlayerPopup::addText(const std::string& text, double x, double y, double w, double h,

@@ -37,6 +37,8 @@ class UnlockedPlayerPopup : public BasePopup {
     static std::vector<std::pair<std::string, int>> skillRows(const model::BasePlayerData& p);
 
     void registerAssets();
+    // The art of the popup of that player, for the scene of the screen it shows over.
+    static void registerAssetsFor(const model::BasePlayerData* pData);
     void display(bool placeInQueue = true) override;
     void dispose() override;
 

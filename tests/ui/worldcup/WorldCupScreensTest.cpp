@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,11 +13,13 @@
 #include "../../controller/fakes/RecordingServices.h"
 #include "app/WorldCupRun.h"
 #include "controller/GameCenterManager.h"
+#include "controller/TeamShop.h"
 #include "kw/Time.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/GameData.h"
 #include "model/GameSession.h"
+#include "model/PlayerData.h"
 #include "model/UserSession.h"
 #include "model/WorldCupBracket.h"
 #include "model/WorldCupRow.h"
@@ -24,6 +28,7 @@
 #include "model/WorldCupTie.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Touch.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
@@ -33,6 +38,7 @@
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
 #include "ui/worldcup/TrophiesScreen.h"
+#include "ui/worldcup/WorldCupContractScreen.h"
 #include "ui/worldcup/WorldCupEndScreen.h"
 #include "ui/worldcup/WorldCupGameScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
@@ -438,4 +444,71 @@ TEST_F(WorldCupFlow, UpgradesOfTheCupTeamAreKeptAcrossAReload) {
     };
     EXPECT_EQ(strength(*reloaded), before + 10);
     EXPECT_EQ(strength(*reloaded->clone()), before + 10) << "the match plays with a copy";
+}
+
+TEST_F(WorldCupFlow, TheCupTeamsContractsRaiseSkillsToTenAndLeadBackToTheSameTie) {
+    using controller::TeamShop;
+    drawCup(1);  // an odd slot: the user's team plays away, at the top
+    const auto careerLineUp = profile().team()->playerIds();
+    start();
+    ui::TournamentScreen* t = tournament();
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->playButton(), nullptr);
+    click(t->playButton());
+    ui::WorldCupGameScreen* match = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        match = current<ui::WorldCupGameScreen>();
+        return match && match->startScreen();
+    }));
+    auto* pre = dynamic_cast<ui::WorldCupStartScreen*>(match->startScreen());
+    ASSERT_NE(pre, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pre->myTeamButton() != nullptr; })) << "the contract screen is wired";
+    const int round = match->rowIndex(), slot = match->slotIndex();
+    click(pre->myTeamButton());
+    ui::WorldCupContractScreen* contract = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        contract = current<ui::WorldCupContractScreen>();
+        return contract && contract->pager() && contract->backButton();
+    }));
+    frames(60);
+    const auto& players = profile().myWorldCupTeam()->players();
+    ASSERT_EQ(contract->orderedPlayers().size(), players.size());
+    for (size_t i = 0; i < players.size(); ++i) EXPECT_EQ(contract->orderedPlayers()[i], players[i].get());
+    auto shot = stage().renderToBitmap();
+    int magenta = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            uint32_t px = shot.straightPixel(x, y);
+            magenta += ((px >> 16) & 0xff) > 230 && (px & 0xff) > 230 && ((px >> 8) & 0xff) < 40;
+        }
+    EXPECT_EQ(magenta, 0) << "every piece of the screen's art is registered";
+    if (const char* dir = std::getenv("TARVOLO_SCREENSHOTS"))
+        platform::ImageCodec::writePng(shot, std::filesystem::path(dir) / "world_cup_contract.png");
+
+    // A skill at 7 still rises, up to 10; the career team's limit does not apply.
+    auto* field = dynamic_cast<model::PlayerData*>(players[1].get());
+    ASSERT_NE(field, nullptr);
+    field->setShootForce(0.7);
+    profile().incrementGp(1000000);
+    for (int level = 8; level <= 10; ++level) {
+        ASSERT_EQ(TeamShop::upgrade(profile(), *field, TeamShop::Skill::Shoot), TeamShop::Outcome::Done)
+            << level;
+        EXPECT_EQ(TeamShop::levelOf(*field, TeamShop::Skill::Shoot), level);
+    }
+    EXPECT_EQ(TeamShop::upgrade(profile(), *field, TeamShop::Skill::Shoot), TeamShop::Outcome::AtTop);
+    EXPECT_EQ(TeamShop::levelOf(*profile().myWorldCupTeam()->clone()->player(1), TeamShop::Skill::Shoot), 10)
+        << "the match plays with a copy that keeps the raise";
+
+    // Back builds the same tie again, the user away, and lands nobody in the career team.
+    click(contract->backButton());
+    ui::WorldCupGameScreen* again = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        again = current<ui::WorldCupGameScreen>();
+        return again && again != match && again->startScreen();
+    }));
+    EXPECT_EQ(again->rowIndex(), round);
+    EXPECT_EQ(again->slotIndex(), slot);
+    EXPECT_EQ(again->playerSide(), 1u);
+    EXPECT_FALSE(again->started());
+    EXPECT_EQ(profile().team()->playerIds(), careerLineUp);
 }
