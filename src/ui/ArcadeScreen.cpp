@@ -360,6 +360,10 @@ std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<s
 // A map shown again (the world selector reuses its map) starts from an empty screen.
 void ArcadeScreen::clearBuilt() {
     killTweens();
+    if (_lvlUp) _lvlUp->dispose();
+    _lvlUp = nullptr;
+    if (_sideMenu) _sideMenu->dispose();
+    _sideMenu = nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         platform::DisplayObject* child = getChildAt(i);
         if (dynamic_cast<TopMenuBar*>(child)) continue;
@@ -369,7 +373,7 @@ void ArcadeScreen::clearBuilt() {
     _dots.clear();
     _pageX.clear();
     _lvlsContainer = nullptr;
-    _locker = _btnWorldD = _levelUpText = nullptr;
+    _locker = _btnWorldD = _bgLocked = _prevLvlContainer = nullptr;
     _levelUpDisplayed = _objectiveDisplayed = false;
 }
 

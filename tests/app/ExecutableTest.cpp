@@ -653,6 +653,33 @@ TEST(Executable, ATutorialMatchOpensTheHelpOfTheControls) {
     auto shot = dir.path() / "help.png";
     std::string script = std::string(TARVOLO_TEST_DIR) + "/app/tutorial-help-input.txt";
     auto r = run("--headless --tutorial 3 --frames 2060 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    auto bmp = platform::ImageCodec::read(shot, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    int magenta = 0, next = 0, previous = 0, rings = 0, veiled = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 630 && y > 565 && G > 150 && R < 120 && B < 120) ++next;
+            if (x < 340 && x > 120 && y > 565 && B > 180 && R < 120) ++previous;
+            if (x > 630 && x < 730 && y > 400 && y < 500 && R > 220 && G > 100 && G < 180 && B > 90 &&
+                B < 170)
+                ++rings;
+            if (x < 110 && y > 200 && y < 500 && R < 90 && G < 90 && B < 90) ++veiled;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(next, 2000);
+    EXPECT_GT(previous, 2000);
+    EXPECT_GT(rings, 100);
+    EXPECT_GT(veiled, 20000) << "the match lies dimmed under the help";
+
+    r = run("--headless --tutorial 6");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--tutorial needs a tutorial level from 1 to 5"), std::string::npos) << r.out;
 }
 
 TEST(Executable, ARobotStepPlaysHeadlessFromTheLineUpToItsResults) {
@@ -665,42 +692,23 @@ TEST(Executable, ARobotStepPlaysHeadlessFromTheLineUpToItsResults) {
     std::string err;
     auto bmp = platform::ImageCodec::read(shot, &err);
     ASSERT_EQ(bmp.width(), 960) << err;
-    int magenta = 0, next = 0, previous = 0, rings = 0, veiled = 0;
-}
+    // The results: the television panel at the top centre, a retry or continue button at the
+    // bottom, and no stand-in for missing art.
+    int magenta = 0, tv = 0, buttons = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+            if (R > 200 && G < 60 && B > 200) ++magenta;
+            if (x > 400 && x < 560 && y > 90 && y < 170 && B > 130 && R < 90 && G > 40 && G < 160) ++tv;
+            if (y > 480 && ((R > 200 && G < 110 && B < 110) || (G > 150 && R < 120 && B < 120))) ++buttons;
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(tv, 1500);
+    EXPECT_GT(buttons, 1500);
 
-// The results: the television panel at the top centre, a retry or continue button at the
-// bottom, and no stand-in for missing art.
-int magenta = 0, tv = 0, buttons = 0;
-for (int y = 0; y < bmp.height(); ++y)
-    for (int x = 0; x < bmp.width(); ++x) {
-        uint32_t c = rgbAt(bmp, x, y);
-        int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
-        if (R > 200 && G < 60 && B > 200) ++magenta;
-        if (x > 630 && y > 565 && G > 150 && R < 120 && B < 120) ++next;
-        if (x < 340 && x > 120 && y > 565 && B > 180 && R < 120) ++previous;
-        if (x > 630 && x < 730 && y > 400 && y < 500 && R > 220 && G > 100 && G < 180 && B > 90 && B < 170)
-            ++rings;
-        if (x < 110 && y > 200 && y < 500 && R < 90 && G < 90 && B < 90) ++veiled;
-    }
-EXPECT_EQ(magenta, 0);
-EXPECT_GT(next, 2000);
-EXPECT_GT(previous, 2000);
-EXPECT_GT(rings, 100);
-EXPECT_GT(veiled, 20000) << "the match lies dimmed under the help";
-
-r = run("--headless --tutorial 6");
-EXPECT_EQ(r.status, 2) << r.out;
-EXPECT_NE(r.out.find("--tutorial needs a tutorial level from 1 to 5"), std::string::npos) << r.out;
-}
-
-if (x > 400 && x < 560 && y > 90 && y < 170 && B > 130 && R < 90 && G > 40 && G < 160) ++tv;
-if (y > 480 && ((R > 200 && G < 110 && B < 110) || (G > 150 && R < 120 && B < 120))) ++buttons;
-}
-EXPECT_EQ(magenta, 0);
-EXPECT_GT(tv, 1500);
-EXPECT_GT(buttons, 1500);
-
-r = run("--headless --special-match 21");
-EXPECT_EQ(r.status, 2) << r.out;
-EXPECT_NE(r.out.find("--special-match needs a robot-world step from 1 to 20"), std::string::npos) << r.out;
+    r = run("--headless --special-match 21");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("--special-match needs a robot-world step from 1 to 20"), std::string::npos)
+        << r.out;
 }

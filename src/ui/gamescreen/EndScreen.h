@@ -150,7 +150,6 @@ class EndScreen : public StartScreen {
     int _justCompletedCount = 0;
     double _diamondListWidth = 0;
     std::map<std::string, std::string> _messageList;
-    double _diamondListWidth = 0;
     bool _waitForDisplayMessages = false;
     HScroller* _swipe = nullptr;
 
@@ -183,7 +182,6 @@ class EndScreen : public StartScreen {
     std::array<std::vector<Reveal>, 2> _propSequence;
     std::vector<const void*> _tweened;
     platform::ListenerId _hiddenListener = 0;
-    GenericPopup* _popupInformation = nullptr;
     std::vector<platform::DisplayObject*> _metIcons;
     int _objectiveRows = 0;
     HardMissionLauncher _launchHard;
