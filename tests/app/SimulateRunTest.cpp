@@ -45,8 +45,8 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
         const char* hash;
     };
     const Row rows[] = {
-        {1, 1, false, "f9e9e77528cd50d4"},
-        {2, 12, false, "3abf106916508f52"},
+        {1, 1, false, "9d46c36a23be1511"},
+        {2, 12, false, "f7421e826578b4fb"},
         {3, 35, false, "c65eabeb1448e4a3"},
         {4, 1, true, "46254d02aa2ba822"},
     };
