@@ -788,6 +788,8 @@ void ArcadeScreen::killTweens() {
 void ArcadeScreen::hide() {
     killTweens();
     if (_lockedPopup) _lockedPopup->hide();
+    // The popup's figure plays art the next screen's loading frees.
+    if (_unlockedPlayerPopup) _unlockedPlayerPopup->hide();
     // Nothing of the announcement runs once the map has gone.
     if (_lvlUp) _lvlUp->dispose();
     for (uint64_t id : _cheatListeners) controller::CheatController::instance().removeEventListener(id);

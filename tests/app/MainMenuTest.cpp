@@ -294,9 +294,13 @@ TEST_F(MainMenuTest, SettingsOpenTheOptionsWhoseChoicesAreSaved) {
     EXPECT_DOUBLE_EQ(options->soundOnButton()->alpha(), 0.5);
     auto opened = platform::LocalStore::open(mobile::MobileClientCache::STORE_NAME);
     EXPECT_EQ(opened.store->get(model::UserSession::KEY)["audio"], "mute") << "saved at once";
+    std::weak_ptr<ui::Screen*> life = options->handle();
     options->backButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
     frames(1);
-    EXPECT_FALSE(options->onRoot() && !options->isDisposed());
+    // Hidden popups are freed: only the handle may be asked.
+    if (auto alive = life.lock()) {
+        EXPECT_FALSE((*alive)->onRoot() && !(*alive)->isDisposed());
+    }
     for (int i = 0; i < root->numChildren(); ++i) {
         EXPECT_EQ(dynamic_cast<ui::OptionsPopup*>(root->getChildAt(i)), nullptr);
         EXPECT_EQ(dynamic_cast<ui::PauseScreen*>(root->getChildAt(i)), nullptr) << "no match to go back to";

@@ -613,8 +613,14 @@ TEST_F(MapSelectorTest, ASelectorLeftBehindByAMatchGoesWithItsMaps) {
     // What a briefing's Play does: a match takes the queue, the map hides.
     auto* next = ui::Screen::create<FakeSpecialMap>(nullptr);
     next->display();
+    std::weak_ptr<ui::Screen*> selectorLife = s->handle(), mapLife = map->handle();
     map->hide();
     frames(30);
-    EXPECT_TRUE(s->isDisposed());
-    EXPECT_TRUE(map->isDisposed());
+    // Disposed, or already freed with their frame.
+    if (auto alive = selectorLife.lock()) {
+        EXPECT_TRUE((*alive)->isDisposed());
+    }
+    if (auto alive = mapLife.lock()) {
+        EXPECT_TRUE((*alive)->isDisposed());
+    }
 }

@@ -122,7 +122,13 @@ void Tweener::collectFinished() {
     auto& list = self->_tweens;
     for (auto& t : list)
         if (t->_done) self->_byId.erase(t->_id);
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& t) { return t->_done; }), list.end());
+    // The finished go only once the list is whole again: their callbacks may hold the last owner of
+    // an object whose destructor asks the tweener for its own tweens.
+    auto keep = std::stable_partition(list.begin(), list.end(), [](const auto& t) { return !t->_done; });
+    std::vector<std::unique_ptr<Tween>> finished;
+    finished.reserve(static_cast<size_t>(list.end() - keep));
+    for (auto it = keep; it != list.end(); ++it) finished.push_back(std::move(*it));
+    list.erase(keep, list.end());
 }
 
 void Tweener::jugglerGone(IJuggler* juggler) {

@@ -229,6 +229,14 @@ void UnlockedPlayerPopup::close() {
     hide();
 }
 
+void UnlockedPlayerPopup::hide() {
+    if (!onRoot()) return;
+    BasePopup::hide();
+    // Made anew for each unlock: it goes with the frame, and its figure stops playing art that the
+    // next screen's loading frees.
+    dispose();
+}
+
 void UnlockedPlayerPopup::dispose() {
     if (isDisposed()) return;
     _buttons.clear();

@@ -40,6 +40,7 @@ class UnlockedPlayerPopup : public BasePopup {
     // The art of the popup of that player, for the scene of the screen it shows over.
     static void registerAssetsFor(const model::BasePlayerData* pData);
     void display(bool placeInQueue = true) override;
+    void hide() override;
     void dispose() override;
 
     // What the buttons do.

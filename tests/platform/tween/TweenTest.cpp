@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,4 +192,32 @@ TEST_F(TweenClocks, WallClockTweensRunWhileTheJugglerPausesAndJugglerTweensDoNot
     frames(5);
     EXPECT_EQ(Tweener::activeCount(), 0u);
     EXPECT_THROW(Tweener::to(r, 1, {{"colour", 1}}), std::invalid_argument);
+}
+
+namespace {
+// Asks the tweener about itself as it goes, as a display object does.
+struct AsksOnDestruction {
+    double v = 0;
+    int* seen;
+    explicit AsksOnDestruction(int* s) : seen(s) {}
+    ~AsksOnDestruction() {
+        Tweener::killTweensOf(this);
+        *seen = static_cast<int>(Tweener::activeCount());
+    }
+};
+}  // namespace
+
+// A finished tween's callback held the last owner of an object whose destructor asks the tweener
+// about its tweens: it read the list while the finished were being erased from it.
+TEST_F(Tweens, AFinishedTweensCallbackMayFreeAnObjectThatAsksTheTweener) {
+    int seen = -1;
+    double other = 0;
+    Tweener::to(&other, 5.0, {TweenProperty::field("v", other, 1)});
+    auto owned = std::make_shared<AsksOnDestruction>(&seen);
+    double v = 0;
+    Tweener::to(&v, 0.1, {TweenProperty::field("v", v, 1)}, {.onComplete = [owned] {}});
+    owned.reset();
+    step(0.2);
+    EXPECT_EQ(seen, 1) << "the object went once the list was whole, the long tween still in it";
+    EXPECT_EQ(Tweener::activeCount(), 1u);
 }
