@@ -17,10 +17,13 @@ struct NetGroupSettings {
     std::string interface;
     int beaconIntervalMs = 250;  // how often a member announces itself
     int memberTimeoutMs = 3000;  // a silent member is no longer counted after this
-    int peerTimeoutMs = 3000;    // a connected neighbour that stops answering is gone after this
+    // A connected neighbour that stops answering is gone after this. Long enough that a reliable
+    // packet lost several times over a poor link (10 % loss) does not drop the link, short of the
+    // game's own 10 s connection-lost wait.
+    int peerTimeoutMs = 8000;
     // A connection that has not said a proper hello by then is dropped, and so is an announced member
     // that no connection has confirmed by then.
-    int helloTimeoutMs = 2000;
+    int helloTimeoutMs = 5000;
     // Announced members not yet connected, at most, in all and from one address; an address has new
     // ones taken at most this often.
     size_t maxAnnouncedMembers = 32;
