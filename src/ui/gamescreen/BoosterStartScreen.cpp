@@ -330,16 +330,7 @@ std::unique_ptr<platform::Sprite> BoosterStartScreen::createPlayersPage() {
 }
 
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createTopBg(const std::string& assetName) {
-    auto& assets = view::AssetsManager::instance();
-    auto strip = std::make_unique<platform::Sprite>();
-    auto* a = strip->addChild(assets.createImage(assetName));
-    a->setScale(2);
-    a->setScaleX(-2);
-    a->setX(a->width());
-    auto* b = strip->addChild(assets.createImage(assetName));
-    b->setScale(2);
-    b->setX(a->width());
-    return strip;
+    return StartScreen::topStrip(assetName);
 }
 
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createBtnsPanel() {
