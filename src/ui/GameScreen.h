@@ -175,6 +175,9 @@ class GameScreen : public Screen {
     virtual std::string scoreUser2Name() const;
     virtual double groundScale() const { return 0.65; }
     virtual bool displayStartScreen() const { return true; }
+    // False for a match that stops at its final whistle: it loads no art of the results or of what
+    // they lead to.
+    virtual bool displayResults() const { return true; }
     virtual unsigned playerSide() const { return 0; }
     virtual unsigned opponentSide() const { return 1; }
     virtual int playersCount() const { return 4; }
