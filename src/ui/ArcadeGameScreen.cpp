@@ -213,6 +213,9 @@ void ArcadeGameScreen::addHelper() {
 std::unique_ptr<platform::Sprite> ArcadeGameScreen::setHelper() {
     auto button = std::make_unique<platform::Sprite>();
     auto image = view::AssetsManager::instance().createImage("helpButton");
+    // The art is drawn round its centre; the button is placed, and pulses, by its top-left corner.
+    image->setPivotX(0);
+    image->setPivotY(0);
     button->addChild(std::move(image));
     button->setScale(HELP_SCALE * view::AssetsManager::scale);
     button->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) { onHelpTouched(e); });

@@ -33,6 +33,7 @@
 #include "ui/Slider.h"
 #include "ui/StoryProgression.h"
 #include "ui/TopMenuBar.h"
+#include "ui/arcade/MapSlider.h"
 #include "ui/arcade/SideNotifMenu.h"
 #include "ui/arcade/StepLockedPanel.h"
 #include "ui/arcade/StepUnlockedPanel.h"
@@ -64,6 +65,7 @@ constexpr const char* COLOR_BAR = "teamColorBar";
 constexpr double PAGE_FADE_AFTER_S = 2.6;
 constexpr double PREVIOUS_FADE_AFTER_S = 3.5, PREVIOUS_FADE_S = 3.8;
 constexpr double SIDE_MENU_MARGIN = 10;  // units from the right edge
+constexpr double UPPER_CLOUDS_Y = 50;    // px of a 960-wide stage
 constexpr const char* NEUTRAL_BADGE = "notifButtonCup";
 
 // The world-cup team shown for a device language: an explicit table, never a guess.
@@ -387,9 +389,9 @@ void ArcadeScreen::init() {
     const int c = _level - 1 < currentIndex ? world.endIndex : _level - 1;
     _dots.clear();
     _pageX.clear();
-    auto strip = std::make_unique<Slider>();
+    auto strip = std::make_unique<MapSlider>();
     platform::Sprite* pins = nullptr;
-    double pageLeft = 0;
+    double pageLeft = 0, pageH = 0;
     for (int i = world.startIndex; i <= world.endIndex; ++i) {
         const int page = i / LEVELS_PER_PAGE;
         const model::Map* map = model::MapsData::getMapAt(page);
@@ -401,6 +403,7 @@ void ArcadeScreen::init() {
             auto bg = assets.createImage(mapId(page, static_cast<size_t>(v)));
             bg->setScale(PAGE_ART_SCALE * bs);
             const double width = bg->width();
+            pageH = bg->height();
             holder->addChild(std::move(bg));
             // The world's last steps unlock: the page's earlier look fades off it.
             if (_tweenSagaIndex && i != world.startIndex && currentIndex >= world.endIndex - 1) {
@@ -416,10 +419,11 @@ void ArcadeScreen::init() {
                                                            if (_bgLocked == raw) _bgLocked = nullptr;
                                                        }}));
             }
-            pins = holder->addChild(std::make_unique<platform::Sprite>());
+            auto marks = std::make_unique<platform::Sprite>();
+            pins = marks.get();
             pageLeft = strip->bgWidth();
             _pageX.push_back(pageLeft);
-            strip->addDisplayObject(std::move(holder), 0, width);
+            strip->addPage(std::move(holder), std::move(marks), width);
         }
         const int level = i + 1;
         const int type = level < userLevel()    ? TYPE_FINISHED
@@ -446,7 +450,9 @@ void ArcadeScreen::init() {
         }
         _dots[i] = d;
     }
-    _lvlsContainer = addChild(std::move(strip));
+    MapSlider* slider = addChild(std::move(strip));
+    slider->finishDraw(UPPER_CLOUDS_Y * W / 960, pageH);
+    _lvlsContainer = slider;
     goToLevel(_forceFocusOn >= 0 ? _forceFocusOn : _level - 1, false);
     setupLock();
     if (_tweenSagaIndex && currentIndex == world.endIndex && !world.missions.empty() &&
@@ -460,7 +466,6 @@ void ArcadeScreen::init() {
     if (_tweenSagaIndex && _levelRose && !_worldDone) startLevelUpSequence();
     addSideMenu();
     if (model::UserSession* u = profile()) u->setStoryProgression(world);
-    (void)W;
 }
 
 // The rating prompt when its turn has come, else the announcement and the unlocked player.

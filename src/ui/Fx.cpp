@@ -51,8 +51,9 @@ platform::TweenOptions backAndForth(int repeat) {
 void centrePivot(platform::DisplayObject* object, const std::optional<platform::Point>& offset) {
     double w = object->scaleX() != 0 ? object->width() / object->scaleX() / 2 : 0;
     double h = object->scaleY() != 0 ? object->height() / object->scaleY() / 2 : 0;
-    object->setX(object->x() + w);
-    object->setY(object->y() + h);
+    // The pivot is in the object's own units, its position in its parent's.
+    object->setX(object->x() + w * object->scaleX());
+    object->setY(object->y() + h * object->scaleY());
     object->setPivotX(w + (offset ? offset->x : 0));
     object->setPivotY(h + (offset ? offset->y : 0));
 }

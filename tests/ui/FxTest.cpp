@@ -32,6 +32,26 @@ class FxTest : public uitest::WidgetApp {
 
 }  // namespace
 
+// A pulse or a slide moves the pivot of an object drawn at any size without moving the object: the
+// story match's help button is three times its art.
+TEST_F(FxTest, TheCentredPivotKeepsAScaledObjectInPlace) {
+    for (double scale : {1.0, 3.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        for (bool bubble : {true, false}) {
+            auto* b = button();
+            b->setScale(scale);
+            const auto before = b->getBounds(nullptr);
+            auto h = bubble ? Fx::bubblingObject(b, 5, 1, true, scale + 3)
+                            : Fx::slideObject(b, 5, 1, Fx::SLIDE_VERTICAL, 18);
+            const auto after = b->getBounds(nullptr);
+            EXPECT_DOUBLE_EQ(after.x, before.x);
+            EXPECT_DOUBLE_EQ(after.y, before.y);
+            Fx::killFx(h);
+            b->removeFromParent(true);
+        }
+    }
+}
+
 TEST_F(FxTest, BubblingPulsesAboutTheCentreAfterEachPauseUntilKilled) {
     auto* b = button();
     auto h = Fx::bubblingObject(b, 5, 1, true, 1.05);

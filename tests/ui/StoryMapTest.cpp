@@ -16,12 +16,17 @@
 #include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/LevelStats.h"
+#include "model/MapsData.h"
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/image/BitmapData.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
+#include "support/HeadlessApp.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
@@ -30,6 +35,7 @@
 #include "ui/RatingScreen.h"
 #include "ui/Slider.h"
 #include "ui/TopMenuBar.h"
+#include "ui/arcade/MapSlider.h"
 #include "ui/arcade/SideNotifMenu.h"
 #include "ui/ingame/LevelUp.h"
 #include "ui/manage/ManageScreen.h"
@@ -39,6 +45,7 @@
 #include "view/AssetsManager.h"
 
 using model::GameData;
+using model::MapsData;
 using model::UserSession;
 using ui::ArcadeScreen;
 
@@ -329,11 +336,24 @@ TEST_F(StoryMapTest, MapScreenshot) {
     keep(shot, "map_world1");
     EXPECT_EQ(magenta(shot), 0);
     // The pages meet edge to edge: no column of the stage shows between them.
-    auto* strip = map->strip()->strip();
-    ASSERT_GE(strip->numChildren(), 2);
-    EXPECT_NEAR(strip->getChildAt(1)->x(),
-                static_cast<platform::DisplayObjectContainer*>(strip->getChildAt(0))->getChildAt(0)->width(),
+    auto* slider = dynamic_cast<ui::MapSlider*>(map->strip());
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(slider->pageCount(), 2u);
+    EXPECT_NEAR(slider->getBgAt(1)->x(),
+                static_cast<platform::DisplayObjectContainer*>(slider->getBgAt(0))->getChildAt(0)->width(),
                 1);
+    // Both cloud layers drift over the whole world, in front of the pages: the low one on the
+    // stage's bottom edge, the high one 50 px down.
+    const double W = stage().stageWidth(), H = stage().stageHeight();
+    for (platform::Sprite* clouds : {slider->downClouds(), slider->upClouds()}) {
+        ASSERT_NE(clouds, nullptr);
+        EXPECT_GT(clouds->numChildren(), 0);
+        EXPECT_GT(slider->getChildIndex(clouds), slider->getChildIndex(slider->strip()));
+        EXPECT_TRUE(clouds->visible());
+        EXPECT_GE(clouds->getBounds(clouds).width, 0.9 * slider->bgWidth());
+    }
+    EXPECT_NEAR(slider->downClouds()->getBounds(nullptr).bottom(), H, 1);
+    EXPECT_NEAR(slider->upClouds()->y(), 50 * W / 960, 1e-9);
 }
 
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
@@ -552,4 +572,60 @@ TEST_F(StoryMapTest, WinStepCheatLevelsUpAndShowsTheSequence) {
     EXPECT_EQ(u.getLevelStats(4)->matches().size(), 3u);
     for (int i = 0; i < 60 && !next->levelUpShown(); ++i) frames(1);
     EXPECT_TRUE(next->levelUpShown());
+}
+
+namespace {
+class MapArt : public testsupport::LogicApp {
+  protected:
+    void SetUp() override {
+        LogicApp::SetUp();
+        platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" /
+                                                 "art");
+    }
+    void TearDown() override {
+        platform::SymbolLibrary::setArtDirectory({});
+        LogicApp::TearDown();
+    }
+};
+}  // namespace
+
+// The steps are laid on the road of their world's pages: every dot sits on the road's middle, on
+// the page the dot falls on (a step may stand on the page before its own).
+TEST_F(MapArt, TheRoadOfEveryWorldRunsThroughItsStepDots) {
+    struct World {
+        int firstPage;
+        uint32_t road;                   // the road's colour
+        double firstWidth, secondWidth;  // of the pages' pictures
+    };
+    const double UNITS = ArcadeScreen::PAGE_ART_SCALE;  // map units to an art unit
+    const double PAGE_HEIGHT = 214;
+    for (const World& w : {World{0, 0xc8d6e5, 320, 320}, World{2, 0xf2d19b, 320, 320},
+                           World{4, 0xfff3d6, 360, 440}, World{6, 0x8c7a5a, 320, 320}}) {
+        std::vector<platform::BitmapData> pages;
+        std::vector<double> left{0};
+        for (int n : {0, 1}) {
+            // The last look of a page: no fog over the road.
+            auto art =
+                platform::SymbolLibrary::create(MapsData::getMapAt(w.firstPage + n)->classInstances.back());
+            ASSERT_NE(art, nullptr);
+            const double width = (n == 0 ? w.firstWidth : w.secondWidth) * UNITS;
+            pages.emplace_back(static_cast<int>(width), static_cast<int>(PAGE_HEIGHT * UNITS));
+            art->drawInto(pages.back(), platform::Matrix::scaling(UNITS, UNITS));
+            left.push_back(left.back() + width);
+        }
+        for (int k = 0; k < 10; ++k) {
+            const int p = k / 5;
+            const model::MapPoint& at =
+                MapsData::getMapAt(w.firstPage + p)->positions[static_cast<size_t>(k % 5)];
+            const double x = left[static_cast<size_t>(p)] + at.x;
+            const size_t on = x < left[1] ? 0 : 1;
+            SCOPED_TRACE("world " + std::to_string(w.firstPage / 2 + 1) + ", step " + std::to_string(k + 1));
+            const uint32_t c =
+                pages[on].pixel(static_cast<int>(x - left[on]), static_cast<int>(at.y)) & 0xffffff;
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(static_cast<int>((c >> shift) & 0xff), static_cast<int>((w.road >> shift) & 0xff),
+                            12)
+                    << std::hex << c;
+        }
+    }
 }

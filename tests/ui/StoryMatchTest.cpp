@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "ui/gamescreen/EndScreen.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "view/AssetsManager.h"
 #include "view/match/StaminaBar.h"
 
 using ui::ArcadeGameScreen;
@@ -106,6 +108,13 @@ TEST_F(StoryMatchTest, TokensGaugeAndHelpByLevel) {
             ASSERT_NE(s->autoOffButton(), nullptr);
             EXPECT_GT(s->autoOffButton()->x(), s->helpButton()->x() + s->helpButton()->width())
                 << "the auto toggle sits right of the help button";
+            // Between two pulses the whole button is on the stage, its corner 35 in.
+            const double rest = ArcadeGameScreen::HELP_SCALE * view::AssetsManager::scale;
+            for (int i = 0; i < 20 && std::abs(s->helpButton()->scaleX() - rest) > 1e-9; ++i) frames(1);
+            const auto b = s->helpButton()->getBounds(nullptr);
+            const double corner = ArcadeGameScreen::HELP_OFFSET * view::AssetsManager::scale;
+            EXPECT_NEAR(b.x, corner, 1);
+            EXPECT_NEAR(b.y, corner, 1);
         }
         run.reset();
         screen = nullptr;

@@ -313,7 +313,15 @@ TEST_F(TutorialMatchTest, TheHelpPagesThroughSixPicturesAndResumesTheMatch) {
         EXPECT_TRUE(help->onRoot());
         EXPECT_TRUE(s->gameState() & GameScreen::PAUSED);
         EXPECT_TRUE(f.juggler().paused());
-        press(s->helpButton());
+        // The help's close button lies over the help button: the second touch is given to the
+        // button itself, as one that began on it.
+        platform::Touch again;
+        again.id = 6;
+        again.phase = platform::TouchPhase::Ended;
+        again.target = s->helpButton();
+        platform::TouchEvent second({again});
+        s->helpButton()->dispatchEvent(second);
+        frames(2);
         EXPECT_EQ(s->helpPanel(), help) << "a second touch opens nothing more";
 
         EXPECT_EQ(help->indexNav(), 0);

@@ -104,11 +104,19 @@ void ControlGUI::onTouch(platform::Event& e) {
     if (const auto* touch = platform::TouchEvent::from(e)) route(touch->touches());
 }
 
+// The sticks play on the open pitch: a finger that went down on something that answers touches (the
+// score panel, a help or auto-play button), outside this panel, is that widget's alone.
+bool ControlGUI::takenByWidget(const platform::Touch& touch) {
+    platform::DisplayObject* target = touch.target;
+    if (!target || touch.isTouching(this)) return false;
+    return target != target->stage();
+}
+
 void ControlGUI::route(const std::vector<platform::Touch>& touches) {
     if (!active || !_moveStick) return;
     _fingers.clear();
     for (const auto& t : touches)
-        if (t.phase != platform::TouchPhase::Hover) _fingers.push_back(t);
+        if (t.phase != platform::TouchPhase::Hover && !takenByWidget(t)) _fingers.push_back(t);
     for (size_t n = 0; n < _fingers.size(); ++n) {
         const platform::Touch& t = _fingers[n];
         int i = static_cast<int>(n);

@@ -35,7 +35,8 @@ class ControlGUI : public platform::Sprite {
     // Starts and stops hearing the display framework's stage touches (and the keyboard's finger).
     void registerTouch();
     void unregisterTouch();
-    // One stage touch event: every current touch. Hovering pointers are no fingers and are left out.
+    // One stage touch event: every current touch. Hovering pointers are no fingers and are left out,
+    // and so are the touches that began on another object that takes touches.
     void route(const std::vector<platform::Touch>& touches);
     void dispose() override;
 
@@ -52,6 +53,7 @@ class ControlGUI : public platform::Sprite {
 
   private:
     void onTouch(platform::Event& e);
+    bool takenByWidget(const platform::Touch& touch);
     void placeKeyboardFinger();
 
     HandSetting _hand;

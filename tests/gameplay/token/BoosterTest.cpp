@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Keeper.h"
@@ -19,6 +20,9 @@
 #include "gameplay/token/GiantBooster.h"
 #include "model/Cache.h"
 #include "model/UserSession.h"
+#include "platform/image/BitmapData.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
 #include "support/engine/EngineApp.h"
 #include "support/engine/EngineFakes.h"
 #include "support/engine/TeamMatch.h"
@@ -269,6 +273,44 @@ TEST_F(BoosterTest, ABouncingWallsDescriptorIsHandedBackAndTheFrameFitsThePitch)
     EXPECT_NEAR(a.up()->y(), -4 * gameplay::BumpDecorator::THICKNESS, 1e-9);
     a.insertInto(*match->ground);
     EXPECT_LT(match->ground->drawIndex(a.up()), match->ground->drawIndex(match->ground->grassLayer()));
+}
+
+// The bumpers along the goal lines run from the corners to the goal's posts: the goal mouth, where
+// the ball goes in rather than off a wall, shows no bumper.
+TEST_F(BoosterTest, TheBumpersOnTheGoalLinesLeaveTheGoalMouthsOpen) {
+    build();
+    platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art");
+    auto art = platform::SymbolLibrary::create(gameplay::BumpDecorator::SHORT);
+    platform::SymbolLibrary::setArtDirectory({});
+    ASSERT_NE(art, nullptr);
+    platform::BitmapData bmp(static_cast<int>(std::ceil(gameplay::BumpDecorator::SHORT_WIDTH)),
+                             static_cast<int>(gameplay::BumpDecorator::SHORT_HEIGHT));
+    art->drawInto(bmp);
+    // Whether the bumper covers a point of the pitch: the point taken into the picture's own space.
+    auto covers = [&](const gameplay::View& bumper, double px, double py) {
+        double dx = (px - bumper.x()) / bumper.scaleX(), dy = (py - bumper.y()) / bumper.scaleX();
+        double c = std::cos(bumper.rotation()), s = std::sin(bumper.rotation());
+        int lx = static_cast<int>(std::floor(dx * c + dy * s)),
+            ly = static_cast<int>(std::floor(-dx * s + dy * c));
+        if (lx < 0 || ly < 0 || lx >= bmp.width() || ly >= bmp.height()) return false;
+        return (bmp.pixel(lx, ly) >> 24) > 128;
+    };
+    const physic::Zone& zone = match->ground->body();
+    const double T = 4 * gameplay::BumpDecorator::THICKNESS;
+    const double W = zone.right + zone.left, H = zone.bottom;
+    gameplay::BumpDecorator frame(240, 140);
+    struct Line {
+        const char* name;
+        const gameplay::View* bumper;
+        double y;  // halfway through the bumper's thickness
+    };
+    for (const Line& line : {Line{"top", frame.left(), -T / 2}, Line{"bottom", frame.right(), H + T / 2}}) {
+        SCOPED_TRACE(line.name);
+        for (double x = zone.left; x <= zone.right; x += 10)
+            EXPECT_FALSE(covers(*line.bumper, x, line.y)) << x;
+        for (double x : {40.0, W / 2 - 220, W / 2 + 220, W - 40})
+            EXPECT_TRUE(covers(*line.bumper, x, line.y)) << x;
+    }
 }
 
 TEST_F(BoosterTest, AFullShockwaveBurstsFourAtATimeAndALightOneEndsSooner) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/KeyboardTouch.h"
+#include "platform/display/Quad.h"
 #include "support/engine/ControlsApp.h"
 #include "view/FrameClip.h"
 #include "view/match/ControlGUI.h"
@@ -254,4 +255,35 @@ TEST_F(ControlGUITest, AHoveringPointerIsNoFinger) {
     EXPECT_EQ(gui->shootStick()->touchIndex, -1);
     up(1, x, y - 100);
     EXPECT_EQ(log.entries.back(), "move.ended");
+}
+
+// The score panel opens the pause menu and the help and auto-play buttons sit over the pitch: a
+// finger that goes down on one of them must not also shoot, pass or run.
+TEST_F(ControlGUITest, ATouchOnAWidgetOverThePadDrivesNeitherStick) {
+    const double x = gui->home().x, y = gui->home().y;
+    struct Case {
+        const char* what;
+        double x, y;
+    };
+    const Case cases[] = {{"score panel at the top", 800, 20}, {"button in the move-stick zone", x, y}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* widget = dstage().addChild(std::make_unique<platform::Quad>(80, 40));
+        widget->setPosition(c.x - 40, c.y - 20);
+        int heard = 0;
+        widget->addEventListener(platform::TouchEvent::TOUCH, [&](platform::Event&) { ++heard; });
+        log.entries.clear();
+        swipe(1, c.x, c.y, c.x - 10, c.y + 150);
+        EXPECT_GT(heard, 0) << "the widget has its touch";
+        EXPECT_EQ(log.entries, std::vector<std::string>{});
+        EXPECT_EQ(stick().touchIndex, -1);
+        EXPECT_EQ(gui->shootStick()->touchIndex, -1);
+
+        // Held down, it takes no place in the list either: a swipe on the pitch meanwhile is a shot.
+        down(1, c.x, c.y);
+        swipe(2, 600, 300, 600, 150);
+        up(1, c.x, c.y);
+        EXPECT_EQ(log.entries, (std::vector<std::string>{"shoot.started", "shoot.ended"}));
+        widget->removeFromParent(true);
+    }
 }
