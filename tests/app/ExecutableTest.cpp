@@ -621,6 +621,59 @@ TEST(Executable, AnInputScriptChoosesAWorldCupTeamWatchesTheDrawAndOpensTheTroph
     }
 }
 
+// A world-cup tie's "my team" from an input script: the cup team's contract screen takes the tie's
+// place, and its back builds the same tie again at its pre-match screen; nothing of the tie is
+// written on the way, and neither screen shows a stand-in for missing art.
+TEST(Executable, AWorldCupTiesMyTeamOpensTheCupContractsAndBackReturnsToTheTie) {
+    testsupport::TempDir dir;
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/world-cup-contract-input.txt";
+    struct Step {
+        const char* name;
+        int frames;
+        bool atTheTie;
+    };
+    for (const Step& step : {Step{"contract", 810, false}, Step{"tie", 930, true}}) {
+        SCOPED_TRACE(step.name);
+        testsupport::TempDir data;
+        auto shot = dir.path() / (std::string(step.name) + ".png");
+        auto r = run("--headless --world-cup-demo --frames " + std::to_string(step.frames) + " --input " +
+                     script + " --data-dir " + data.path().string() + " --screenshot " + shot.string());
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::ifstream in(data.path() / "user.json");
+        auto user = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(user.contains("user")) << user.dump();
+        const auto& rounds = user["user"]["world_cup_opponents"];
+        ASSERT_TRUE(rounds.is_array());
+        EXPECT_EQ(rounds[0].size(), 8u) << "the draw was saved";
+        EXPECT_TRUE(rounds.size() < 2 || rounds[1].empty()) << "the tie was not written";
+        EXPECT_EQ(user["user"].value("world_cup_game_played", 0), 0);
+        std::string err;
+        auto bmp = platform::ImageCodec::read(shot, &err);
+        ASSERT_EQ(bmp.width(), 960) << err;
+        EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
+        // The pre-match screen's white title at the top centre and the dark plate of its "my team" in
+        // the bottom left corner; the contract screen's black top bar at the top right.
+        int title = 0, plate = 0, topBar = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+                if (x >= 250 && x < 710 && y >= 10 && y < 75 && R > 230 && G > 230 && B > 230) ++title;
+                if (x < 30 && y >= 560 && R < 70 && G < 80 && B < 100) ++plate;
+                if (x >= 560 && y < 100 && R < 20 && G < 20 && B < 20) ++topBar;
+            }
+        if (step.atTheTie) {
+            EXPECT_GT(title, 4000) << "the same tie's pre-match screen again";
+            EXPECT_GT(plate, 2000);
+            EXPECT_EQ(topBar, 0);
+        } else {
+            EXPECT_LT(title, 1000) << "the contract screen took the tie's place";
+            EXPECT_EQ(plate, 0);
+            EXPECT_GT(topBar, 20000);
+        }
+    }
+}
+
 // The world selector headless with all its art, and a tap on the first world's card opening its map.
 TEST(Executable, TheWorldSelectorOpensAndAReachedWorldOpensItsMap) {
     testsupport::TempDir dir;

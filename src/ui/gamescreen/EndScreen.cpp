@@ -272,8 +272,13 @@ void EndScreen::init() {
         page->addChild(std::move(objectives));
     }
     if (goals) {
+        const bool narrow = goals->width() / s < NARROW_GOALS;
+        // The list does not scroll: a long one is shrunk to the room above the buttons.
+        const double goalsBottom = goals->getBounds(goals.get()).bottom() * goals->scaleY();
+        const double room = SH - (_firstBacking ? _firstBacking->height() * s : 0) - pagerTop - goals->y();
+        if (goalsBottom > room && room > 0) goals->setScale(goals->scaleX() * room / goalsBottom);
         double gx = (statsW - goals->width()) / 2;
-        if (goals->width() / s < NARROW_GOALS) {
+        if (narrow) {
             gx = (statsW - (goals->width() * 2 + 10 * s)) / 2;
             goals->setY(goals->y() - GOALS_RAISE * s);
         }

@@ -567,6 +567,7 @@ std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {
     const double W = _swidth / s, H = _sheight / s;
     auto panel = std::make_unique<platform::Sprite>();
     panel->setScale(s);
+    _btnsContainer = panel.get();
 
     auto* rightBg = panel->addChild(assets.createImage("buttonRightBg"));
     rightBg->setScale(2);
@@ -582,7 +583,7 @@ std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {
                        rightBg->y() + (rightBg->height() - 10 - _play->height()) / 2);
     _play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { report(START_CLICKED); });
 
-    if (userLevel() < MY_TEAM_LEVEL) {
+    if (!myTeamUnlocked()) {
         auto* disabled =
             assets.getSkinnedObjectAs<SkinnedDisabledTextFields>(SkinnedDisabledTextFields::NAME);
         _myTeam = panel->addChild(Button::createButton(
@@ -609,6 +610,10 @@ std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {
     panel->setY(_sheight);
     platform::Tweener::to(panel.get(), SLIDE_IN_S, {{"y", 0}}, {.ease = platform::Ease::QuartOut});
     return panel;
+}
+
+bool StartScreen::myTeamUnlocked() const {
+    return userLevel() >= MY_TEAM_LEVEL;
 }
 
 void StartScreen::createArrows() {

@@ -139,18 +139,21 @@ class StartScreen : public BaseStartScreen {
     // The two team bars with the "vs" piece between them.
     std::unique_ptr<platform::Sprite> createTeamsPanel();
     void hideArrow();
+    // The play and my-team bar, sliding in from the bottom; kept as the buttons panel.
+    std::unique_ptr<platform::Sprite> createBtnsPanel();
+    // False: "my team" stands disabled until the profile level that opens team management.
+    virtual bool myTeamUnlocked() const;
 
     double _swidth = 0;
+    double _sheight = 0;
 
   private:
-    std::unique_ptr<platform::Sprite> createBtnsPanel();
     void createArrows();
     void arrowSlide(int direction);
     void firstUse();
 
     int _level;
     Objectives _objectives;
-    double _sheight = 0;
     HScroller* _dataScroller = nullptr;
     platform::Sprite* _btnsContainer = nullptr;
     platform::Image* _arrowLeft = nullptr;

@@ -26,9 +26,6 @@ void WorldCupArt::registerMatch() {
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), TEXT_FIELDS);
     for (const char* name : {VERSUS, PATTERN})
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
-    for (const auto& team : model::WorldCupTeamData::worldcupTeams())
-        if (const char* art = badgeArt(*team); *art)
-            assets.registerDisplayObject(platform::SymbolLibrary::create(art), art);
 }
 
 void WorldCupArt::centreX(platform::DisplayObject& object, double x) {

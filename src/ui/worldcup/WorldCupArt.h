@@ -29,7 +29,8 @@ class WorldCupArt {
 
     // The table, glow, trophies, backdrop, stars, the common text styles and every team's crest.
     static void registerScene();
-    // What the world-cup match adds to its scene for its pre-match and results overlays.
+    // What the world-cup match adds to its scene for its pre-match overlay; the crests are the
+    // match's own ("<team id>_badge").
     static void registerMatch();
     // Moves a placed object (a flattened text starts right of its origin) so that its drawn
     // bounds are centred on x, in its parent's space.

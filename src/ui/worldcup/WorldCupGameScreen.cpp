@@ -15,10 +15,13 @@
 #include "model/WorldCupTie.h"
 #include "model/WorldCupUserTeamData.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/vector/VNode.h"
+#include "ui/BaseUserInfoPanel.h"
 #include "ui/worldcup/WorldCupArt.h"
 #include "ui/worldcup/WorldCupEndScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 #include "ui/worldcup/WorldCupStartScreen.h"
+#include "view/AssetsManager.h"
 #include "view/match/ControlGUI.h"
 
 namespace ui {
@@ -63,6 +66,12 @@ int WorldCupGameScreen::playersCount() const {
 
 void WorldCupGameScreen::loadExtraAssets() {
     WorldCupArt::registerMatch();
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered(BaseUserInfoPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<BaseUserInfoPanel>(), BaseUserInfoPanel::NAME);
+    EndScreen::registerAssets();
+    for (const model::UserTeamData* team : {myTeam(), otherTeam()})
+        if (team) StartScreen::registerTeamArt(*team);
 }
 
 Screen* WorldCupGameScreen::createStartScreen() {
@@ -115,20 +124,13 @@ void WorldCupGameScreen::logStats() {
                                    {"visitor_team_name", _second ? _second->name() : std::string()}});
 }
 
-void WorldCupGameScreen::displayResultPanel() {
-    if (!_session) return;
-    auto* end = Screen::create<WorldCupEndScreen>(_first, _second, _session->scores()[0],
-                                                  _session->scores()[1], static_cast<int>(totalGpWon));
-    end->addEventListener(WorldCupEndScreen::CONTINUE_CLICKED, [this](platform::Event&) { quit(); });
+Screen* WorldCupGameScreen::createEndScreen() {
+    auto* end = Screen::create<WorldCupEndScreen>(_stats.get(), _session.get(), _first, _second, _rowIndex,
+                                                  static_cast<int>(totalGpWon), _statsHome, _statsAway,
+                                                  static_cast<int>(playerSide()));
     // Nobody else frees the overlay once it has answered.
     end->addEventListener(HIDDEN_EVENT, [end](platform::Event&) { end->dispose(); });
-    _end = end->handle();
-    end->display(false);
-}
-
-Screen* WorldCupGameScreen::endScreen() const {
-    auto alive = _end.lock();
-    return alive && !(*alive)->isDisposed() ? *alive : nullptr;
+    return end;
 }
 
 void WorldCupGameScreen::quit() {

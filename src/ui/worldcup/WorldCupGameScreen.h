@@ -25,9 +25,8 @@ class WorldCupGameScreen : public GameScreen {
     int slotIndex() const { return _slotIndex; }
     bool started() const { return _started; }
     bool finalWhistleBlown() const { return _whistled; }
-    // The pre-match overlay while it waits for a choice; the results overlay once shown.
+    // The pre-match overlay while it waits for a choice.
     Screen* startScreen() const { return _startScreen; }
-    Screen* endScreen() const;
     // The pause menu's quit and the results' continue: writes what the tie came to and leaves.
     void leaveTie() { quit(); }
 
@@ -48,7 +47,7 @@ class WorldCupGameScreen : public GameScreen {
     void initGame() override;
     void finalWhistle() override;
     void logStats() override;
-    void displayResultPanel() override;
+    Screen* createEndScreen() override;
     void quit() override;
     void myTeamHandler() override;
     void loadExtraAssets() override;
@@ -61,7 +60,6 @@ class WorldCupGameScreen : public GameScreen {
     bool _started = false;
     bool _whistled = false;
     bool _left = false;
-    std::weak_ptr<Screen*> _end;
 };
 
 }  // namespace ui

@@ -9,9 +9,7 @@
 #include "model/WorldCupUserTeamData.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
-#include "platform/tween/Tweener.h"
 #include "ui/Button.h"
-#include "ui/GameScreen.h"
 #include "ui/worldcup/WorldCupArt.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 #include "view/AssetsManager.h"
@@ -21,9 +19,9 @@
 namespace ui {
 
 namespace {
-constexpr double TITLE_TOP = 10;   // units
-constexpr double BAR_BOTTOM = 16;  // units
-constexpr double NAME_GAP = 10;    // units between a name and its crest
+constexpr double TITLE_TOP = 10;     // units
+constexpr double NAME_GAP = 10;      // units between a name and its crest
+constexpr double MIDDLE_RAISE = 40;  // units the teams stand above the middle of the room left
 
 view::CachedTextField* commonStyle() {
     auto* styles =
@@ -34,14 +32,7 @@ view::CachedTextField* commonStyle() {
 
 WorldCupStartScreen::WorldCupStartScreen(const model::WorldCupUserTeamData* leftT,
                                          const model::WorldCupUserTeamData* rightT)
-    : _left(leftT), _right(rightT) {
-    addEventListener(HIDDEN_EVENT, [this](platform::Event&) {
-        if (_choice.empty()) return;
-        std::string choice = std::move(_choice);
-        _choice.clear();
-        dispatchEventWith(choice);
-    });
-}
+    : StartScreen(leftT, rightT) {}
 
 WorldCupStartScreen::~WorldCupStartScreen() = default;
 
@@ -51,9 +42,10 @@ const char* WorldCupStartScreen::roundName() {
     return model::WorldCupBracket::playedRoundName(user->currentCupOpponents());
 }
 
-std::unique_ptr<platform::Sprite> WorldCupStartScreen::teamPart(const model::WorldCupUserTeamData& team) {
+// The team's name centred over its crest.
+std::unique_ptr<platform::Sprite> WorldCupStartScreen::teamPart(const model::UserTeamData& team) {
     auto part = std::make_unique<platform::Sprite>();
-    auto* badge = part->addChild(view::AssetsManager::instance().createImage(WorldCupArt::badgeArt(team)));
+    auto* badge = part->addChild(view::AssetsManager::instance().createImage(team.id() + "_badge"));
     badge->setScale(BADGE_SCALE);
     double nameBottom = 0;
     if (view::CachedTextField* common = commonStyle())
@@ -68,15 +60,19 @@ std::unique_ptr<platform::Sprite> WorldCupStartScreen::teamPart(const model::Wor
     return part;
 }
 
+// In place of the line-up's team bars and pages: the title, the round, and both teams by crest.
+// The play and my-team bar and the back button are the line-up's.
 void WorldCupStartScreen::init() {
     auto& assets = view::AssetsManager::instance();
     auto& native = platform::NativeStage::instance();
-    const double W = native.stageWidth(), H = native.stageHeight(), s = view::AssetsManager::scale;
+    _swidth = native.stageWidth();
+    _sheight = native.stageHeight();
+    const double W = _swidth, H = _sheight, s = view::AssetsManager::scale;
     displayBg(WorldCupArt::PATTERN, "MessageBg", false);
 
     double y = TITLE_TOP * s;
     if (view::CachedTextField* common = commonStyle()) {
-        for (const std::string& text : {kw::_("unofficial world tournament"), kw::_(roundName())}) {
+        for (const std::string& text : {kw::_(TITLE_TEXT), kw::_(roundName())}) {
             if (text.empty()) continue;
             if (auto field = common->flattenCopy(text)) {
                 field->setScale(TITLE_SCALE * s);
@@ -97,49 +93,20 @@ void WorldCupStartScreen::init() {
         x += b.width + PART_GAP;
         middle->addChild(std::move(part));
     };
-    if (_left) place(teamPart(*_left));
+    if (_leftT) place(teamPart(*_leftT));
     place(assets.createImage(WorldCupArt::VERSUS));
-    if (_right) place(teamPart(*_right));
+    if (_rightT) place(teamPart(*_rightT));
     middle->setScale(s);
+    middle->setTouchable(false);
     platform::Rectangle mb = middle->getBounds(this);
-    middle->setPosition(std::round((W - mb.width) / 2), std::round(y + (H - y - mb.height) / 2 - 40 * s));
+    middle->setPosition(std::round((W - mb.width) / 2),
+                        std::round(y + (H - y - mb.height) / 2 - MIDDLE_RAISE * s));
 
-    auto* bar = addNew<platform::Sprite>();
-    auto button = [&](const char* art, const std::string& caption, const char* event) {
-        auto* b = bar->addChild(Button::createButton(art));
-        b->setText(caption);
-        if (b->width() > 0) b->setScale(BUTTON_WIDTH * s / b->width() * b->scaleX());
-        b->addEventListener(Button::EVENT_CLICK, [this, event](platform::Event&) { choose(event); });
-        return b;
-    };
-    _play = button("buttonGreen", kw::_("play"), GameScreen::START_CLICKED);
-    _play->setPosition(std::round(W - _play->width() - BAR_BOTTOM * s), 0);
-    if (WorldCupNavigation::hasContractScreen()) {
-        _myTeam = button(Button::BTN_COLOR_BLUE, kw::_("my team"), GameScreen::MY_TEAM_CLICKED);
-        _myTeam->setPosition(std::round(BAR_BOTTOM * s), 0);
-    }
-    const double barY = std::round(H - bar->height() - BAR_BOTTOM * s);
-    bar->setY(H);
-    platform::Tweener::to(bar, BAR_SLIDE_S, {{"y", barY}}, {.ease = platform::Ease::QuartOut});
+    addChild(createBtnsPanel());
+    if (!WorldCupNavigation::hasContractScreen())
+        if (Button* myTeam = myTeamButton()) myTeam->setVisible(false);
 
     createBackButton("buttonBack", std::nullopt, true, 0.85);
-}
-
-void WorldCupStartScreen::choose(const char* event) {
-    if (!_choice.empty() || !onRoot()) return;
-    _choice = event;
-    hide();
-}
-
-void WorldCupStartScreen::backClickedHandler(platform::Event& event) {
-    Screen::backClickedHandler(event);
-    choose(GameScreen::QUIT_CLICKED);
-}
-
-void WorldCupStartScreen::dispose() {
-    if (isDisposed()) return;
-    _play = _myTeam = nullptr;
-    Screen::dispose();
 }
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
+#include <memory>
 
-#include "ui/Screen.h"
+#include "ui/gamescreen/StartScreen.h"
 
 namespace model {
 class WorldCupUserTeamData;
@@ -9,19 +9,17 @@ class WorldCupUserTeamData;
 
 namespace ui {
 
-class Button;
-
-// The world-cup match's pre-match overlay: the cup round and the two teams, "play", "my team" and
-// back. It raises the choice ("start_clicked", "my_team_clicked", "quit_clicked") once it has
-// hidden; it uses the art the match has loaded.
-class WorldCupStartScreen : public Screen {
+// The world-cup match's pre-match overlay: the cup round and the two teams by crest and name over
+// the line-up screen's play and my-team bar and its back button. It reports "start_clicked",
+// "my_team_clicked" and "quit_clicked" as the line-up screen does; it uses the art the match has
+// loaded.
+class WorldCupStartScreen : public StartScreen {
   public:
+    static constexpr const char* TITLE_TEXT = kw::N_("unofficial world tournament");
     static constexpr double TITLE_SCALE = 1.6;  // times the UI scale
     static constexpr double NAME_SCALE = 1.0;
     static constexpr double BADGE_SCALE = 1.3;
-    static constexpr double PART_GAP = 20;       // units between the teams and "vs"
-    static constexpr double BAR_SLIDE_S = 0.8;   // s
-    static constexpr double BUTTON_WIDTH = 220;  // units
+    static constexpr double PART_GAP = 20;  // units between the teams and "vs"
 
     // The home side on the left, the visitor on the right; both borrowed while the screen shows.
     WorldCupStartScreen(const model::WorldCupUserTeamData* leftT, const model::WorldCupUserTeamData* rightT);
@@ -30,24 +28,13 @@ class WorldCupStartScreen : public Screen {
     // The round's message id as the bracket stands: "Quarter final", "Semi final" or "Final".
     static const char* roundName();
 
-    Button* playButton() const { return _play; }
-    Button* myTeamButton() const { return _myTeam; }
-    void choose(const char* event);
-
-    void dispose() override;
-
   protected:
     void init() override;
-    void backClickedHandler(platform::Event& event) override;
+    // A cup team is always the user's to manage, whatever the career's level.
+    bool myTeamUnlocked() const override { return true; }
 
   private:
-    std::unique_ptr<platform::Sprite> teamPart(const model::WorldCupUserTeamData& team);
-
-    const model::WorldCupUserTeamData* _left;
-    const model::WorldCupUserTeamData* _right;
-    std::string _choice;
-    Button* _play = nullptr;
-    Button* _myTeam = nullptr;
+    std::unique_ptr<platform::Sprite> teamPart(const model::UserTeamData& team);
 };
 
 }  // namespace ui

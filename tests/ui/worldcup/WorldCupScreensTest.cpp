@@ -145,6 +145,8 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         auto* start = dynamic_cast<ui::WorldCupStartScreen*>(match->startScreen());
         EXPECT_NE(start, nullptr);
         EXPECT_TRUE(waitFor([&] { return start->playButton() != nullptr; }));
+        EXPECT_EQ(magentaPixels("world_cup_start.png"), 0)
+            << "every piece of the pre-match art is registered";
         click(start->playButton());
         EXPECT_TRUE(waitFor([&] { return match->started(); }));
         EXPECT_TRUE(touchUntil([&] { return match->gameState() == ui::GameScreen::PLAYING; }));
@@ -175,7 +177,24 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         ASSERT_NE(end, nullptr);
         ASSERT_TRUE(waitFor([&] { return end->continueButton() != nullptr; }));
         EXPECT_TRUE(match->finalWhistleBlown());
+        EXPECT_EQ(end->retryButton(), nullptr) << "a tie is played once";
+        EXPECT_EQ(end->myTeamButton(), nullptr);
+        // The overlay draws from the match's art: each piece it reads must have been registered.
+        ASSERT_TRUE(waitFor([&] { return end->navigationShowed(); }));
+        EXPECT_EQ(magentaPixels(), 0) << "every piece of the results' art is registered";
         click(end->continueButton());
+    }
+    int magentaPixels(const char* shotName = "world_cup_results.png") {
+        auto shot = stage().renderToBitmap();
+        int magenta = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                uint32_t px = shot.straightPixel(x, y);
+                magenta += ((px >> 16) & 0xff) > 230 && (px & 0xff) > 230 && ((px >> 8) & 0xff) < 40;
+            }
+        if (const char* dir = std::getenv("TARVOLO_SCREENSHOTS"))
+            platform::ImageCodec::writePng(shot, std::filesystem::path(dir) / shotName);
+        return magenta;
     }
     static const Rounds& bracket() { return model::Cache::instance().user()->currentCupOpponents(); }
 
