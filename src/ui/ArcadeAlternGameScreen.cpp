@@ -18,6 +18,7 @@
 #include "ui/gamescreen/EndAlternateScreen.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/ingame/Message.h"
+#include "ui/popups/ThirdHalfPopup.h"
 #include "view/AssetsManager.h"
 
 namespace ui {
@@ -26,9 +27,6 @@ namespace {
 ArcadeAlternGameScreen::MapTarget& mapHook() {
     static ArcadeAlternGameScreen::MapTarget target;
     return target;
-}
-model::UserSession* profile() {
-    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
 }
 }  // namespace
 
@@ -92,23 +90,14 @@ std::unique_ptr<model::GameSession> ArcadeAlternGameScreen::createGameSession(in
                                                 false, special, &_bonusWorld);
 }
 
-void ArcadeAlternGameScreen::setAdditionnalBoosters(gameplay::BoosterController& controller) {
-    if (!_useSpecialRules) return;
-    const model::Mission* m = mission();
-    if (!m || !m->specialRule()) return;
-    const nlohmann::json& rule = *m->specialRule();
-    if (!rule.contains("boosters") || !rule["boosters"].is_array()) return;
-    for (const auto& entry : rule["boosters"]) {
-        auto info = model::BoosterInfo::fromObject(entry);
-        if (!info) continue;
-        if (info->type == gameplay::BoosterController::TYPE_BOOSTER_FREEZE) info->context = _upT.get();
-        if (info->type == gameplay::BoosterController::TYPE_BOOSTER_STAMINA) info->context = staminaBarView;
-        controller.add(*info);
-    }
+// Every step the briefing starts has the booster choice, over the step's own objective.
+Screen* ArcadeAlternGameScreen::createStartScreen() {
+    if (hasBoosters() && !_useSpecialRules) return createBoosterStartScreen(mission(), _step, true);
+    return Screen::create<StartScreen>(myTeam(), otherTeam(), true, std::string(), std::string(), _level);
 }
 
-Screen* ArcadeAlternGameScreen::createStartScreen() {
-    return Screen::create<StartScreen>(myTeam(), otherTeam(), true, std::string(), std::string(), _level);
+void ArcadeAlternGameScreen::registerThirdHalfPopupAssets() {
+    ThirdHalfPopup::registerAssets(_world ? _world->worldId : 1, true);
 }
 
 void ArcadeAlternGameScreen::loadExtraAssets() {
@@ -118,17 +107,8 @@ void ArcadeAlternGameScreen::loadExtraAssets() {
         assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
 }
 
-void ArcadeAlternGameScreen::displayResultPanel() {
-    if (model::UserSession* user = profile(); user && _session && _world) {
-        SpecialProgression::Result r;
-        const auto& sc = _session->scores();
-        r.userGoals = static_cast<int>(sc[playerSide()]);
-        r.opponentGoals = static_cast<int>(sc[opponentSide()]);
-        r.points = _session->getPoints();
-        r.possession = _stats ? _stats->getPosession(_statsHome) : 0;
-        _alreadyDone = SpecialProgression::record(*user, *_world, _step, r);
-    }
-    GameScreen::displayResultPanel();
+void ArcadeAlternGameScreen::recordResult(model::UserSession& user, const StoryProgression::Result& result) {
+    if (_world) _alreadyDone = SpecialProgression::record(user, *_world, _step, result);
 }
 
 Screen* ArcadeAlternGameScreen::createEndScreen() {

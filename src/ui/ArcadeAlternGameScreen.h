@@ -47,11 +47,14 @@ class ArcadeAlternGameScreen : public ArcadeGameScreen {
     std::unique_ptr<model::GameSession> createGameSession(int level, bool goldenGoal, bool rewardGp,
                                                           int gameTimeout, bool hasHalfTime,
                                                           bool finishOnGoal, bool useSpecial) override;
-    void setAdditionnalBoosters(gameplay::BoosterController& controller) override;
+    // The step's rule gives the boosters.
+    const model::Mission* ruleMission() const override { return mission(); }
     void addHelper() override {}
     Screen* createStartScreen() override;
+    // The offer of a third half shows the robot world's boss.
+    void registerThirdHalfPopupAssets() override;
     void loadExtraAssets() override;
-    void displayResultPanel() override;
+    void recordResult(model::UserSession& user, const StoryProgression::Result& result) override;
     Screen* createEndScreen() override;
 
     // The session's view of the world: its minimum level.

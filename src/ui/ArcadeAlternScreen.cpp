@@ -66,7 +66,6 @@ constexpr double SHAKE_EVERY_S = 2.05;
 constexpr double SHAKE_HALF_S = 0.07;
 constexpr double SHAKE_DEG = 15;
 constexpr int SHAKE_HALVES = 4;  // two swings there and back
-constexpr const char* COLOR_BAR = "teamColorBar";
 constexpr const char* NO_TEAM_ICON = "trophy";
 
 const char* const MENU_IMAGES[] = {"finishedDot",   "greyedDot",   "selectedDot",  "selectedCircle",
@@ -90,16 +89,6 @@ std::string language() {
 }
 std::string mapArtName(size_t page, size_t variant) {
     return "mapSpecial_" + std::to_string(page) + "_" + std::to_string(variant);
-}
-void registerSymbol(const std::string& symbol, const std::string& name) {
-    auto& assets = view::AssetsManager::instance();
-    if (assets.isRegistered(name) || !platform::SymbolLibrary::has(symbol)) return;
-    assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
-}
-platform::ColorTransform kitTint(const model::TeamColor& colour) {
-    const model::ColorTransform c = colour.toColorTransform();
-    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
-            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
 }
 // The first world-cup team, in table order, whose initials hold the language code.
 const model::WorldCupUserTeamData* languageTeam(const std::string& code) {
@@ -253,39 +242,36 @@ void ArcadeAlternScreen::registerAssets() {
     model::WorldData::build();
     const std::string code = language();
     if (const model::WorldCupUserTeamData* team = languageTeam(code))
-        if (const model::Badge* b = team->badgeClass()) registerSymbol(b->art, "alternbadge_" + code);
-    registerSymbol(NO_TEAM_ICON, NO_TEAM_ICON);
+        if (const model::Badge* b = team->badgeClass())
+            ArcadeScreen::registerSymbol(b->art, "alternbadge_" + code);
+    ArcadeScreen::registerSymbol(NO_TEAM_ICON, NO_TEAM_ICON);
     // The menu art the story map registers first when a selector holds both maps.
-    registerSymbol("notifButtonSkill", "notifButtonSkill");
-    registerSymbol("notifButtonBg", "notifButtonBg");
+    ArcadeScreen::registerSymbol("notifButtonSkill", "notifButtonSkill");
+    ArcadeScreen::registerSymbol("notifButtonBg", "notifButtonBg");
     if (!assets.isRegistered("textFields"))
         assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
-    for (const char* name : MENU_IMAGES) registerSymbol(name, name);
+    for (const char* name : MENU_IMAGES) ArcadeScreen::registerSymbol(name, name);
     if (!assets.isRegistered(StepLockedPanel::NAME))
         assets.registerSkinnedObject(std::make_unique<StepLockedPanel>(), StepLockedPanel::NAME);
     if (!assets.isRegistered(StepUnlockedPanel::NAME))
         assets.registerSkinnedObject(std::make_unique<StepUnlockedPanel>(), StepUnlockedPanel::NAME);
     TopMenuBar::registerAssets();
-    registerSymbol("switchWorldAltern", "switchWorldAltern");
+    ArcadeScreen::registerSymbol("switchWorldAltern", "switchWorldAltern");
     const auto& maps = model::MapsData::mapsAltern();
     for (size_t p = 0; p < maps.size(); ++p)
         for (size_t v = 0; v < maps[p].classInstances.size(); ++v)
-            registerSymbol(maps[p].classInstances[v], mapArtName(p, v));
+            ArcadeScreen::registerSymbol(maps[p].classInstances[v], mapArtName(p, v));
     controller::TeamBuilder builder;
     for (int n = 1; n <= model::GameData::MAX_SPECIAL_LEVEL; ++n) {
         if (const model::AlternUserTeamData* team = builder.generateAlternAITeam(n)) {
             if (const model::Badge* b = team->badgeClass())
-                registerSymbol(b->art, "alternbadge_" + std::to_string(n));
-            const std::string bar = team->name() + "_alternteamColor";
-            if (!assets.isRegistered(bar) && platform::SymbolLibrary::has(COLOR_BAR)) {
-                auto node = platform::SymbolLibrary::create(COLOR_BAR);
-                node->setColorTransform(kitTint(team->homeShirtColor()));
-                assets.registerDisplayObject(std::move(node), bar);
-            }
+                ArcadeScreen::registerSymbol(b->art, "alternbadge_" + std::to_string(n));
+            ArcadeScreen::registerColourBar(team->homeShirtColor(), team->name() + "_alternteamColor");
         }
-        registerSymbol(model::MapsData::asteroidsAsset(n), "asteroids_robot_" + std::to_string(n));
+        ArcadeScreen::registerSymbol(model::MapsData::asteroidsAsset(n),
+                                     "asteroids_robot_" + std::to_string(n));
     }
-    registerSymbol(model::MapsData::asteroid_robot_dot, model::MapsData::asteroid_robot_dot);
+    ArcadeScreen::registerSymbol(model::MapsData::asteroid_robot_dot, model::MapsData::asteroid_robot_dot);
     ObjectiveScreenAltern::registerAssets();
 }
 
@@ -326,18 +312,8 @@ std::unique_ptr<platform::Sprite> ArcadeAlternScreen::makeStep(int j, int type, 
     centreOn(button->addChild(std::move(dot)), button.get(), 0, 0);
     const double dotBottom = dotH / 2;
 
-    view::CachedTextField* style = nullptr;
-    if (type == TYPE_GREYED) {
-        if (auto* p = assets.getSkinnedObjectAs<StepLockedPanel>(StepLockedPanel::NAME))
-            style = p->_stepLockedTf;
-    } else if (auto* p = assets.getSkinnedObjectAs<StepUnlockedPanel>(StepUnlockedPanel::NAME)) {
-        style = p->_stepUnlockedTf;
-    }
-    if (style)
-        if (auto number = style->clone()->flattenCopy(std::to_string(j + 1))) {
-            number->setTouchable(false);
-            centreOn(button->addChild(std::move(number)), button.get(), 0, 0);
-        }
+    if (auto number = ArcadeScreen::stepNumber(j + 1, type == TYPE_GREYED))
+        centreOn(button->addChild(std::move(number)), button.get(), 0, 0);
 
     step.gems.clear();
     const int g = _currentWorld->startIndex + j;
@@ -383,12 +359,8 @@ std::unique_ptr<platform::Sprite> ArcadeAlternScreen::makeStep(int j, int type, 
         step.glow = glow;
     }
     if (type != TYPE_GREYED)
-        step.button->addEventListener(Button::EVENT_CLICK, [this, j](platform::Event& e) {
-            if (auto* b = dynamic_cast<Button*>(e.target());
-                b && b->currentTouch() && _stepsContainer && _stepsContainer->isSwapping(*b->currentTouch()))
-                return;
-            stepTouch(j);
-        });
+        ArcadeScreen::onStepTap(
+            *step.button, [this] { return _stepsContainer; }, [this, j] { stepTouch(j); });
     return container;
 }
 
@@ -397,12 +369,7 @@ void ArcadeAlternScreen::clearBuilt() {
     if (_sideMenu) _sideMenu->dispose();
     _sideMenu = nullptr;
     forgetBackButton();
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        platform::DisplayObject* child = getChildAt(i);
-        if (dynamic_cast<TopMenuBar*>(child)) continue;
-        auto gone = removeChild(child);
-        gone->dispose();
-    }
+    ArcadeScreen::clearMap(*this);
     _steps.clear();
     _stepsContainer = nullptr;
 }

@@ -150,9 +150,13 @@ void ArcadeGameScreen::init() {
     addHelper();
 }
 
+const model::Mission* ArcadeGameScreen::ruleMission() const {
+    return model::GameData::getMission(_level, true);
+}
+
 void ArcadeGameScreen::setAdditionnalBoosters(gameplay::BoosterController& controller) {
     if (!_useSpecialRules) return;
-    const model::Mission* mission = model::GameData::getMission(_level, true);
+    const model::Mission* mission = ruleMission();
     if (!mission || !mission->specialRule()) return;
     const nlohmann::json& rule = *mission->specialRule();
     if (!rule.contains("boosters") || !rule["boosters"].is_array()) return;
@@ -452,8 +456,14 @@ Screen* ArcadeGameScreen::createStoryStartScreen() {
         start->setObjectives({.useSpecialRules = _useSpecialRules});
         return start;
     }
-    auto* start = Screen::create<BoosterStartScreen>(myTeam(), otherTeam(), true, std::string(),
-                                                     std::string(), nullptr, _level, false, _useSpecialRules);
+    return createBoosterStartScreen(nullptr, _level, false);
+}
+
+Screen* ArcadeGameScreen::createBoosterStartScreen(const model::Mission* forceUseMission, int step,
+                                                   bool isBonusWorld) {
+    auto* start =
+        Screen::create<BoosterStartScreen>(myTeam(), otherTeam(), true, std::string(), std::string(),
+                                           forceUseMission, step, isBonusWorld, _useSpecialRules);
     std::weak_ptr<Screen*> life = handle();
     start->onBoosterChosen([this, life](const model::BoosterInfo& info) {
         if (!life.expired()) chooseBooster(info);
@@ -506,10 +516,14 @@ void ArcadeGameScreen::displayResultPanel() {
         r.opponentGoals = static_cast<int>(sc[opponentSide()]);
         r.points = _session->getPoints();
         r.possession = _stats ? _stats->getPosession(_statsHome) : 0;
-        _outcome = StoryProgression::record(*user, _level, _useSpecialRules, r);
-        if (_outcome.ruleFired) _leveledUp = true;
+        recordResult(*user, r);
     }
     GameScreen::displayResultPanel();
+}
+
+void ArcadeGameScreen::recordResult(model::UserSession& user, const StoryProgression::Result& result) {
+    _outcome = StoryProgression::record(user, _level, _useSpecialRules, result);
+    if (_outcome.ruleFired) _leveledUp = true;
 }
 
 Screen* ArcadeGameScreen::createEndScreen() {

@@ -15,7 +15,9 @@ class BoosterController;
 }
 namespace model {
 class BasePlayerData;
-}
+class Mission;
+class UserSession;
+}  // namespace model
 namespace platform {
 class Sprite;
 }
@@ -115,11 +117,18 @@ class ArcadeGameScreen : public GameScreen {
     virtual void addHelper();
     virtual std::unique_ptr<platform::Sprite> setHelper();
     virtual void setAdditionnalBoosters(gameplay::BoosterController& controller);
+    // The mission whose special rule adds its boosters to the match.
+    virtual const model::Mission* ruleMission() const;
+    // Writes the finished match to the profile, before the results show.
+    virtual void recordResult(model::UserSession& user, const StoryProgression::Result& result);
     virtual void onFieldBooster(platform::Event& event);
     virtual void registerThirdHalfPopupAssets();
     // The line-up before the kick-off: with the booster choice above level 3, whose paid booster
     // this screen takes for the match.
     Screen* createStoryStartScreen();
+    // The booster choice, whose booster this screen takes for the match; a robot step forces its
+    // mission's objectives.
+    Screen* createBoosterStartScreen(const model::Mission* forceUseMission, int step, bool isBonusWorld);
     // The results: retry always, my team unless the user won, continue after a win or a level-up.
     Screen* createEndScreen() override;
     // The team management of this level; the results report the choice twice, the first counts.

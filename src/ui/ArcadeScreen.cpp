@@ -101,16 +101,6 @@ int userLevel() {
 std::string mapId(int page, size_t variant) {
     return "map_" + std::to_string(page) + "_" + std::to_string(variant);
 }
-void registerSymbol(const std::string& symbol, const std::string& name) {
-    auto& assets = view::AssetsManager::instance();
-    if (assets.isRegistered(name) || !platform::SymbolLibrary::has(symbol)) return;
-    assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
-}
-platform::ColorTransform kitTint(const model::TeamColor& colour) {
-    const model::ColorTransform c = colour.toColorTransform();
-    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
-            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
-}
 view::CachedTextField* hudStyle() {
     auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
     return fields ? fields->_buttontf : nullptr;
@@ -205,6 +195,56 @@ void ArcadeScreen::display(bool placeInQueue) {
     Screen::display(placeInQueue);
 }
 
+void ArcadeScreen::registerSymbol(const std::string& symbol, const std::string& name) {
+    auto& assets = view::AssetsManager::instance();
+    if (assets.isRegistered(name) || !platform::SymbolLibrary::has(symbol)) return;
+    assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
+}
+
+void ArcadeScreen::registerColourBar(const model::TeamColor& shirt, const std::string& name) {
+    auto& assets = view::AssetsManager::instance();
+    if (assets.isRegistered(name) || !platform::SymbolLibrary::has(COLOR_BAR)) return;
+    const model::ColorTransform c = shirt.toColorTransform();
+    auto node = platform::SymbolLibrary::create(COLOR_BAR);
+    node->setColorTransform({c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+                             c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset});
+    assets.registerDisplayObject(std::move(node), name);
+}
+
+std::unique_ptr<platform::DisplayObject> ArcadeScreen::stepNumber(int number, bool locked) {
+    auto& assets = view::AssetsManager::instance();
+    view::CachedTextField* style = nullptr;
+    if (locked) {
+        if (auto* p = assets.getSkinnedObjectAs<StepLockedPanel>(StepLockedPanel::NAME))
+            style = p->_stepLockedTf;
+    } else if (auto* p = assets.getSkinnedObjectAs<StepUnlockedPanel>(StepUnlockedPanel::NAME)) {
+        style = p->_stepUnlockedTf;
+    }
+    auto text = style ? style->clone()->flattenCopy(std::to_string(number)) : nullptr;
+    if (text) text->setTouchable(false);
+    return text;
+}
+
+void ArcadeScreen::onStepTap(Button& button, std::function<const Slider*()> strip,
+                             std::function<void()> act) {
+    button.addEventListener(
+        Button::EVENT_CLICK, [strip = std::move(strip), act = std::move(act)](platform::Event& e) {
+            const Slider* dragged = strip();
+            if (auto* b = dynamic_cast<Button*>(e.target());
+                b && b->currentTouch() && dragged && dragged->isSwapping(*b->currentTouch()))
+                return;
+            act();
+        });
+}
+
+void ArcadeScreen::clearMap(platform::DisplayObjectContainer& map) {
+    for (int i = map.numChildren() - 1; i >= 0; --i) {
+        platform::DisplayObject* child = map.getChildAt(i);
+        if (dynamic_cast<TopMenuBar*>(child)) continue;
+        (void)map.removeChildAt(i, true);
+    }
+}
+
 void ArcadeScreen::registerAssets() {
     auto& assets = view::AssetsManager::instance();
     if (!assets.isRegistered("textFields"))
@@ -229,19 +269,10 @@ void ArcadeScreen::registerAssets() {
         const model::UserTeamData* team = builder.generateAITeam(5, l);
         if (!team) continue;
         if (const model::Badge* b = team->badgeClass()) registerSymbol(b->art, "badge_" + std::to_string(l));
-        const std::string bar = team->name() + "_teamColor";
-        if (!assets.isRegistered(bar) && platform::SymbolLibrary::has(COLOR_BAR)) {
-            auto node = platform::SymbolLibrary::create(COLOR_BAR);
-            node->setColorTransform(kitTint(team->homeShirtColor()));
-            assets.registerDisplayObject(std::move(node), bar);
-        }
+        registerColourBar(team->homeShirtColor(), team->name() + "_teamColor");
     }
     if (model::UserSession* u = profile(); u && u->team()) {
-        if (platform::SymbolLibrary::has(COLOR_BAR) && !assets.isRegistered("my_teamColor")) {
-            auto node = platform::SymbolLibrary::create(COLOR_BAR);
-            node->setColorTransform(kitTint(u->team()->homeShirtColor()));
-            assets.registerDisplayObject(std::move(node), "my_teamColor");
-        }
+        registerColourBar(u->team()->homeShirtColor(), "my_teamColor");
         if (const model::Badge* b = u->team()->badgeClass()) registerSymbol(b->art, "my_badge");
     }
     RatingScreen::registerAssets();
@@ -295,18 +326,8 @@ std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<s
     auto img = assets.createImage(face);
     const double dotH = img->height();
     placeBounds(button->addChild(std::move(img)), button.get(), 0, 0, true);
-    view::CachedTextField* style = nullptr;
-    if (type == TYPE_GREYED) {
-        if (auto* p = assets.getSkinnedObjectAs<StepLockedPanel>(StepLockedPanel::NAME))
-            style = p->_stepLockedTf;
-    } else if (auto* p = assets.getSkinnedObjectAs<StepUnlockedPanel>(StepUnlockedPanel::NAME)) {
-        style = p->_stepUnlockedTf;
-    }
-    if (style)
-        if (auto number = style->clone()->flattenCopy(std::to_string(index + 1))) {
-            number->setTouchable(false);
-            placeBounds(button->addChild(std::move(number)), button.get(), 0, 0, true);
-        }
+    if (auto number = stepNumber(index + 1, type == TYPE_GREYED))
+        placeBounds(button->addChild(std::move(number)), button.get(), 0, 0, true);
     // The objectives row: the middle diamond raised, the ruby under it.
     icons.clear();
     if (const model::Mission* m = model::GameData::getMission(index + 1, false)) {
@@ -350,12 +371,8 @@ std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<s
         _tweenTargets.push_back(button->addChild(std::move(arrow)));
     }
     if (type != TYPE_GREYED)
-        button->addEventListener(Button::EVENT_CLICK, [this, index](platform::Event& e) {
-            if (auto* b = dynamic_cast<Button*>(e.target());
-                b && b->currentTouch() && _lvlsContainer && _lvlsContainer->isSwapping(*b->currentTouch()))
-                return;
-            levelTouch(index);
-        });
+        onStepTap(
+            *button, [this] { return _lvlsContainer; }, [this, index] { levelTouch(index); });
     return button;
 }
 
@@ -366,12 +383,9 @@ void ArcadeScreen::clearBuilt() {
     _lvlUp = nullptr;
     if (_sideMenu) _sideMenu->dispose();
     _sideMenu = nullptr;
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        platform::DisplayObject* child = getChildAt(i);
-        if (dynamic_cast<TopMenuBar*>(child)) continue;
-        (void)removeChildAt(i, true);
-    }
+    // The back button goes with the rest: it stops being heard first.
     forgetBackButton();
+    clearMap(*this);
     _dots.clear();
     _pageX.clear();
     _lvlsContainer = nullptr;

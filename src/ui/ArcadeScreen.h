@@ -11,10 +11,12 @@
 
 namespace model {
 class BasePlayerData;
+class TeamColor;
 class World;
 }  // namespace model
 namespace platform {
 class DisplayObject;
+class DisplayObjectContainer;
 class Image;
 }  // namespace platform
 
@@ -70,6 +72,15 @@ class ArcadeScreen : public Screen {
     void hide() override;
     void dispose() override;
     static void registerAssets();
+    // What the special-world map shares with this one: a symbol registered once under `name`, a
+    // team-colour bar tinted with a home shirt, and a step's number in its reached or locked style.
+    static void registerSymbol(const std::string& symbol, const std::string& name);
+    static void registerColourBar(const model::TeamColor& shirt, const std::string& name);
+    static std::unique_ptr<platform::DisplayObject> stepNumber(int number, bool locked);
+    // A step's button acts on a tap, not at the end of a drag of the map's strip.
+    static void onStepTap(Button& button, std::function<const Slider*()> strip, std::function<void()> act);
+    // Empties a map for its next showing; the shared top bar stays.
+    static void clearMap(platform::DisplayObjectContainer& map);
 
     // What tests and the side menu look at.
     int level() const { return _level; }

@@ -54,15 +54,6 @@ T* skin(const char* name) {
     return view::AssetsManager::instance().getSkinnedObjectAs<T>(name);
 }
 
-// Moves an object already in `space` so that its drawn bounds start (or, `centred`, are centred) at
-// (x, y) of that space: flattened texts carry their box's offset.
-void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x, double y,
-                 bool centred) {
-    auto b = o->getBounds(space);
-    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
-    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
-}
-
 std::unique_ptr<platform::Image> image(const std::string& name) {
     return view::AssetsManager::instance().createImage(name);
 }
@@ -96,14 +87,63 @@ ObjectiveScreen::~ObjectiveScreen() {
 }
 
 void ObjectiveScreen::registerAssets() {
+    registerBriefingArt({"bgPattern", "teamNameBg", "arrowTop", "buttonClose", "pauseBg"});
+}
+
+void ObjectiveScreen::registerBriefingArt(std::initializer_list<const char*> symbols) {
     auto& assets = view::AssetsManager::instance();
-    for (const char* name : {"bgPattern", "teamNameBg", "arrowTop", "buttonClose", "pauseBg"})
+    for (const char* name : symbols)
         if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
             assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     if (!assets.isRegistered(ObjectivePanel::NAME))
         assets.registerSkinnedObject(std::make_unique<ObjectivePanel>(), ObjectivePanel::NAME);
     if (!assets.isRegistered(ObjectiveStarPanel::NAME))
         assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
+}
+
+void ObjectiveScreen::placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x,
+                                  double y, bool centred) {
+    auto b = o->getBounds(space);
+    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
+    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
+}
+
+double ObjectiveScreen::objectiveRow(platform::Sprite& page, const std::string& description,
+                                     view::CachedSprite* icon, view::CachedTextField* style, double y) {
+    double rowWidth = 0;
+    if (icon) {
+        auto copy = icon->clone();
+        copy->setScale(ICON_SCALE);
+        copy->setSmoothing(platform::TextureSmoothing::None);
+        copy->setPosition(0, y);
+        rowWidth = copy->width();
+        page.addChild(std::move(copy));
+    }
+    if (style)
+        if (auto text = style->clone()->flattenCopy(description)) {
+            text->setScale(TEXT_SCALE);
+            auto* placed = page.addChild(std::move(text));
+            auto b = placed->getBounds(&page);
+            placeBounds(placed, &page, rowWidth + TEXT_GAP, y + (ROW_HEIGHT * 0.7 - b.height) / 2, false);
+            rowWidth += TEXT_GAP + b.width;
+        }
+    return rowWidth;
+}
+
+std::unique_ptr<platform::Sprite> ObjectiveScreen::playPlate(const std::function<void()>& onPlay,
+                                                             Button*& play, double& height) {
+    auto plate = std::make_unique<platform::Sprite>();
+    auto plateBg = image("pauseBg");
+    plateBg->setScale(PLAY_PLATE_SCALE);
+    const double pw = plateBg->width();
+    height = plateBg->height();
+    plate->addChild(std::move(plateBg));
+    auto button = Button::createButton("buttonGreen");
+    button->setText(kw::_("play"));
+    button->setPosition((pw - button->width()) / 2, (height - button->height()) / 2);
+    button->addEventListener(Button::EVENT_CLICK, [onPlay](platform::Event&) { onPlay(); });
+    play = plate->addChild(std::move(button));
+    return plate;
 }
 
 bool ObjectiveScreen::hardUnlocked() const {
@@ -125,29 +165,8 @@ std::unique_ptr<platform::Sprite> ObjectiveScreen::objectivesPage(const model::M
     for (const auto& objective : mission->achievments()) {
         view::CachedSprite* part = objective->isSuccess() ? (ruby ? stars->_rubyOn : stars->_diamondOn)
                                                           : (ruby ? stars->_rubyOff : stars->_diamondOff);
-        double rowWidth = 0;
-        if (part) {
-            auto icon = part->clone();
-            icon->setScale(ICON_SCALE);
-            icon->setSmoothing(platform::TextureSmoothing::None);
-            icon->setPosition(0, y);
-            rowWidth = icon->width();
-            page->addChild(std::move(icon));
-        }
-        if (view::CachedTextField* style =
-                ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf) {
-            auto copy = style->clone();
-            if (auto text = copy->flattenCopy(objective->description())) {
-                text->setScale(TEXT_SCALE);
-                auto* placed = page->addChild(std::move(text));
-                placeBounds(placed, page.get(), rowWidth + TEXT_GAP, y + ROW_HEIGHT * 0.35, false);
-                auto b = placed->getBounds(page.get());
-                placeBounds(placed, page.get(), rowWidth + TEXT_GAP, y + (ROW_HEIGHT * 0.7 - b.height) / 2,
-                            false);
-                rowWidth += TEXT_GAP + b.width;
-            }
-        }
-        widest = std::max(widest, rowWidth);
+        view::CachedTextField* style = ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf;
+        widest = std::max(widest, objectiveRow(*page, objective->description(), part, style, y));
         y += ROW_HEIGHT;
     }
     return page;
@@ -241,17 +260,9 @@ void ObjectiveScreen::init() {
     _tweens.push_back(
         platform::Tweener::to(_arrow, ARROW_PULSE_S, {{"alpha", ARROW_ALPHA}}, {.repeat = -1, .yoyo = true}));
 
-    auto plate = std::make_unique<platform::Sprite>();
-    auto plateBg = image("pauseBg");
-    plateBg->setScale(PLAY_PLATE_SCALE);
-    const double pw = plateBg->width(), ph = plateBg->height();
-    plate->addChild(std::move(plateBg));
-    auto play = Button::createButton("buttonGreen");
-    play->setText(kw::_("play"));
-    play->setPosition((pw - play->width()) / 2, (ph - play->height()) / 2);
-    play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { this->play(); });
-    _playBtn = plate->addChild(std::move(play));
-    plate->setPosition((REFERENCE_WIDTH - pw) / 2, REFERENCE_HEIGHT - ph - 10);
+    double ph = 0;
+    auto plate = playPlate([this] { play(); }, _playBtn, ph);
+    plate->setPosition((REFERENCE_WIDTH - plate->getChildAt(0)->width()) / 2, REFERENCE_HEIGHT - ph - 10);
     _btnsContainer = _content->addChild(std::move(plate));
 
     _content->setScale(s);

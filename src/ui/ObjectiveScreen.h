@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,12 @@ namespace platform {
 class DisplayObject;
 class Image;
 class Quad;
+class Sprite;
 }  // namespace platform
+namespace view {
+class CachedSprite;
+class CachedTextField;
+}  // namespace view
 
 namespace ui {
 
@@ -44,6 +50,21 @@ class ObjectiveScreen : public Screen {
 
     // The briefing's own art, registered by the map's scene.
     static void registerAssets();
+
+    // What the special-step briefing shares with this one. The named symbols and both objective
+    // panels, each registered once:
+    static void registerBriefingArt(std::initializer_list<const char*> symbols);
+    // Moves an object already in `space` so that its drawn bounds start (or, `centred`, are
+    // centred) at (x, y) of that space: flattened texts carry their box's offset.
+    static void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x,
+                            double y, bool centred);
+    // One objective's row `y` units down `page`: its icon and its description in `style`; answers
+    // the row's width.
+    static double objectiveRow(platform::Sprite& page, const std::string& description,
+                               view::CachedSprite* icon, view::CachedTextField* style, double y);
+    // The green Play on its plate, not placed yet; `height` gets the plate's.
+    static std::unique_ptr<platform::Sprite> playPlate(const std::function<void()>& onPlay, Button*& play,
+                                                       double& height);
 
     void hide() override;
     void dispose() override;

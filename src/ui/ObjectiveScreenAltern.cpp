@@ -18,6 +18,7 @@
 #include "ui/Button.h"
 #include "ui/HScroller.h"
 #include "ui/ObjectivePanel.h"
+#include "ui/ObjectiveScreen.h"
 #include "ui/ObjectiveStarPanel.h"
 #include "ui/manage/TeamSkillPanel.h"
 #include "view/AssetsManager.h"
@@ -36,27 +37,11 @@ constexpr double LABEL_SCALE = 3.25;
 constexpr double LABEL_GAP = 10;
 constexpr double LIST_GAP = 15;
 constexpr double ROW_HEIGHT = 70;
-constexpr double ICON_SCALE = 0.7;
-constexpr double TEXT_SCALE = 2;
-constexpr double TEXT_GAP = 10;
-constexpr double PLAY_PLATE_SCALE = 1.6;
 constexpr double PLATE_TOP_IN_HEIGHTS = 1.5;  // from the bottom
 
 ObjectiveScreenAltern::MatchMaker& matchMaker() {
     static ObjectiveScreenAltern::MatchMaker maker;
     return maker;
-}
-
-template <class T>
-T* skin(const char* name) {
-    return view::AssetsManager::instance().getSkinnedObjectAs<T>(name);
-}
-
-void placeBounds(platform::DisplayObject* o, const platform::DisplayObject* space, double x, double y,
-                 bool centred) {
-    auto b = o->getBounds(space);
-    o->setX(o->x() + x - (centred ? b.x + b.width / 2 : b.x));
-    o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
 }
 
 std::unique_ptr<platform::Image> image(const std::string& name) {
@@ -91,15 +76,8 @@ ObjectiveScreenAltern::ObjectiveScreenAltern(const std::string& badgeName, Scree
 ObjectiveScreenAltern::~ObjectiveScreenAltern() = default;
 
 void ObjectiveScreenAltern::registerAssets() {
-    auto& assets = view::AssetsManager::instance();
-    for (const char* name : {"bgPattern", "teamBg", "teamNameBg", "buttonClose", "pauseBg"})
-        if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
-            assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    ObjectiveScreen::registerBriefingArt({"bgPattern", "teamBg", "teamNameBg", "buttonClose", "pauseBg"});
     TeamSkillPanel::registerAssets();
-    if (!assets.isRegistered(ObjectivePanel::NAME))
-        assets.registerSkinnedObject(std::make_unique<ObjectivePanel>(), ObjectivePanel::NAME);
-    if (!assets.isRegistered(ObjectiveStarPanel::NAME))
-        assets.registerSkinnedObject(std::make_unique<ObjectiveStarPanel>(), ObjectiveStarPanel::NAME);
 }
 
 int ObjectiveScreenAltern::opponentLevel() const {
@@ -120,15 +98,16 @@ void ObjectiveScreenAltern::init() {
     addChild(std::move(veil));
 
     auto* content = addChild(std::make_unique<platform::Sprite>());
-    auto* panel = skin<ObjectivePanel>(ObjectivePanel::NAME);
-    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+    auto& assets = view::AssetsManager::instance();
+    auto* panel = assets.getSkinnedObjectAs<ObjectivePanel>(ObjectivePanel::NAME);
+    auto* stars = assets.getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
 
     platform::DisplayObject* title = nullptr;
     if (panel && panel->_mainObjectiveDescTf)
         if (auto made = panel->_mainObjectiveDescTf->clone()->flattenCopy(kw::K_("Level %1", shownStep()))) {
             title = content->addChild(std::move(made));
             auto b = title->getBounds(content);
-            placeBounds(title, content, (REFERENCE_WIDTH - b.width) / 2, TITLE_Y, false);
+            ObjectiveScreen::placeBounds(title, content, (REFERENCE_WIDTH - b.width) / 2, TITLE_Y, false);
         }
     const double titleBottom =
         title ? title->getBounds(content).y + title->getBounds(content).height : TITLE_Y;
@@ -148,26 +127,27 @@ void ObjectiveScreenAltern::init() {
         auto* placedFrame = group->addChild(std::move(frame));
         auto* placedBar = group->addChild(std::move(bar));
         const auto fb = placedFrame->getBounds(group.get());
-        placeBounds(placedBar, group.get(), fb.x + fb.width / 2, fb.y + fb.height / 2, true);
+        ObjectiveScreen::placeBounds(placedBar, group.get(), fb.x + fb.width / 2, fb.y + fb.height / 2, true);
         auto badge = image(_badgeName);
         if (badge->height() > 0) badge->setScale(fh * 1.4 / badge->height());
         auto* placedBadge = group->addChild(std::move(badge));
         auto bb = placedBadge->getBounds(group.get());
-        placeBounds(placedBadge, group.get(), fb.x + fb.width + BADGE_GAP,
-                    fb.y + (fb.height - bb.height) / 2 + BADGE_LOWER, false);
+        ObjectiveScreen::placeBounds(placedBadge, group.get(), fb.x + fb.width + BADGE_GAP,
+                                     fb.y + (fb.height - bb.height) / 2 + BADGE_LOWER, false);
         if (panel && panel->_objectiveTitleTf)
             if (auto name = panel->_objectiveTitleTf->clone()->flattenCopy(kw::K_("%1", opponent->id())))
-                placeBounds(group->addChild(std::move(name)), group.get(), fb.x + fb.width / 2,
-                            fb.y + fb.height / 2, true);
+                ObjectiveScreen::placeBounds(group->addChild(std::move(name)), group.get(),
+                                             fb.x + fb.width / 2, fb.y + fb.height / 2, true);
         auto* placed = content->addChild(std::move(group));
         auto gb = placed->getBounds(content);
-        placeBounds(placed, content, (REFERENCE_WIDTH - gb.width) / 2, titleBottom + GROUP_GAP, false);
+        ObjectiveScreen::placeBounds(placed, content, (REFERENCE_WIDTH - gb.width) / 2,
+                                     titleBottom + GROUP_GAP, false);
         gb = placed->getBounds(content);
         groupLeft = gb.x;
         groupBottom = gb.y + gb.height;
         if (title) {
             auto tb = title->getBounds(content);
-            placeBounds(title, content, gb.x + gb.width / 2, tb.y + tb.height / 2, true);
+            ObjectiveScreen::placeBounds(title, content, gb.x + gb.width / 2, tb.y + tb.height / 2, true);
         }
     }
 
@@ -176,7 +156,7 @@ void ObjectiveScreenAltern::init() {
         if (auto label = stars->_starObjectiveDescTfEmerald->clone()->flattenCopy(kw::_("Ultimate"))) {
             label->setScale(LABEL_SCALE);
             _difficultTf = content->addChild(std::move(label));
-            placeBounds(_difficultTf, content, groupLeft, groupBottom + LABEL_GAP, false);
+            ObjectiveScreen::placeBounds(_difficultTf, content, groupLeft, groupBottom + LABEL_GAP, false);
             auto lb = _difficultTf->getBounds(content);
             labelBottom = lb.y + lb.height;
         }
@@ -188,25 +168,10 @@ void ObjectiveScreenAltern::init() {
         for (const auto& objective : _mission->achievments()) {
             const bool met = objective->isSuccess();
             _gems.push_back(met ? "emeraldFull" : "emeraldEmpty");
-            double rowWidth = 0;
-            if (view::CachedSprite* part = met ? stars->_emeraldOn : stars->_emeraldOff) {
-                auto icon = part->clone();
-                icon->setScale(ICON_SCALE);
-                icon->setSmoothing(platform::TextureSmoothing::None);
-                icon->setPosition(0, y);
-                rowWidth = icon->width();
-                page->addChild(std::move(icon));
-            }
-            if (view::CachedTextField* style = stars->_starObjectiveDescTfEmerald)
-                if (auto text = style->clone()->flattenCopy(objective->description())) {
-                    text->setScale(TEXT_SCALE);
-                    auto* placed = page->addChild(std::move(text));
-                    auto b = placed->getBounds(page.get());
-                    placeBounds(placed, page.get(), rowWidth + TEXT_GAP,
-                                y + (ROW_HEIGHT * 0.7 - b.height) / 2, false);
-                    rowWidth += TEXT_GAP + b.width;
-                }
-            widest = std::max(widest, rowWidth);
+            widest =
+                std::max(widest, ObjectiveScreen::objectiveRow(*page, objective->description(),
+                                                               met ? stars->_emeraldOn : stars->_emeraldOff,
+                                                               stars->_starObjectiveDescTfEmerald, y));
             y += ROW_HEIGHT;
         }
     _scrollH = content->addChild(std::make_unique<HScroller>(nullptr, nullptr, PAGE_WIDTH));
@@ -216,17 +181,10 @@ void ObjectiveScreenAltern::init() {
     // It slides in from the right.
     _scrollH->setLocx(PAGE_WIDTH);
 
-    auto plate = std::make_unique<platform::Sprite>();
-    auto plateBg = image("pauseBg");
-    plateBg->setScale(PLAY_PLATE_SCALE);
-    const double pw = plateBg->width(), ph = plateBg->height();
-    plate->addChild(std::move(plateBg));
-    auto play = Button::createButton("buttonGreen");
-    play->setText(kw::_("play"));
-    play->setPosition((pw - play->width()) / 2, (ph - play->height()) / 2);
-    play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { this->play(); });
-    _playBtn = plate->addChild(std::move(play));
-    plate->setPosition((REFERENCE_WIDTH - pw) / 2, REFERENCE_HEIGHT - PLATE_TOP_IN_HEIGHTS * ph);
+    double ph = 0;
+    auto plate = ObjectiveScreen::playPlate([this] { play(); }, _playBtn, ph);
+    plate->setPosition((REFERENCE_WIDTH - plate->getChildAt(0)->width()) / 2,
+                       REFERENCE_HEIGHT - PLATE_TOP_IN_HEIGHTS * ph);
     _btnsContainer = content->addChild(std::move(plate));
 
     content->setScale(s);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/StoryProgression.h"
+
 namespace model {
 class UserSession;
 class WorldAltern;
@@ -15,12 +17,8 @@ class SpecialProgression {
   public:
     static constexpr int STEPS_PER_WORLD = 5;
 
-    struct Result {
-        int userGoals = 0;
-        int opponentGoals = 0;
-        int points = 0;         // the session's match points
-        double possession = 0;  // the user's share of the match, 0 to 1 (NaN before any play)
-    };
+    // A robot step ends as a story match does.
+    using Result = StoryProgression::Result;
 
     struct Reward {
         int32_t cash = 0;

@@ -20,13 +20,18 @@
 #include "model/SpecialLevelStats.h"
 #include "model/UserSession.h"
 #include "model/WorldAltern.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/TouchEvent.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeAlternGameScreen.h"
 #include "ui/Button.h"
 #include "ui/SpecialProgression.h"
+#include "ui/gamescreen/BoosterGroup.h"
+#include "ui/gamescreen/BoosterStartScreen.h"
 #include "ui/gamescreen/EndAlternateScreen.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "ui/popups/ThirdHalfPopup.h"
 
 using controller::CheatController;
 using ui::ArcadeAlternGameScreen;
@@ -56,12 +61,36 @@ class SpecialMatchTest : public testsupport::ScreenRunApp {
     // Play starts once the line-up is left.
     bool play() {
         for (int i = 0; i < 300 && !screen->canPause(); ++i) {
-            if (auto* lineUp = dynamic_cast<ui::StartScreen*>(screen->startScreen());
-                lineUp && lineUp->playButton())
-                lineUp->playButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+            ui::Button* playButton = nullptr;
+            if (auto* lineUp = dynamic_cast<ui::StartScreen*>(screen->startScreen()))
+                playButton = lineUp->playButton();
+            else if (auto* boosters = dynamic_cast<ui::BoosterStartScreen*>(screen->startScreen()))
+                playButton = boosters->playButton();
+            if (playButton) playButton->dispatchEventWith(ui::Button::EVENT_CLICK);
             frames(1);
         }
         return screen->canPause();
+    }
+    // The match of a step built as the briefing would not: with the Hard mission's flag.
+    ArcadeAlternGameScreen* startWithSpecialRules(int step) {
+        run = std::make_unique<app::MatchRun>(ui::SpecialProgression::matchLevel(step), "en_EN", 3,
+                                              [step](int l) {
+                                                  return ui::Screen::create<ArcadeAlternGameScreen>(
+                                                      l, ArcadeAlternGameScreen::PlayerRecords{}, true,
+                                                      ui::SpecialProgression::worldOfStep(step), step);
+                                              });
+        screen = dynamic_cast<ArcadeAlternGameScreen*>(app::MatchRun::current());
+        for (int i = 0; i < 300 && screen && !screen->startScreen(); ++i) frames(1);
+        return screen;
+    }
+    // A finger down and up on the middle of `target`, a frame each.
+    void tap(platform::DisplayObject& target) {
+        const auto b = target.getBounds(nullptr);
+        for (auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+            platform::DisplayFramework::instance().injectTouch(6, phase, b.x + b.width / 2,
+                                                               b.y + b.height / 2);
+            frames(1);
+        }
     }
     void cheat(const char* name) { CheatController::instance().activateCheat(*CheatController::find(name)); }
     ui::EndAlternateScreen* results(int limit = 1200) {
@@ -154,4 +183,79 @@ TEST_F(SpecialMatchTest, TheFifthStepOfWorldTwoPaysItsCoinsOnce) {
     EXPECT_TRUE(r->navigationShowed()) << "the buttons come in under the message";
     ASSERT_NE(r->continueButton(), nullptr);
     EXPECT_EQ(r->retryButton() != nullptr, true);
+}
+
+// The briefing's match starts from the booster choice; the booster picked joins the step's tokens.
+// Built with the Hard flag, the same step shows the plain line-up.
+TEST_F(SpecialMatchTest, AStepStartsFromTheBoosterChoice) {
+    ArcadeAlternGameScreen* s = start(7);
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 300 && !s->startScreen(); ++i) frames(1);
+    auto* choice = dynamic_cast<ui::BoosterStartScreen*>(s->startScreen());
+    ASSERT_NE(choice, nullptr) << "the booster choice, not the plain line-up";
+    ASSERT_NE(choice->boosterList, nullptr);
+    ASSERT_EQ(choice->boosterList->buttons().size(), 3u) << "giant, bouncing walls and freeze";
+    frames(70);
+    tap(*choice->boosterList->buttons()[0]);
+    ASSERT_TRUE(play());
+    const auto& kinds = s->boosterController()->boosterTypes();
+    ASSERT_EQ(kinds.size(), 3u) << "coins, stamina and the giant";
+    EXPECT_EQ(kinds.back().type, gameplay::BoosterController::TYPE_BOOSTER_GIANT);
+
+    run.reset();
+    s = startWithSpecialRules(7);
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(dynamic_cast<ui::StartScreen*>(s->startScreen()), nullptr);
+}
+
+// A level score at profile level 2 brings the offer with the robot world's boss; "end game" leads
+// to the step's results.
+TEST_F(SpecialMatchTest, TheThirdHalfOfferShowsTheRobotWorldsBoss) {
+    controller::BasicCacheAdminPanel::setShowAdminPanel(true);
+    ArcadeAlternGameScreen* s = start(7);
+    ASSERT_NE(s, nullptr);
+    model::Cache::instance().user()->setLevel(2);
+    EXPECT_EQ(ui::ThirdHalfPopup::bossArt(), s->fromBonusWorld()->bossClass);
+    EXPECT_EQ(ui::ThirdHalfPopup::bossArt(), "boss_robot_2");
+    ASSERT_TRUE(play());
+    cheat(CheatController::CHEAT_DRAW_MATCH);
+    for (int i = 0; i < 600 && !(s->thirdHalfPopup() && s->thirdHalfPopup()->onRoot()); ++i) frames(1);
+    ASSERT_NE(s->thirdHalfPopup(), nullptr);
+    ASSERT_TRUE(s->thirdHalfPopup()->onRoot());
+    frames(2);
+    ASSERT_NE(s->thirdHalfPopup()->endGameButton(), nullptr);
+    s->endGameClicked();
+    EXPECT_NE(results(), nullptr) << "the step's results";
+}
+
+// Retry from the step's results plays the step again on its own freshly loaded art, and that match
+// plays to its results too.
+TEST_F(SpecialMatchTest, RetryFromTheResultsPlaysASecondMatch) {
+    controller::BasicCacheAdminPanel::setShowAdminPanel(true);
+    ArcadeAlternGameScreen* first = start(7);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(play());
+    cheat(CheatController::CHEAT_LOSE_MATCH);
+    ui::EndAlternateScreen* r = results();
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < 600 && !r->navigationShowed(); ++i) frames(1);
+    ASSERT_NE(r->retryButton(), nullptr);
+    r->retryButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    // The new match shows its booster choice once its own art has loaded.
+    screen = nullptr;
+    for (int i = 0; i < 900 && !(screen && screen->startScreen()); ++i) {
+        frames(1);
+        screen = dynamic_cast<ArcadeAlternGameScreen*>(app::MatchRun::current());
+    }
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->startScreen(), nullptr) << "a new match of the step";
+    EXPECT_EQ(screen->step(), 7);
+    EXPECT_EQ(screen->endScreen(), nullptr);
+    ASSERT_TRUE(play());
+    frames(30);
+    cheat(CheatController::CHEAT_LOSE_MATCH);
+    r = results();
+    ASSERT_NE(r, nullptr);
+    frames(120);
+    EXPECT_EQ(r->step(), 7);
 }

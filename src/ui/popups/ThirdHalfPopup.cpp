@@ -33,6 +33,11 @@ void registerSymbol(const std::string& symbol, const std::string& name) {
         assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
 }
 
+std::string& lastBoss() {
+    static std::string art;
+    return art;
+}
+
 std::unique_ptr<platform::Sprite> textAt(view::CachedTextField* style, const std::string& text,
                                          double shift) {
     if (!style) return nullptr;
@@ -54,16 +59,22 @@ void ThirdHalfPopup::registerAssets(int id, bool isAltern) {
         assets.registerSkinnedObject(std::make_unique<ThirdHalfTextFields>(), ThirdHalfTextFields::NAME);
     std::string boss;
     if (isAltern) {
+        model::WorldData::build();
         if (const model::WorldAltern* w = model::WorldData::getAlternWorldByRef(id)) boss = w->bossClass;
     } else {
         const auto& worlds = model::WorldData::worlds();
         if (id >= 0 && id < static_cast<int>(worlds.size()))
             boss = worlds[static_cast<size_t>(id)]->bossClass;
     }
+    lastBoss() = boss;
     if (!boss.empty()) registerSymbol(boss, BOSS);
     for (const char* name : {"titleBg", "customPopupBg", "goalBg", "goalBgColorWhite", "bgPattern",
                              "MessageBg", "pauseBg", "buttonGreen", "buttonBlue", "cash"})
         registerSymbol(name, name);
+}
+
+const std::string& ThirdHalfPopup::bossArt() {
+    return lastBoss();
 }
 
 void ThirdHalfPopup::prepare(const model::UserTeamData* team, Listener success, Listener cancel) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "kw/i18n/I18n.h"
 #include "ui/popups/BasePopup.h"
@@ -33,6 +34,8 @@ class ThirdHalfPopup : public BasePopup {
 
     // The art of the offer, with the boss of story world `id` (from 0) or of special world `id`.
     static void registerAssets(int id, bool isAltern = false);
+    // The boss symbol the last registration found, empty when its world has none.
+    static const std::string& bossArt();
 
     void prepare(const model::UserTeamData* team, Listener success, Listener cancel);
     void display(bool placeInQueue = false) override;
