@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,17 +15,25 @@
 #include "gameplay/Team.h"
 #include "gameplay/token/BoosterController.h"
 #include "model/Cache.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
+#include "model/Mission.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/image/BitmapData.h"
+#include "platform/image/ImageCodec.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
+#include "ui/HScroller.h"
+#include "ui/ObjectiveStarPanel.h"
 #include "ui/UiSounds.h"
 #include "ui/gamescreen/BoosterGroup.h"
 #include "ui/gamescreen/BoosterStartScreen.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
 
 using gameplay::BoosterController;
 using ui::BoosterGroup;
@@ -63,6 +74,35 @@ class BoosterChoiceTest : public testsupport::ScreenRunApp {
     }
     // Frames until the sliding panels stand still.
     void settle() { frames(70); }
+    // A drag across the middle of the pager's swipe area.
+    void swipe(ui::HScroller& pager, double fromX, double toX) {
+        auto b = pager.hitArea()->getBounds(nullptr);
+        const double y = b.y + b.height / 2;
+        auto& f = platform::DisplayFramework::instance();
+        f.injectTouch(5, platform::TouchPhase::Began, fromX, y);
+        frames(1);
+        f.injectTouch(5, platform::TouchPhase::Moved, toX, y);
+        frames(1);
+        f.injectTouch(5, platform::TouchPhase::Ended, toX, y);
+        frames(30);
+    }
+    // The pager's pages in order, without its hit area.
+    static std::vector<platform::DisplayObject*> pages(ui::HScroller& pager) {
+        std::vector<platform::DisplayObject*> out;
+        for (int i = 0; i < pager.numChildren(); ++i)
+            if (pager.getChildAt(i) != pager.hitArea()) out.push_back(pager.getChildAt(i));
+        return out;
+    }
+    // The rows of an objectives page, by the art of their icons.
+    static std::vector<std::string> iconRows(platform::DisplayObject* page) {
+        auto* c = dynamic_cast<platform::DisplayObjectContainer*>(page);
+        std::set<double> ys;
+        std::vector<std::string> keys;
+        for (int i = 0; c && i < c->numChildren(); ++i)
+            if (auto* icon = dynamic_cast<view::CachedSprite*>(c->getChildAt(i)))
+                if (ys.insert(icon->y()).second) keys.push_back(icon->key());
+        return keys;
+    }
 
     std::unique_ptr<app::MatchRun> run;
     app::MatchRunScreen* screen = nullptr;
@@ -224,5 +264,140 @@ TEST_F(BoosterChoiceTest, TheBoostersPopupExplainsAtLevelFourOnStepFourOnly) {
         EXPECT_EQ(choice->boostersPopup() != nullptr, shown);
         run.reset();
         screen = nullptr;
+    }
+}
+
+// The booster screen pages like the line-up: objectives, players, formation, each centred in its
+// slot, with the arrows following the page.
+TEST_F(BoosterChoiceTest, ThePagesAreTheLineUpsCentredAndTheySwipe) {
+    start(6);
+    auto* choice = dynamic_cast<BoosterStartScreen*>(screen->startScreen());
+    ASSERT_NE(choice, nullptr);
+    settle();
+    ui::HScroller& pager = *choice->dataScroller();
+    auto shown = pages(pager);
+    ASSERT_EQ(shown.size(), 3u) << "objectives, players, formation";
+    const double W = pager.pageWidth();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        auto b = shown[k]->getBounds(&pager);
+        EXPECT_GT(b.width, 0) << "page " << k;
+        EXPECT_NEAR(b.x - k * W, (k + 1) * W - b.right(), 2) << "page " << k << " is centred";
+        EXPECT_LE(b.height, BoosterStartScreen::PAGER_HEIGHT * view::AssetsManager::scale + 1)
+            << "page " << k;
+        EXPECT_FALSE(shown[k]->touchable()) << "only the pager's swipe area takes touches";
+    }
+    // Built as the line-up builds them.
+    const auto* mission = model::GameData::getMission(6);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(iconRows(shown[0]).size(), mission->achievments().size());
+    auto* players = dynamic_cast<platform::DisplayObjectContainer*>(shown[1]);
+    auto* field = dynamic_cast<platform::DisplayObjectContainer*>(shown[2]);
+    ASSERT_TRUE(players && field);
+    EXPECT_EQ(players->numChildren(), ui::StartScreen::playersPage(screen->myTeam(), screen->otherTeam(),
+                                                                   BoosterStartScreen::PAGE_LOOK)
+                                          ->numChildren());
+    EXPECT_EQ(field->numChildren(),
+              ui::StartScreen::fieldsPage(screen->myTeam(), screen->otherTeam())->numChildren());
+
+    struct Step {
+        const char* how;
+        int index;
+        bool left, right;
+    };
+    auto tapArrow = [&](platform::Image* arrow) {
+        tap(*arrow);
+        frames(30);
+    };
+    EXPECT_FALSE(choice->arrowLeft()->visible());
+    EXPECT_TRUE(choice->arrowRight()->visible());
+    for (const Step& st :
+         {Step{"swipe left", 1, true, true}, Step{"swipe left", 2, true, false},
+          Step{"swipe left at the end", 2, true, false}, Step{"left arrow", 1, true, true},
+          Step{"swipe right", 0, false, true}, Step{"swipe right at the start", 0, false, true},
+          Step{"right arrow", 1, true, true}}) {
+        SCOPED_TRACE(st.how);
+        const std::string how = st.how;
+        if (how.rfind("swipe left", 0) == 0)
+            swipe(pager, 800, 400);
+        else if (how.rfind("swipe right", 0) == 0)
+            swipe(pager, 200, 600);
+        else
+            tapArrow(how == "left arrow" ? choice->arrowLeft() : choice->arrowRight());
+        EXPECT_EQ(pager.index, st.index);
+        EXPECT_EQ(choice->arrowLeft()->visible(), st.left);
+        EXPECT_EQ(choice->arrowRight()->visible(), st.right);
+    }
+    EXPECT_EQ(pager.locx(), -pager.index * W) << "the pager stands on the page it names";
+}
+
+// What the objectives page lists: the level's diamonds, the Hard mission's ruby under its rule,
+// a special step's own emeralds with no Hard rows.
+TEST_F(BoosterChoiceTest, TheObjectivesPageListsTheMissionTheMatchIsPlayedFor) {
+    start(6);
+    settle();
+    auto* stars = view::AssetsManager::instance().getSkinnedObjectAs<ui::ObjectiveStarPanel>(
+        ui::ObjectiveStarPanel::NAME);
+    ASSERT_NE(stars, nullptr);
+    const model::Mission* level = model::GameData::getMission(6);
+    const model::Mission* hard = model::GameData::getAlternativeMission(6);
+    ASSERT_FALSE(model::GameData::missionsSpecial().empty());
+    const model::Mission* special = model::GameData::missionsSpecial().front().get();
+    ASSERT_TRUE(level && hard && special);
+    struct Case {
+        const char* name;
+        const model::Mission* forced;
+        bool specialRules;
+        size_t rows;
+        std::string icon;
+    } cases[] = {
+        {"the level's", nullptr, false, level->achievments().size(), stars->_diamondOff->key()},
+        {"under the Hard rule", nullptr, true, hard->achievments().size(), stars->_rubyOff->key()},
+        {"a special step", special, false, special->achievments().size(), stars->_emeraldOff->key()},
+        {"a special step under its rule", special, true, special->achievments().size(),
+         stars->_emeraldOff->key()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = ui::Screen::create<BoosterStartScreen>(screen->myTeam(), screen->otherTeam(), true,
+                                                         std::string(), std::string(), c.forced, 6,
+                                                         c.forced != nullptr, c.specialRules);
+        s->display(false);
+        frames(2);
+        auto shown = pages(*s->dataScroller());
+        ASSERT_EQ(shown.size(), 3u);
+        auto rows = iconRows(shown[0]);
+        EXPECT_EQ(rows.size(), c.rows);
+        for (const std::string& key : rows) EXPECT_EQ(key, c.icon);
+        s->hide();
+        frames(10);
+        s->dispose();
+    }
+}
+
+// The screen as a player sees it over the match scene: every piece of art is there, on every page.
+TEST_F(BoosterChoiceTest, EveryPageDrawsWithoutMissingArt) {
+    start(6);
+    auto* choice = dynamic_cast<BoosterStartScreen*>(screen->startScreen());
+    ASSERT_NE(choice, nullptr);
+    settle();
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        if (page > 0) swipe(*choice->dataScroller(), 800, 400);
+        ASSERT_EQ(choice->dataScroller()->index, page);
+        auto shot = platform::DisplayFramework::instance().renderToBitmap();
+        if (const char* dir = std::getenv("TARVOLO_SCREENSHOTS")) {
+            std::filesystem::create_directories(dir);
+            EXPECT_EQ(
+                platform::ImageCodec::writePng(
+                    shot, std::filesystem::path(dir) / ("booster_page" + std::to_string(page) + ".png")),
+                "");
+        }
+        int magenta = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                uint32_t p = shot.straightPixel(x, y);
+                magenta += ((p >> 16) & 0xff) > 230 && (p & 0xff) > 230 && ((p >> 8) & 0xff) < 40;
+            }
+        EXPECT_EQ(magenta, 0);
     }
 }

@@ -1,5 +1,11 @@
 #include "ui/gamescreen/BaseStartScreen.h"
 
+#include "model/Cache.h"
+#include "model/UserSession.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "view/AssetsManager.h"
+#include "view/SkinnedTextfields.h"
+
 namespace ui {
 
 BaseStartScreen::BaseStartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT,
@@ -12,6 +18,25 @@ BaseStartScreen::BaseStartScreen(const model::UserTeamData* leftT, const model::
       _rightSpecificName(std::move(rightSpecificName)) {
     // Drawn from the art of the match scene below.
     _assetsRegistered = true;
+}
+
+model::UserSession* BaseStartScreen::profile() {
+    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
+}
+
+int BaseStartScreen::userLevel() {
+    auto* user = profile();
+    return user ? user->level() : 1;
+}
+
+view::SkinnedTextfields* BaseStartScreen::textFields() {
+    return view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
+}
+
+void BaseStartScreen::registerSymbol(const char* name) {
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
 }
 
 void BaseStartScreen::setAmbient(double) {}

@@ -4,7 +4,11 @@
 #include "ui/Screen.h"
 
 namespace model {
+class UserSession;
 class UserTeamData;
+}  // namespace model
+namespace view {
+class SkinnedTextfields;
 }
 
 namespace ui {
@@ -28,6 +32,14 @@ class BaseStartScreen : public Screen {
     const std::string& currentEvent() const { return _currentEvent; }
 
   protected:
+    static constexpr const char* TEXT_FIELDS = "textFields";
+    // The profile, if one is loaded; without one the screens behave as at level 1.
+    static model::UserSession* profile();
+    static int userLevel();
+    static view::SkinnedTextfields* textFields();
+    // Registers the art symbol under its own name, once; a missing symbol is left out.
+    static void registerSymbol(const char* name);
+
     void setAmbient(double fade = 1) override;
     // Names the event and hides.
     void report(const char* event);

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <tuple>
 
-#include "model/BasePlayerData.h"
-#include "model/Cache.h"
 #include "model/GameData.h"
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "platform/display/Image.h"
-#include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
-#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VNode.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
 #include "ui/TopMenuBar.h"
@@ -24,40 +21,11 @@
 #include "ui/manage/TeamSkillPanel.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
-#include "view/CachedTextField.h"
-#include "view/SkinnedTextfields.h"
 
 namespace ui {
 
 namespace {
-constexpr const char* TEXT_FIELDS = "textFields";
-constexpr double VS_SHIFT = 40;      // units the "vs" piece stands left of the middle
-constexpr double BAR_SCALE = 0.8;    // of the bar backgrounds, times the UI scale
-constexpr double BAR_INNER_GAP = 5;  // units left free at the bar's inner end
-constexpr double BADGE_MARGIN = 10;  // units from the bar's outer end
-constexpr double RATING_SCALE = 1.5;
 constexpr double TOP_BAR_RISE = 20;  // units the team bars reach up under the top bar
-constexpr double SUBLINE_RAISE = 10;
-constexpr double NAME_ROW_GAP = 6;
-constexpr double OBJECTIVE_WIDTH = 600;  // units
-constexpr double OBJECTIVE_ROW = 50;     // units
-constexpr double ARROW_PULSE_S = 0.8;
-
-model::UserSession* profile() {
-    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
-}
-int userLevel() {
-    auto* user = profile();
-    return user ? user->level() : 1;
-}
-view::SkinnedTextfields* textFields() {
-    return view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
-}
-void registerSymbol(const char* name) {
-    auto& assets = view::AssetsManager::instance();
-    if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
-        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
-}
 }  // namespace
 
 BoosterStartScreen::BoosterStartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT,
@@ -122,9 +90,7 @@ void BoosterStartScreen::init() {
 
     displayBg("bgPattern", "MessageBg", false);
 
-    TopMenuBar::instance();
-    TopBar* top = TopMenuBar::topBar();
-    const double barBottom = top && top->hBg ? top->hBg->height() : 0;
+    const double barBottom = StartScreen::topBarBottom();
     auto teams = createTeamsPanel();
     teams->setX(std::trunc((_swidth - teams->width()) / 2));
     const double teamsY = barBottom - TOP_BAR_RISE * s;
@@ -154,21 +120,20 @@ void BoosterStartScreen::init() {
     _dataScroller->_callout = [this] { hideArrow(); };
     _dataScroller->setX(0);
     _dataScroller->setLocx(0);
+    // Each page at its scale, but never taller than its slot.
     auto place = [&](std::unique_ptr<platform::Sprite> page, double scale) {
         if (!page) return;
-        const double h = page->height();
-        if (h * scale > slot) scale = slot / h;
+        const double h = std::max(1.0, page->height());
+        if (scale <= 0 || h * scale > slot) scale = slot / h;
         page->setScale(page->scaleX() * scale);
-        page->setTouchable(false);
-        const int k = _dataScroller->pagesCount();
-        page->setX(k * _swidth + std::trunc((_swidth - page->width()) / 2));
         page->setY(std::trunc((slot - page->height()) / 2));
-        _dataScroller->addChildTouchable(std::move(page));
+        StartScreen::addCentredPage(*_dataScroller, std::move(page));
     };
     place(createDataChallenges(), s);
-    auto players = createPlayersPage();
+    auto players = createDataTeamsPanel();
     const double ph = players->height();
     place(std::move(players), (1 + (PAGER_HEIGHT - ph) / PAGER_HEIGHT) * s);
+    place(createDataFieldsPanel(), s);
     if (auto* hit = _dataScroller->hitArea()) hit->setHeight(slot);
     _dataScroller->setY(pagerTop);
 
@@ -204,129 +169,35 @@ void BoosterStartScreen::init() {
 }
 
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createTeamsPanel() {
-    auto& assets = view::AssetsManager::instance();
-    const double s = view::AssetsManager::scale;
-    auto panel = std::make_unique<platform::Sprite>();
-    auto left = assets.createImage("teamNameBg");
-    left->setScale(BAR_SCALE * s);
-    auto right = assets.createImage("teamNameBg");
-    right->setScale(BAR_SCALE * s);
-    right->setScaleX(-right->scaleX() * RIGHT_BAR_WIDER);
-
-    auto centre = std::make_unique<platform::Sprite>();
-    auto* plate = centre->addChild(assets.createImage("teamBg"));
-    plate->setScale(2);
-    auto* vs = centre->addChild(assets.createImage("vs"));
-    vs->setPosition((plate->width() - vs->width()) / 2 + vs->pivotX(),
-                    (plate->height() - vs->height()) / 2 + vs->pivotY());
-    centre->setScale(s);
-    centre->setPosition(std::trunc(_swidth / 2 - VS_SHIFT * s - centre->width() / 2), 0);
-    const double rowY = std::trunc(centre->height() * 0.45);
-    left->setPosition(0, rowY);
-    right->setPosition(_swidth, rowY);
-    platform::Image* l = panel->addChild(std::move(left));
-    platform::Image* r = panel->addChild(std::move(right));
-    panel->addChild(std::move(centre));
-    if (_leftT) createTeamColorBg(*l, *panel, *_leftT);
-    if (_rightT) createTeamColorBg(*r, *panel, *_rightT, StartScreen::TEAM_COLOR_SUFFIX, true);
-    return panel;
+    return StartScreen::teamsPanel(
+        _swidth, RIGHT_BAR_WIDER, [this](platform::Image& bg, platform::Sprite& panel, bool right) {
+            if (const model::UserTeamData* team = right ? _rightT : _leftT)
+                createTeamColorBg(bg, panel, *team, StartScreen::TEAM_COLOR_SUFFIX, right);
+        });
 }
 
 void BoosterStartScreen::createTeamColorBg(platform::Image& bg, platform::Sprite& container,
                                            const model::UserTeamData& team, const std::string& suffix,
                                            bool right) {
-    auto& assets = view::AssetsManager::instance();
-    const double s = view::AssetsManager::scale;
-    const double bgW = bg.width(), bgH = bg.height();
-    const double bgLeft = right ? bg.x() - bgW : bg.x();
-    auto bar = assets.createImage(team.id() + suffix);
-    bar->setWidth(std::trunc(bgW - BAR_INNER_GAP));
-    bar->setHeight(std::trunc(bgH));
-    const double barW = bar->width();
-    const double barX = right ? bgLeft + BAR_INNER_GAP : bgLeft;
-    const double barY = bg.y() + bgH - 2 - bar->height();
-    bar->setPosition(barX, barY);
-    container.addChild(std::move(bar));
-
-    double badgeW = 0;
-    if (assets.isRegistered(team.id() + "_badge")) {
-        auto badge = assets.createImage(team.id() + "_badge");
-        badge->setScale(BADGE_SCALE * s);
-        if (badge->height() > bgH) badge->setScale(badge->scaleX() * bgH / badge->height());
-        const double k = badge->scaleX();
-        badgeW = badge->width();
-        const double bx = right ? barX + barW - BADGE_MARGIN - badgeW : barX + BADGE_MARGIN;
-        badge->setPosition(bx + badge->pivotX() * k,
-                           barY + (bgH - badge->height()) / 2 + badge->pivotY() * k);
-        container.addChild(std::move(badge));
-    }
-    const std::string name =
-        team.id().find("cpu") != std::string::npos ? kw::_(StartScreen::CPU_TEXT) : kw::K_("%1", team.name());
-    if (auto* fields = textFields()) {
-        const view::CachedTextField* style =
-            StartScreen::shirtValue(team) > 0x800000u ? fields->_commonBlackTf : fields->_commonTf;
-        const double room = barW - badgeW - BADGE_MARGIN * 2;
-        if (auto text = StartScreen::fitText(style, name, room / s, bgH / s)) {
-            text->setScale(s);
-            text->setPosition(right ? barX + BADGE_MARGIN : barX + BADGE_MARGIN * 2 + badgeW, barY);
-            container.addChild(std::move(text));
-        }
-    }
-    auto stars = std::make_unique<TeamSkillPanel>(team);
-    stars->display();
-    stars->setScale(RATING_SCALE * s);
-    stars->setPosition(right ? barX : barX + barW - stars->width(), barY + bgH + 2 * s);
-    container.addChild(std::move(stars));
+    StartScreen::teamColorBg(bg, container, team, suffix, right, BADGE_SCALE);
 }
 
-// The level's objectives, or the forced mission's, one line each.
+// The level's objectives, or the special step's own; under the Hard rule, the Hard mission's.
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createDataChallenges() {
-    const model::Mission* mission =
-        _forceMissions ? _forceMissions : model::GameData::getMission(_step, _specialRules);
-    auto* fields = textFields();
-    if (!mission || !fields) return nullptr;
-    auto& assets = view::AssetsManager::instance();
-    auto page = std::make_unique<platform::Sprite>();
-    double y = 0;
-    for (const auto& objective : mission->achievments()) {
-        auto* plate = page->addChild(assets.createImage("playerNameBg"));
-        plate->setScaleX(OBJECTIVE_WIDTH / std::max(1.0, plate->width()));
-        plate->setPosition(0, y);
-        if (auto text = StartScreen::fitText(fields->_commonTf, kw::_(objective->description()),
-                                             OBJECTIVE_WIDTH - 20, plate->height())) {
-            text->setPosition(10, y);
-            page->addChild(std::move(text));
-        }
-        y += std::max(plate->height(), OBJECTIVE_ROW * 0.6) + NAME_ROW_GAP;
-    }
+    // Only a special-world step forces its mission, and its objectives are emeralds.
+    auto page = StartScreen::objectivesPage(
+        _step,
+        {.useSpecialRules = _specialRules, .emerald = _forceMissions != nullptr, .forced = _forceMissions});
+    page->setScale(PAGE_LOOK.objectivesScale);
     return page;
 }
 
-// Both sides' line-ups, the user's on the left.
-std::unique_ptr<platform::Sprite> BoosterStartScreen::createPlayersPage() {
-    auto& assets = view::AssetsManager::instance();
-    auto page = std::make_unique<platform::Sprite>();
-    auto* fields = textFields();
-    double columnX = 0;
-    for (const model::UserTeamData* team : {_leftT, _rightT}) {
-        if (!team) continue;
-        double y = 0, w = 0;
-        const auto& players = team->players();
-        for (size_t i = 0; i < players.size() && i < 5; ++i) {
-            auto* plate = page->addChild(assets.createImage("playerNameBg"));
-            plate->setPosition(columnX, y);
-            w = plate->width();
-            if (fields)
-                if (auto text = StartScreen::fitText(fields->_commonTf, kw::K_("%1", players[i]->name()),
-                                                     w - 16, plate->height())) {
-                    text->setPosition(columnX + 8, y);
-                    page->addChild(std::move(text));
-                }
-            y += plate->height() + NAME_ROW_GAP;
-        }
-        columnX += w + _swidth * 0.25;
-    }
-    return page;
+std::unique_ptr<platform::Sprite> BoosterStartScreen::createDataTeamsPanel() {
+    return StartScreen::playersPage(_leftT, _rightT, PAGE_LOOK);
+}
+
+std::unique_ptr<platform::Sprite> BoosterStartScreen::createDataFieldsPanel() {
+    return StartScreen::fieldsPage(_leftT, _rightT);
 }
 
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createTopBg(const std::string& assetName) {
@@ -334,83 +205,20 @@ std::unique_ptr<platform::Sprite> BoosterStartScreen::createTopBg(const std::str
 }
 
 std::unique_ptr<platform::Sprite> BoosterStartScreen::createBtnsPanel() {
-    auto& assets = view::AssetsManager::instance();
-    const double s = view::AssetsManager::scale;
-    const double W = _swidth / s, H = _sheight / s;
-    auto panel = std::make_unique<platform::Sprite>();
-    panel->setScale(s);
-    auto* rightBg = panel->addChild(assets.createImage("buttonRightBg"));
-    rightBg->setScale(2);
-    rightBg->setPosition(W - rightBg->width() + 20, H - rightBg->height() + 10);
-    auto* leftBg = panel->addChild(assets.createImage("buttonRightBg"));
-    leftBg->setScale(2);
-    leftBg->setScaleX(-2);
-    leftBg->setPosition(leftBg->width() - 20, H - leftBg->height() + 10);
-
-    _play = panel->addChild(Button::createButton("buttonGreen"));
-    _play->setText(kw::_(StartScreen::PLAY_TEXT));
-    _play->setPosition(rightBg->x() + (rightBg->width() - 20 - _play->width()) / 2,
-                       rightBg->y() + (rightBg->height() - 10 - _play->height()) / 2);
-    _play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { playClickHandler(); });
-
-    if (userLevel() < StartScreen::MY_TEAM_LEVEL) {
-        auto* disabled =
-            assets.getSkinnedObjectAs<SkinnedDisabledTextFields>(SkinnedDisabledTextFields::NAME);
-        _myTeam = panel->addChild(Button::createButton(
-            "buttonDisabled", true, disabled ? disabled->_disabledButtontf : nullptr, 0, -SUBLINE_RAISE));
-        _myTeam->setText(kw::_(StartScreen::MY_TEAM_TEXT));
-        const double bw = _myTeam->width(), bh = _myTeam->height();
-        if (disabled)
-            if (auto sub = StartScreen::fitText(disabled->_subtitleTf,
-                                                kw::K_(StartScreen::UNLOCK_TEXT, StartScreen::MY_TEAM_LEVEL),
-                                                bw * 0.9, bh * 0.3)) {
-                sub->setPosition(bw * 0.05, bh * 0.52);
-                sub->setTouchable(false);
-                _myTeam->addChild(std::move(sub));
-            }
-        _myTeam->setScale(StartScreen::DISABLED_SCALE);
-    } else {
-        _myTeam = panel->addChild(Button::createButton("buttonBlue"));
-        _myTeam->setText(kw::_(StartScreen::MY_TEAM_TEXT));
-        _myTeam->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(MY_TEAM_CLICKED); });
-    }
-    const double left = leftBg->x() - leftBg->width();
-    _myTeam->setPosition(left + 20 + (leftBg->width() - 20 - _myTeam->width()) / 2,
-                         leftBg->y() + (leftBg->height() - 10 - _myTeam->height()) / 2);
-    return panel;
+    return StartScreen::makeButtonsPanel(
+        _swidth, _sheight, userLevel() >= StartScreen::MY_TEAM_LEVEL, [this] { playClickHandler(); },
+        [this] { choose(MY_TEAM_CLICKED); }, &_play, &_myTeam);
 }
 
 void BoosterStartScreen::createArrows() {
-    auto& assets = view::AssetsManager::instance();
-    const double s = view::AssetsManager::scale;
-    for (bool leftSide : {true, false}) {
-        auto arrow = assets.createImage("arrowTop");
-        arrow->setScaleX(ARROW_SCALE_X * s);
-        arrow->setScaleY((leftSide ? -ARROW_SCALE_Y : ARROW_SCALE_Y) * s);
-        arrow->setRotation(std::numbers::pi / 2);
-        const double half = arrow->height() / 2;
-        arrow->setPosition(leftSide ? half : _swidth - half, ARROW_Y * s);
-        arrow->setAlpha(0);
-        arrow->setVisible(false);
-        platform::Image* raw = addChild(std::move(arrow));
-        platform::Tweener::to(raw, ARROW_PULSE_S, {{"alpha", 0.5}}, {.repeat = -1, .yoyo = true});
-        _pulsing.push_back(raw);
-        raw->addEventListener(platform::TouchEvent::TOUCH, [this, leftSide, raw](platform::Event& e) {
-            auto* t = platform::TouchEvent::from(e);
-            if (!t || !t->getTouch(raw, platform::TouchPhase::Began)) return;
-            _dataScroller->to(_dataScroller->index + (leftSide ? -1 : 1));
-            hideArrow();
-        });
-        (leftSide ? _arrowLeft : _arrowRight) = raw;
-    }
+    std::tie(_arrowLeft, _arrowRight) =
+        StartScreen::pageArrows(*this, *_dataScroller, ARROW_SCALE_X, ARROW_SCALE_Y,
+                                ARROW_Y * view::AssetsManager::scale, _pulsing, [this] { hideArrow(); });
     hideArrow();
 }
 
 void BoosterStartScreen::hideArrow() {
-    if (!_arrowLeft || !_arrowRight || !_dataScroller) return;
-    const int index = _dataScroller->index, last = _dataScroller->pagesCount() - 1;
-    _arrowLeft->setVisible(index > 0);
-    _arrowRight->setVisible(index < last);
+    StartScreen::showArrows(_dataScroller, _arrowLeft, _arrowRight);
 }
 
 // The booster is paid before the match hears of the choice; one the balance cannot pay for stays

@@ -8,6 +8,7 @@
 #include "kw/i18n/I18n.h"
 #include "model/booster/BoosterInfo.h"
 #include "ui/gamescreen/BaseStartScreen.h"
+#include "ui/gamescreen/StartScreen.h"
 
 namespace model {
 class Mission;
@@ -44,6 +45,14 @@ class BoosterStartScreen : public BaseStartScreen {
     static constexpr const char* POPUP_TITLE = kw::N_("Boosters");
     static constexpr const char* POPUP_TEXT = kw::N_("You can now use boosters to help you !");
     static constexpr const char* POPUP_OK = kw::N_("Ok");
+
+    // The line-up's pages drawn larger, with more room between the portraits.
+    static constexpr StartScreen::PageLook PAGE_LOOK{.objectivesScale = 1,
+                                                     .playersScale = 1,
+                                                     .portraitGap = 20,
+                                                     .secondRowExtra = 2,
+                                                     .robotSecondRowExtra = 25,
+                                                     .robotLayout = true};
 
     using BoosterChosen = std::function<void(const model::BoosterInfo&)>;
 
@@ -83,10 +92,12 @@ class BoosterStartScreen : public BaseStartScreen {
     void init() override;
     void backClickedHandler(platform::Event& event) override;
     virtual std::unique_ptr<platform::Sprite> createDataChallenges();
-    virtual std::unique_ptr<platform::Sprite> createPlayersPage();
+    virtual std::unique_ptr<platform::Sprite> createDataTeamsPanel();
+    virtual std::unique_ptr<platform::Sprite> createDataFieldsPanel();
     std::unique_ptr<platform::Sprite> createTopBg(const std::string& assetName);
     virtual void createTeamColorBg(platform::Image& bg, platform::Sprite& container,
-                                   const model::UserTeamData& team, const std::string& suffix = "_teamColor",
+                                   const model::UserTeamData& team,
+                                   const std::string& suffix = StartScreen::TEAM_COLOR_SUFFIX,
                                    bool right = false);
     void playClickHandler();
     void hideArrow();

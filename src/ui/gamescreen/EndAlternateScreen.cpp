@@ -22,9 +22,6 @@
 namespace ui {
 
 namespace {
-model::UserSession* profile() {
-    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
-}
 constexpr double REVEAL_GROW = 10;  // times the size an emerald comes in at
 constexpr double HALF = 50;         // percent of possession
 }  // namespace

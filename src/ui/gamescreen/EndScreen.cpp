@@ -39,7 +39,6 @@
 namespace ui {
 
 namespace {
-constexpr const char* TEXT_FIELDS = "textFields";
 constexpr double TV_SCORE_TOP = 10;     // units below the panel's top
 constexpr double TV_RAISE = 30;         // units the panel reaches up into the top bar
 constexpr double PAGER_GAP = 5;         // px below the television panel
@@ -57,21 +56,6 @@ constexpr double GOALS_TOP = 60;        // units
 constexpr double NARROW_GOALS = 400;    // units
 constexpr double GOALS_RAISE = 35;      // units
 
-model::UserSession* profile() {
-    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
-}
-int userLevel() {
-    auto* user = profile();
-    return user ? user->level() : 1;
-}
-view::SkinnedTextfields* textFields() {
-    return view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
-}
-void registerSymbol(const char* name) {
-    auto& assets = view::AssetsManager::instance();
-    if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
-        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
-}
 const model::BasePlayerData* findPlayer(const model::UserTeamData* team, const std::string& id) {
     if (!team) return nullptr;
     for (const auto& p : team->players())
@@ -196,9 +180,7 @@ void EndScreen::init() {
 
     displayBg("bgPattern", "MessageBg", true);
 
-    TopMenuBar::instance();
-    TopBar* top = TopMenuBar::topBar();
-    const double barH = top && top->hBg ? top->hBg->height() : 0;
+    const double barH = topBarBottom();
 
     // The television panel with the final score.
     auto tv = std::make_unique<platform::Sprite>();
@@ -592,27 +574,8 @@ void EndScreen::createNavigation(double W, double H) {
         _retry->setText(kw::_(RETRY_TEXT));
         _retry->setPosition(bg->x() + 10, bg->y() + (bg->height() - 10 - _retry->height()) / 2);
         _retry->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(RETRY_CLICKED); });
-        if (level < MY_TEAM_LEVEL) {
-            auto* disabled =
-                assets.getSkinnedObjectAs<SkinnedDisabledTextFields>(SkinnedDisabledTextFields::NAME);
-            _myTeamBtn = panel->addChild(Button::createButton(
-                "buttonDisabled", true, disabled ? disabled->_disabledButtontf : nullptr, 0, -10));
-            _myTeamBtn->setText(kw::_(MY_TEAM_TEXT));
-            const double bw = _myTeamBtn->width(), bh = _myTeamBtn->height();
-            if (disabled)
-                if (auto sub = fitText(disabled->_subtitleTf, kw::K_(UNLOCK_TEXT, MY_TEAM_LEVEL), bw * 0.9,
-                                       bh * 0.3)) {
-                    sub->setPosition(bw * 0.05, bh * 0.52);
-                    sub->setTouchable(false);
-                    _myTeamBtn->addChild(std::move(sub));
-                }
-            _myTeamBtn->setScale(DISABLED_SCALE);
-        } else {
-            _myTeamBtn = panel->addChild(Button::createButton("buttonBlue"));
-            _myTeamBtn->setText(kw::_(MY_TEAM_TEXT));
-            _myTeamBtn->addEventListener(Button::EVENT_CLICK,
-                                         [this](platform::Event&) { choose(MY_TEAM_CLICKED); });
-        }
+        _myTeamBtn = StartScreen::makeMyTeamButton(*panel, level >= StartScreen::MY_TEAM_LEVEL,
+                                                   [this] { choose(MY_TEAM_CLICKED); });
         _myTeamBtn->setPosition(_retry->x() + _retry->width() + BUTTON_PAIR_GAP,
                                 bg->y() + (bg->height() - 10 - _myTeamBtn->height()) / 2);
         if (!_showContinue && level >= MY_TEAM_LEVEL) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "controller/VectorSkinClip.h"
 #include "gameplay/Formations.h"
@@ -38,7 +39,6 @@
 namespace ui {
 
 namespace {
-constexpr const char* TEXT_FIELDS = "textFields";
 constexpr double PANEL_OVERLAP = 5;  // units the team bars reach up under the top bar
 constexpr double VS_SHIFT = 40;      // units the "vs" piece stands left of the middle
 constexpr double BAR_SCALE = 0.8;    // of the bar backgrounds, times the UI scale
@@ -68,29 +68,12 @@ constexpr double KEEPER_X = 125, KEEPER_Y = 22;
 constexpr double NAME_HEIGHT = 0.7;  // of the label
 constexpr double STAR_ICON_GAP = 2;  // units past the label's end, and up
 
-model::UserSession* profile() {
-    return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
-}
-int userLevel() {
-    auto* user = profile();
-    return user ? user->level() : 1;
-}
-
-void registerSymbol(const char* name) {
-    auto& assets = view::AssetsManager::instance();
-    if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
-        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
-}
-
 // Puts the drawn text's left edge at x and its middle at y: a laid-out text sits inside a wider box.
 void placeInk(platform::DisplayObject& text, platform::DisplayObject& parent, double x, double y) {
     const auto b = text.getBounds(&parent);
     text.setPosition(text.x() + x - b.x, text.y() + y - (b.y + b.height / 2));
 }
 
-view::SkinnedTextfields* textFields() {
-    return view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
-}
 }  // namespace
 
 StartScreen::StartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT, bool arcadeMode,
@@ -166,9 +149,7 @@ void StartScreen::init() {
 
     displayBg("bgPattern", "MessageBg", false);
 
-    TopMenuBar::instance();
-    TopBar* top = TopMenuBar::topBar();
-    const double barBottom = top && top->hBg ? top->hBg->height() : 0;
+    const double barBottom = topBarBottom();
 
     auto teams = createTeamsPanel();
     teams->setX(std::trunc((_swidth - teams->width()) / 2));
@@ -189,12 +170,8 @@ void StartScreen::init() {
 
     auto place = [&](std::unique_ptr<platform::Sprite> page, double scale, double drop) {
         page->setScale(page->scaleX() * scale);
-        page->setTouchable(false);
         page->setY(std::trunc((pageArea - (page->height() + buttonsHeight)) / 2) + drop);
-        // The pager puts each page at the start of its slot: centre it from there, by its ink.
-        auto* raw = _dataScroller->addChildTouchable(std::move(page));
-        const auto b = raw->getBounds(_dataScroller);
-        raw->setX(raw->x() + std::trunc((_swidth - b.width) / 2) - (b.x - raw->x()));
+        addCentredPage(*_dataScroller, std::move(page));
     };
     if (!isNetwork())
         if (auto objectives = createDataChallenges())
@@ -226,6 +203,14 @@ void StartScreen::init() {
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createTeamsPanel() {
+    return teamsPanel(_swidth, 1, [this](platform::Image& bg, platform::Sprite& panel, bool right) {
+        if (const model::UserTeamData* team = right ? _rightT : _leftT)
+            createTeamColorBg(bg, panel, *team, TEAM_COLOR_SUFFIX, right);
+    });
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::teamsPanel(double width, double rightBarWider,
+                                                          const BarFill& fill) {
     auto& assets = view::AssetsManager::instance();
     const double s = view::AssetsManager::scale;
     auto panel = std::make_unique<platform::Sprite>();
@@ -234,9 +219,7 @@ std::unique_ptr<platform::Sprite> StartScreen::createTeamsPanel() {
     left->setScale(BAR_SCALE * s);
     auto right = assets.createImage("teamNameBg");
     right->setScale(BAR_SCALE * s);
-    right->setScaleX(-right->scaleX());
-    const double barW = left->width(), barH = left->height();
-    const double panelW = _swidth;
+    right->setScaleX(-right->scaleX() * rightBarWider);
 
     auto centre = std::make_unique<platform::Sprite>();
     auto* plate = centre->addChild(assets.createImage("teamBg"));
@@ -245,23 +228,29 @@ std::unique_ptr<platform::Sprite> StartScreen::createTeamsPanel() {
     vs->setPosition((plate->width() - vs->width()) / 2 + vs->pivotX(),
                     (plate->height() - vs->height()) / 2 + vs->pivotY());
     centre->setScale(s);
-    centre->setPosition(std::trunc(panelW / 2 - VS_SHIFT * s - centre->width() / 2), 0);
+    centre->setPosition(std::trunc(width / 2 - VS_SHIFT * s - centre->width() / 2), 0);
     const double rowY = std::trunc(centre->height() * 0.45);
 
     left->setPosition(0, rowY);
-    right->setPosition(panelW, rowY);
+    right->setPosition(width, rowY);
     platform::Image* l = panel->addChild(std::move(left));
     platform::Image* r = panel->addChild(std::move(right));
     panel->addChild(std::move(centre));
-    (void)barW;
-    (void)barH;
-    if (_leftT) createTeamColorBg(*l, *panel, *_leftT);
-    if (_rightT) createTeamColorBg(*r, *panel, *_rightT, TEAM_COLOR_SUFFIX, true);
+    if (fill) {
+        fill(*l, *panel, false);
+        fill(*r, *panel, true);
+    }
     return panel;
 }
 
 void StartScreen::createTeamColorBg(platform::Image& bg, platform::Sprite& container,
                                     const model::UserTeamData& team, const std::string& suffix, bool right) {
+    teamColorBg(bg, container, team, suffix, right, 1);
+}
+
+void StartScreen::teamColorBg(platform::Image& bg, platform::Sprite& container,
+                              const model::UserTeamData& team, const std::string& suffix, bool right,
+                              double badgeScale) {
     auto& assets = view::AssetsManager::instance();
     const double s = view::AssetsManager::scale;
     const double bgW = bg.width(), bgH = bg.height();
@@ -280,8 +269,8 @@ void StartScreen::createTeamColorBg(platform::Image& bg, platform::Sprite& conta
     if (assets.isRegistered(team.id() + "_badge")) {
         auto badge = assets.createImage(team.id() + "_badge");
         // A crest taller than the bar is fitted to it.
-        badge->setScale(s);
-        if (badge->height() > bgH) badge->setScale(s * bgH / badge->height());
+        badge->setScale(badgeScale * s);
+        if (badge->height() > bgH) badge->setScale(badge->scaleX() * bgH / badge->height());
         const double badgeScale = badge->scaleX();
         badgeW = badge->width();
         const double bx = right ? barX + barW - BADGE_MARGIN - badgeW : barX + BADGE_MARGIN;
@@ -544,6 +533,15 @@ std::unique_ptr<platform::Sprite> StartScreen::fieldsPage(const model::UserTeamD
     return page;
 }
 
+platform::DisplayObject* StartScreen::addCentredPage(HScroller& pager,
+                                                     std::unique_ptr<platform::Sprite> page) {
+    // The pager puts each page at the start of its slot: centre it from there, by its ink.
+    platform::Sprite* raw = pager.addChildTouchable(std::move(page));
+    const auto b = raw->getBounds(&pager);
+    raw->setX(raw->x() + std::trunc((pager.pageWidth() - b.width) / 2) - (b.x - raw->x()));
+    return raw;
+}
+
 std::unique_ptr<platform::Sprite> StartScreen::createTopBg(const std::string& assetName) {
     return topStrip(assetName);
 }
@@ -562,12 +560,57 @@ std::unique_ptr<platform::Sprite> StartScreen::topStrip(const std::string& asset
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {
+    auto panel = makeButtonsPanel(
+        _swidth, _sheight, myTeamUnlocked(), [this] { report(START_CLICKED); },
+        [this] { report(MY_TEAM_CLICKED); }, &_play, &_myTeam);
+    panel->setY(_sheight);
+    platform::Tweener::to(panel.get(), SLIDE_IN_S, {{"y", 0}}, {.ease = platform::Ease::QuartOut});
+    return panel;
+}
+
+Button* StartScreen::makeMyTeamButton(platform::Sprite& panel, bool unlocked, std::function<void()> onClick) {
+    Button* team = nullptr;
+    if (!unlocked) {
+        auto* disabled = view::AssetsManager::instance().getSkinnedObjectAs<SkinnedDisabledTextFields>(
+            SkinnedDisabledTextFields::NAME);
+        team = panel.addChild(Button::createButton(
+            "buttonDisabled", true, disabled ? disabled->_disabledButtontf : nullptr, 0, -SUBLINE_RAISE));
+        team->setText(kw::_(MY_TEAM_TEXT));
+        const double bw = team->width(), bh = team->height();
+        if (disabled)
+            if (auto sub =
+                    fitText(disabled->_subtitleTf, kw::K_(UNLOCK_TEXT, MY_TEAM_LEVEL), bw * 0.9, bh * 0.3)) {
+                sub->setPosition(bw * 0.05, bh * 0.52);
+                sub->setTouchable(false);
+                team->addChild(std::move(sub));
+            }
+        team->setScale(DISABLED_SCALE);
+    } else {
+        team = panel.addChild(Button::createButton("buttonBlue"));
+        team->setText(kw::_(MY_TEAM_TEXT));
+        team->addEventListener(Button::EVENT_CLICK, [onClick = std::move(onClick)](platform::Event&) {
+            if (onClick) onClick();
+        });
+    }
+    return team;
+}
+
+double StartScreen::topBarBottom() {
+    TopMenuBar::instance();
+    TopBar* top = TopMenuBar::topBar();
+    return top && top->hBg ? top->hBg->height() : 0;
+}
+
+std::unique_ptr<platform::Sprite> StartScreen::makeButtonsPanel(double width, double height,
+                                                                bool myTeamUnlocked,
+                                                                std::function<void()> play,
+                                                                std::function<void()> myTeam,
+                                                                Button** playOut, Button** myTeamOut) {
     auto& assets = view::AssetsManager::instance();
     const double s = view::AssetsManager::scale;
-    const double W = _swidth / s, H = _sheight / s;
+    const double W = width / s, H = height / s;
     auto panel = std::make_unique<platform::Sprite>();
     panel->setScale(s);
-    _btnsContainer = panel.get();
 
     auto* rightBg = panel->addChild(assets.createImage("buttonRightBg"));
     rightBg->setScale(2);
@@ -577,38 +620,19 @@ std::unique_ptr<platform::Sprite> StartScreen::createBtnsPanel() {
     leftBg->setScaleX(-2);
     leftBg->setPosition(leftBg->width() - 20, H - leftBg->height() + 10);
 
-    _play = panel->addChild(Button::createButton("buttonGreen"));
-    _play->setText(kw::_(PLAY_TEXT));
-    _play->setPosition(rightBg->x() + (rightBg->width() - 20 - _play->width()) / 2,
-                       rightBg->y() + (rightBg->height() - 10 - _play->height()) / 2);
-    _play->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { report(START_CLICKED); });
-
-    if (!myTeamUnlocked()) {
-        auto* disabled =
-            assets.getSkinnedObjectAs<SkinnedDisabledTextFields>(SkinnedDisabledTextFields::NAME);
-        _myTeam = panel->addChild(Button::createButton(
-            "buttonDisabled", true, disabled ? disabled->_disabledButtontf : nullptr, 0, -SUBLINE_RAISE));
-        _myTeam->setText(kw::_(MY_TEAM_TEXT));
-        const double bw = _myTeam->width(), bh = _myTeam->height();
-        if (disabled)
-            if (auto sub =
-                    fitText(disabled->_subtitleTf, kw::K_(UNLOCK_TEXT, MY_TEAM_LEVEL), bw * 0.9, bh * 0.3)) {
-                sub->setPosition(bw * 0.05, bh * 0.52);
-                sub->setTouchable(false);
-                _myTeam->addChild(std::move(sub));
-            }
-        _myTeam->setScale(DISABLED_SCALE);
-    } else {
-        _myTeam = panel->addChild(Button::createButton("buttonBlue"));
-        _myTeam->setText(kw::_(MY_TEAM_TEXT));
-        _myTeam->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { report(MY_TEAM_CLICKED); });
-    }
+    Button* playButton = panel->addChild(Button::createButton("buttonGreen"));
+    playButton->setText(kw::_(PLAY_TEXT));
+    playButton->setPosition(rightBg->x() + (rightBg->width() - 20 - playButton->width()) / 2,
+                            rightBg->y() + (rightBg->height() - 10 - playButton->height()) / 2);
+    playButton->addEventListener(Button::EVENT_CLICK, [play = std::move(play)](platform::Event&) {
+        if (play) play();
+    });
+    Button* team = makeMyTeamButton(*panel, myTeamUnlocked, std::move(myTeam));
     const double left = leftBg->x() - leftBg->width();
-    _myTeam->setPosition(left + 20 + (leftBg->width() - 20 - _myTeam->width()) / 2,
-                         leftBg->y() + (leftBg->height() - 10 - _myTeam->height()) / 2);
-
-    panel->setY(_sheight);
-    platform::Tweener::to(panel.get(), SLIDE_IN_S, {{"y", 0}}, {.ease = platform::Ease::QuartOut});
+    team->setPosition(left + 20 + (leftBg->width() - 20 - team->width()) / 2,
+                      leftBg->y() + (leftBg->height() - 10 - team->height()) / 2);
+    if (playOut) *playOut = playButton;
+    if (myTeamOut) *myTeamOut = team;
     return panel;
 }
 
@@ -617,46 +641,59 @@ bool StartScreen::myTeamUnlocked() const {
 }
 
 void StartScreen::createArrows() {
-    auto& assets = view::AssetsManager::instance();
     const double s = view::AssetsManager::scale;
     const double midY = _dataScroller->y() + (_sheight - _dataScroller->y()) / 2 + ARROW_DROP * s;
-    for (bool leftSide : {true, false}) {
-        auto arrow = assets.createImage("arrowTop");
-        arrow->setScaleX(ARROW_SCALE_X * s);
-        arrow->setScaleY((leftSide ? -ARROW_SCALE_Y : ARROW_SCALE_Y) * s);
-        arrow->setRotation(std::numbers::pi / 2);
-        const double half = arrow->height() / 2;
-        arrow->setPosition(leftSide ? half : _swidth - half, midY);
-        arrow->setAlpha(0);
-        arrow->setVisible(false);
-        platform::Image* raw = addChild(std::move(arrow));
-        platform::Tweener::to(raw, ARROW_PULSE_S, {{"alpha", 0.5}}, {.repeat = -1, .yoyo = true});
-        _pulsing.push_back(raw);
-        raw->addEventListener(platform::TouchEvent::TOUCH, [this, leftSide, raw](platform::Event& e) {
-            auto* t = platform::TouchEvent::from(e);
-            if (t && t->getTouch(raw, platform::TouchPhase::Began)) arrowSlide(leftSide ? -1 : 1);
-        });
-        (leftSide ? _arrowLeft : _arrowRight) = raw;
-    }
+    std::tie(_arrowLeft, _arrowRight) = pageArrows(*this, *_dataScroller, ARROW_SCALE_X, ARROW_SCALE_Y, midY,
+                                                   _pulsing, [this] { hideArrow(); });
 }
 
-void StartScreen::arrowSlide(int direction) {
-    _dataScroller->to(_dataScroller->index + direction);
-    hideArrow();
+std::pair<platform::Image*, platform::Image*> StartScreen::pageArrows(
+    platform::Sprite& screen, HScroller& pager, double scaleX, double scaleY, double y,
+    std::vector<platform::DisplayObject*>& pulsing, std::function<void()> moved) {
+    auto& assets = view::AssetsManager::instance();
+    const double s = view::AssetsManager::scale;
+    const double width = platform::NativeStage::instance().stageWidth();
+    std::pair<platform::Image*, platform::Image*> arrows{nullptr, nullptr};
+    for (bool leftSide : {true, false}) {
+        auto arrow = assets.createImage("arrowTop");
+        arrow->setScaleX(scaleX * s);
+        arrow->setScaleY((leftSide ? -scaleY : scaleY) * s);
+        arrow->setRotation(std::numbers::pi / 2);
+        const double half = arrow->height() / 2;
+        arrow->setPosition(leftSide ? half : width - half, y);
+        arrow->setAlpha(0);
+        arrow->setVisible(false);
+        platform::Image* raw = screen.addChild(std::move(arrow));
+        platform::Tweener::to(raw, ARROW_PULSE_S, {{"alpha", 0.5}}, {.repeat = -1, .yoyo = true});
+        pulsing.push_back(raw);
+        raw->addEventListener(platform::TouchEvent::TOUCH,
+                              [&pager, leftSide, raw, moved](platform::Event& e) {
+                                  auto* t = platform::TouchEvent::from(e);
+                                  if (!t || !t->getTouch(raw, platform::TouchPhase::Began)) return;
+                                  pager.to(pager.index + (leftSide ? -1 : 1));
+                                  if (moved) moved();
+                              });
+        (leftSide ? arrows.first : arrows.second) = raw;
+    }
+    return arrows;
 }
 
 void StartScreen::hideArrow() {
-    if (!_arrowLeft || !_arrowRight || !_dataScroller) return;
-    const int index = _dataScroller->index, last = _dataScroller->pagesCount() - 1;
+    showArrows(_dataScroller, _arrowLeft, _arrowRight);
+}
+
+void StartScreen::showArrows(const HScroller* pager, platform::Image* left, platform::Image* right) {
+    if (!left || !right || !pager) return;
+    const int index = pager->index, last = pager->pagesCount() - 1;
     if (index == 0) {
-        _arrowLeft->setVisible(false);
-        _arrowRight->setVisible(true);
+        left->setVisible(false);
+        right->setVisible(true);
     } else if (index >= last) {
-        _arrowLeft->setVisible(true);
-        _arrowRight->setVisible(false);
+        left->setVisible(true);
+        right->setVisible(false);
     } else {
-        _arrowLeft->setVisible(true);
-        _arrowRight->setVisible(true);
+        left->setVisible(true);
+        right->setVisible(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,33 @@ class StartScreen : public BaseStartScreen {
     static std::unique_ptr<platform::Sprite> topStrip(const std::string& assetName);
     // Where a formation slot's label stands on the perspective pitch, from its management point.
     static std::pair<int, int> labelCorner(double manageX, double manageY);
+    // Adds the page to the pager, untouchable, and centres what it draws in the page's slot.
+    static platform::DisplayObject* addCentredPage(HScroller& pager, std::unique_ptr<platform::Sprite> page);
+    // The two team bars with the "vs" piece between them, `width` wide; `fill` dresses each bar.
+    using BarFill = std::function<void(platform::Image& bg, platform::Sprite& panel, bool right)>;
+    static std::unique_ptr<platform::Sprite> teamsPanel(double width, double rightBarWider,
+                                                        const BarFill& fill);
+    // A team's colour bar, crest (at `badgeScale` × UI scale), name and rating over its bar background.
+    static void teamColorBg(platform::Image& bg, platform::Sprite& container, const model::UserTeamData& team,
+                            const std::string& suffix, bool right, double badgeScale);
+    // Play on the right and my team on the left, for a stage `width` × `height`; a tap on an
+    // unlocked button calls its callback.
+    static std::unique_ptr<platform::Sprite> makeButtonsPanel(double width, double height,
+                                                              bool myTeamUnlocked, std::function<void()> play,
+                                                              std::function<void()> myTeam, Button** playOut,
+                                                              Button** myTeamOut);
+    // My team in `panel`: locked (a tap only sounds, the caption says from which level), else
+    // calling `onClick`.
+    static Button* makeMyTeamButton(platform::Sprite& panel, bool unlocked, std::function<void()> onClick);
+    // Where the top bar ends; the bar is made if it is not there yet.
+    static double topBarBottom();
+    // The two pulsing page arrows at height `y`, added to `screen`; a touch on one turns `pager` a
+    // page and calls `moved`. `pulsing` collects them so that their tweens can be killed.
+    static std::pair<platform::Image*, platform::Image*> pageArrows(
+        platform::Sprite& screen, HScroller& pager, double scaleX, double scaleY, double y,
+        std::vector<platform::DisplayObject*>& pulsing, std::function<void()> moved);
+    // On the first page only the right arrow shows, on the last only the left one, both between.
+    static void showArrows(const HScroller* pager, platform::Image* left, platform::Image* right);
 
     void setObjectives(const Objectives& objectives) { _objectives = objectives; }
     int level() const { return _level; }
@@ -149,7 +177,6 @@ class StartScreen : public BaseStartScreen {
 
   private:
     void createArrows();
-    void arrowSlide(int direction);
     void firstUse();
 
     int _level;
