@@ -36,6 +36,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/GameScreen.h"
 #include "ui/demo/ChromeDemo.h"
 #include "ui/demo/ScreenDemo.h"
 #include "ui/demo/WidgetsDemo.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::MultiplayerRun> multiplayer;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
+        ui::GameScreen::setDefaultLengthMs(options.matchLengthMs);
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {

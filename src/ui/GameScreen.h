@@ -95,6 +95,10 @@ class GameScreen : public Screen {
     static void setQuitTarget(Navigation target);
     static void setMyTeamTarget(Navigation target);
     static void resetLinks();
+    // A developer's shorter regular time (ms) for every match that takes the default length; 0
+    // restores the default. Lets a test play a story match through to its results in seconds.
+    static void setDefaultLengthMs(int ms);
+    static int defaultLengthMs();
     // Without a pre-match screen the intro lasts until the walk-on has played out: nobody moves
     // faster than this (pitch units a second) after the first frames, or the longest walk-on.
     static constexpr int WALK_ON_MIN_FRAMES = 60;
