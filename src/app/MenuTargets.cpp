@@ -14,6 +14,7 @@
 #include "ui/main/MenuNavigation.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/multiplayer/MainMenuRoute.h"
+#include "ui/multiplayer/NetworkGameScreen.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
 #include "ui/worldcup/WorldCupContractScreen.h"
@@ -59,8 +60,10 @@ void MenuTargets::install() {
         map->setAlternWorldID(world.worldId);
         return map;
     };
+    // A network match has no next match to go back to: its team management leads to the menu.
     destinations.isDemoMatch = [](const ui::Screen& screen) {
-        return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr;
+        return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr ||
+               dynamic_cast<const ui::NetworkGameScreen*>(&screen) != nullptr;
     };
     ui::ManageScreen::setDestinations(destinations);
 }

@@ -9,7 +9,9 @@
 #include "network/Network.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/Button.h"
 #include "ui/MultiplayerScreen.h"
+#include "ui/gamescreen/EndScreen.h"
 #include "ui/multiplayer/ClientGameScreen.h"
 #include "ui/multiplayer/ConnectionLostPopup.h"
 #include "ui/multiplayer/HostGameScreen.h"
@@ -77,10 +79,24 @@ void MultiplayerRun::frame() {
         if (_auto && _lobby->localButton()) _lobby->chooseLocalWifi();
         return;
     }
-    if (!_match || !_match->matchOver()) return;
+    if (!_match) return;
+    if (_auto) autoTap();
+    if (!_match->matchOver()) return;
     report();
-    // The results stay a moment, then the user's continue: back to the main menu.
-    if (++_resultsFrames == RESULTS_FRAMES) _match->hide();
+    if (_auto && ++_resultsFrames == RESULTS_FRAMES_LIMIT) _match->hide();
+}
+
+// The client waits for the host's play, as its user would.
+void MultiplayerRun::autoTap() {
+    if (_role == "host")
+        if (ui::StartScreen* lineUp = _match->lineUp(); lineUp && lineUp->playButton())
+            if (++_lineUpFrames == LINE_UP_FRAMES)
+                lineUp->playButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    if (_continued || !_match->matchOver()) return;
+    auto* results = dynamic_cast<ui::EndScreen*>(_match->endScreen());
+    if (!results || !results->navigationShowed() || !results->continueButton()) return;
+    _continued = true;
+    results->continueButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
 }
 
 void MultiplayerRun::report() {

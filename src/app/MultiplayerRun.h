@@ -19,7 +19,10 @@ namespace app {
 // line with its role, the final score and the match's state hash.
 class MultiplayerRun {
   public:
-    static constexpr int RESULTS_FRAMES = 120;  // the results stay this long before the exit
+    static constexpr int LINE_UP_FRAMES = 60;  // the host's line-up stays this long before play
+    // On auto, continue is tapped once the results show it; a run whose results never offer it
+    // leaves after this many frames all the same.
+    static constexpr int RESULTS_FRAMES_LIMIT = 3600;
 
     MultiplayerRun(const std::string& locale, int32_t formatVersion, bool autoPlay, int matchLengthMs,
                    std::ostream& out);
@@ -31,6 +34,8 @@ class MultiplayerRun {
 
   private:
     void frame();
+    // What the user would tap on auto: play on the host's line-up, continue on the results.
+    void autoTap();
     void report();
 
     std::unique_ptr<ui::ScreenRun> _run;
@@ -40,6 +45,8 @@ class MultiplayerRun {
     bool _finished = false;
     bool _reported = false;
     int _resultsFrames = 0;
+    int _lineUpFrames = 0;
+    bool _continued = false;
     uint64_t _frameListener = 0;
     ui::MultiplayerScreen* _lobby = nullptr;
     ui::NetworkGameScreen* _match = nullptr;

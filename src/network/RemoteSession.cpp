@@ -100,7 +100,9 @@ bool RemoteSession::receivedUnreliableMessage() {
         prepareUnreliableMsgToSend(States::PING_UPDATE_STATE);
         sendUnreliableMsg();
         ping = _unreliableMsg.readUnsignedInt();
-        pauseTimeout();
+        // A ping still on its way when the match ended must not start the watch again: the host's
+        // pings have stopped for good, and the results would be paused under a waiting title.
+        if (_currentState != States::END_OF_TIME_STATE) pauseTimeout();
     }
     return false;
 }

@@ -51,6 +51,7 @@ void ClientGameScreen::onReady() {
 
 // The host passed its intro: play starts here as if the own play had been tapped.
 void ClientGameScreen::onIntroPassed() {
+    _introPassed = true;
     if (_started) return;
     if (_startScreen) {
         Screen* start = _startScreen;
@@ -61,9 +62,18 @@ void ClientGameScreen::onIntroPassed() {
     }
 }
 
+// The own play before the host's only takes the line-up away: play starts on both devices when the
+// host's user starts it, or this device would play a match of its own meanwhile.
 void ClientGameScreen::startScreenHidden() {
     if (_started) return;
+    if (!_introPassed) {
+        if (!_hostAwaited) _hostAwaited = addWaitingTitle();
+        _waitingForHost = true;
+        return;
+    }
     _started = true;
+    _waitingForHost = false;
+    removeWaitingTitle(_hostAwaited);
     NetworkGameScreen::startScreenHidden();
 }
 
@@ -135,6 +145,7 @@ void ClientGameScreen::enterFrameHandler() {
 
 void ClientGameScreen::close() {
     _nSession->removeListenersOf(this);
+    removeWaitingTitle(_hostAwaited);
     NetworkGameScreen::close();
 }
 

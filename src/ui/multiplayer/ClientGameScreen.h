@@ -21,6 +21,8 @@ class ClientGameScreen : public NetworkGameScreen {
     unsigned playerSide() const override { return 1; }
     unsigned opponentSide() const override { return 0; }
     network::RemoteSession& remoteSession() const { return *_nSession; }
+    // The own play was tapped before the host's: the line-up is gone, play waits for the host.
+    bool waitingForHost() const { return _waitingForHost; }
 
   protected:
     void onReady() override;
@@ -43,6 +45,9 @@ class ClientGameScreen : public NetworkGameScreen {
     bool _whistleActivated = false;
     bool _halfTimeSeen = false;
     bool _started = false;
+    bool _introPassed = false;
+    bool _waitingForHost = false;
+    platform::DisplayObject* _hostAwaited = nullptr;
 };
 
 }  // namespace ui

@@ -28,6 +28,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
+#include "platform/vector/VNode.h"
+#include "ui/BaseUserInfoPanel.h"
+#include "ui/gamescreen/EndScreen.h"
+#include "ui/gamescreen/NetworkStartScreen.h"
+#include "ui/main/MenuNavigation.h"
 #include "ui/multiplayer/ConnectionLostPopup.h"
 #include "ui/multiplayer/MainMenuRoute.h"
 #include "ui/popups/GenericPopup.h"
@@ -51,6 +56,7 @@ int& lengthSlot() {
 }
 
 constexpr double BLINK_S = 0.8;
+constexpr const char* PEER_ID_SUFFIX = "_peer";
 constexpr int32_t HOME_SIDE = 0;
 
 std::unique_ptr<model::UserTeamData> profileTeam() {
@@ -108,15 +114,15 @@ NetworkGameScreen::NetworkGameScreen(std::unique_ptr<network::Session> session,
       _peerTeam(std::move(peerTeam)),
       _ownTeam(profileTeam()) {
     if (!_peerTeam) throw std::invalid_argument("a network match needs the peer's team");
+    // Art is registered by team id: a peer playing under the own team's id gets one of its own here.
+    if (_peerTeam->id() == _ownTeam->id()) _peerTeam->setId(_peerTeam->id() + PEER_ID_SUFFIX);
     // The host's team is the home side on both devices.
     _myTeam = _host ? _ownTeam.get() : _peerTeam.get();
     _otherTeam = _host ? _peerTeam.get() : _ownTeam.get();
     _lastTime = platform::NativeStage::instance().getTimer();
     _netSession->timeoutHandler().timeoutPopup().addEventListener(network::ITimeoutPopup::HIDDEN_EVENT,
                                                                   [this](platform::Event&) {
-                                                                      if (_pauseScreen)
-                                                                          removeChild(_pauseScreen);
-                                                                      _pauseScreen = nullptr;
+                                                                      removeWaitingTitle(_pauseScreen);
                                                                       hide();
                                                                   },
                                                                   {0, this});
@@ -220,8 +226,44 @@ void NetworkGameScreen::registerOtherTeam() {
                                        keeper.toColorTransform(), keeper.toColorTransform(), k->colorBody());
 }
 
+// The connection-lost popup, and what the line-up and the results draw.
 void NetworkGameScreen::loadExtraAssets() {
     GenericPopup::registerAssets();
+    EndScreen::registerAssets();
+    auto& assets = view::AssetsManager::instance();
+    if (!assets.isRegistered(BaseUserInfoPanel::NAME))
+        assets.registerSkinnedObject(std::make_unique<BaseUserInfoPanel>(), BaseUserInfoPanel::NAME);
+    for (const model::UserTeamData* team : {_myTeam, _otherTeam})
+        if (team) StartScreen::registerTeamArt(*team);
+}
+
+StartScreen* NetworkGameScreen::lineUp() const {
+    return dynamic_cast<StartScreen*>(_startScreen);
+}
+
+std::string NetworkGameScreen::myCustomTeamName() const {
+    if (!_ownsFacade) return _host ? kw::_("Me") : kw::_("Opponent");
+    auto& net = network::Network::instance();
+    return _host ? net.myName() : net.opponentName();
+}
+
+std::string NetworkGameScreen::otherCustomTeamName() const {
+    if (!_ownsFacade) return _host ? kw::_("Opponent") : kw::_("Me");
+    auto& net = network::Network::instance();
+    return _host ? net.opponentName() : net.myName();
+}
+
+// The host's team on the left on both devices.
+Screen* NetworkGameScreen::createStartScreen() {
+    return Screen::create<NetworkStartScreen>(_myTeam, _otherTeam, true, myCustomTeamName(),
+                                              otherCustomTeamName(), _level);
+}
+
+// Continue only: no objectives, rewards, retry or team management after a network match.
+Screen* NetworkGameScreen::createEndScreen() {
+    return Screen::create<EndScreen>(_stats.get(), _session.get(), _myTeam, _otherTeam, false, _level,
+                                     static_cast<int>(totalGpWon), false, false, true, _statsHome, _statsAway,
+                                     nullptr, false, static_cast<int>(playerSide()));
 }
 
 // The template's build-up waits for the session's handshake.
@@ -317,7 +359,13 @@ void NetworkGameScreen::quit() {
     hide();
 }
 
+void NetworkGameScreen::nextMatch() {
+    hide();
+}
+
+// Team management is queued before the main menu is asked for, so the full queue drops the menu.
 void NetworkGameScreen::myTeamHandler() {
+    if (Screen* manage = MenuNavigation::make(MenuNavigation::Target::TeamManagement, -1)) manage->display();
     hide();
 }
 
@@ -376,9 +424,32 @@ void NetworkGameScreen::onPeerPause() {
 }
 
 void NetworkGameScreen::onPeerResume() {
-    if (_pauseScreen) removeChild(_pauseScreen);
-    _pauseScreen = nullptr;
+    removeWaitingTitle(_pauseScreen);
     resumeGame();
+}
+
+platform::DisplayObject* NetworkGameScreen::addWaitingTitle() {
+    auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
+    if (!fields || !fields->_commonTf) return nullptr;
+    auto& stage = platform::NativeStage::instance();
+    const double s = view::AssetsManager::scale;
+    auto copy = fields->_commonTf->clone();
+    copy->setWidth(stage.stageWidth() / s);
+    copy->setHeight(stage.stageHeight() / s);
+    auto title = copy->flattenCopy(pauseTitle(), true);
+    if (!title) return nullptr;
+    title->setScale(s);
+    platform::DisplayObject* shown = addChild(std::move(title));
+    platform::Tweener::to(shown, BLINK_S, {{"alpha", 0.2}}, {.repeat = -1, .yoyo = true});
+    return shown;
+}
+
+// Its blink goes with it: the tween must not outlive the title.
+void NetworkGameScreen::removeWaitingTitle(platform::DisplayObject*& title) {
+    if (!title) return;
+    platform::Tweener::killTweensOf(title);
+    removeChild(title);
+    title = nullptr;
 }
 
 // The waiting menu while the peer is silent stops the match here; the user's own pause menu stops
@@ -393,19 +464,7 @@ Screen* NetworkGameScreen::displayPauseMenu(bool showInterface) {
     }
     _gameState = PAUSED | (_gameState & SUSPENDED);
     pause();
-    auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
-    if (fields && fields->_commonTf) {
-        auto& stage = platform::NativeStage::instance();
-        const double s = view::AssetsManager::scale;
-        auto copy = fields->_commonTf->clone();
-        copy->setWidth(stage.stageWidth() / s);
-        copy->setHeight(stage.stageHeight() / s);
-        if (auto title = copy->flattenCopy(pauseTitle(), true)) {
-            title->setScale(s);
-            _pauseScreen = addChild(std::move(title));
-            platform::Tweener::to(_pauseScreen, BLINK_S, {{"alpha", 0.2}}, {.repeat = -1, .yoyo = true});
-        }
-    }
+    _pauseScreen = addWaitingTitle();
     return nullptr;
 }
 
@@ -439,11 +498,7 @@ void NetworkGameScreen::close() {
 void NetworkGameScreen::hide() {
     close();
     setPacingPeriod(-1);
-    if (_pauseScreen) {
-        platform::Tweener::killTweensOf(_pauseScreen);
-        removeChild(_pauseScreen);
-    }
-    _pauseScreen = nullptr;
+    removeWaitingTitle(_pauseScreen);
     GameScreen::hide();
     _netSession->removeListenersOf(this);
     _netSession->timeoutHandler().timeoutPopup().removeListenersOf(this);

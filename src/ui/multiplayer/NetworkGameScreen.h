@@ -17,6 +17,8 @@ class Session;
 
 namespace ui {
 
+class StartScreen;
+
 // The common base of the two match screens of a two-device match: a fixed two-minute match without
 // rewards, each frame paced to the slower device and driving the snapshot sender, the ball's
 // authority stamp, a waiting menu while the peer is silent, every exit back to the main menu with
@@ -54,6 +56,11 @@ class NetworkGameScreen : public GameScreen {
     uint64_t stateHash() const;
     // Ends the match on this device: the main menu, the network closed.
     void hide() override;
+    // The line-up while it is shown, else null.
+    StartScreen* lineUp() const;
+    // The names the line-up is given for the home and the visitor side.
+    std::string myCustomTeamName() const;
+    std::string otherCustomTeamName() const;
 
   protected:
     // The network a role's session runs on (the facade when null), with the popup of a lost
@@ -80,6 +87,8 @@ class NetworkGameScreen : public GameScreen {
     int framePriority() const override { return 0; }
     void registerOtherTeam() override;
     void loadExtraAssets() override;
+    Screen* createStartScreen() override;
+    Screen* createEndScreen() override;
     void init() override;
     virtual void onReady();
     void startScreenHidden() override;
@@ -88,6 +97,7 @@ class NetworkGameScreen : public GameScreen {
     void replayEnded() override;
     void logStats() override;
     void quit() override;
+    void nextMatch() override;
     void myTeamHandler() override;
     void enterFrameHandler() override;
     // The template's kick-off, and the network back.
@@ -101,6 +111,9 @@ class NetworkGameScreen : public GameScreen {
     Screen* displayPauseMenu(bool showInterface = true) override;
     void resumeGame() override;
     void stopMatchLoop();
+    // The blinking "waiting for opponent..." over the match, and its removal.
+    platform::DisplayObject* addWaitingTitle();
+    void removeWaitingTitle(platform::DisplayObject*& title);
 
     std::unique_ptr<network::HostObjectsListener> _objsListener;
     std::unique_ptr<network::RemoteObjectsSetter> _objSetter;

@@ -1,6 +1,6 @@
 // The host's and the client's match screens over the in-memory link, each against a scripted peer
-// session, through a whole (shortened) match: handshake, intro, kick-offs, goals, half time, full
-// time, results and the way back to the main menu.
+// session, through a whole (shortened) match: handshake, line-up, intro, kick-offs, goals, half
+// time, full time, results and the way back to the main menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 
 #include "app/MatchRun.h"
 #include "controller/AmbientManager/Ambient.h"
+#include "model/Cache.h"
 #include "model/GameSession.h"
+#include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "network/HostSession.h"
 #include "network/HostTeam.h"
@@ -18,6 +20,11 @@
 #include "network/States.h"
 #include "network/support/MemoryLink.h"
 #include "support/ScreenRunApp.h"
+#include "ui/Button.h"
+#include "ui/HScroller.h"
+#include "ui/gamescreen/EndScreen.h"
+#include "ui/gamescreen/NetworkStartScreen.h"
+#include "ui/main/MenuNavigation.h"
 #include "ui/multiplayer/ClientGameScreen.h"
 #include "ui/multiplayer/HostGameScreen.h"
 #include "ui/multiplayer/MainMenuRoute.h"
@@ -70,6 +77,34 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     static int count(const std::vector<uint32_t>& v, uint32_t x) {
         return static_cast<int>(std::count(v.begin(), v.end(), x));
     }
+    // Multiplayer opens at level 3: the line-up has its buttons, the results their navigation.
+    static void multiplayerLevel() { model::Cache::instance().user()->setLevel(3); }
+    static void click(ui::Button* button) {
+        ASSERT_NE(button, nullptr);
+        button->dispatchEventWith(ui::Button::EVENT_CLICK);
+    }
+    // The line-up both devices show: the host's team on the left, the players and formation pages.
+    static void expectNetworkLineUp(ui::NetworkGameScreen& screen) {
+        auto* lineUp = dynamic_cast<ui::NetworkStartScreen*>(screen.lineUp());
+        ASSERT_NE(lineUp, nullptr) << "the network line-up is shown once the session is ready";
+        EXPECT_TRUE(lineUp->onRoot());
+        ASSERT_NE(lineUp->dataScroller(), nullptr);
+        EXPECT_EQ(lineUp->dataScroller()->pagesCount(), 2) << "no objectives page in a network match";
+        EXPECT_NE(lineUp->playButton(), nullptr);
+        EXPECT_NE(lineUp->myTeamButton(), nullptr);
+    }
+    // The results of a network match: continue only, the score the session ended on.
+    ui::EndScreen* expectNetworkResults(ui::NetworkGameScreen& screen) {
+        auto* results = dynamic_cast<ui::EndScreen*>(screen.endScreen());
+        EXPECT_NE(results, nullptr) << "the results show over the match";
+        if (!results) return nullptr;
+        EXPECT_TRUE(until([&] { return results->navigationShowed(); }, 1200));
+        EXPECT_NE(results->continueButton(), nullptr);
+        EXPECT_EQ(results->retryButton(), nullptr);
+        EXPECT_EQ(results->myTeamButton(), nullptr);
+        EXPECT_EQ(results->backButton(), nullptr);
+        return results;
+    }
 
     std::unique_ptr<testsupport::MemoryLink> link = std::make_unique<testsupport::MemoryLink>();
     std::unique_ptr<network::Session> peer;
@@ -101,6 +136,7 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
 
     ui::HostGameScreen* host = nullptr;
     run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
         host = ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
         host->setOwnAuto(true);
         return host;
@@ -114,6 +150,14 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     EXPECT_EQ(host->scoreUser1Name(), "ME");
     EXPECT_EQ(host->scoreUser2Name(), "OPP");
 
+    expectNetworkLineUp(*host);
+    // The line-up waits for the host's user: nothing starts on either device meanwhile.
+    frames(300);
+    EXPECT_TRUE(host->suspendNetwork());
+    EXPECT_EQ(intros, 0);
+    EXPECT_EQ(count(reliableStates(link->host()), network::States::INTRO_PASSED_STATE), 0);
+    click(host->lineUp()->playButton());
+    EXPECT_EQ(host->lineUp(), nullptr) << "play hides the line-up";
     ASSERT_TRUE(until([&] { return !host->suspendNetwork(); })) << "the host's side kicks off";
     EXPECT_EQ(intros, 1);
     ASSERT_TRUE(until([&] {
@@ -147,10 +191,15 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     EXPECT_FALSE(clientSession->paused()) << "the end cleared the client's pause";
 
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0);
-    host->hide();
+    ui::EndScreen* results = expectNetworkResults(*host);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0) << "the results wait for the user";
+    click(results->continueButton());
+    frames(30);
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1) << "continue shows the main menu once";
+    EXPECT_FALSE(link->host().hasEventListener(network::INetwork::RECEIVED_MSG))
+        << "and stops hearing the match's network";
     EXPECT_LT(ui::NetworkGameScreen::pacingPeriod(), 0);
-    frames(10);
 }
 
 TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
@@ -164,6 +213,7 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
 
     ui::ClientGameScreen* client = nullptr;
     run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
         client =
             ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
         client->setOwnAuto(true);
@@ -190,8 +240,13 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     EXPECT_EQ(client->scoreUser1Name(), "OPP");
     EXPECT_EQ(client->scoreUser2Name(), "ME");
     EXPECT_EQ(client->playerSide(), 1u);
+    expectNetworkLineUp(*client);
+    step(200);
+    EXPECT_NE(client->lineUp(), nullptr) << "the client's line-up waits for the host";
 
     h->passIntro();
+    ASSERT_TRUE(stepUntil([&] { return client->lineUp() == nullptr; }, 300))
+        << "the host's play hides the client's line-up";
     h->kickedOff();
     ASSERT_TRUE(stepUntil([&] { return !client->suspendNetwork(); })) << "the host's kick-off starts play";
     step(300);
@@ -228,9 +283,117 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     EXPECT_EQ(score[1], 0u);
     EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
 
+    // The host's pings have stopped with its frames: the results come all the same.
+    ui::EndScreen* results = expectNetworkResults(*client);
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(client->waitingForPeer());
+    click(results->continueButton());
+    frames(30);
+    EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1) << "continue shows the main menu once";
+}
+
+// The client's user taps play before the host's: the line-up goes, but nothing runs on the client
+// until the host starts, so both devices start together.
+TEST_F(NetworkMatchScreenTest, TheClientsOwnPlayWaitsForTheHostsPlay) {
+    auto hostSession = std::make_unique<network::HostSession>(HOST_ID, CLIENT_ID, &link->host());
+    network::HostSession* h = hostSession.get();
+    h->init();
+    peer = std::move(hostSession);
+    ui::ClientGameScreen* client = nullptr;
+    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
+        client =
+            ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
+        client->setOwnAuto(true);
+        return client;
+    });
+    int frame = 0;
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            if (++frame % 10 == 0 && h->initialized()) h->sendPing();
+            frames(1);
+        }
+    };
+    for (int i = 0; i < 3000 && !client->lineUp(); ++i) step(1);
+    ASSERT_NE(client->lineUp(), nullptr);
+
+    click(client->lineUp()->playButton());
+    EXPECT_EQ(client->lineUp(), nullptr);
+    EXPECT_TRUE(client->waitingForHost());
+    step(400);
+    EXPECT_FALSE(client->canPause()) << "play has not been handed over";
+    EXPECT_TRUE(client->suspendNetwork());
+    EXPECT_EQ(client->session()->timer, 0u) << "the match clock waits for the host";
+    EXPECT_EQ(count(reliableStates(link->client()), network::States::KICKED_OFF_STATE), 0);
+
+    h->passIntro();
+    for (int i = 0; i < 300 && client->waitingForHost(); ++i) step(1);
+    EXPECT_FALSE(client->waitingForHost()) << "the host's play starts the client";
+    EXPECT_TRUE(client->canPause());
+    h->kickedOff();
+    for (int i = 0; i < 600 && client->suspendNetwork(); ++i) step(1);
+    EXPECT_FALSE(client->suspendNetwork());
     client->hide();
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1);
-    frames(10);
 }
+
+}  // namespace
+
+namespace {
+
+enum class LineUpExit { BACK, MY_TEAM };
+
+class NetworkLineUpExitTest : public NetworkMatchScreenTest,
+                              public ::testing::WithParamInterface<LineUpExit> {
+  protected:
+    void resetAfter() override {
+        NetworkMatchScreenTest::resetAfter();
+        ui::MenuNavigation::reset();
+    }
+};
+
+// Both exits of the host's line-up end the match on this device: the network closed, the main menu
+// asked for once, and team management made first for my team. The peer here plays under the same
+// team id as the host, as two devices with the starting team do: each side's art keeps its own.
+TEST_P(NetworkLineUpExitTest, LeavesTheMatchForTheMainMenuOnce) {
+    int managed = 0;
+    ui::MenuNavigation::set(ui::MenuNavigation::Target::TeamManagement, [&](int) -> ui::Screen* {
+        ++managed;
+        return nullptr;
+    });
+    auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
+    client->init();
+    peer = std::move(client);
+    ui::HostGameScreen* host = nullptr;
+    std::string ownId;
+    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
+        ownId = model::Cache::instance().user()->team()->id();
+        auto sameId = model::UserTeamData::buildInitialTeam();
+        sameId->setId(ownId);
+        host = ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, std::move(sameId), SEED,
+                                                      &link->host());
+        return host;
+    });
+    ASSERT_TRUE(until([&] { return host->lineUp() != nullptr; }, 3000));
+    expectNetworkLineUp(*host);
+    EXPECT_EQ(host->myTeam()->id(), ownId);
+    EXPECT_NE(host->otherTeam()->id(), ownId) << "the two bars, badges and kits are drawn apart";
+
+    if (GetParam() == LineUpExit::BACK)
+        click(host->lineUp()->backButton());
+    else
+        click(host->lineUp()->myTeamButton());
+    frames(30);
+    EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1);
+    EXPECT_EQ(managed, GetParam() == LineUpExit::MY_TEAM ? 1 : 0);
+    EXPECT_FALSE(link->host().hasEventListener(network::INetwork::RECEIVED_MSG));
+    EXPECT_EQ(count(reliableStates(link->host()), network::States::INTRO_PASSED_STATE), 0)
+        << "the client is never told to start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, NetworkLineUpExitTest,
+                         ::testing::Values(LineUpExit::BACK, LineUpExit::MY_TEAM),
+                         [](const auto& info) { return info.param == LineUpExit::BACK ? "Back" : "MyTeam"; });
 
 }  // namespace
