@@ -36,6 +36,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/ArcadeGameScreen.h"
 #include "ui/demo/ChromeDemo.h"
 #include "ui/demo/ScreenDemo.h"
 #include "ui/demo/WidgetsDemo.h"
@@ -166,6 +167,9 @@ int main(int argc, char** argv) {
     stageOptions.arguments = options.positional;
     // The peer and the network run in real time.
     stageOptions.paced = options.multiplayer;
+
+    // A developer's short story match; the network match takes its length from MultiplayerRun.
+    if (options.matchLengthMs > 0) ui::ArcadeGameScreen::setMatchLengthMs(options.matchLengthMs);
 
     try {
         auto& stage = platform::NativeStage::create(stageOptions);

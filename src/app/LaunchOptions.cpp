@@ -147,7 +147,9 @@ const std::vector<Option>& table() {
         {"--multiplayer", nullptr, "open the multiplayer lobby and play a match against a second device",
          set(&LaunchOptions::multiplayer)},
         {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
-        {"--match-length", "MS", "with --multiplayer: a network match of MS milliseconds (both devices)",
+        {"--match-length", "MS",
+         "a shorter match of MS milliseconds: the story matches, or with --multiplayer the network match "
+         "(both devices)",
          matchLength},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},

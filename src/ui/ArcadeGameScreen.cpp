@@ -85,11 +85,23 @@ view::CachedTextField* buttonStyle() {
     auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
     return fields ? fields->_buttontf : nullptr;
 }
+int& lengthSlot() {
+    static int ms = -1;  // the session's regular time
+    return ms;
+}
 }  // namespace
+
+void ArcadeGameScreen::setMatchLengthMs(int ms) {
+    lengthSlot() = ms > 0 ? ms : -1;
+}
+
+int ArcadeGameScreen::matchLengthMs() {
+    return lengthSlot();
+}
 
 ArcadeGameScreen::ArcadeGameScreen(int level, bool leveledUp, bool, PlayerRecords loadedPDatas,
                                    bool useSpecialRules)
-    : GameScreen(level, false, nullptr, nullptr, nullptr, true, -1, true, false, false, false,
+    : GameScreen(level, false, nullptr, nullptr, nullptr, true, matchLengthMs(), true, false, false, false,
                  useSpecialRules),
       _leveledUp(leveledUp),
       _useSpecialRules(useSpecialRules),

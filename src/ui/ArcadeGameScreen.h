@@ -54,7 +54,14 @@ class ArcadeGameScreen : public GameScreen {
                               PlayerRecords loadedPDatas = {}, bool useSpecialRules = false);
     ~ArcadeGameScreen() override;
 
+    // A developer's shorter match (ms of match time) for every story match built from now on; 0 or
+    // less goes back to the session's regular time.
+    static void setMatchLengthMs(int ms);
+    static int matchLengthMs();
+
     bool showMyTeamInStartScreen() const override { return true; }
+    // The line-up or booster choice while it waits for the player, or null.
+    Screen* startScreen() const { return _startScreen; }
     virtual bool showMyTeamInEndScreen() const;
     virtual bool showContinueButton() const;
     virtual bool showObjective() const { return true; }
@@ -120,6 +127,7 @@ class ArcadeGameScreen : public GameScreen {
     // The line-up before the kick-off: with the booster choice above level 3, whose paid booster
     // this screen takes for the match.
     Screen* createStoryStartScreen();
+    Screen* createStartScreen() override { return createStoryStartScreen(); }
     // The results: retry always, my team unless the user won, continue after a win or a level-up.
     Screen* createEndScreen() override;
     // The team management of this level; the results report the choice twice, the first counts.

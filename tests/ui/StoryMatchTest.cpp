@@ -13,6 +13,7 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
@@ -45,6 +46,7 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
     void resetAfter() override {
         model::GameSession::resetForTests();
         controller::Ambient::reset();
+        ArcadeGameScreen::setMatchLengthMs(0);
     }
     ArcadeGameScreen* start(int level, bool hard = false,
                             std::optional<model::BoosterInfo> booster = std::nullopt) {
@@ -57,8 +59,13 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
         for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
         return screen;
     }
+    // The match is handed over once the player leaves its pre-match screen.
     bool handOver() {
-        for (int i = 0; i < 1500 && !screen->canPause(); ++i) frames(1);
+        for (int i = 0; i < 1500 && !screen->canPause(); ++i) {
+            testsupport::leavePreMatch(screen->startScreen());
+            frames(1);
+        }
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
         return screen->canPause();
     }
     EndingMatch* startEnding(int level) {
@@ -107,6 +114,25 @@ TEST_F(StoryMatchTest, TokensGaugeAndHelpByLevel) {
             EXPECT_GT(s->autoOffButton()->x(), s->helpButton()->x() + s->helpButton()->width())
                 << "the auto toggle sits right of the help button";
         }
+        run.reset();
+        screen = nullptr;
+    }
+}
+
+// A developer's match length holds for every story match made after it until it is set back; the
+// regular match is two minutes.
+TEST_F(StoryMatchTest, ADevelopersMatchLengthHoldsUntilItIsSetBack) {
+    struct Case {
+        int setMs;
+        int level;
+        int wantMs;
+    };
+    for (const Case& c : {Case{10000, 1, 10000}, Case{30000, 11, 30000}, Case{0, 6, 120000}}) {
+        SCOPED_TRACE(std::to_string(c.setMs) + " ms at level " + std::to_string(c.level));
+        ArcadeGameScreen::setMatchLengthMs(c.setMs);
+        ArcadeGameScreen* s = start(c.level);
+        ASSERT_NE(s->session(), nullptr);
+        EXPECT_EQ(s->session()->gameTimeout(), c.wantMs);
         run.reset();
         screen = nullptr;
     }
