@@ -36,7 +36,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/InputScript.h"
 #include "platform/stage/NativeStage.h"
-#include "ui/ArcadeGameScreen.h"
+#include "ui/GameScreen.h"
 #include "ui/demo/ChromeDemo.h"
 #include "ui/demo/ScreenDemo.h"
 #include "ui/demo/WidgetsDemo.h"
@@ -168,9 +168,6 @@ int main(int argc, char** argv) {
     // The peer and the network run in real time.
     stageOptions.paced = options.multiplayer;
 
-    // A developer's short story match; the network match takes its length from MultiplayerRun.
-    if (options.matchLengthMs > 0) ui::ArcadeGameScreen::setMatchLengthMs(options.matchLengthMs);
-
     try {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
@@ -197,6 +194,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::MultiplayerRun> multiplayer;
         std::unique_ptr<app::TeamScreensRun> teamScreens;
         std::unique_ptr<app::WorldCupRun> worldCup;
+        ui::GameScreen::setDefaultLengthMs(options.matchLengthMs);
         if (options.displayDemo) {
             displayDemo = std::make_unique<platform::DisplayDemo>();
         } else if (options.screenDemo) {

@@ -140,7 +140,8 @@ const std::vector<Option>& table() {
         {"--seed", "S", "the seed of the first simulated match; match k plays S + k", seed},
         {"--matches", "K", "simulate K matches and print their means and spreads (default 1)", matches},
         {"--level", "L", "the story level simulated, 1 to 40 (default 1)", level},
-        {"--world-cup", nullptr, "simulate world-cup teams on the cup's pitch",
+        {"--world-cup", nullptr,
+         "simulate a world-cup tie on the cup's match screen (--level: its round, 1 to 4)",
          set(&LaunchOptions::worldCup)},
         {"--world-cup-demo", nullptr, "open the world cup: team selection, draw, tournament, ties, trophies",
          set(&LaunchOptions::worldCupDemo)},
@@ -148,9 +149,7 @@ const std::vector<Option>& table() {
          set(&LaunchOptions::multiplayer)},
         {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
         {"--match-length", "MS",
-         "a shorter match of MS milliseconds: the story matches, or with --multiplayer the network match "
-         "(both devices)",
-         matchLength},
+         "a shorter match for tests: MS milliseconds of regular time (network: both devices)", matchLength},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

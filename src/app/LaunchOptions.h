@@ -46,7 +46,7 @@ struct LaunchOptions {
     bool worldCupDemo = false;
     bool multiplayer = false;  // --multiplayer: the lobby, paired with a second process on the network
     bool autoPlay = false;     // --auto: the own side plays itself
-    int matchLengthMs = 0;     // --match-length MS: shorter story and network matches; 0 for two minutes
+    int matchLengthMs = 0;     // --match-length MS: a shorter network match (tests); 0 for two minutes
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

@@ -1,5 +1,6 @@
 #include "app/SimulateRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -8,19 +9,21 @@
 #include "app/MatchRun.h"
 #include "app/SimulatedMatch.h"
 #include "kw/utils/Random.h"
+#include "model/Cache.h"
+#include "model/UserSession.h"
+#include "model/WorldCupBracket.h"
 #include "model/WorldCupTeamData.h"
 #include "platform/stage/NativeStage.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/Screen.h"
+#include "ui/worldcup/WorldCupGameScreen.h"
 
 namespace app {
 
 namespace {
 
 using StoryMatch = SimulatedMatch<ui::ArcadeGameScreen>;
-// The world-cup match screen's settings on the match template: golden goal, the cup's pitch, no
-// story rewards.
-using CupMatch = SimulatedMatch<ui::GameScreen>;
+using CupMatch = SimulatedMatch<ui::WorldCupGameScreen>;
 
 struct Moments {
     double mean = 0, spread = 0;
@@ -63,10 +66,14 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void(bool)>& fr
             const auto& teams = model::WorldCupTeamData::worldcupTeams();
             const auto n = static_cast<int64_t>(teams.size());
             const int64_t home = seed % n, visitor = (home + 1 + (seed / n) % (n - 1)) % n;
-            auto* screen = ui::Screen::create<CupMatch>(
-                seed32, l, true, teams[static_cast<size_t>(home)].get(),
-                teams[static_cast<size_t>(visitor)].get(), &model::WorldCupTeamData::worldCupField(), false,
-                -1, true, false, false, true, false);
+            // A tie as the cup plays it with the user at home: the profile's own copy of the home
+            // team in the even slot of the round, the table's team as the visitor.
+            model::UserSession* user = model::Cache::instance().user();
+            user->popuplateWorldCupTeams();
+            user->setWorldCupSelectedTeam(static_cast<int32_t>(home));
+            const int round = std::clamp(l, 1, model::WorldCupBracket::ROUNDS) - 1;
+            auto* screen = ui::Screen::create<CupMatch>(seed32, user->myWorldCupTeam(),
+                                                        teams[static_cast<size_t>(visitor)].get(), round, 0);
             finished = [screen] { return screen->finished(); };
             handedOver = [screen] { return screen->tally() != nullptr; };
             figures = [screen] { return screen->figures(); };

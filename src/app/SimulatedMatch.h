@@ -39,11 +39,14 @@ class SimulatedMatch : public Screen {
 
   protected:
     bool displayStartScreen() const override { return false; }
+    bool displayResults() const override { return false; }
     void initRandom() override { kw::RandomSeed::instance().init(_seed); }
 
     void startScreenHidden() override {
         this->_auto = true;
-        if (auto* wired = dynamic_cast<gameplay::WiredTeam*>(this->_downT.get())) wired->setAuto(true);
+        // The touch-driven side is at the top when the user's team is the visitor.
+        for (gameplay::Team* side : {this->_downT.get(), this->_upT.get()})
+            if (auto* wired = dynamic_cast<gameplay::WiredTeam*>(side)) wired->setAuto(true);
         Screen::startScreenHidden();
         if (this->_autoOnBtn) this->_autoOnBtn->setVisible(true);
         if (this->_autoOffBtn) this->_autoOffBtn->setVisible(false);

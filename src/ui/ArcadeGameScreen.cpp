@@ -85,23 +85,11 @@ view::CachedTextField* buttonStyle() {
     auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
     return fields ? fields->_buttontf : nullptr;
 }
-int& lengthSlot() {
-    static int ms = -1;  // the session's regular time
-    return ms;
-}
 }  // namespace
-
-void ArcadeGameScreen::setMatchLengthMs(int ms) {
-    lengthSlot() = ms > 0 ? ms : -1;
-}
-
-int ArcadeGameScreen::matchLengthMs() {
-    return lengthSlot();
-}
 
 ArcadeGameScreen::ArcadeGameScreen(int level, bool leveledUp, bool, PlayerRecords loadedPDatas,
                                    bool useSpecialRules)
-    : GameScreen(level, false, nullptr, nullptr, nullptr, true, matchLengthMs(), true, false, false, false,
+    : GameScreen(level, false, nullptr, nullptr, nullptr, true, -1, true, false, false, false,
                  useSpecialRules),
       _leveledUp(leveledUp),
       _useSpecialRules(useSpecialRules),
@@ -439,11 +427,11 @@ void ArcadeGameScreen::clearPreviousAtlasses() {
     auto& assets = view::AssetsManager::instance();
     if (_level >= HELPER_FROM && _level <= HELPER_TO) AdvancedControlPanel::registerAssets();
     GenericPopup::registerAssets();
-    registerThirdHalfPopupAssets();
+    if (displayResults()) registerThirdHalfPopupAssets();
     if (!assets.isRegistered("helpButton"))
         assets.registerDisplayObject(platform::SymbolLibrary::create("helpButton"), "helpButton");
     view::MatchArt::registerBoosters();
-    if (_level > BOOSTER_CHOICE_ABOVE) BoosterStartScreen::registerAssets();
+    if (_level > BOOSTER_CHOICE_ABOVE && displayStartScreen()) BoosterStartScreen::registerAssets();
 }
 
 void ArcadeGameScreen::registerThirdHalfPopupAssets() {
@@ -479,9 +467,15 @@ void ArcadeGameScreen::loadExtraAssets() {
         arrow->setScale(ARROW_SCALE);
         assets.registerDisplayObject(std::move(arrow), "arrow");
     }
-    EndScreen::registerAssets();
-    for (const model::UserTeamData* team : {myTeam(), otherTeam()})
-        if (team) StartScreen::registerTeamArt(*team);
+    // The line-up pages and the results are screens of their own around the match: a match that
+    // opens neither draws none of their art.
+    if (displayResults())
+        EndScreen::registerAssets();
+    else if (displayStartScreen())
+        StartScreen::registerAssets();
+    if (displayStartScreen() || displayResults())
+        for (const model::UserTeamData* team : {myTeam(), otherTeam()})
+            if (team) StartScreen::registerTeamArt(*team);
 }
 
 // --- the end ---

@@ -54,11 +54,6 @@ class ArcadeGameScreen : public GameScreen {
                               PlayerRecords loadedPDatas = {}, bool useSpecialRules = false);
     ~ArcadeGameScreen() override;
 
-    // A developer's shorter match (ms of match time) for every story match built from now on; 0 or
-    // less goes back to the session's regular time.
-    static void setMatchLengthMs(int ms);
-    static int matchLengthMs();
-
     bool showMyTeamInStartScreen() const override { return true; }
     // The line-up or booster choice while it waits for the player, or null.
     Screen* startScreen() const { return _startScreen; }

@@ -128,6 +128,11 @@ view::CachedTextField* buttonStyle() {
 platform::Sound* sound(const std::string& id) {
     return kw::SoundManager::exists() ? view::SoundTable::audio(id) : nullptr;
 }
+int& defaultLengthSlot() {
+    static int ms = 0;
+    return ms;
+}
+
 }  // namespace
 
 std::vector<const model::PlayerData*> GameScreen::fieldRecords(const model::UserTeamData& team, int count) {
@@ -212,6 +217,14 @@ void GameScreen::setMyTeamTarget(Navigation target) {
     myTeamTarget() = std::move(target);
 }
 
+void GameScreen::setDefaultLengthMs(int ms) {
+    defaultLengthSlot() = ms > 0 ? ms : 0;
+}
+
+int GameScreen::defaultLengthMs() {
+    return defaultLengthSlot();
+}
+
 void GameScreen::resetLinks() {
     endScreenFactory() = nullptr;
     quitTarget() = nullptr;
@@ -226,6 +239,7 @@ GameScreen::~GameScreen() {
 void GameScreen::construct() {
     if (_constructed) return;
     _constructed = true;
+    if (_gameTimeout < 0 && defaultLengthMs() > 0) _gameTimeout = defaultLengthMs();
     _session = createGameSession(_level, _goldenGoal, _rewardGp, _gameTimeout, _hasHalfTime, _finishOnGoal,
                                  _useSpecial);
     prepareMessages();

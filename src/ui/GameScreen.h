@@ -95,6 +95,10 @@ class GameScreen : public Screen {
     static void setQuitTarget(Navigation target);
     static void setMyTeamTarget(Navigation target);
     static void resetLinks();
+    // A developer's shorter regular time (ms) for every match that takes the default length; 0
+    // restores the default. Lets a test play a story match through to its results in seconds.
+    static void setDefaultLengthMs(int ms);
+    static int defaultLengthMs();
     // Without a pre-match screen the intro lasts until the walk-on has played out: nobody moves
     // faster than this (pitch units a second) after the first frames, or the longest walk-on.
     static constexpr int WALK_ON_MIN_FRAMES = 60;
@@ -175,6 +179,9 @@ class GameScreen : public Screen {
     virtual std::string scoreUser2Name() const;
     virtual double groundScale() const { return 0.65; }
     virtual bool displayStartScreen() const { return true; }
+    // False for a match that stops at its final whistle: it loads no art of the results or of what
+    // they lead to.
+    virtual bool displayResults() const { return true; }
     virtual unsigned playerSide() const { return 0; }
     virtual unsigned opponentSide() const { return 1; }
     virtual int playersCount() const { return 4; }

@@ -567,8 +567,9 @@ TEST(Executable, AStoryMatchRunsFromTheLineUpToTheResults) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "results.png";
     std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-results-input.txt";
-    auto r = run("--headless --match 1 --frames 11500 --input " + script + " --data-dir " +
-                 dir.path().string() + " --screenshot " + shot.string());
+    // Ten seconds of regular time keep the whole road short, in the sanitizer build too.
+    auto r = run("--headless --match 1 --match-length 10000 --frames 3000 --input " + script +
+                 " --data-dir " + dir.path().string() + " --screenshot " + shot.string());
     ASSERT_EQ(r.status, 0) << r.out;
     std::string err;
     auto bmp = platform::ImageCodec::read(shot, &err);
@@ -686,8 +687,9 @@ TEST(Executable, ARobotStepPlaysHeadlessFromTheLineUpToItsResults) {
     testsupport::TempDir dir;
     auto shot = dir.path() / "special.png";
     std::string script = std::string(TARVOLO_TEST_DIR) + "/app/match-results-input.txt";
-    auto r = run("--headless --special-match 7 --frames 11500 --input " + script + " --data-dir " +
-                 dir.path().string() + " --screenshot " + shot.string());
+    // Ten seconds of regular time keep the whole road short, in the sanitizer build too.
+    auto r = run("--headless --special-match 7 --match-length 10000 --frames 3000 --input " + script +
+                 " --data-dir " + dir.path().string() + " --screenshot " + shot.string());
     ASSERT_EQ(r.status, 0) << r.out;
     std::string err;
     auto bmp = platform::ImageCodec::read(shot, &err);

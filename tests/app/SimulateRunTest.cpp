@@ -46,9 +46,9 @@ TEST(SimulateGolden, SeededMatchesEndWithTheirKnownState) {
     };
     const Row rows[] = {
         {1, 1, false, "9d46c36a23be1511"},
-        {2, 12, false, "f7421e826578b4fb"},
+        {2, 12, false, "3abf106916508f52"},
         {3, 35, false, "c65eabeb1448e4a3"},
-        {4, 1, true, "46254d02aa2ba822"},
+        {4, 1, true, "9aa209cc190a97ec"},
     };
     for (const Row& row : rows) {
         std::string args = "--seed " + std::to_string(row.seed) + " --level " + std::to_string(row.level) +

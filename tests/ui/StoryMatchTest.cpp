@@ -46,7 +46,7 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
     void resetAfter() override {
         model::GameSession::resetForTests();
         controller::Ambient::reset();
-        ArcadeGameScreen::setMatchLengthMs(0);
+        GameScreen::setDefaultLengthMs(0);
     }
     ArcadeGameScreen* start(int level, bool hard = false,
                             std::optional<model::BoosterInfo> booster = std::nullopt) {
@@ -129,7 +129,7 @@ TEST_F(StoryMatchTest, ADevelopersMatchLengthHoldsUntilItIsSetBack) {
     };
     for (const Case& c : {Case{10000, 1, 10000}, Case{30000, 11, 30000}, Case{0, 6, 120000}}) {
         SCOPED_TRACE(std::to_string(c.setMs) + " ms at level " + std::to_string(c.level));
-        ArcadeGameScreen::setMatchLengthMs(c.setMs);
+        GameScreen::setDefaultLengthMs(c.setMs);
         ArcadeGameScreen* s = start(c.level);
         ASSERT_NE(s->session(), nullptr);
         EXPECT_EQ(s->session()->gameTimeout(), c.wantMs);
