@@ -6,10 +6,6 @@ namespace app {
 
 MatchRunScreen::MatchRunScreen(int level, Leave leave) : ArcadeGameScreen(level), _leave(std::move(leave)) {}
 
-ui::Screen* MatchRunScreen::createStartScreen() {
-    return createStoryStartScreen();
-}
-
 void MatchRunScreen::nextMatch() {
     Screen::create<MatchRunScreen>(level(), _leave)->display();
 }

@@ -6,8 +6,7 @@
 
 namespace app {
 
-// The story match of the --match entry: the line-up (with the booster choice above level 3) before
-// the kick-off and the story match's results after the final whistle, with retry playing the level again.
+// The story match of the --match entry, with its line-up and results, retry playing the level again.
 // Quit, continue and my team go to `leave`.
 class MatchRunScreen : public ui::ArcadeGameScreen {
   public:
@@ -15,10 +14,7 @@ class MatchRunScreen : public ui::ArcadeGameScreen {
 
     MatchRunScreen(int level, Leave leave);
 
-    ui::Screen* startScreen() const { return _startScreen; }
-
   protected:
-    ui::Screen* createStartScreen() override;
     void nextMatch() override;
     void quit() override;
     void myTeamHandler() override;

@@ -57,6 +57,8 @@ class ArcadeGameScreen : public GameScreen {
     ~ArcadeGameScreen() override;
 
     bool showMyTeamInStartScreen() const override { return true; }
+    // The line-up or booster choice while it waits for the player, or null.
+    Screen* startScreen() const { return _startScreen; }
     virtual bool showMyTeamInEndScreen() const;
     virtual bool showContinueButton() const;
     virtual bool showObjective() const { return true; }
@@ -129,6 +131,7 @@ class ArcadeGameScreen : public GameScreen {
     // The booster choice, whose booster this screen takes for the match; a robot step forces its
     // mission's objectives.
     Screen* createBoosterStartScreen(const model::Mission* forceUseMission, int step, bool isBonusWorld);
+    Screen* createStartScreen() override { return createStoryStartScreen(); }
     // The results: retry always, my team unless the user won, continue after a win or a level-up.
     Screen* createEndScreen() override;
     // The team management of this level; the results report the choice twice, the first counts.

@@ -767,3 +767,58 @@ TEST(Executable, ARobotStepPlaysHeadlessFromTheLineUpToItsResults) {
     EXPECT_NE(r.out.find("--special-match needs a robot-world step from 1 to 20"), std::string::npos)
         << r.out;
 }
+
+// The career from the main menu, as a player plays it on a fresh profile with a short match: play
+// leads into level 1, its line-up, the match and its results, whose back button leads to the story
+// map; the profile on disk counts the match. A briefing's Play leads to the same line-up.
+TEST(Executable, FromTheMainMenuIntoLevelOneAndBackToTheMapWithTheMatchCounted) {
+    testsupport::TempDir dir;
+    // Pale sky blue: the story map's sky, which no pitch, menu or results screen shows much of.
+    auto sky = [](const platform::BitmapData& bmp) {
+        int n = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                uint32_t c = rgbAt(bmp, x, y);
+                int R = (c >> 16) & 0xff, G = (c >> 8) & 0xff, B = c & 0xff;
+                n += B > 225 && G > 205 && R > 170 && R < B - 8;
+            }
+        return n;
+    };
+    auto map = dir.path() / "map.png";
+    std::string script = std::string(TARVOLO_TEST_DIR) + "/app/menu-story-match-input.txt";
+    auto r = run("--headless --match-length 10000 --frames 2170 --input " + script + " --data-dir " +
+                 dir.path().string() + " --screenshot " + map.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(dir.path() / "user.json");
+    auto saved = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(saved.contains("user")) << saved.dump();
+    const auto& user = saved["user"];
+    EXPECT_EQ(user["game_played"], 1);
+    EXPECT_EQ(user["story_game_played"], 1);
+    EXPECT_EQ(user["level"], 1) << "a level score is no level-up";
+    std::string err;
+    auto bmp = platform::ImageCodec::read(map, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
+    EXPECT_GT(sky(bmp), 200000) << "the story map shows";
+
+    // The briefing's road: --map, step 1, Play, and the match waits on its line-up.
+    testsupport::TempDir data;
+    auto lineUp = dir.path() / "line-up.png";
+    script = std::string(TARVOLO_TEST_DIR) + "/app/briefing-line-up-input.txt";
+    r = run("--headless --map --frames 440 --input " + script + " --data-dir " + data.path().string() +
+            " --screenshot " + lineUp.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    bmp = platform::ImageCodec::read(lineUp, &err);
+    ASSERT_EQ(bmp.width(), 960) << err;
+    EXPECT_EQ(magentaPixels(bmp), 0) << "no art is missing";
+    EXPECT_LT(sky(bmp), 20000) << "the map has gone";
+    // The red "vs" piece between the two team bars at the top centre.
+    int vs = 0;
+    for (int y = 100; y < 190; ++y)
+        for (int x = 380; x < 500; ++x) {
+            uint32_t c = rgbAt(bmp, x, y);
+            vs += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 110 && (c & 0xff) < 110;
+        }
+    EXPECT_GT(vs, 3000) << "the line-up's team bars";
+}

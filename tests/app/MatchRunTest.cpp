@@ -34,6 +34,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/HeadlessApp.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/gamescreen/ScorePanel.h"
@@ -116,6 +117,17 @@ class MatchRunTest : public testsupport::ScreenRunApp {
     }
     // The screen's kick-off is under way once the intro has handed over.
     bool handedOver() { return probe && probe->canPause(); }
+    // The player leaves the line-up, and the intro hands over.
+    bool handOver(int limit) {
+        const bool handed = until(
+            [&] {
+                testsupport::leavePreMatch(probe->startScreen());
+                return handedOver();
+            },
+            limit);
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
+        return handed;
+    }
     bool kickedOff() { return probe && probe->gameState() == GameScreen::PLAYING; }
 
     std::unique_ptr<app::MatchRun> run;
@@ -212,12 +224,14 @@ TEST_F(MatchRunTest, WalksOnHandsOverAndTheUsersTapStartsTheKickOff) {
     const double W = probe->ground()->fieldWidth;
     for (auto* p : probe->downTeam()->players())
         EXPECT_GT(p->position().x, W - 50) << "from the right touchline";
-    int64_t from = stage().clock().frameCount();
-    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 10));
-    EXPECT_LT(stage().clock().frameCount() - from, GameScreen::WALK_ON_MAX_FRAMES)
-        << "everybody came to rest";
+    // The sides walk on under the line-up, which waits for the player.
+    ASSERT_NE(probe->startScreen(), nullptr);
+    frames(GameScreen::WALK_ON_MAX_FRAMES);
+    EXPECT_FALSE(handedOver());
+    EXPECT_EQ(probe->kickOffs, 0);
     for (gameplay::Team* t : {probe->upTeam(), probe->downTeam()})
-        for (auto* p : t->players()) EXPECT_LT(p->position().x, W - 50);
+        for (auto* p : t->players()) EXPECT_LT(p->position().x, W - 50) << "everybody came to rest";
+    ASSERT_TRUE(handOver(10));
 
     // The hand-over: controls and score show, the home side kicks off, the visitors wait.
     EXPECT_EQ(probe->kickOffs, 1);
@@ -252,7 +266,7 @@ TEST_F(MatchRunTest, WalksOnHandsOverAndTheUsersTapStartsTheKickOff) {
 
 TEST_F(MatchRunTest, AFrameRunsItsStepsInOrder) {
     start(1);
-    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 130));
+    ASSERT_TRUE(handOver(GameScreen::WALK_ON_MAX_FRAMES + 130));
     probe->record = true;
     frames(1);
     EXPECT_EQ(probe->steps, (std::vector<std::string>{"controls", "recorder", "whistle", "ground", "up",
@@ -273,7 +287,7 @@ TEST_F(MatchRunTest, AFrameRunsItsStepsInOrder) {
 
 TEST_F(MatchRunTest, TheAutoToggleHandsTheSideToTheAIWhichKicksOff) {
     start(1);
-    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 130));
+    ASSERT_TRUE(handOver(GameScreen::WALK_ON_MAX_FRAMES + 130));
     auto* off = probe->autoOffButton();
     ASSERT_TRUE(off);
     auto b = off->getBounds(&platform::DisplayFramework::instance().stage());
@@ -296,7 +310,7 @@ TEST_F(MatchRunTest, TheAutoToggleHandsTheSideToTheAIWhichKicksOff) {
 
 TEST_F(MatchRunTest, AGoalIsReplayedWithThePitchStillAndATouchEndsIt) {
     start(1);
-    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 130));
+    ASSERT_TRUE(handOver(GameScreen::WALK_ON_MAX_FRAMES + 130));
     tapWhenTheKickerIsOnTheSpot();
     ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
     frames(30);
@@ -424,7 +438,7 @@ TEST_F(MatchRunTest, AnnouncementsLayTheirWordsOutAndCallBackAfterTheirTime) {
 // Half time and the final whistle, the match clock moved on by hand.
 TEST_F(MatchRunTest, HalfTimeChangesEndsAndTheFinalWhistleAnnouncesTheResult) {
     start(1);
-    ASSERT_TRUE(until([&] { return handedOver(); }, GameScreen::WALK_ON_MAX_FRAMES + 130));
+    ASSERT_TRUE(handOver(GameScreen::WALK_ON_MAX_FRAMES + 130));
     tapWhenTheKickerIsOnTheSpot();
     ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
     auto* session = probe->session();

@@ -17,6 +17,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/storage/LocalStore.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
@@ -66,7 +67,13 @@ class PauseMenuTest : public testsupport::ScreenRunApp {
         });
         for (int i = 0; i < 300 && !(match->assetsRegistered() && match->downTeam()); ++i) frames(1);
         if (handOver)
-            for (int i = 0; i < 1500 && !match->canPause(); ++i) frames(1);
+            for (int i = 0; i < 1500 && !match->canPause(); ++i) {
+                testsupport::leavePreMatch(match->startScreen());
+                frames(1);
+            }
+        if (handOver) frames(testsupport::PRE_MATCH_FADE_FRAMES);
+        // The score panel, which pauses when tapped, slides in from above the stage.
+        for (int i = 0; handOver && i < 120 && match->scorePanel()->y() < 0; ++i) frames(1);
         return match;
     }
     model::UserSession& user() { return *model::Cache::instance().user(); }

@@ -27,7 +27,9 @@
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VNode.h"
 #include "support/HeadlessApp.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
+#include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
@@ -35,8 +37,11 @@
 #include "ui/RatingScreen.h"
 #include "ui/Slider.h"
 #include "ui/TopMenuBar.h"
+#include "ui/TutorialGameScreen.h"
 #include "ui/arcade/MapSlider.h"
 #include "ui/arcade/SideNotifMenu.h"
+#include "ui/gamescreen/BoosterStartScreen.h"
+#include "ui/gamescreen/StartScreen.h"
 #include "ui/ingame/LevelUp.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
@@ -323,6 +328,60 @@ TEST_F(StoryMapTest, BriefingPagesAndPlay) {
     frames(15);
     EXPECT_FALSE(map->objectiveDisplayed()) << "closing the briefing leaves the map";
     EXPECT_TRUE(map->onRoot());
+}
+
+// The briefing's Play leads to the match of its step through the pre-match screen a story match
+// shows at that level, and the match kicks off only once the player leaves it.
+TEST_F(StoryMapTest, ThePlayOfABriefingShowsTheLevelsPreMatchScreenFirst) {
+    UserSession& u = profile();
+    struct Case {
+        unsigned userLevel;
+        int step;
+        bool boosters;  // the booster choice, else the line-up
+        bool tutorial;
+        bool firstUse;  // the line-up that only asks for a touch
+    };
+    const Case cases[] = {
+        {1, 1, false, true, true},
+        {4, 3, false, true, false},
+        {5, 4, true, true, false},
+        {7, 6, true, false, false},
+    };
+    ArcadeScreen* map = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step) + " at level " + std::to_string(c.userLevel));
+        u.setLevel(c.userLevel);
+        map = map ? reopen(-1) : open();
+        ASSERT_NE(map, nullptr);
+        map->levelTouch(c.step - 1);
+        frames(3);
+        ASSERT_NE(briefing(), nullptr);
+        briefing()->play();
+        ui::ArcadeGameScreen* match = nullptr;
+        for (int i = 0; i < 600 && !(match && match->startScreen()); ++i) {
+            frames(1);
+            match = current<ui::ArcadeGameScreen>();
+        }
+        ASSERT_NE(match, nullptr);
+        ASSERT_NE(match->startScreen(), nullptr);
+        EXPECT_EQ(match->level(), c.step);
+        EXPECT_EQ(dynamic_cast<ui::TutorialGameScreen*>(match) != nullptr, c.tutorial);
+        ui::Screen* start = match->startScreen();
+        EXPECT_TRUE(start->onRoot());
+        EXPECT_EQ(dynamic_cast<ui::BoosterStartScreen*>(start) != nullptr, c.boosters);
+        auto* lineUp = dynamic_cast<ui::StartScreen*>(start);
+        EXPECT_EQ(lineUp != nullptr, !c.boosters);
+        if (lineUp) {
+            ASSERT_NE(lineUp->buttonsPanel(), nullptr);
+            EXPECT_EQ(lineUp->buttonsPanel()->visible(), !c.firstUse) << "play, or a touch anywhere";
+        }
+        frames(60);
+        EXPECT_FALSE(match->canPause()) << "the sides wait for the player's choice";
+        ASSERT_TRUE(testsupport::leavePreMatch(start));
+        for (int i = 0; i < 60 && !match->canPause(); ++i) frames(1);
+        EXPECT_TRUE(match->canPause()) << "play hands the match over";
+        EXPECT_EQ(match->startScreen(), nullptr);
+    }
 }
 
 TEST_F(StoryMapTest, MapScreenshot) {

@@ -14,6 +14,7 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
@@ -47,6 +48,7 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
     void resetAfter() override {
         model::GameSession::resetForTests();
         controller::Ambient::reset();
+        GameScreen::setDefaultLengthMs(0);
     }
     ArcadeGameScreen* start(int level, bool hard = false,
                             std::optional<model::BoosterInfo> booster = std::nullopt) {
@@ -59,8 +61,13 @@ class StoryMatchTest : public testsupport::ScreenRunApp {
         for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
         return screen;
     }
+    // The match is handed over once the player leaves its pre-match screen.
     bool handOver() {
-        for (int i = 0; i < 1500 && !screen->canPause(); ++i) frames(1);
+        for (int i = 0; i < 1500 && !screen->canPause(); ++i) {
+            testsupport::leavePreMatch(screen->startScreen());
+            frames(1);
+        }
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
         return screen->canPause();
     }
     EndingMatch* startEnding(int level) {
@@ -116,6 +123,25 @@ TEST_F(StoryMatchTest, TokensGaugeAndHelpByLevel) {
             EXPECT_NEAR(b.x, corner, 1);
             EXPECT_NEAR(b.y, corner, 1);
         }
+        run.reset();
+        screen = nullptr;
+    }
+}
+
+// A developer's match length holds for every story match made after it until it is set back; the
+// regular match is two minutes.
+TEST_F(StoryMatchTest, ADevelopersMatchLengthHoldsUntilItIsSetBack) {
+    struct Case {
+        int setMs;
+        int level;
+        int wantMs;
+    };
+    for (const Case& c : {Case{10000, 1, 10000}, Case{30000, 11, 30000}, Case{0, 6, 120000}}) {
+        SCOPED_TRACE(std::to_string(c.setMs) + " ms at level " + std::to_string(c.level));
+        GameScreen::setDefaultLengthMs(c.setMs);
+        ArcadeGameScreen* s = start(c.level);
+        ASSERT_NE(s->session(), nullptr);
+        EXPECT_EQ(s->session()->gameTimeout(), c.wantMs);
         run.reset();
         screen = nullptr;
     }

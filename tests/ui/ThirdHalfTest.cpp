@@ -14,6 +14,7 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/Button.h"
@@ -52,7 +53,11 @@ class ThirdHalfTest : public testsupport::ScreenRunApp {
         });
         // At profile level 1 a level score counts as a defeat, with no offer.
         user().setLevel(level);
-        for (int i = 0; i < 1500 && !match->canPause(); ++i) frames(1);
+        for (int i = 0; i < 1500 && !match->canPause(); ++i) {
+            testsupport::leavePreMatch(match->startScreen());
+            frames(1);
+        }
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
         ASSERT_TRUE(match->canPause());
     }
     model::UserSession& user() { return *model::Cache::instance().user(); }

@@ -21,6 +21,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TouchEvent.h"
+#include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
 #include "ui/AdvancedControlPanel.h"
 #include "ui/Button.h"
@@ -64,8 +65,16 @@ class TutorialMatchTest : public testsupport::ScreenRunApp {
         }
         return done();
     }
+    // The match is handed over once the player leaves its pre-match screen.
     bool handOver() {
-        return until([&] { return screen->canPause(); }, GameScreen::WALK_ON_MAX_FRAMES + 10);
+        const bool handed = until(
+            [&] {
+                testsupport::leavePreMatch(screen->startScreen());
+                return screen->canPause();
+            },
+            GameScreen::WALK_ON_MAX_FRAMES + 10);
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
+        return handed;
     }
     void tap(double x, double y) {
         auto& f = platform::DisplayFramework::instance();
