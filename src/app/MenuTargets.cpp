@@ -60,6 +60,18 @@ void MenuTargets::install() {
         map->setAlternWorldID(world.worldId);
         return map;
     };
+    // From a selector or a story map back leads to a new story map: on the step it was opened
+    // for, or at the user's level.
+    destinations.isMapScreen = [](const ui::Screen& screen) {
+        return dynamic_cast<const ui::MapSelectorScreen*>(&screen) != nullptr ||
+               dynamic_cast<const ui::ArcadeScreen*>(&screen) != nullptr;
+    };
+    destinations.storyMap = [](int step) -> ui::Screen* {
+        if (step < 0) return ui::Screen::create<ui::ArcadeScreen>(false, -1, false);
+        return ui::Screen::create<ui::ArcadeScreen>(false, step + 1, false, nullptr, step);
+    };
+    // From the results of a match whose session is gone, back plays the same level again.
+    destinations.nextMatch = [](ui::GameScreen& match) { match.nextMatch(); };
     // A network match has no next match to go back to: its team management leads to the menu.
     destinations.isDemoMatch = [](const ui::Screen& screen) {
         return dynamic_cast<const ui::MainScreenAnimated*>(&screen) != nullptr ||

@@ -116,6 +116,8 @@ class GameScreen : public Screen {
     int level() const { return _level; }
     view::Camera* camera() const { return _camera.get(); }
     bool isFinished();
+    // A mode that offers a retry starts its next match here (also team management's back).
+    virtual void nextMatch() {}
     // Builds the session, the records and the statistics on the first display.
     void display(bool placeInQueue = true) override;
     void hide() override;
@@ -245,8 +247,6 @@ class GameScreen : public Screen {
     virtual void displayResultPanel();
     // The results screen, null when the game has none to show.
     virtual Screen* createEndScreen();
-    // A mode that offers a retry starts its next match here.
-    virtual void nextMatch() {}
     virtual void gpUpdatedHandler(int amount);
     virtual void gpTempUpdatedHandler(int amount);
     virtual void showScorer(unsigned side);

@@ -25,6 +25,7 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/tween/Tweener.h"
 #include "support/ScreenRunApp.h"
+#include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
 #include "ui/OptionsPopup.h"
 #include "ui/PauseScreen.h"
@@ -33,6 +34,7 @@
 #include "ui/main/MenuButton.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/main/StartScreenAnimated.h"
+#include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/match/Camera.h"
 #include "view/match/ControlGUI.h"
@@ -306,5 +308,26 @@ TEST_F(MainMenuTest, SettingsOpenTheOptionsWhoseChoicesAreSaved) {
         EXPECT_EQ(dynamic_cast<ui::PauseScreen*>(root->getChildAt(i)), nullptr) << "no match to go back to";
     }
     EXPECT_NE(menu(), nullptr) << "the menu is still up";
+    app::MenuTargets::uninstall();
+}
+
+// Team management's back leads where its table says once the game's menus are installed: a map
+// before it gives a new story map (on the step it was opened for), a match its next match.
+TEST_F(MainMenuTest, TeamManagementBackReachesEveryDestinationOfItsTable) {
+    start(6);
+    app::MenuTargets::install();
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    auto& d = ui::ManageScreen::destinations();
+    ASSERT_TRUE(d.mainMenu && d.specialWorldMap && d.storyMap && d.isMapScreen && d.isDemoMatch &&
+                d.nextMatch);
+    auto* map = ui::Screen::create<ui::ArcadeScreen>(false, 6, true);
+    EXPECT_EQ(ui::ManageScreen::backDestination(map, nullptr), ui::ManageScreen::Back::StoryMap);
+    EXPECT_EQ(ui::ManageScreen::backDestination(menu(), nullptr), ui::ManageScreen::Back::MainMenu)
+        << "the demo match has no next match";
+    ui::Screen* onStep = d.storyMap(10);
+    EXPECT_NE(dynamic_cast<ui::ArcadeScreen*>(onStep), nullptr);
+    map->dispose();
+    onStep->dispose();
+    frames(1);
     app::MenuTargets::uninstall();
 }

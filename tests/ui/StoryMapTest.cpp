@@ -106,7 +106,6 @@ class StoryMapTest : public testsupport::ScreenRunApp {
         frames(2);
         return map;
     }
-    // The map as a match that counted as a level-up leaves to it.
     // The map as a match that counted as a level-up leaves to it, loading its scene.
     ArcadeScreen* levelUpMap(bool rose) {
         auto* map = ui::Screen::create<ArcadeScreen>(true, -1, false);
