@@ -9,17 +9,8 @@
 
 namespace {
 
-class VectorSkin : public testsupport::LogicApp {
+class VectorSkin : public testsupport::SourceArtApp {
   protected:
-    void SetUp() override {
-        LogicApp::SetUp();
-        platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" /
-                                                 "art");
-    }
-    void TearDown() override {
-        platform::SymbolLibrary::setArtDirectory({});
-        LogicApp::TearDown();
-    }
     // The figure drawn twice its size around (100, 100).
     static platform::BitmapData draw(const platform::VClip& clip) {
         platform::BitmapData out(200, 200);

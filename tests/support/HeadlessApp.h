@@ -9,6 +9,7 @@
 #include "platform/core/ErrorChannel.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/vector/SymbolLibrary.h"
 
 namespace testsupport {
 
@@ -58,6 +59,20 @@ class HeadlessApp : public ::testing::Test {
 class LogicApp : public HeadlessApp {
   protected:
     void SetUp() override { start(false); }
+};
+
+// A logic-only app whose symbols come straight from the source tree's art folder.
+class SourceArtApp : public LogicApp {
+  protected:
+    void SetUp() override {
+        LogicApp::SetUp();
+        platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" /
+                                                 "art");
+    }
+    void TearDown() override {
+        platform::SymbolLibrary::setArtDirectory({});
+        LogicApp::TearDown();
+    }
 };
 
 }  // namespace testsupport

@@ -633,18 +633,7 @@ TEST_F(StoryMapTest, WinStepCheatLevelsUpAndShowsTheSequence) {
 }
 
 namespace {
-class MapArt : public testsupport::LogicApp {
-  protected:
-    void SetUp() override {
-        LogicApp::SetUp();
-        platform::SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" /
-                                                 "art");
-    }
-    void TearDown() override {
-        platform::SymbolLibrary::setArtDirectory({});
-        LogicApp::TearDown();
-    }
-};
+class MapArt : public testsupport::SourceArtApp {};
 }  // namespace
 
 // The steps are laid on the road of their world's pages: every dot sits on the road's middle, on

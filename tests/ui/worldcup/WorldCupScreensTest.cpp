@@ -493,16 +493,7 @@ TEST_F(WorldCupFlow, TheCupTeamsContractsRaiseSkillsToTenAndLeadBackToTheSameTie
     const auto& players = profile().myWorldCupTeam()->players();
     ASSERT_EQ(contract->orderedPlayers().size(), players.size());
     for (size_t i = 0; i < players.size(); ++i) EXPECT_EQ(contract->orderedPlayers()[i], players[i].get());
-    auto shot = stage().renderToBitmap();
-    int magenta = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            uint32_t px = shot.straightPixel(x, y);
-            magenta += ((px >> 16) & 0xff) > 230 && (px & 0xff) > 230 && ((px >> 8) & 0xff) < 40;
-        }
-    EXPECT_EQ(magenta, 0) << "every piece of the screen's art is registered";
-    if (const char* dir = std::getenv("TARVOLO_SCREENSHOTS"))
-        platform::ImageCodec::writePng(shot, std::filesystem::path(dir) / "world_cup_contract.png");
+    EXPECT_EQ(magentaPixels("world_cup_contract.png"), 0) << "every piece of the screen's art is registered";
 
     // A skill at 7 still rises, up to 10; the career team's limit does not apply.
     auto* field = dynamic_cast<model::PlayerData*>(players[1].get());
