@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Tests never open a real window or sound device unless a test asks for one itself.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -14,5 +18,11 @@ int main(int argc, char** argv) {
     // stop it, and it writes into the user's home.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs here, while every thread is idle: at exit it raced the driver's threads
+    // shutting down and its tracer crashed now and then, failing a test that had passed.
+    __lsan_do_leak_check();
+#endif
+    return failed;
 }
