@@ -14,20 +14,14 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-// True when every test this process ran draws through a real GPU context.
-bool ranOnlyGpuScenes() {
-    const auto* unit = ::testing::UnitTest::GetInstance();
-    int ran = 0, gpu = 0;
-    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
-        const auto* suite = unit->GetTestSuite(i);
-        for (int j = 0; j < suite->total_test_count(); ++j) {
-            if (!suite->GetTestInfo(j)->should_run()) continue;
-            ++ran;
-            if (std::string(suite->name()) == "Render") ++gpu;
-        }
+// Remembers whether the last test that ran drew through a real GPU context.
+class LastTest : public ::testing::EmptyTestEventListener {
+  public:
+    static inline bool gpuScene = false;
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        gpuScene = std::string(info.test_suite_name()) == "Render";
     }
-    return ran > 0 && ran == gpu;
-}
+};
 
 }  // namespace
 #endif
@@ -43,13 +37,16 @@ int main(int argc, char** argv) {
     // stop it, and it writes into the user's home.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleMock(&argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LastTest);
+#endif
     const int failed = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
-    // The leak check runs here, while the tests' threads are idle. A process that ran nothing but
-    // the GPU scenes skips it: there the driver's threads crashed the checker's tracer now and then
-    // under load, failing tests that had passed; those scenes are leak-checked in the shuffled runs,
-    // beside other tests.
-    if (!ranOnlyGpuScenes()) __lsan_do_leak_check();
+    // The leak check runs here, while the tests' threads are idle, unless the last test was a GPU
+    // scene: right after one the driver's threads crashed the checker's tracer now and then under
+    // load, failing tests that had passed. The scenes are leak-checked when a shuffled run puts
+    // another test after them.
+    if (!LastTest::gpuScene) __lsan_do_leak_check();
 #endif
     return failed;
 }
