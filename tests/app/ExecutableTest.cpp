@@ -639,6 +639,7 @@ TEST(Executable, AWorldCupTiesMyTeamOpensTheCupContractsAndBackReturnsToTheTie) 
         auto r = run("--headless --world-cup-demo --frames " + std::to_string(step.frames) + " --input " +
                      script + " --data-dir " + data.path().string() + " --screenshot " + shot.string());
         ASSERT_EQ(r.status, 0) << r.out;
+        SCOPED_TRACE("the game said: " + r.out);
         std::ifstream in(data.path() / "user.json");
         auto user = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(user.contains("user")) << user.dump();

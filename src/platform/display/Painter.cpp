@@ -13,7 +13,10 @@ struct Painter::VertexBuffer {
 };
 
 Painter::Painter(SDL_Renderer* renderer, const Matrix& stageToBackBuffer)
-    : _renderer(renderer), _matrix(stageToBackBuffer), _batch(std::make_unique<VertexBuffer>()) {
+    : _renderer(renderer),
+      _premultiplied(Texture::blendsPremultiplied(renderer)),
+      _matrix(stageToBackBuffer),
+      _batch(std::make_unique<VertexBuffer>()) {
     _batch->vertices.reserve(4096);
     _batch->indices.reserve(6144);
 }
@@ -35,6 +38,13 @@ uint8_t channel(double v) {
 }
 }  // namespace
 
+SDL_Color Painter::vertexColor(uint32_t rgb, double alpha) const {
+    // The renderer multiplies the texel by this colour: a premultiplied tint for premultiplied texels.
+    double k = _premultiplied ? alpha : 1.0;
+    return {channel(((rgb >> 16) & 0xff) / 255.0 * k), channel(((rgb >> 8) & 0xff) / 255.0 * k),
+            channel((rgb & 0xff) / 255.0 * k), channel(alpha)};
+}
+
 void Painter::drawQuad(Texture* texture, const Point positions[4], const Point uvs[4],
                        const uint32_t colors[4], const double alphas[4], TextureSmoothing smoothing) {
     if (!texture || texture->disposed()) return;
@@ -51,11 +61,9 @@ void Painter::drawQuad(Texture* texture, const Point positions[4], const Point u
         Point uv = texture->rootUV(uvs[i].x, uvs[i].y);
         double a = std::clamp(alphas[i], 0.0, 1.0);
         uint32_t c = colors[i];
-        // Premultiplied tint: the renderer multiplies the texel by this colour.
         SDL_Vertex v;
         v.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
-        v.color = {channel(((c >> 16) & 0xff) / 255.0 * a), channel(((c >> 8) & 0xff) / 255.0 * a),
-                   channel((c & 0xff) / 255.0 * a), channel(a)};
+        v.color = vertexColor(c, a);
         v.tex_coord = {static_cast<float>(uv.x), static_cast<float>(uv.y)};
         _batch->vertices.push_back(v);
     }
@@ -71,9 +79,7 @@ void Painter::drawTriangles(const std::vector<Point>& points, uint32_t color, do
         _batchTexture = white;
         _batchSmoothing = TextureSmoothing::None;
     }
-    double a = std::clamp(alpha, 0.0, 1.0);
-    SDL_Color c = {channel(((color >> 16) & 0xff) / 255.0 * a), channel(((color >> 8) & 0xff) / 255.0 * a),
-                   channel((color & 0xff) / 255.0 * a), channel(a)};
+    SDL_Color c = vertexColor(color, std::clamp(alpha, 0.0, 1.0));
     Point uv = white->rootUV(0.5, 0.5);
     int base = static_cast<int>(_batch->vertices.size());
     size_t n = points.size() - points.size() % 3;

@@ -8,6 +8,7 @@
 #include "platform/display/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Color;
 
 namespace platform {
 
@@ -48,7 +49,10 @@ class Painter {
     int quads() const { return _quads; }
 
   private:
+    SDL_Color vertexColor(uint32_t rgb, double alpha) const;
+
     SDL_Renderer* _renderer;
+    bool _premultiplied;
     Matrix _matrix;
     std::vector<Matrix> _matrixStack;
     std::optional<Rectangle> _scissor;

@@ -33,6 +33,25 @@ SDL_BlendMode premultipliedBlend() {
 }
 }  // namespace
 
+bool Texture::blendsPremultiplied(SDL_Renderer* renderer) {
+    static SDL_Renderer* asked = nullptr;
+    static bool answer = true;
+    if (!renderer) return true;
+    if (renderer != asked) {
+        asked = renderer;
+        SDL_Texture* probe =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        answer = probe && SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0;
+        if (probe) SDL_DestroyTexture(probe);
+    }
+    return answer;
+}
+
+void Texture::setBlending(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture,
+                            blendsPremultiplied(renderer) ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+}
+
 std::unique_ptr<Texture> Texture::fromBitmapData(const BitmapData& pixels, int reportedHeight) {
     std::unique_ptr<Texture> t(new Texture());
     int w = std::max(1, pixels.width());
@@ -130,8 +149,13 @@ bool Texture::upload(SDL_Renderer* renderer) {
         Debug::warn(std::string("cannot make a texture: ") + SDL_GetError());
         return false;
     }
-    SDL_UpdateTexture(_sdl, nullptr, _pixels.pixels(), _nativeWidth * 4);
-    SDL_SetTextureBlendMode(_sdl, premultipliedBlend());
+    if (blendsPremultiplied(renderer)) {
+        SDL_UpdateTexture(_sdl, nullptr, _pixels.pixels(), _nativeWidth * 4);
+    } else {
+        BitmapData straight = _pixels.unpremultiplied();
+        SDL_UpdateTexture(_sdl, nullptr, straight.pixels(), _nativeWidth * 4);
+    }
+    setBlending(renderer, _sdl);
     SDL_SetTextureScaleMode(
         _sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     ++gpu().uploads;

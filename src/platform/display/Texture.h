@@ -77,6 +77,12 @@ class Texture {
     // Uploads made so far, for tests and statistics.
     static uint64_t uploadCount();
 
+    // Whether `renderer` blends premultiplied pixels (GL does; SDL's software renderer cannot). The
+    // answer is kept per renderer; without it textures go up in straight alpha.
+    static bool blendsPremultiplied(SDL_Renderer* renderer);
+    // Sets the blending that suits the pixels `renderer` is given (see above).
+    static void setBlending(SDL_Renderer* renderer, SDL_Texture* texture);
+
   private:
     Texture() = default;
     bool upload(SDL_Renderer* renderer);

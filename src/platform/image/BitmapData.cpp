@@ -92,6 +92,13 @@ uint32_t BitmapData::unpremultiply(uint32_t c) {
     return (a << 24) | (ch((c >> 16) & 0xff) << 16) | (ch((c >> 8) & 0xff) << 8) | ch(c & 0xff);
 }
 
+BitmapData BitmapData::unpremultiplied() const {
+    BitmapData out = *this;
+    for (auto& c : out._pixels)
+        if ((c >> 24) != 0xff) c = unpremultiply(c);
+    return out;
+}
+
 uint32_t BitmapData::straightPixel(int x, int y) const {
     return unpremultiply(pixel(x, y));
 }

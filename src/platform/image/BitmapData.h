@@ -38,6 +38,8 @@ class BitmapData {
     uint32_t straightPixel(int x, int y) const;
     static uint32_t premultiply(uint32_t straightArgb);
     static uint32_t unpremultiply(uint32_t premultipliedArgb);
+    // A straight-alpha copy, for a renderer that cannot blend premultiplied pixels.
+    BitmapData unpremultiplied() const;
 
   private:
     int _width = 0, _height = 0;

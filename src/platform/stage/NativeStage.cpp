@@ -57,7 +57,13 @@ NativeStage::NativeStage(const StageOptions& options)
     _capabilities = readCapabilities(localeEnv);
     if (!options.render) return;
 
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Mesa's software GL starts a drawing thread per core in every process; a test run starts
+        // dozens of headless games at once, and past the machine's thread limit a GL context cannot
+        // be made. A small stage draws as fast with two.
+        setenv("LP_NUM_THREADS", "2", 0);
+    }
     // Premultiplied blending needs a GL renderer; the software one cannot do it.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // The video system stays up for the rest of the process once started: shutting it down closes
@@ -79,7 +85,14 @@ NativeStage::NativeStage(const StageOptions& options)
                                _height, flags);
     if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) {
+        std::string why = SDL_GetError();
+        _renderer = SDL_CreateRenderer(_window, -1, 0);
+        SDL_RendererInfo info{};
+        if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0)
+            Debug::warn("no GL renderer (" + why + "); drawing with SDL's " + info.name +
+                        " renderer, slower and rotated art may look wrong");
+    }
     if (!_renderer) throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
 
     if (options.headless) _glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));

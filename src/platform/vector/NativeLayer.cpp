@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/display/Texture.h"
 #include "platform/stage/InputGate.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/VButton.h"
@@ -105,10 +106,7 @@ void NativeLayer::draw() {
         if (tex) SDL_DestroyTexture(tex);
         tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!tex) return;
-        SDL_SetTextureBlendMode(
-            tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        Texture::setBlending(r, tex);
         _texture = tex;
         _pixels = BitmapData(w, h);
         _drawnRevision = 0;
@@ -119,7 +117,10 @@ void NativeLayer::draw() {
         Matrix m =
             Matrix::scaling(double(w) / st.stageWidth(), double(h) / st.stageHeight()) * _root->matrix();
         _root->drawInto(_pixels, m, nullptr, nullptr, true);
-        SDL_UpdateTexture(tex, nullptr, _pixels.pixels(), w * 4);
+        if (Texture::blendsPremultiplied(r))
+            SDL_UpdateTexture(tex, nullptr, _pixels.pixels(), w * 4);
+        else
+            SDL_UpdateTexture(tex, nullptr, _pixels.unpremultiplied().pixels(), w * 4);
         _drawnRevision = _root->treeRevision();
         ++_redraws;
     }

@@ -112,6 +112,42 @@ TEST_F(Render, SmallSceneMatchesTheGoldenImage) {
     EXPECT_GT(display().lastQuadCount(), 0);
 }
 
+// Where no GL context can be made the game draws with SDL's software renderer, which cannot blend
+// premultiplied pixels: the same scene must still come out as GL draws it.
+class SoftwareRender : public Render {
+  protected:
+    void SetUp() override {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        Render::SetUp();
+    }
+    void TearDown() override {
+        Render::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
+
+TEST_F(SoftwareRender, SmallSceneMatchesWhatGLDraws) {
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform::NativeStage::instance().sdlRenderer(), &info), 0);
+    ASSERT_STREQ(info.name, "software");
+    EXPECT_FALSE(Texture::blendsPremultiplied(platform::NativeStage::instance().sdlRenderer()));
+    buildScene();
+    frames(1);
+    BitmapData shot = display().renderToBitmap();
+    std::string err;
+    BitmapData expected = ImageCodec::read(golden("small_scene.png"), &err);
+    ASSERT_FALSE(expected.empty()) << err;
+    // Its nearest-pixel scaling samples a few edge pixels one texel apart, so the blends are
+    // checked where they show: a tinted half-transparent edge, an alpha ramp, a faded container
+    // over the stage and over its own child.
+    const std::pair<int, int> blends[] = {{4, 4}, {8, 8}, {30, 12}, {30, 18}, {6, 30}, {16, 38}};
+    for (auto [x, y] : blends)
+        EXPECT_EQ(
+            differingPixels(BitmapData(1, 1, shot.pixel(x, y)), BitmapData(1, 1, expected.pixel(x, y)), 3), 0)
+            << x << "," << y;
+    EXPECT_LT(differingPixels(shot, expected, 6), 100);
+}
+
 TEST_F(Render, LostContextRebuildsEveryTexture) {
     buildScene();
     frames(1);
