@@ -53,6 +53,7 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void(bool)>& fr
     platform::StageOptions stageOptions;
     stageOptions.headless = true;
     stageOptions.render = false;
+    stageOptions.rasterizes = false;
     auto& stage = platform::NativeStage::create(stageOptions);
     const int64_t start = stage.clock().frameCount();
     std::function<bool()> finished, handedOver;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/stage/NativeStage.h"
 #include "platform/vector/VTextField.h"
 
 namespace view {
@@ -108,6 +109,12 @@ GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::
     platform::PixelRect box;
     if (fixedBox) {
         box = *fixedBox;
+    } else if (!platform::NativeStage::rasterizes()) {
+        // No ink to measure: the letter's layout box stands for it.
+        platform::LineMetrics m = _field.getLineMetrics(0);
+        box = {MARGIN, MARGIN + static_cast<int>(platform::VTextField::GUTTER),
+               std::max(1, static_cast<int>(std::ceil(m.width))),
+               std::max(1, static_cast<int>(std::ceil(m.ascent + m.descent)))};
     } else {
         drawUnclipped();
         box = _scratch.opaqueBounds();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/stage/NativeStage.h"
 #include "platform/vector/VTextField.h"
 #include "view/GlyphDrawer.h"
 #include "view/ViewFixture.h"
@@ -43,4 +44,37 @@ TEST_F(GlyphDrawing, LettersThatReachPastTheirFieldKeepAllTheirInk) {
             EXPECT_EQ(g.pixels.height(), want.height);
             EXPECT_EQ(g.advance, want.width);
         }
+}
+
+// A stage that draws no pixels (simulated matches) still measures every letter, from its layout
+// box, close to what its ink measures; and no art is drawn at all.
+TEST_F(GlyphDrawing, WithoutPixelsLettersKeepTheirMeasuresAndNothingIsDrawn) {
+    for (char c : {'A', 'j', 'W', 'i'}) {
+        SCOPED_TRACE(std::string(1, c));
+        auto measure = [&](bool pixels) {
+            platform::NativeStage::instance().setRasterizes(pixels);
+            auto tf = field("Open Sans", 26);
+            view::GlyphDrawer drawer(*tf);
+            auto prepared = drawer.prepare({c}, [](int) { return true; });
+            EXPECT_EQ(prepared.glyphs.size(), 1u);
+            return prepared;
+        };
+        auto inked = measure(true);
+        auto boxed = measure(false);
+        platform::NativeStage::instance().setRasterizes(true);
+        ASSERT_EQ(boxed.glyphs.size(), 1u);
+        EXPECT_EQ(boxed.metrics.lineHeight, inked.metrics.lineHeight);
+        EXPECT_EQ(boxed.metrics.widest, inked.metrics.widest);
+        EXPECT_NEAR(boxed.glyphs[0].advance, inked.glyphs[0].advance, 6);
+        EXPECT_GT(boxed.glyphs[0].pixels.height(), 0);
+        EXPECT_TRUE(boxed.glyphs[0].pixels.opaqueBounds().width == 0) << "no ink";
+    }
+    auto shape = viewtest::box(0, 0, 10, 10);
+    platform::BitmapData target(16, 16);
+    platform::NativeStage::instance().setRasterizes(false);
+    shape->drawInto(target, platform::Matrix());
+    EXPECT_EQ(target.opaqueBounds().width, 0);
+    platform::NativeStage::instance().setRasterizes(true);
+    shape->drawInto(target, platform::Matrix());
+    EXPECT_EQ(target.opaqueBounds().width, 10);
 }

@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NeverDestroyed.h"
 #include "platform/files/Files.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/sound/SoundChannel.h"
@@ -24,13 +26,38 @@ std::unique_ptr<Sound> Sound::fromAsset(const std::string& relativePath) {
     return sound;
 }
 
+namespace {
+// Every match screen asks for the same few dozen sounds again; decoding them is most of what a
+// sound costs, so a process keeps the samples it decoded, up to a bound.
+struct DecodedCache {
+    static constexpr size_t MAX_FLOATS = size_t{16} << 20;  // 64 MB
+    std::map<std::string, std::vector<float>> samples;
+    size_t floats = 0;
+};
+DecodedCache& decoded() {
+    static NeverDestroyed<DecodedCache> cache;
+    return cache.get();
+}
+}  // namespace
+
 std::unique_ptr<Sound> Sound::fromFile(const std::filesystem::path& file) {
     std::unique_ptr<Sound> sound(new Sound());
     sound->_name = file.string();
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
+    auto stamp = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
     if (ec) {
         Debug::warn("Sound: cannot read " + file.string());
+        return sound;
+    }
+    // A file changed on the disk is a new key.
+    std::string key =
+        file.string() + '|' + std::to_string(size) + '|' + std::to_string(stamp.time_since_epoch().count());
+    auto& cache = decoded();
+    if (auto hit = cache.samples.find(key);
+        hit != cache.samples.end() && SoundMixer::instance().canDecode()) {
+        sound->_pcm = hit->second;
+        sound->_bytes = sound->_pcm.empty() ? 0 : size;
         return sound;
     }
     auto bytes = Files::readText(file);
@@ -40,6 +67,10 @@ std::unique_ptr<Sound> Sound::fromFile(const std::filesystem::path& file) {
         return sound;
     }
     sound->_bytes = sound->_pcm.empty() ? 0 : size;
+    if (cache.floats + sound->_pcm.size() <= DecodedCache::MAX_FLOATS) {
+        cache.samples.emplace(key, sound->_pcm);
+        cache.floats += sound->_pcm.size();
+    }
     return sound;
 }
 

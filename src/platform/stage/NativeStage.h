@@ -26,6 +26,9 @@ struct StageOptions {
     bool render = true;         // false: no window and no renderer at all (logic-only tests)
     bool virtualClock = false;  // a virtual clock even with a window (headless always has one)
     bool paced = false;         // headless yet paced to 60 frames a second: a peer runs in real time
+    // false: art keeps its shapes, sizes and texts' measures, but no pixel of it is drawn (nothing
+    // will ever show them: simulated matches).
+    bool rasterizes = true;
     int width = 960;
     int height = 640;
     std::vector<std::string> arguments;  // the launch arguments the game sees
@@ -75,6 +78,9 @@ class NativeStage : public EventDispatcher {
     bool headless() const { return _options.headless; }
     bool hasRenderer() const { return _renderer != nullptr; }
     const StageOptions& options() const { return _options; }
+    // Whether art is drawn into pixels; true without a stage.
+    static bool rasterizes() { return !exists() || instance()._options.rasterizes; }
+    void setRasterizes(bool on) { _options.rasterizes = on; }
     const std::vector<std::string>& arguments() const { return _options.arguments; }
     const Capabilities& capabilities() const { return _capabilities; }
     Capabilities& mutableCapabilities() { return _capabilities; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/stage/NativeStage.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VRender.h"
 
@@ -177,7 +178,7 @@ void VNode::dispatchEvent(Event& event) {
 
 void VNode::drawInto(BitmapData& target, const Matrix& m, const ColorTransform* ct, const Rect* clip,
                      bool smoothing) const {
-    if (target.empty()) return;
+    if (target.empty() || !NativeStage::rasterizes()) return;
     Rect area{0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())};
     if (clip) {
         // Whole pixels only, so bands tile exactly.

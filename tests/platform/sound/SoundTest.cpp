@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -377,4 +378,31 @@ TEST_F(SoundTest, SoundsFromAUrlLoadOnALaterFrame) {
     platform::HttpClient::shutdown();
     server.stop();
     serverThread.join();
+}
+
+// A file read again comes from the decoded samples the process kept; one rewritten on the disk is
+// decoded anew, and one that goes away is not heard from memory.
+TEST_F(SoundTest, AFileDecodedOnceIsDecodedAgainOnlyWhenItChanges) {
+    mixer(AudioMode::Silent);
+    testsupport::TempDir dir;
+    auto file = dir.path() / "s.ogg";
+    auto copy = [&](const char* asset) {
+        std::filesystem::copy_file(platform::Files::applicationDirectory() / "sounds" / asset, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    copy("Whistle.ogg");
+    auto first = Sound::fromFile(file);
+    auto again = Sound::fromFile(file);
+    ASSERT_GT(first->frameCount(), 0u);
+    EXPECT_EQ(again->samples(), first->samples());
+    EXPECT_EQ(again->bytesTotal(), first->bytesTotal());
+
+    auto other = Sound::fromAsset("sounds/Shoot.ogg");
+    ASSERT_GT(other->frameCount(), 0u);
+    copy("Shoot.ogg");
+    auto changed = Sound::fromFile(file);
+    EXPECT_EQ(changed->samples(), other->samples()) << "the new file's sound, not the old one's";
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(Sound::fromFile(file)->frameCount(), 0u);
 }
