@@ -124,7 +124,7 @@ void DisplayFramework::advanceFrame() {
         DisplayObject* o = pending.back();
         pending.pop_back();
         if (o->hasEventListener(DisplayObject::ENTER_FRAME)) listeners.push_back(o);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        if (auto* c = o->asContainer())
             for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
                 pending.push_back(it->get());
     }

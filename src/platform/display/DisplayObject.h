@@ -93,6 +93,8 @@ class DisplayObject : public EventDispatcher {
 
     // Draws the object; the painter's matrix already includes its own transform.
     virtual void render(Painter& painter, double parentAlpha);
+    // The object as a container, or null: the frame's walk over the tree asks it of every object.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
 
     // Answers the object, now the caller's; null when disposed or without a parent.
     std::unique_ptr<DisplayObject> removeFromParent(bool dispose = false);

@@ -38,7 +38,7 @@ void DisplayObjectContainer::insertChild(std::unique_ptr<DisplayObject> owned, i
     child->dispatchEventWith(ADDED);
     if (stage()) {
         Event e(ADDED_TO_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child))
+        if (auto* c = child->asContainer())
             c->broadcastEvent(e);
         else
             child->dispatchEvent(e);
@@ -57,7 +57,7 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     child->dispatchEventWith(REMOVED);
     if (stage()) {
         Event e(REMOVED_FROM_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child))
+        if (auto* c = child->asContainer())
             c->broadcastEvent(e);
         else
             child->dispatchEvent(e);
@@ -189,7 +189,7 @@ void DisplayObjectContainer::dispose() {
 void DisplayObjectContainer::collect(std::vector<DisplayObject*>& out) {
     out.push_back(this);
     for (const auto& c : _children) {
-        if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get()))
+        if (auto* cc = c->asContainer())
             cc->collect(out);
         else
             out.push_back(c.get());

@@ -15,6 +15,7 @@ class DisplayObjectContainer : public DisplayObject {
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
+    DisplayObjectContainer* asContainer() override { return this; }
     int numChildren() const { return static_cast<int>(_children.size()); }
 
     // Takes the child and answers it for convenience; the container owns it. An object that has a
