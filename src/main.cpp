@@ -41,6 +41,15 @@
 #include "ui/demo/ScreenDemo.h"
 #include "ui/demo/WidgetsDemo.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+// The leak check runs at the end of main instead (see there).
+extern "C" const char* __asan_default_options() {
+    return "leak_check_at_exit=0";
+}
+#endif
+
 namespace {
 
 bool hasDisplay() {
@@ -91,7 +100,7 @@ int simulate(const app::LaunchOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int runGame(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::LaunchOptions options;
     try {
@@ -299,4 +308,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvolo: %s\n", e.what());
         return 1;
     }
+}
+
+int main(int argc, char** argv) {
+    const int status = runGame(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    // Only where the GL driver never started: at the end of a run that drew, the leak checker's
+    // tracer crashed now and then in its scan of the driver's thread-local blocks.
+    if (!platform::NativeStage::videoStarted()) __lsan_do_leak_check();
+#endif
+    return status;
 }

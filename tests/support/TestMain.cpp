@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/stage/NativeStage.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 
@@ -12,18 +14,6 @@ extern "C" const char* __asan_default_options() {
     return "leak_check_at_exit=0";
 }
 
-namespace {
-
-// Remembers whether the last test that ran drew through a real GPU context.
-class LastTest : public ::testing::EmptyTestEventListener {
-  public:
-    static inline bool gpuScene = false;
-    void OnTestEnd(const ::testing::TestInfo& info) override {
-        gpuScene = std::string(info.test_suite_name()) == "Render";
-    }
-};
-
-}  // namespace
 #endif
 
 // Tests never open a real window or sound device unless a test asks for one itself.
@@ -37,16 +27,12 @@ int main(int argc, char** argv) {
     // stop it, and it writes into the user's home.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleMock(&argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
-    ::testing::UnitTest::GetInstance()->listeners().Append(new LastTest);
-#endif
     const int failed = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
-    // The leak check runs here, while the tests' threads are idle, unless the last test was a GPU
-    // scene: right after one the driver's threads crashed the checker's tracer now and then under
-    // load, failing tests that had passed. The scenes are leak-checked when a shuffled run puts
-    // another test after them.
-    if (!LastTest::gpuScene) __lsan_do_leak_check();
+    // The leak check runs here, while the tests' threads are idle, and only in a process that never
+    // started the GL driver: after one the checker's tracer crashed now and then (a signal 11 in its
+    // scan of the driver's thread-local blocks), failing tests that had passed.
+    if (!platform::NativeStage::videoStarted()) __lsan_do_leak_check();
 #endif
     return failed;
 }

@@ -15,6 +15,17 @@
 namespace platform {
 
 namespace {
+bool& videoFlag() {
+    static bool started = false;
+    return started;
+}
+}  // namespace
+
+bool NativeStage::videoStarted() {
+    return videoFlag();
+}
+
+namespace {
 // Singletons that go at exit still ask whether a stage exists.
 std::unique_ptr<NativeStage>& current() {
     static NeverDestroyed<std::unique_ptr<NativeStage>> stage;
@@ -69,11 +80,10 @@ NativeStage::NativeStage(const StageOptions& options)
     // The video system stays up for the rest of the process once started: shutting it down closes
     // the EGL display and unloads the GL driver, and a later stage (tests make many) pays for it all
     // again while the driver's allocations lose their names for the leak checker.
-    static bool videoStarted = false;
-    if (!videoStarted) {
+    if (!videoStarted()) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
-        videoStarted = true;
+        videoFlag() = true;
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing of an earlier stage reaches this one
     _sdlVideo = true;

@@ -70,6 +70,9 @@ class NativeStage : public EventDispatcher {
     static NativeStage& create(const StageOptions& options);
     static NativeStage& instance();
     static bool exists();
+    // Whether this process started the video system (and with it the GL driver's threads); it stays
+    // up until the process ends.
+    static bool videoStarted();
     static void destroy();
     ~NativeStage() override;
 
