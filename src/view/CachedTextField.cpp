@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/display/Image.h"
+#include "platform/stage/NativeStage.h"
 #include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
 #include "view/CatalogueAlphabet.h"
@@ -42,6 +43,20 @@ std::unique_ptr<platform::VTextField> copyOf(const platform::VTextField& src) {
 std::map<std::string, GlyphDrawer::Metrics>& measures() {
     static std::map<std::string, GlyphDrawer::Metrics> known;
     return known;
+}
+
+// Without pixels a letter's box is its layout's alone, the same in every scene and stage of the
+// process: each charset of each format is measured once (simulated matches make one stage each).
+const GlyphDrawer::Prepared& boxedGlyphs(const std::string& key, const std::vector<int>& codes,
+                                         const platform::VTextField& base) {
+    static std::map<std::string, GlyphDrawer::Prepared> known;
+    auto it = known.find(key);
+    if (it == known.end()) {
+        auto drawingTool = copyOf(base);
+        GlyphDrawer drawer(*drawingTool);
+        it = known.emplace(key, drawer.prepare(codes, [](int) { return true; })).first;
+    }
+    return it->second;
 }
 
 std::string encode(const std::vector<int>& codes) {
@@ -110,6 +125,12 @@ double CachedTextField::prepareGlyphs() {
     GlyphDrawer::Prepared prepared;
     if (allDrawn && known != measures().end()) {
         prepared.metrics = known->second;
+    } else if (!platform::NativeStage::rasterizes()) {
+        const GlyphDrawer::Prepared& all = boxedGlyphs(measureKey, codes, *_baseTf);
+        prepared.metrics = all.metrics;
+        for (const GlyphDrawer::Glyph& g : all.glyphs)
+            if (record && !record->holds(g.code)) prepared.glyphs.push_back(g);
+        measures()[measureKey] = prepared.metrics;
     } else {
         auto drawingTool = copyOf(*_baseTf);
         GlyphDrawer drawer(*drawingTool);
