@@ -343,8 +343,13 @@ std::unique_ptr<platform::Sprite> StartScreen::objectivesPage(int level, const O
                 page->addChild(std::move(icon));
             }
             double rowW = iconW;
-            if (style)
-                if (auto text = style->clone()->flattenCopy(objective->description())) {
+            // One line a row: a translation too long for the box shrinks instead of wrapping over
+            // the next row.
+            auto field = style ? style->clone() : nullptr;
+            if (field && field->lineHeight() > 0)
+                field->setHeight(std::min(field->boxHeight(), field->lineHeight()));
+            if (field)
+                if (auto text = field->flattenCopy(objective->description())) {
                     text->setScale(OBJECTIVE_TEXT_SCALE);
                     auto* placed = page->addChild(std::move(text));
                     placeInk(*placed, *page, iconW + OBJECTIVE_TEXT_GAP, y + iconH / 2);
