@@ -9,10 +9,12 @@
 
 #include "controller/PlayerSkinner.h"
 #include "kw/i18n/Catalogue.h"
+#include "kw/i18n/I18n.h"
 #include "kw/utils/Random.h"
 #include "mobile/cache/CacheSerizalizer.h"
 #include "mobile/cache/MobileCachable.h"
 #include "model/Cache.h"
+#include "model/ContentLinks.h"
 #include "model/ContentReport.h"
 #include "model/GameData.h"
 #include "model/GameSession.h"
@@ -599,6 +601,29 @@ TEST_F(StoryResults, TheLineUpListsTheObjectivesOfTheRuleItIsPlayedUnder) {
         EXPECT_EQ(page->numChildren(), c.children);
         EXPECT_GT(widest, 0);
     }
+}
+
+// A row's text keeps to one line in every language: a long translation shrinks instead of wrapping
+// over the next row (the German rows did).
+TEST_F(StoryResults, TheObjectiveRowsKeepToOneLineInEveryLanguage) {
+    freshProfile();
+    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    double oneLine = 0;
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+        kw::Catalogue::instance().load();
+        for (int level : {3, 12}) {
+            SCOPED_TRACE(level);
+            auto page = StartScreen::objectivesPage(level, {});
+            const double h = page->height();
+            if (oneLine == 0) oneLine = h;
+            EXPECT_LE(h, oneLine + 2) << "a taller page has a row on two lines";
+        }
+    }
+    model::ContentLinks::setTranslator(nullptr);
+    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
+    kw::Catalogue::instance().load();
 }
 
 // Three pages that swipe, objectives first, each centred in its slot; the arrows follow the page.
