@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/core/NeverDestroyed.h"
@@ -34,17 +36,19 @@ SDL_BlendMode premultipliedBlend() {
 }  // namespace
 
 bool Texture::blendsPremultiplied(SDL_Renderer* renderer) {
-    static SDL_Renderer* asked = nullptr;
-    static bool answer = true;
-    if (!renderer) return true;
-    if (renderer != asked) {
-        asked = renderer;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return true;
+    // By the driver's name: a renderer made where an earlier one was freed may be of another kind.
+    static NeverDestroyed<std::map<std::string, bool>> known;
+    auto it = known.get().find(info.name);
+    if (it == known.get().end()) {
         SDL_Texture* probe =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        answer = probe && SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0;
+        bool blends = probe && SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0;
         if (probe) SDL_DestroyTexture(probe);
+        it = known.get().emplace(info.name, blends).first;
     }
-    return answer;
+    return it->second;
 }
 
 void Texture::setBlending(SDL_Renderer* renderer, SDL_Texture* texture) {
