@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "platform/core/Debug.h"
+#include "platform/net/ResendWaits.h"
 #include "platform/stage/FramePump.h"
 
 namespace platform {
@@ -35,7 +36,6 @@ constexpr size_t MAX_ADDRESSES = 64;      // sending addresses whose admission r
 // ENet's own limit on what it reassembles; our size check below it drops a larger message and keeps
 // the link (above it ENet would leave the reliable channel waiting for an acknowledgement).
 constexpr size_t ENET_LIMIT_FACTOR = 16;
-
 bool enetReady() {
     static bool ok = [] {
         if (enet_initialize() != 0) return false;
@@ -498,21 +498,28 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
         if (type != PACKET_HELLO) return;
         auto lines = splitLines(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
         bool ok = lines.size() == 2 && lines[0] == _settings.name && isPeerId(lines[1]) &&
-                  lines[1] != _peerId && (link.expectedId.empty() || link.expectedId == lines[1]) &&
-                  !neighborById(lines[1]);
+                  lines[1] != _peerId && (link.expectedId.empty() || link.expectedId == lines[1]);
+        void* peer = link.peer;
+        // The member that opens links connects again only once its side of the old link has timed
+        // out: that link is dead here too, though it has not timed out yet. It is replaced, but only
+        // for a connection from the same address.
+        Link* stale = ok ? neighborById(lines[1]) : nullptr;
+        if (stale && !(link.expectedId.empty() && lines[1] < _peerId &&
+                       static_cast<ENetPeer*>(stale->peer)->address.host ==
+                           static_cast<ENetPeer*>(peer)->address.host))
+            ok = false;
         if (!ok) {
-            enet_peer_disconnect_now(static_cast<ENetPeer*>(link.peer), 0);
-            void* peer = link.peer;
+            enet_peer_disconnect_now(static_cast<ENetPeer*>(peer), 0);
             dropLink(peer, false);
             return;
         }
-        link.peerId = lines[1];
-        link.established = true;
-        Debug::trace("Network: neighbour " + link.peerId + " said hello");
-        link.confirmedAt = nowMs();
-        report(NEIGHBOR_CONNECT,
-               NetNeighbor{link.peerId, groupAddressOf(link.peerId),
-                           addressText(static_cast<ENetPeer*>(link.peer)->address), estimatedMemberCount()});
+        if (stale) {
+            void* old = stale->peer;
+            Debug::trace("Network: neighbour " + lines[1] + " came back on a new connection");
+            enet_peer_disconnect_now(static_cast<ENetPeer*>(old), 0);
+            dropLink(old, true);
+        }
+        onHello(*linkOf(peer), lines[1]);
         return;
     }
     if ((type != PACKET_POST && type != PACKET_DIRECT) || size < 2) return;
@@ -526,6 +533,16 @@ void NetGroup::onPacket(Link& link, const uint8_t* data, size_t size, uint8_t) {
     report(type == PACKET_POST ? POSTING : DIRECTED_MESSAGE,
            NetReceived{link.peerId, addressText(static_cast<ENetPeer*>(link.peer)->address),
                        std::move(message)});
+}
+
+void NetGroup::onHello(Link& link, const std::string& id) {
+    link.peerId = id;
+    link.established = true;
+    Debug::trace("Network: neighbour " + link.peerId + " said hello");
+    link.confirmedAt = nowMs();
+    report(NEIGHBOR_CONNECT,
+           NetNeighbor{link.peerId, groupAddressOf(link.peerId),
+                       addressText(static_cast<ENetPeer*>(link.peer)->address), estimatedMemberCount()});
 }
 
 void NetGroup::dropLink(void* peer, bool report_) {
@@ -578,6 +595,7 @@ void NetGroup::serviceEnet() {
                 break;
         }
     }
+    if (_host) capResendWaits(host);
 }
 
 void NetGroup::updateMembership() {

@@ -133,6 +133,7 @@ class NetGroup : public EventDispatcher {
     void readBeacons(int64_t now);
     void serviceEnet();
     void onPacket(Link& link, const uint8_t* data, size_t size, uint8_t channel);
+    void onHello(Link& link, const std::string& id);
     void dropLink(void* peer, bool report);
     bool sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable);
     void updateMembership();

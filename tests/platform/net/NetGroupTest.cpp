@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/net/NetGroup.h"
+#include "platform/net/ResendWaits.h"
 #include "platform/stage/FramePump.h"
 #include "support/HeadlessApp.h"
 
@@ -77,6 +78,38 @@ class NetGroupTest : public testsupport::LogicApp {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+
+    // A member's ENet port, from its own beacon.
+    int memberEnetPort(const NetGroupSettings& settings) {
+        int sock = socket(AF_INET, SOCK_DGRAM, 0);
+        int one = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in bindAddr{};
+        bindAddr.sin_family = AF_INET;
+        bindAddr.sin_port = htons(settings.port);
+        inet_pton(AF_INET, settings.multicastAddress.c_str(), &bindAddr.sin_addr);
+        if (bind(sock, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr) != 0) {
+            close(sock);
+            return 0;
+        }
+        ip_mreq mreq{};
+        mreq.imr_multiaddr = bindAddr.sin_addr;
+        inet_pton(AF_INET, "127.0.0.1", &mreq.imr_interface);
+        setsockopt(sock, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq);
+        fcntl(sock, F_SETFL, O_NONBLOCK);
+        int enetPort = 0;
+        framesUntil([&] {
+            char buf[600];
+            ssize_t n = recv(sock, buf, sizeof buf - 1, 0);
+            if (n <= 0) return false;
+            std::string beacon(buf, static_cast<size_t>(n));
+            auto last = beacon.rfind('\n'), before = beacon.rfind('\n', last - 1);
+            enetPort = std::atoi(beacon.substr(before + 1, last - before - 1).c_str());
+            return enetPort > 0;
+        });
+        close(sock);
+        return enetPort;
     }
 };
 
@@ -231,31 +264,8 @@ TEST_F(NetGroupTest, APeerWithoutAValidHelloIsNeverANeighbour) {
     a.connect();
     ASSERT_TRUE(framesUntil([&] { return ea.joinedEstimate == 1; }));
 
-    // The member's ENet port, from its own beacon.
-    int sock = socket(AF_INET, SOCK_DGRAM, 0);
-    int one = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in bindAddr{};
-    bindAddr.sin_family = AF_INET;
-    bindAddr.sin_port = htons(settings.port);
-    inet_pton(AF_INET, settings.multicastAddress.c_str(), &bindAddr.sin_addr);
-    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr), 0);
-    ip_mreq mreq{};
-    mreq.imr_multiaddr = bindAddr.sin_addr;
-    inet_pton(AF_INET, "127.0.0.1", &mreq.imr_interface);
-    setsockopt(sock, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq);
-    fcntl(sock, F_SETFL, O_NONBLOCK);
-    int enetPort = 0;
-    ASSERT_TRUE(framesUntil([&] {
-        char buf[600];
-        ssize_t n = recv(sock, buf, sizeof buf - 1, 0);
-        if (n <= 0) return false;
-        std::string beacon(buf, static_cast<size_t>(n));
-        auto last = beacon.rfind('\n'), before = beacon.rfind('\n', last - 1);
-        enetPort = std::atoi(beacon.substr(before + 1, last - before - 1).c_str());
-        return enetPort > 0;
-    }));
-    close(sock);
+    const int enetPort = memberEnetPort(settings);
+    ASSERT_GT(enetPort, 0);
 
     ENetHost* rogue = enet_host_create(nullptr, 4, 2, 0, 0);
     ASSERT_NE(rogue, nullptr);
@@ -311,6 +321,134 @@ TEST_F(NetGroupTest, APeerWithoutAValidHelloIsNeverANeighbour) {
     ASSERT_EQ(ea.postings.size(), 1u);
     EXPECT_EQ(ea.postings[0].message.data, "forged");
     enet_host_destroy(rogue);
+}
+
+// The member that opens links connects again once its side of a link has timed out; the other side,
+// whose half of the old link has not timed out yet, takes the new link instead of refusing the hello.
+TEST_F(NetGroupTest, ANeighbourWhoseLinkTimedOutOnItsSideComesBackOnANewConnection) {
+    auto settings = loopbackSettings();
+    settings.peerTimeoutMs = 20000;  // the old link outlives the test
+    NetGroup a(settings);
+    Ear ea;
+    ea.listen(a);
+    a.connect();
+    ASSERT_TRUE(framesUntil([&] { return ea.joinedEstimate == 1; }));
+    const int enetPort = memberEnetPort(settings);
+    ASSERT_GT(enetPort, 0);
+
+    ENetHost* peerHost = enet_host_create(nullptr, 4, 2, 0, 0);
+    ASSERT_NE(peerHost, nullptr);
+    std::vector<std::string> heard;
+    auto pumpBoth = [&](int ms) {
+        auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            ENetEvent ev;
+            while (enet_host_service(peerHost, &ev, 0) > 0)
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                    heard.emplace_back(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength);
+                    enet_packet_destroy(ev.packet);
+                }
+            stage().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    // The lowest id there is, so this peer is the one that opens links.
+    const std::string hello = std::string("\x01") + settings.name + "\n0000000000000000";
+    auto connect = [&] {
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(enetPort);
+        ENetPeer* peer = enet_host_connect(peerHost, &address, 2, 0);
+        pumpBoth(100);
+        enet_peer_send(peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+        pumpBoth(100);
+        return peer;
+    };
+    ENetPeer* first = connect();
+    ASSERT_EQ(ea.connected.size(), 1u);
+    enet_peer_reset(first);  // timed out here; the member is not told
+    connect();
+    ASSERT_EQ(ea.connected.size(), 2u) << "the second hello was refused";
+    ASSERT_EQ(ea.left.size(), 1u) << "the old link is let go";
+    EXPECT_EQ(ea.left[0].peerId, "0000000000000000");
+    EXPECT_EQ(ea.events.back(), "connect");
+    EXPECT_EQ(a.neighbors().size(), 1u);
+
+    heard.clear();
+    ASSERT_TRUE(a.post(NetMessage::ofText("still here")));
+    pumpBoth(100);
+    ASSERT_EQ(heard.size(), 1u) << "the new link carries the member's messages";
+    EXPECT_NE(heard[0].find("still here"), std::string::npos);
+
+    // Someone on another address who claims the neighbour's id takes nothing over.
+    ENetAddress elsewhere{};
+    enet_address_set_host(&elsewhere, "127.0.0.2");
+    elsewhere.port = 0;
+    ENetHost* impostor = enet_host_create(&elsewhere, 1, 2, 0, 0);
+    ASSERT_NE(impostor, nullptr);
+    std::swap(peerHost, impostor);
+    connect();
+    std::swap(peerHost, impostor);
+    enet_host_destroy(impostor);
+    EXPECT_EQ(ea.connected.size(), 2u);
+    EXPECT_EQ(ea.left.size(), 1u);
+    heard.clear();
+    ASSERT_TRUE(a.post(NetMessage::ofText("to the neighbour")));
+    pumpBoth(100);
+    EXPECT_EQ(heard.size(), 1u) << "the neighbour's link survived the impostor";
+    enet_host_destroy(peerHost);
+}
+
+// A peer that answers nothing for seconds (a lossy link, a long frame): the packet waiting for its
+// answer is sent again at least every second, not after ever longer waits.
+TEST(ResendWaits, AnUnansweredPacketIsResentAtLeastEverySecond) {
+    ASSERT_EQ(enet_initialize(), 0);
+    ENetAddress any{};
+    enet_address_set_host(&any, "127.0.0.1");
+    any.port = 0;
+    ENetHost* quiet = enet_host_create(&any, 1, 2, 0, 0);
+    ENetHost* sender = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_TRUE(quiet && sender);
+    ENetAddress to = quiet->address;
+    enet_address_set_host(&to, "127.0.0.1");
+    ENetPeer* peer = enet_host_connect(sender, &to, 2, 0);
+    enet_peer_timeout(peer, 0, 20000, 20000);
+    int received = 0;
+    auto serve = [&](ENetHost* host) {
+        ENetEvent ev;
+        while (enet_host_service(host, &ev, 0) > 0)
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                ++received;
+                enet_packet_destroy(ev.packet);
+            }
+        if (host == sender) platform::capResendWaits(host);
+    };
+    auto until = Clock::now() + std::chrono::seconds(2);
+    while (peer->state != ENET_PEER_STATE_CONNECTED && Clock::now() < until) {
+        serve(sender);
+        serve(quiet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(peer->state, ENET_PEER_STATE_CONNECTED);
+
+    enet_peer_send(peer, 0, enet_packet_create("x", 1, ENET_PACKET_FLAG_RELIABLE));
+    // The quiet side is not served: its socket keeps every resend, unanswered.
+    until = Clock::now() + std::chrono::milliseconds(3500);
+    enet_uint32 longest = 0;
+    while (Clock::now() < until) {
+        serve(sender);
+        for (ENetList* list : {&peer->sentReliableCommands, &peer->outgoingCommands})
+            for (ENetListIterator it = enet_list_begin(list); it != enet_list_end(list);
+                 it = enet_list_next(it))
+                longest = std::max(longest, reinterpret_cast<ENetOutgoingCommand*>(it)->roundTripTimeout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_LE(longest, std::max<enet_uint32>(platform::MAX_RESEND_WAIT_MS,
+                                             peer->roundTripTime + 4 * peer->roundTripTimeVariance));
+    EXPECT_GE(peer->packetsLost, 3u) << "the packet was sent again and again";
+    EXPECT_EQ(peer->state, ENET_PEER_STATE_CONNECTED);
+    enet_host_destroy(sender);
+    enet_host_destroy(quiet);
 }
 
 TEST_F(NetGroupTest, AFailedJoinIsReportedOnALaterFrame) {
