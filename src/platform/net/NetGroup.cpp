@@ -36,6 +36,9 @@ constexpr size_t MAX_ADDRESSES = 64;      // sending addresses whose admission r
 // ENet's own limit on what it reassembles; our size check below it drops a larger message and keeps
 // the link (above it ENet would leave the reliable channel waiting for an acknowledgement).
 constexpr size_t ENET_LIMIT_FACTOR = 16;
+// The keeper looks this often, and steps in for a poll this late.
+constexpr int KEEPER_TICK_MS = 20;
+constexpr int64_t KEEPER_AFTER_MS = 100;
 bool enetReady() {
     static bool ok = [] {
         if (enet_initialize() != 0) return false;
@@ -170,7 +173,31 @@ class Lingering {
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
 
 NetGroup::~NetGroup() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopKeeper = true;
+    }
+    _keeperWake.notify_all();
+    if (_keeper.joinable()) _keeper.join();
     close();
+}
+
+void NetGroup::keep() {
+    std::unique_lock lock(_mutex);
+    while (!_stopKeeper) {
+        _keeperWake.wait_for(lock, std::chrono::milliseconds(KEEPER_TICK_MS));
+        int64_t now = nowMs();
+        if (_stopKeeper || !_joined || !_host || now - _lastPoll < KEEPER_AFTER_MS) continue;
+        auto* host = static_cast<ENetHost*>(_host);
+        ENetEvent ev;
+        while (enet_host_service(host, &ev, 0) > 0) _early.push_back(ev);
+        capResendWaits(host);
+        if (now >= _nextBeacon) {
+            sendBeacon(false);
+            _nextBeacon = now + _settings.beaconIntervalMs;
+        }
+        enet_host_flush(host);
+    }
 }
 
 int64_t NetGroup::nowMs() const {
@@ -183,6 +210,8 @@ std::string NetGroup::groupAddressOf(const std::string& peerId) {
 }
 
 void NetGroup::connect() {
+    std::lock_guard lock(_mutex);
+    if (!_keeper.joinable()) _keeper = std::thread([this] { keep(); });
     close();
     _peerId = newPeerId();
     _failure.clear();
@@ -245,6 +274,10 @@ void NetGroup::openSockets() {
 }
 
 void NetGroup::close() {
+    std::lock_guard lock(_mutex);
+    for (auto& ev : _early)
+        if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+    _early.clear();
     if (_pumpId) FramePump::instance().remove(_pumpId);
     _pumpId = 0;
     if (_socket >= 0 && _joined) sendBeacon(true);
@@ -263,6 +296,7 @@ void NetGroup::close() {
 // Only members that connected and said hello count: a beacon alone may be forged by anyone on the
 // network, with a fresh id each time.
 int NetGroup::estimatedMemberCount() const {
+    std::lock_guard lock(_mutex);
     std::vector<std::string> ids;
     for (auto& l : _links)
         if (l.established && std::find(ids.begin(), ids.end(), l.peerId) == ids.end())
@@ -285,6 +319,7 @@ void NetGroup::suspect(uint32_t host, int64_t now) {
 }
 
 NetGroup::Load NetGroup::load() const {
+    std::lock_guard lock(_mutex);
     Load l;
     for (auto& [id, m] : _members)
         if (!neighborById(id)) ++l.announced;
@@ -329,6 +364,7 @@ bool NetGroup::admitMember(uint32_t host, int64_t now) {
 }
 
 std::vector<NetNeighbor> NetGroup::neighbors() const {
+    std::lock_guard lock(_mutex);
     std::vector<NetNeighbor> out;
     for (auto& l : _links)
         if (l.established)
@@ -559,43 +595,49 @@ void NetGroup::dropLink(void* peer, bool report_) {
 void NetGroup::serviceEnet() {
     auto* host = static_cast<ENetHost*>(_host);
     ENetEvent ev;
-    while (_host && enet_host_service(host, &ev, 0) > 0) {
-        switch (ev.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                Link* link = linkOf(ev.peer);
-                if (!link) {
-                    if (_links.size() >= MAX_LINKS || pendingLinks() >= _settings.maxPendingLinks) {
-                        enet_peer_disconnect_now(ev.peer, 0);
-                        break;
-                    }
-                    enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
-                                      static_cast<enet_uint32>(_settings.peerTimeoutMs));
-                    _links.push_back({ev.peer, {}, {}, false, nowMs(), 0});
-                    link = &_links.back();
-                }
-                std::string hello =
-                    std::string(1, static_cast<char>(PACKET_HELLO)) + _settings.name + "\n" + _peerId;
-                enet_peer_send(ev.peer, CHANNEL_RELIABLE,
-                               enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
-                break;
-            }
-            case ENET_EVENT_TYPE_RECEIVE: {
-                if (Link* link = linkOf(ev.peer))
-                    onPacket(*link, ev.packet->data, ev.packet->dataLength, ev.channelID);
-                enet_packet_destroy(ev.packet);
-                break;
-            }
-            case ENET_EVENT_TYPE_DISCONNECT:
-                if (Link* link = linkOf(ev.peer))
-                    Debug::trace("Network: connection to " +
-                                 (link->established ? link->peerId : "a newcomer") + " closed");
-                dropLink(ev.peer, true);
-                break;
-            default:
-                break;
-        }
+    while (_host && enet_host_service(host, &ev, 0) > 0) handle(ev);
+    if (_host) capResendWaits(static_cast<ENetHost*>(_host));
+}
+
+void NetGroup::handle(ENetEvent& ev) {
+    if (!_host) {
+        if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+        return;
     }
-    if (_host) capResendWaits(host);
+    switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            Link* link = linkOf(ev.peer);
+            if (!link) {
+                if (_links.size() >= MAX_LINKS || pendingLinks() >= _settings.maxPendingLinks) {
+                    enet_peer_disconnect_now(ev.peer, 0);
+                    break;
+                }
+                enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
+                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                _links.push_back({ev.peer, {}, {}, false, nowMs(), 0});
+                link = &_links.back();
+            }
+            std::string hello =
+                std::string(1, static_cast<char>(PACKET_HELLO)) + _settings.name + "\n" + _peerId;
+            enet_peer_send(ev.peer, CHANNEL_RELIABLE,
+                           enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            if (Link* link = linkOf(ev.peer))
+                onPacket(*link, ev.packet->data, ev.packet->dataLength, ev.channelID);
+            enet_packet_destroy(ev.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (Link* link = linkOf(ev.peer))
+                Debug::trace("Network: connection to " + (link->established ? link->peerId : "a newcomer") +
+                             " closed");
+            dropLink(ev.peer, true);
+            break;
+        default:
+            break;
+    }
 }
 
 void NetGroup::updateMembership() {
@@ -607,9 +649,11 @@ void NetGroup::updateMembership() {
 }
 
 void NetGroup::poll() {
+    std::unique_lock lock(_mutex);
     std::vector<Pending> pending;
     t_pending = &pending;
     int64_t now = nowMs();
+    _lastPoll = now;
     if (_joinPending) {
         _joinPending = false;
         if (!_failure.empty()) {
@@ -622,6 +666,11 @@ void NetGroup::poll() {
         }
     }
     if (_joined) {
+        // What the keeper took during a long frame comes first, in its order, before a new
+        // connection may take the place of a link it saw close.
+        std::vector<ENetEvent> early;
+        early.swap(_early);
+        for (auto& ev : early) handle(ev);
         readBeacons(now);
         serviceEnet();
         expire(now);
@@ -633,7 +682,10 @@ void NetGroup::poll() {
         if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
     }
     t_pending = nullptr;
+    _lastPoll = nowMs();
     if (!_joined && _failure.empty()) return;
+    // Listeners run unlocked: one may destroy the group, which waits for the keeper.
+    lock.unlock();
     // A listener may close the group: what it has not heard yet is dropped with it.
     int pump = _pumpId;
     for (auto& p : pending) {
@@ -643,6 +695,7 @@ void NetGroup::poll() {
 }
 
 bool NetGroup::post(const NetMessage& message, bool reliable) {
+    std::lock_guard lock(_mutex);
     if (!_joined) return false;
     for (auto& l : _links)
         if (l.established) sendPacket(l, PACKET_POST, message, reliable);
@@ -651,6 +704,7 @@ bool NetGroup::post(const NetMessage& message, bool reliable) {
 }
 
 bool NetGroup::sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable) {
+    std::lock_guard lock(_mutex);
     if (!_joined) return false;
     Link* best = nullptr;
     uint64_t bestDistance = UINT64_MAX;

@@ -1,10 +1,15 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+
+struct _ENetEvent;
 
 namespace platform {
 
@@ -64,7 +69,9 @@ struct NetReceived {
 // A serverless group on the local network. Members find each other by UDP multicast on the group's
 // address (IP_MULTICAST_IF is always set to the chosen interface, TTL 1), then every pair holds an ENet
 // connection: channel 0 reliable, channel 1 unreliable. Everything is polled and delivered on the frame
-// thread; nothing is reported from inside a call.
+// thread; nothing is reported from inside a call. While a frame runs long (a screen loading) a thread of
+// the group keeps the links answering and the beacons going, as a device's network stack would; what
+// it receives waits for the next poll.
 //
 // Events: "groupJoined" (int: the member estimate), "groupFailed" (std::string), "neighborConnect" and
 // "neighborDisconnect" (NetNeighbor), "membership" (int: the estimate, when it changes), "posting" and
@@ -132,6 +139,8 @@ class NetGroup : public EventDispatcher {
     void sendBeacon(bool leaving);
     void readBeacons(int64_t now);
     void serviceEnet();
+    void handle(_ENetEvent& event);
+    void keep();
     void onPacket(Link& link, const uint8_t* data, size_t size, uint8_t channel);
     void onHello(Link& link, const std::string& id);
     void dropLink(void* peer, bool report);
@@ -168,6 +177,14 @@ class NetGroup : public EventDispatcher {
     std::map<uint32_t, Admission> _admission;  // by sending address
     int _lastEstimate = 1;
     int _pumpId = 0;
+
+    // Everything below, and the ENet host and the sockets, are shared with the keeper thread.
+    mutable std::recursive_mutex _mutex;
+    std::condition_variable_any _keeperWake;
+    std::thread _keeper;
+    bool _stopKeeper = false;
+    int64_t _lastPoll = 0;
+    std::vector<_ENetEvent> _early;  // what the keeper took, in its order
 };
 
 }  // namespace platform

@@ -196,6 +196,31 @@ TEST_F(NetGroupTest, ANeighbourLeavingRaisesItsEventAndTheEstimateFalls) {
     EXPECT_FALSE(c.post(NetMessage::ofText("after close")));
 }
 
+// A frame that runs for seconds (a screen loading) is far longer than the group's timeouts; the links
+// hold through it, and what arrived meanwhile is delivered on the next frames, in its order.
+TEST_F(NetGroupTest, ALongFrameDropsNoLink) {
+    auto settings = loopbackSettings();
+    NetGroup a(settings), b(settings);
+    Ear ea, eb;
+    ea.listen(a);
+    eb.listen(b);
+    a.connect();
+    b.connect();
+    ASSERT_TRUE(framesUntil([&] { return ea.connected.size() == 1 && eb.connected.size() == 1; }));
+    a.post(NetMessage::ofText("one"));
+    a.post(NetMessage::ofText("two"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * settings.peerTimeoutMs));
+    ASSERT_TRUE(framesUntil([&] { return eb.postings.size() == 2; }, 1000));
+    frames(20);
+    EXPECT_TRUE(ea.left.empty());
+    EXPECT_TRUE(eb.left.empty());
+    EXPECT_EQ(eb.postings[0].message.data, "one");
+    EXPECT_EQ(eb.postings[1].message.data, "two");
+    ASSERT_TRUE(b.post(NetMessage::ofText("three")));
+    ASSERT_TRUE(framesUntil([&] { return ea.postings.size() == 1; }, 1000));
+    EXPECT_EQ(ea.postings[0].message.data, "three");
+}
+
 // A member whose process dies says no goodbye: its link times out and the others hear it leave.
 TEST_F(NetGroupTest, AMemberThatFallsSilentIsNoticedAsGone) {
     auto settings = loopbackSettings();
