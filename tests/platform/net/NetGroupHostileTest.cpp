@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/net/NetGroup.h"
+#include "support/GroupBeacons.h"
 #include "support/HeadlessApp.h"
 #include "support/PrivateNetwork.h"
 
@@ -128,31 +129,9 @@ class NetGroupHostileTest : public testsupport::LogicApp {
     }
     // The member's ENet port, read from its own beacon.
     int enetPortOf(const NetGroupSettings& s) {
-        int sock = socket(AF_INET, SOCK_DGRAM, 0);
-        int one = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in bindAddr{};
-        bindAddr.sin_family = AF_INET;
-        bindAddr.sin_port = htons(s.port);
-        inet_pton(AF_INET, s.multicastAddress.c_str(), &bindAddr.sin_addr);
-        bind(sock, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr);
-        ip_mreq mreq{};
-        mreq.imr_multiaddr = bindAddr.sin_addr;
-        inet_pton(AF_INET, "127.0.0.1", &mreq.imr_interface);
-        setsockopt(sock, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq);
-        fcntl(sock, F_SETFL, O_NONBLOCK);
+        testsupport::BeaconEar ear(s);
         int port = 0;
-        framesUntil([&] { return port > 0; },
-                    [&] {
-                        char buf[600];
-                        ssize_t n = recv(sock, buf, sizeof buf - 1, 0);
-                        if (n <= 0) return;
-                        std::string beacon(buf, static_cast<size_t>(n));
-                        auto last = beacon.rfind('\n'), before = beacon.rfind('\n', last - 1);
-                        port = std::atoi(beacon.substr(before + 1, last - before - 1).c_str());
-                    },
-                    3000);
-        close(sock);
+        framesUntil([&] { return port > 0; }, [&] { port = ear.nextPort(); }, 3000);
         return port;
     }
 

@@ -16,6 +16,7 @@
 #include "platform/net/NetGroup.h"
 #include "platform/net/ResendWaits.h"
 #include "platform/stage/FramePump.h"
+#include "support/GroupBeacons.h"
 #include "support/HeadlessApp.h"
 
 using platform::NetGroup;
@@ -82,34 +83,26 @@ class NetGroupTest : public testsupport::LogicApp {
 
     // A member's ENet port, from its own beacon.
     int memberEnetPort(const NetGroupSettings& settings) {
-        int sock = socket(AF_INET, SOCK_DGRAM, 0);
-        int one = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in bindAddr{};
-        bindAddr.sin_family = AF_INET;
-        bindAddr.sin_port = htons(settings.port);
-        inet_pton(AF_INET, settings.multicastAddress.c_str(), &bindAddr.sin_addr);
-        if (bind(sock, reinterpret_cast<sockaddr*>(&bindAddr), sizeof bindAddr) != 0) {
-            close(sock);
-            return 0;
+        testsupport::BeaconEar ear(settings);
+        int port = 0;
+        framesUntil([&] { return ear.ok() && (port = ear.nextPort()) > 0; });
+        return port;
+    }
+    // Frames for `ms`, serving a raw ENet host alongside; what it receives goes to `heard`.
+    void framesWith(ENetHost* host, int ms, std::vector<std::string>* heard = nullptr) {
+        auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            ENetEvent ev;
+            while (enet_host_service(host, &ev, 0) > 0)
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                    if (heard)
+                        heard->emplace_back(reinterpret_cast<const char*>(ev.packet->data),
+                                            ev.packet->dataLength);
+                    enet_packet_destroy(ev.packet);
+                }
+            stage().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ip_mreq mreq{};
-        mreq.imr_multiaddr = bindAddr.sin_addr;
-        inet_pton(AF_INET, "127.0.0.1", &mreq.imr_interface);
-        setsockopt(sock, IPPROTO_IP, IP_ADD_MEMBERSHIP, &mreq, sizeof mreq);
-        fcntl(sock, F_SETFL, O_NONBLOCK);
-        int enetPort = 0;
-        framesUntil([&] {
-            char buf[600];
-            ssize_t n = recv(sock, buf, sizeof buf - 1, 0);
-            if (n <= 0) return false;
-            std::string beacon(buf, static_cast<size_t>(n));
-            auto last = beacon.rfind('\n'), before = beacon.rfind('\n', last - 1);
-            enetPort = std::atoi(beacon.substr(before + 1, last - before - 1).c_str());
-            return enetPort > 0;
-        });
-        close(sock);
-        return enetPort;
     }
 };
 
@@ -294,16 +287,7 @@ TEST_F(NetGroupTest, APeerWithoutAValidHelloIsNeverANeighbour) {
 
     ENetHost* rogue = enet_host_create(nullptr, 4, 2, 0, 0);
     ASSERT_NE(rogue, nullptr);
-    auto pumpBoth = [&](int ms) {
-        auto until = Clock::now() + std::chrono::milliseconds(ms);
-        while (Clock::now() < until) {
-            ENetEvent ev;
-            while (enet_host_service(rogue, &ev, 0) > 0)
-                if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
-            stage().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
+    auto pumpBoth = [&](int ms) { framesWith(rogue, ms); };
     auto send = [&](ENetPeer* peer, const std::string& bytes) {
         enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(rogue);
@@ -364,19 +348,7 @@ TEST_F(NetGroupTest, ANeighbourWhoseLinkTimedOutOnItsSideComesBackOnANewConnecti
     ENetHost* peerHost = enet_host_create(nullptr, 4, 2, 0, 0);
     ASSERT_NE(peerHost, nullptr);
     std::vector<std::string> heard;
-    auto pumpBoth = [&](int ms) {
-        auto until = Clock::now() + std::chrono::milliseconds(ms);
-        while (Clock::now() < until) {
-            ENetEvent ev;
-            while (enet_host_service(peerHost, &ev, 0) > 0)
-                if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-                    heard.emplace_back(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength);
-                    enet_packet_destroy(ev.packet);
-                }
-            stage().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
+    auto pumpBoth = [&](int ms) { framesWith(peerHost, ms, &heard); };
     // The lowest id there is, so this peer is the one that opens links.
     const std::string hello = std::string("\x01") + settings.name + "\n0000000000000000";
     auto connect = [&] {
