@@ -119,6 +119,16 @@ void Session::onReceived() {
         uint32_t sender = _receivedMsg.readUnsignedInt();
         if (sender != _peerId || !States::valid(state)) return;
         if (_receivedMsg.length() < RELIABLE_HEADER_BYTES + reliablePayloadBytes(state)) return;
+        // Already taken from a header, and the match has moved on since: taken again it would send the
+        // state back (a kick-off heard after the goal that followed it restarted play in the middle
+        // of that goal, and the match hung).
+        if (auto ahead = _takenAhead.find(state); ahead != _takenAhead.end() && ahead->second > 0) {
+            --ahead->second;
+            if (_currentState != state) {
+                _receivedMsg.setPosition(0);
+                return;
+            }
+        }
         _currentState = state;
         receiveMessage();
         _receivedMsg.setPosition(0);
@@ -187,6 +197,7 @@ bool Session::takeOverRemoteState() {
     if (std::find(row->second.begin(), row->second.end(), _remoteState) == row->second.end()) return false;
     if (!doChangeToRemoteState(_remoteState)) return false;
     _currentState = _remoteState;
+    ++_takenAhead[_remoteState];
     return true;
 }
 

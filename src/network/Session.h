@@ -104,6 +104,8 @@ class Session : public platform::EventDispatcher {
     uint32_t _stateAtLastHeader = 0;  // the current state when the peer's last header was handled
     uint32_t _staleHeader = 0;
     bool _hasStaleHeader = false;
+    // States taken from the peer's headers whose reliable message has not come yet, by state.
+    std::map<uint32_t, int> _takenAhead;
     uint32_t _deltaPacketTime = 0;
     std::map<uint32_t, std::vector<uint32_t>> _statesToNext;
     std::vector<IMessageListener*> _listerners;

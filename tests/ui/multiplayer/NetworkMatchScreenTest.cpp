@@ -292,6 +292,62 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1) << "continue shows the main menu once";
 }
 
+// The host's kick-off reaches the client first on a snapshot header, and its reliable message only
+// after the goal that followed: that late message is not a second kick-off in the middle of the
+// goal, and the client still kicks off once its replay has passed (two busy devices hung there).
+TEST_F(NetworkMatchScreenTest, AKickOffHeardLateAfterTheGoalThatFollowedIsNotASecondKickOff) {
+    link->host().script.delayMs = link->client().script.delayMs = 30;
+    auto hostSession = std::make_unique<network::HostSession>(HOST_ID, CLIENT_ID, &link->host());
+    network::HostSession* h = hostSession.get();
+    bool ready = false;
+    h->addEventListener(network::Session::READY_STATE, [&](platform::Event&) { ready = true; });
+    h->init();
+    peer = std::move(hostSession);
+    ui::ClientGameScreen* client = nullptr;
+    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
+        client =
+            ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
+        client->setOwnAuto(true);
+        return client;
+    });
+    ASSERT_TRUE(client);
+    int frame = 0;
+    auto stepUntil = [&](auto done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            if (++frame % 10 == 0 && h->initialized()) h->sendPing();
+            frames(1);
+        }
+        return done();
+    };
+    ASSERT_TRUE(stepUntil([&] { return ready && client->lineUp() != nullptr; }, 3000));
+    h->passIntro();
+    ASSERT_TRUE(stepUntil([&] { return client->lineUp() == nullptr; }, 300));
+
+    link->host().closed = true;  // the reliable kick-off is held back
+    h->kickedOff();
+    link->host().closed = false;
+    const auto kickOff = link->host().sent.back();
+    ASSERT_TRUE(kickOff.reliable);
+    ASSERT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 600)) << "the header's kick-off plays";
+    stepUntil([] { return false; }, 100);
+    h->goalScored(0);
+    ASSERT_TRUE(stepUntil([&] { return client->session()->scores()[0] == 1; }, 600));
+    ASSERT_TRUE(client->suspendNetwork());
+    link->client().inject(testsupport::bytesMessage(kickOff.bytes), true);
+    stepUntil([] { return false; }, 10);
+    EXPECT_TRUE(client->suspendNetwork()) << "the late kick-off did not restart play during the goal";
+
+    h->gameReady();
+    ASSERT_TRUE(
+        stepUntil([&] { return count(reliableStates(link->client()), network::States::REPLAY_PASSED) == 1; },
+                  FRAME_LIMIT))
+        << "the conceding client ends its replay";
+    EXPECT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 1200)) << "and kicks off";
+    EXPECT_EQ(count(reliableStates(link->client()), network::States::KICKED_OFF_STATE), 1);
+    EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
+}
+
 // The client's user taps play before the host's: the line-up goes, but nothing runs on the client
 // until the host starts, so both devices start together.
 TEST_F(NetworkMatchScreenTest, TheClientsOwnPlayWaitsForTheHostsPlay) {
