@@ -30,6 +30,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/vector/VNode.h"
 #include "ui/BaseUserInfoPanel.h"
+#include "ui/PauseScreen.h"
 #include "ui/gamescreen/EndScreen.h"
 #include "ui/gamescreen/NetworkStartScreen.h"
 #include "ui/main/MenuNavigation.h"
@@ -425,7 +426,7 @@ void NetworkGameScreen::onPeerPause() {
 
 void NetworkGameScreen::onPeerResume() {
     removeWaitingTitle(_pauseScreen);
-    resumeGame();
+    endPeerPause();
 }
 
 platform::DisplayObject* NetworkGameScreen::addWaitingTitle() {
@@ -453,9 +454,15 @@ void NetworkGameScreen::removeWaitingTitle(platform::DisplayObject*& title) {
 }
 
 // The waiting menu while the peer is silent stops the match here; the user's own pause menu stops
-// nothing, since the peer plays on.
+// nothing, since the peer plays on: resume, options and quit over the running match.
 Screen* NetworkGameScreen::displayPauseMenu(bool showInterface) {
-    if (showInterface) return nullptr;
+    if (showInterface) {
+        if (auto open = _userMenu.lock(); open && *open) return nullptr;
+        auto* menu = Screen::create<PauseScreen>(this, true, false, std::nullopt);
+        _userMenu = menu->handle();
+        menu->display(false);
+        return menu;
+    }
     if (_pauseShown || !_session || !_stats) return nullptr;
     _pauseShown = true;
     if (!(_gameState & SUSPENDED)) {
@@ -468,7 +475,11 @@ Screen* NetworkGameScreen::displayPauseMenu(bool showInterface) {
     return nullptr;
 }
 
-void NetworkGameScreen::resumeGame() {
+// The user's menu changed nothing, so its resume has nothing to undo; only the peer's return ends
+// the waiting pause.
+void NetworkGameScreen::resumeGame() {}
+
+void NetworkGameScreen::endPeerPause() {
     if (!_pauseShown) return;
     _pauseShown = false;
     if ((_gameState & PAUSED) && !(_gameState & SUSPENDED)) {

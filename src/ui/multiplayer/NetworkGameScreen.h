@@ -62,6 +62,10 @@ class NetworkGameScreen : public GameScreen {
     std::string myCustomTeamName() const;
     std::string otherCustomTeamName() const;
 
+    // The user's own pause shows its menu over the running match: the peer plays on.
+    Screen* displayPauseMenu(bool showInterface = true) override;
+    void resumeGame() override;
+
   protected:
     // The network a role's session runs on (the facade when null), with the popup of a lost
     // connection ready for the session's timer.
@@ -107,9 +111,6 @@ class NetworkGameScreen : public GameScreen {
     void updateBallControlClock(gameplay::Team* myTeam, gameplay::Team* otherTeam);
     void checkPendingTimeout();
     virtual void close();
-    // The user's own pause does nothing here: the peer plays on.
-    Screen* displayPauseMenu(bool showInterface = true) override;
-    void resumeGame() override;
     void stopMatchLoop();
     // The blinking "waiting for opponent..." over the match, and its removal.
     platform::DisplayObject* addWaitingTitle();
@@ -130,6 +131,7 @@ class NetworkGameScreen : public GameScreen {
   private:
     void onPeerPause();
     void onPeerResume();
+    void endPeerPause();
     void registerSnapshotObjects();
 
     bool _host;
@@ -140,6 +142,7 @@ class NetworkGameScreen : public GameScreen {
     std::unique_ptr<network::RemoteControlGui> _remotePad;
     platform::DisplayObject* _pauseScreen = nullptr;
     bool _pauseShown = false;
+    std::weak_ptr<Screen*> _userMenu;  // the user's own pause menu while it is up
     bool _ownAuto = false;
     bool _matchOver = false;
     bool _closed = false;

@@ -22,12 +22,14 @@
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
+#include "ui/PauseScreen.h"
 #include "ui/gamescreen/EndScreen.h"
 #include "ui/gamescreen/NetworkStartScreen.h"
 #include "ui/main/MenuNavigation.h"
 #include "ui/multiplayer/ClientGameScreen.h"
 #include "ui/multiplayer/HostGameScreen.h"
 #include "ui/multiplayer/MainMenuRoute.h"
+#include "ui/popups/GenericPopup.h"
 
 namespace {
 
@@ -346,6 +348,54 @@ TEST_F(NetworkMatchScreenTest, AKickOffHeardLateAfterTheGoalThatFollowedIsNotASe
     EXPECT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 1200)) << "and kicks off";
     EXPECT_EQ(count(reliableStates(link->client()), network::States::KICKED_OFF_STATE), 1);
     EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
+}
+
+// The user's own pause on one device stops nothing: the match runs on under a menu of resume,
+// options and quit (no title, no restart), and quit leaves for the main menu.
+TEST_F(NetworkMatchScreenTest, TheUsersPauseMenuLetsTheMatchRunOnAndQuitLeaves) {
+    auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
+    client->init();
+    peer = std::move(client);
+    ui::HostGameScreen* host = nullptr;
+    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+        multiplayerLevel();
+        host = ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
+        host->setOwnAuto(true);
+        return host;
+    });
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(until([&] { return host->lineUp() != nullptr; }, 3000));
+    click(host->lineUp()->playButton());
+    ASSERT_TRUE(until([&] { return !host->suspendNetwork(); }, 3000));
+    frames(60);
+
+    const unsigned state = host->gameState();
+    auto* menu = dynamic_cast<ui::PauseScreen*>(host->displayPauseMenu());
+    ASSERT_NE(menu, nullptr) << "the user's pause shows a menu";
+    EXPECT_NE(menu->resumeButton(), nullptr);
+    EXPECT_NE(menu->optionsButton(), nullptr);
+    EXPECT_NE(menu->quitButton(), nullptr);
+    EXPECT_EQ(menu->restartButton(), nullptr);
+    EXPECT_FALSE(menu->title().has_value());
+    EXPECT_EQ(host->displayPauseMenu(), nullptr) << "one menu at a time";
+    const uint32_t clock = host->session()->timer;
+    frames(120);
+    EXPECT_EQ(host->gameState(), state) << "the match runs on under the menu";
+    EXPECT_GT(host->session()->timer, clock);
+
+    click(menu->resumeButton());
+    frames(30);
+    EXPECT_EQ(host->gameState(), state);
+    menu = dynamic_cast<ui::PauseScreen*>(host->displayPauseMenu());
+    ASSERT_NE(menu, nullptr) << "resume closed the first menu";
+    click(menu->quitButton());
+    frames(60);
+    ui::GenericPopup* ask = menu->confirmation();
+    ASSERT_NE(ask, nullptr);
+    ASSERT_EQ(ask->buttons().size(), 2u);
+    click(ask->buttons()[1]);
+    frames(30);
+    EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1) << "quit leaves for the main menu once";
 }
 
 // The client's user taps play before the host's: the line-up goes, but nothing runs on the client
