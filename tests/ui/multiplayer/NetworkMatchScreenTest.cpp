@@ -108,9 +108,57 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         return results;
     }
 
+    // The host's match screen, its own side on auto, against the scripted client session `peer`.
+    ui::HostGameScreen* startHostMatch() {
+        ui::HostGameScreen* host = nullptr;
+        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
+            multiplayerLevel();
+            host =
+                ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
+            host->setOwnAuto(true);
+            return host;
+        });
+        return host;
+    }
+    // A client's match screen against a scripted host session, which pings every ten frames as the
+    // host's sender does.
+    void startClientMatch() {
+        link->host().script.delayMs = link->client().script.delayMs = 30;
+        auto hostSession = std::make_unique<network::HostSession>(HOST_ID, CLIENT_ID, &link->host());
+        scriptedHost = hostSession.get();
+        scriptedHost->addEventListener(network::Session::READY_STATE,
+                                       [this](platform::Event&) { hostHeardReady = true; });
+        scriptedHost->init();
+        peer = std::move(hostSession);
+        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [this](int) {
+            multiplayerLevel();
+            clientScreen = ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED,
+                                                                    &link->client());
+            clientScreen->setOwnAuto(true);
+            return clientScreen;
+        });
+    }
+    void hostStep(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (++_pingFrame % 10 == 0 && scriptedHost->initialized()) scriptedHost->sendPing();
+            frames(1);
+        }
+    }
+    template <class F>
+    bool hostStepUntil(F done, int limit = FRAME_LIMIT) {
+        for (int i = 0; i < limit && !done(); ++i) hostStep(1);
+        return done();
+    }
+
     std::unique_ptr<testsupport::MemoryLink> link = std::make_unique<testsupport::MemoryLink>();
     std::unique_ptr<network::Session> peer;
     std::unique_ptr<app::MatchRun> run;
+    network::HostSession* scriptedHost = nullptr;
+    ui::ClientGameScreen* clientScreen = nullptr;
+    bool hostHeardReady = false;
+
+  private:
+    int _pingFrame = 0;
 };
 
 TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
@@ -136,13 +184,7 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     network::Session* clientSession = client.get();
     peer = std::move(client);
 
-    ui::HostGameScreen* host = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
-        multiplayerLevel();
-        host = ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
-        host->setOwnAuto(true);
-        return host;
-    });
+    ui::HostGameScreen* host = startHostMatch();
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->suspendNetwork()) << "the network rests until the first kick-off";
     ASSERT_TRUE(until([&] { return host->downTeam() != nullptr; }, 3000)) << "the handshake reaches ready";
@@ -205,35 +247,13 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
 }
 
 TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
-    link->host().script.delayMs = link->client().script.delayMs = 30;
-    auto hostSession = std::make_unique<network::HostSession>(HOST_ID, CLIENT_ID, &link->host());
-    network::HostSession* h = hostSession.get();
-    bool ready = false;
-    h->addEventListener(network::Session::READY_STATE, [&](platform::Event&) { ready = true; });
-    h->init();
-    peer = std::move(hostSession);
-
-    ui::ClientGameScreen* client = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
-        multiplayerLevel();
-        client =
-            ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
-        client->setOwnAuto(true);
-        return client;
-    });
+    startClientMatch();
+    network::HostSession* h = scriptedHost;
+    ui::ClientGameScreen* client = clientScreen;
+    const bool& ready = hostHeardReady;
     ASSERT_TRUE(client);
-    // The host's pings, as its sender sends them every ten frames.
-    int frame = 0;
-    auto step = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            if (++frame % 10 == 0 && h->initialized()) h->sendPing();
-            frames(1);
-        }
-    };
-    auto stepUntil = [&](auto done, int limit = FRAME_LIMIT) {
-        for (int i = 0; i < limit && !done(); ++i) step(1);
-        return done();
-    };
+    auto step = [&](int n) { hostStep(n); };
+    auto stepUntil = [&](auto done, int limit = FRAME_LIMIT) { return hostStepUntil(done, limit); };
     ASSERT_TRUE(stepUntil([&] { return ready; }, 3000)) << "the client's ready reaches the host";
     ASSERT_TRUE(stepUntil([&] { return client->downTeam() != nullptr; }, 600));
     EXPECT_NE(dynamic_cast<network::RemoteTeam*>(client->downTeam()), nullptr)
@@ -298,31 +318,12 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
 // after the goal that followed: that late message is not a second kick-off in the middle of the
 // goal, and the client still kicks off once its replay has passed (two busy devices hung there).
 TEST_F(NetworkMatchScreenTest, AKickOffHeardLateAfterTheGoalThatFollowedIsNotASecondKickOff) {
-    link->host().script.delayMs = link->client().script.delayMs = 30;
-    auto hostSession = std::make_unique<network::HostSession>(HOST_ID, CLIENT_ID, &link->host());
-    network::HostSession* h = hostSession.get();
-    bool ready = false;
-    h->addEventListener(network::Session::READY_STATE, [&](platform::Event&) { ready = true; });
-    h->init();
-    peer = std::move(hostSession);
-    ui::ClientGameScreen* client = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
-        multiplayerLevel();
-        client =
-            ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
-        client->setOwnAuto(true);
-        return client;
-    });
+    startClientMatch();
+    network::HostSession* h = scriptedHost;
+    ui::ClientGameScreen* client = clientScreen;
     ASSERT_TRUE(client);
-    int frame = 0;
-    auto stepUntil = [&](auto done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            if (++frame % 10 == 0 && h->initialized()) h->sendPing();
-            frames(1);
-        }
-        return done();
-    };
-    ASSERT_TRUE(stepUntil([&] { return ready && client->lineUp() != nullptr; }, 3000));
+    auto stepUntil = [&](auto done, int limit) { return hostStepUntil(done, limit); };
+    ASSERT_TRUE(stepUntil([&] { return hostHeardReady && client->lineUp() != nullptr; }, 3000));
     h->passIntro();
     ASSERT_TRUE(stepUntil([&] { return client->lineUp() == nullptr; }, 300));
 
@@ -356,13 +357,7 @@ TEST_F(NetworkMatchScreenTest, TheUsersPauseMenuLetsTheMatchRunOnAndQuitLeaves) 
     auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
     client->init();
     peer = std::move(client);
-    ui::HostGameScreen* host = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
-        multiplayerLevel();
-        host = ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
-        host->setOwnAuto(true);
-        return host;
-    });
+    ui::HostGameScreen* host = startHostMatch();
     ASSERT_TRUE(host);
     ASSERT_TRUE(until([&] { return host->lineUp() != nullptr; }, 3000));
     click(host->lineUp()->playButton());
