@@ -21,6 +21,7 @@
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
+#include "ui/TopMenuBar.h"
 #include "view/AssetsManager.h"
 
 namespace app {
@@ -75,6 +76,8 @@ Game::Game(const StartupPieces& pieces, const Viewport& viewport, ProfileGate* p
 
 Game::~Game() {
     kw::TextFieldManager::instance().removeListenersOf(this);
+    // The top bar lives for the whole run: it goes with the game, not with a screen.
+    ui::TopMenuBar::release();
     if (classState().framework == _pieces.framework) classState().framework = nullptr;
 }
 
