@@ -7,6 +7,8 @@
 #include "kw/utils/Random.h"
 #include "model/GameSession.h"
 #include "network/Network.h"
+#include "network/Session.h"
+#include "platform/core/Debug.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/stage/NativeStage.h"
 #include "ui/Button.h"
@@ -80,6 +82,7 @@ void MultiplayerRun::frame() {
         return;
     }
     if (!_match) return;
+    if (++_matchFrames % STATUS_FRAMES == 0) traceStatus();
     if (_auto) autoTap();
     if (!_match->matchOver()) return;
     report();
@@ -99,6 +102,17 @@ void MultiplayerRun::autoTap() {
     results->continueButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
 }
 
+void MultiplayerRun::traceStatus() {
+    model::GameSession* session = _match->session();
+    if (!session) return;
+    const auto& score = session->scores();
+    platform::Debug::trace("multiplayer: frame " + std::to_string(_matchFrames) + " clock " +
+                           std::to_string(session->timer) + " score " + std::to_string(score[0]) + "-" +
+                           std::to_string(score[1]) + " game state " + std::to_string(_match->gameState()) +
+                           " session state " + std::to_string(_match->netSession().currentState()) +
+                           (session->live ? "" : " replay") + (_match->suspendNetwork() ? " suspended" : ""));
+}
+
 void MultiplayerRun::report() {
     if (_reported) return;
     _reported = true;
@@ -107,8 +121,12 @@ void MultiplayerRun::report() {
         return;
     }
     const auto& score = _match->session()->scores();
-    _out << "multiplayer: " << _role << " final score " << score[0] << "-" << score[1] << " state "
-         << std::hex << _match->stateHash() << std::dec << std::endl;
+    // The goal order and the halves besides the hash: where two devices disagree, the line says on what.
+    std::string goals;
+    for (unsigned side : _match->goals()) goals += side == 0 ? 'H' : 'V';
+    _out << "multiplayer: " << _role << " final score " << score[0] << "-" << score[1] << " goals "
+         << (goals.empty() ? "-" : goals) << " halves " << _match->halves() << " state " << std::hex
+         << _match->stateHash() << std::dec << std::endl;
 }
 
 }  // namespace app

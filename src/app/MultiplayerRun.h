@@ -23,6 +23,8 @@ class MultiplayerRun {
     // On auto, continue is tapped once the results show it; a run whose results never offer it
     // leaves after this many frames all the same.
     static constexpr int RESULTS_FRAMES_LIMIT = 3600;
+    // A line of the match's state on the trace this often, so a run that hangs shows where.
+    static constexpr int STATUS_FRAMES = 600;
 
     MultiplayerRun(const std::string& locale, int32_t formatVersion, bool autoPlay, int matchLengthMs,
                    std::ostream& out);
@@ -37,6 +39,7 @@ class MultiplayerRun {
     // What the user would tap on auto: play on the host's line-up, continue on the results.
     void autoTap();
     void report();
+    void traceStatus();
 
     std::unique_ptr<ui::ScreenRun> _run;
     std::ostream& _out;
@@ -46,6 +49,7 @@ class MultiplayerRun {
     bool _reported = false;
     int _resultsFrames = 0;
     int _lineUpFrames = 0;
+    int _matchFrames = 0;
     bool _continued = false;
     uint64_t _frameListener = 0;
     ui::MultiplayerScreen* _lobby = nullptr;

@@ -47,6 +47,7 @@ void HostSession::halfTime() {
     if (!_initialized) return;
     sendReliable(States::HALF_TIME_STATE);
     _currentState = States::HALF_TIME_STATE;
+    console("sending half time");
 }
 
 void HostSession::goalScored(uint32_t side) {
@@ -55,12 +56,14 @@ void HostSession::goalScored(uint32_t side) {
         _currentState = States::HOME_GOAL_SCORED_STATE;
     else if (side == 1)
         _currentState = States::VISITOR_GOAL_SCORED_STATE;
+    console(side == 0 ? "home goal" : "visitor goal");
 }
 
 void HostSession::endOfTime() {
     if (!_initialized) return;
     sendReliable(States::END_OF_TIME_STATE);
     _currentState = States::END_OF_TIME_STATE;
+    console("sending end of time");
     clearPause();
 }
 

@@ -46,15 +46,19 @@ void RemoteSession::handleGameStates(uint32_t state) {
             dispatchEventWith(KICKED_OFF_EVENT);
             break;
         case States::HALF_TIME_STATE:
+            console("heard half time");
             dispatchEventWith(HALF_TIME_EVENT);
             break;
         case States::HOME_GOAL_SCORED_STATE:
+            console("heard home goal");
             dispatchEventWith(HOME_GOAL_SCORED_EVENT);
             break;
         case States::VISITOR_GOAL_SCORED_STATE:
+            console("heard visitor goal");
             dispatchEventWith(VISITOR_GOAL_SCORED_EVENT);
             break;
         case States::END_OF_TIME_STATE:
+            console("heard end of time");
             dispatchEventWith(END_OF_TIME_EVENT);
             clearPause();
             break;

@@ -25,6 +25,7 @@
 #include "network/RemoteObjectsSetter.h"
 #include "network/RemoteTeam.h"
 #include "network/Session.h"
+#include "platform/core/Debug.h"
 #include "platform/display/Sprite.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
@@ -332,12 +333,15 @@ void NetworkGameScreen::kickedOffHandler() {
 }
 
 void NetworkGameScreen::goalScored(unsigned side) {
+    // The goal list keeps what the score counts.
+    if (period() == PERIOD_OUT) return;
     GameScreen::goalScored(side);
     _lastGoalSide = side;
     _goals.push_back(side);
 }
 
 void NetworkGameScreen::replayEnded() {
+    platform::Debug::trace("replay over");
     if (_lastGoalSide == opponentSide()) _netSession->replayPassed();
 }
 

@@ -52,6 +52,7 @@ class NetworkGameScreen : public GameScreen {
     bool waitingForPeer() const { return _pauseShown; }
     // The sides of the goals in order (0 home, 1 visitor), as this device counted them.
     const std::vector<unsigned>& goals() const { return _goals; }
+    int halves() const { return _halves; }
     // The match as both devices must agree on it: score, goal order, halves played.
     uint64_t stateHash() const;
     // Ends the match on this device: the main menu, the network closed.

@@ -9,6 +9,8 @@
 
 #include "app/MatchRun.h"
 #include "controller/AmbientManager/Ambient.h"
+#include "gameplay/Ground.h"
+#include "gameplay/Team.h"
 #include "model/Cache.h"
 #include "model/GameSession.h"
 #include "model/UserSession.h"
@@ -120,6 +122,30 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         });
         return host;
     }
+    // A scripted client session for a host's match: it kicks off where its side must, after conceding
+    // (its replay passed) and after half time, a few seconds later. tick() once a frame.
+    struct ScriptedClient {
+        network::RemoteSession* session = nullptr;
+        int kickOffDue = -1;
+        void tick() {
+            if (kickOffDue <= 0 || --kickOffDue != 0) return;
+            if (session->currentState() == network::States::HOME_GOAL_SCORED_STATE) session->replayPassed();
+            session->kickedOff();
+        }
+    };
+    ScriptedClient& scriptClient() {
+        link->host().script.delayMs = link->client().script.delayMs = 30;
+        auto session = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
+        scripted.session = session.get();
+        session->addEventListener(network::Session::HOME_GOAL_SCORED_EVENT,
+                                  [this](platform::Event&) { scripted.kickOffDue = 300; });
+        session->addEventListener(network::Session::HALF_TIME_EVENT,
+                                  [this](platform::Event&) { scripted.kickOffDue = 400; });
+        session->init();
+        peer = std::move(session);
+        return scripted;
+    }
+
     // A client's match screen against a scripted host session, which pings every ten frames as the
     // host's sender does.
     void startClientMatch() {
@@ -156,33 +182,25 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     network::HostSession* scriptedHost = nullptr;
     ui::ClientGameScreen* clientScreen = nullptr;
     bool hostHeardReady = false;
+    ScriptedClient scripted;
 
   private:
     int _pingFrame = 0;
 };
 
 TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
-    link->host().script.delayMs = link->client().script.delayMs = 30;
-    auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
+    ScriptedClient& scriptedClient = scriptClient();
+    network::Session* clientSession = scriptedClient.session;
     int homeGoals = 0, visitorGoals = 0, halfTimes = 0, ends = 0, intros = 0;
-    // The scripted client kicks off where its side must: after conceding (its replay passed) and
-    // after half time, a few seconds later.
-    int kickOffDue = -1;
-    client->addEventListener(network::Session::HOME_GOAL_SCORED_EVENT, [&](platform::Event&) {
-        ++homeGoals;
-        kickOffDue = 300;
-    });
-    client->addEventListener(network::Session::VISITOR_GOAL_SCORED_EVENT,
-                             [&](platform::Event&) { ++visitorGoals; });
-    client->addEventListener(network::Session::HALF_TIME_EVENT, [&](platform::Event&) {
-        ++halfTimes;
-        kickOffDue = 400;
-    });
-    client->addEventListener(network::Session::END_OF_TIME_EVENT, [&](platform::Event&) { ++ends; });
-    client->addEventListener(network::Session::INTRO_PASSED_EVENT, [&](platform::Event&) { ++intros; });
-    client->init();
-    network::Session* clientSession = client.get();
-    peer = std::move(client);
+    clientSession->addEventListener(network::Session::HOME_GOAL_SCORED_EVENT,
+                                    [&](platform::Event&) { ++homeGoals; });
+    clientSession->addEventListener(network::Session::VISITOR_GOAL_SCORED_EVENT,
+                                    [&](platform::Event&) { ++visitorGoals; });
+    clientSession->addEventListener(network::Session::HALF_TIME_EVENT,
+                                    [&](platform::Event&) { ++halfTimes; });
+    clientSession->addEventListener(network::Session::END_OF_TIME_EVENT, [&](platform::Event&) { ++ends; });
+    clientSession->addEventListener(network::Session::INTRO_PASSED_EVENT,
+                                    [&](platform::Event&) { ++intros; });
 
     ui::HostGameScreen* host = startHostMatch();
     ASSERT_TRUE(host);
@@ -205,11 +223,7 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     ASSERT_TRUE(until([&] { return !host->suspendNetwork(); })) << "the host's side kicks off";
     EXPECT_EQ(intros, 1);
     ASSERT_TRUE(until([&] {
-        if (kickOffDue > 0 && --kickOffDue == 0) {
-            if (clientSession->currentState() == network::States::HOME_GOAL_SCORED_STATE)
-                clientSession->replayPassed();
-            clientSession->kickedOff();
-        }
+        scriptedClient.tick();
         return host->matchOver();
     })) << "the match reaches its results; clock "
         << host->session()->timer << " state " << host->gameState() << " waiting " << host->waitingForPeer()
@@ -312,6 +326,38 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     click(results->continueButton());
     frames(30);
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 1) << "continue shows the main menu once";
+}
+
+// After the half-time whistle the players walk off while the ball may still roll: a ball in the net
+// then counts nothing on the host, which tells the client nothing of it (the host counted it in its
+// goal list and sent it, and the two devices ended the match disagreeing on the goals).
+TEST_F(NetworkMatchScreenTest, ABallInTheNetAfterTheHalfTimeWhistleIsNoGoal) {
+    ScriptedClient& client = scriptClient();
+    int goalsHeard = 0;
+    for (const char* goal :
+         {network::Session::HOME_GOAL_SCORED_EVENT, network::Session::VISITOR_GOAL_SCORED_EVENT})
+        client.session->addEventListener(goal, [&](platform::Event&) { ++goalsHeard; });
+    ui::HostGameScreen* host = startHostMatch();
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(until([&] { return host->lineUp() != nullptr; }, 3000));
+    click(host->lineUp()->playButton());
+    ASSERT_TRUE(until([&] {
+        client.tick();
+        return host->halfTimeDispatched();
+    })) << "the host reaches half time";
+    const auto goals = host->goals();
+    const auto score = host->session()->scores();
+    frames(30);
+    ASSERT_EQ(goalsHeard, static_cast<int>(goals.size()));
+    ASSERT_EQ(host->period(), ui::GameScreen::PERIOD_OUT) << "the players are walking off";
+
+    host->ground()->dispatchEventWith(gameplay::Ground::GOAL_SCORED_EVENT, host->upTeam()->goalBox());
+    frames(60);
+    EXPECT_EQ(host->goals(), goals);
+    EXPECT_EQ(host->session()->scores(), score);
+    EXPECT_EQ(host->netSession().currentState(), network::States::HALF_TIME_STATE)
+        << "no goal state rides on the host's headers";
+    EXPECT_EQ(goalsHeard, static_cast<int>(goals.size())) << "the client hears of no goal";
 }
 
 // The host's kick-off reaches the client first on a snapshot header, and its reliable message only
