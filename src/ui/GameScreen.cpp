@@ -895,6 +895,7 @@ void GameScreen::listenGameTimeout() {
 }
 
 void GameScreen::gameTimeoutHandler() {
+    if (!ownClockEndsMatch()) return;
     if (_timeoutListener) _session->removeEventListener(_timeoutListener);
     _timeoutListener = 0;
     _injuryTime = true;
@@ -1295,7 +1296,7 @@ void GameScreen::runReplayEnd() {
     _ground->reset();
     bool pending = _injuryTime;
     if (!_injuryTime && !_session->isInExtraTime()) initGame();
-    if (!pending) _injuryTime = isFinished();
+    if (!pending && ownClockEndsMatch()) _injuryTime = isFinished();
     resume();
 }
 

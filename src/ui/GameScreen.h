@@ -262,6 +262,9 @@ class GameScreen : public Screen {
     virtual void handleNotWin();
     virtual void kickedOffHandler();
     virtual void gameTimeoutHandler();
+    // Whether this device's own clock brings the match to its end (a network client's waits for the
+    // host's end instead).
+    virtual bool ownClockEndsMatch() const { return true; }
     virtual void halfTimeHandler();
     virtual void initGame();
     virtual void kickOffCompleted();

@@ -31,6 +31,9 @@ class ClientGameScreen : public NetworkGameScreen {
     void startScreenHidden() override;
     void kickedOffHandler() override;
     void goalScoredHandler(const physic::Box* box) override;
+    // The own clock runs on through the host's injury time, so it can pass full time while the host
+    // still plays: it must not keep the next kick-off from being set up, or the host waits for ever.
+    bool ownClockEndsMatch() const override { return false; }
     void enterFrameHandler() override;
     void close() override;
 

@@ -9,6 +9,7 @@
 
 #include "app/MatchRun.h"
 #include "controller/AmbientManager/Ambient.h"
+#include "gameplay/Ball.h"
 #include "gameplay/Ground.h"
 #include "gameplay/Team.h"
 #include "model/Cache.h"
@@ -163,6 +164,13 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
             clientScreen->setOwnAuto(true);
             return clientScreen;
         });
+    }
+    // The client's line-up up, then the scripted host passes its intro: play is about to start.
+    bool passHostIntro() {
+        if (!hostStepUntil([&] { return hostHeardReady && clientScreen->lineUp() != nullptr; }, 3000))
+            return false;
+        scriptedHost->passIntro();
+        return hostStepUntil([&] { return clientScreen->lineUp() == nullptr; }, 300);
     }
     void hostStep(int n) {
         for (int i = 0; i < n; ++i) {
@@ -369,9 +377,7 @@ TEST_F(NetworkMatchScreenTest, AKickOffHeardLateAfterTheGoalThatFollowedIsNotASe
     ui::ClientGameScreen* client = clientScreen;
     ASSERT_TRUE(client);
     auto stepUntil = [&](auto done, int limit) { return hostStepUntil(done, limit); };
-    ASSERT_TRUE(stepUntil([&] { return hostHeardReady && client->lineUp() != nullptr; }, 3000));
-    h->passIntro();
-    ASSERT_TRUE(stepUntil([&] { return client->lineUp() == nullptr; }, 300));
+    ASSERT_TRUE(passHostIntro());
 
     link->host().closed = true;  // the reliable kick-off is held back
     h->kickedOff();
@@ -395,6 +401,46 @@ TEST_F(NetworkMatchScreenTest, AKickOffHeardLateAfterTheGoalThatFollowedIsNotASe
     EXPECT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 1200)) << "and kicks off";
     EXPECT_EQ(count(reliableStates(link->client()), network::States::KICKED_OFF_STATE), 1);
     EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
+}
+
+// The client's own clock runs on through the host's injury time, so it can pass full time while the
+// host still plays. The host scores twice more: after each replay the ball is back on the centre spot
+// and the client kicks off (its clock's injury time left the ball where the goal had put it, and a
+// kick-off from the net may never end while the host waits for it).
+TEST_F(NetworkMatchScreenTest, TheClientsOwnClockPastFullTimeStillSetsUpEachKickOff) {
+    startClientMatch();
+    network::HostSession* h = scriptedHost;
+    ui::ClientGameScreen* client = clientScreen;
+    ASSERT_TRUE(client);
+    auto stepUntil = [&](auto done, int limit) { return hostStepUntil(done, limit); };
+    ASSERT_TRUE(passHostIntro());
+    h->kickedOff();
+    ASSERT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 600));
+    client->session()->fakeStartTs(model::GameSession::now() - MATCH_MS);
+    const auto& score = client->session()->scores();
+    for (uint32_t goal = 1; goal <= 2; ++goal) {
+        SCOPED_TRACE(goal);
+        ASSERT_TRUE(stepUntil([&] { return h->currentState() == network::States::KICKED_OFF_STATE; }, 600))
+            << "the kick-off reached the host";
+        h->goalScored(0);
+        ASSERT_TRUE(stepUntil([&] { return score[0] == goal; }, 600));
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                return count(reliableStates(link->client()), network::States::REPLAY_PASSED) == int(goal);
+            },
+            FRAME_LIMIT));
+        const gameplay::Ground& pitch = *client->ground();
+        const math::Vector2D& ball = client->ball()->position();
+        EXPECT_NEAR(ball.x, pitch.fieldWidth / 2, 1) << "the ball is back on the centre spot";
+        EXPECT_NEAR(ball.y, pitch.fieldHeight / 2, 1);
+        h->gameReady();
+        EXPECT_TRUE(stepUntil([&] { return !client->suspendNetwork(); }, 1200)) << "the client kicks off";
+        EXPECT_EQ(count(reliableStates(link->client()), network::States::KICKED_OFF_STATE), int(goal));
+    }
+    EXPECT_GE(client->session()->timer, static_cast<uint32_t>(MATCH_MS));
+    EXPECT_FALSE(client->matchOver()) << "only the host's end ends the match";
+    h->endOfTime();
+    EXPECT_TRUE(stepUntil([&] { return client->matchOver(); }, FRAME_LIMIT));
 }
 
 // The user's own pause on one device stops nothing: the match runs on under a menu of resume,
