@@ -850,8 +850,8 @@ void GameScreen::goalScoredHandler(const physic::Box* box) {
     goalScored(box && box == _upT->goalBox() ? 0 : 1);
 }
 
-void GameScreen::goalScored(unsigned side) {
-    if (_period == PERIOD_OUT) return;
+bool GameScreen::goalScored(unsigned side) {
+    if (_period == PERIOD_OUT) return false;
     if (platform::Sound* s = sound(_level >= ZOMBIE_LEVELS_FROM ? "GoalScoredZ" : "GoalScored"))
         kw::SoundManager::instance().PlaySound(s);
     _gameState = SUSPENDED | (_gameState & PAUSED);
@@ -875,6 +875,7 @@ void GameScreen::goalScored(unsigned side) {
         });
     else
         goalMessageEnded();
+    return true;
 }
 
 void GameScreen::goalMessageEnded() {

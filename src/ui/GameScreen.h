@@ -269,7 +269,8 @@ class GameScreen : public Screen {
     virtual void initGame();
     virtual void kickOffCompleted();
     virtual void goalScoredHandler(const physic::Box* box);
-    virtual void goalScored(unsigned side);
+    // False when the goal does not count: the ball went in after the whistle.
+    virtual bool goalScored(unsigned side);
     // The goal's announcement has ended: the replay starts.
     virtual void goalMessageEnded();
     virtual void enterFrameHandler();

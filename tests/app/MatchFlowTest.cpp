@@ -77,9 +77,9 @@ class CourseScreen : public GameScreen {
         course.emplace_back("play");
         GameScreen::kickedOffHandler();
     }
-    void goalScored(unsigned side) override {
+    bool goalScored(unsigned side) override {
         course.emplace_back(side == 0 ? "home goal" : "visitor goal");
-        GameScreen::goalScored(side);
+        return GameScreen::goalScored(side);
     }
     void goalMessageEnded() override {
         course.emplace_back("replay");

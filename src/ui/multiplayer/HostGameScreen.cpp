@@ -30,10 +30,9 @@ void HostGameScreen::startScreenHidden() {
 }
 
 void HostGameScreen::goalScoredHandler(const physic::Box* box) {
-    // After the whistle the ball may still roll in while the players walk off: no goal, nothing sent.
-    if (period() == PERIOD_OUT) return;
     unsigned side = box && box == _upT->goalBox() ? 0 : 1;
-    goalScored(side);
+    // After the whistle the ball may still roll in while the players walk off: no goal, nothing sent.
+    if (!goalScored(side)) return;
     _suspendNetwork = true;
     _nSession->goalScored(side);
 }

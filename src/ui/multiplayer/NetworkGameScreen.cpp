@@ -332,12 +332,12 @@ void NetworkGameScreen::kickedOffHandler() {
     if (own) _netSession->kickedOff();
 }
 
-void NetworkGameScreen::goalScored(unsigned side) {
-    // The goal list keeps what the score counts.
-    if (period() == PERIOD_OUT) return;
-    GameScreen::goalScored(side);
+// The goal list keeps what the score counts.
+bool NetworkGameScreen::goalScored(unsigned side) {
+    if (!GameScreen::goalScored(side)) return false;
     _lastGoalSide = side;
     _goals.push_back(side);
+    return true;
 }
 
 void NetworkGameScreen::replayEnded() {

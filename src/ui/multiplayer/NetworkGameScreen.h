@@ -98,7 +98,7 @@ class NetworkGameScreen : public GameScreen {
     virtual void onReady();
     void startScreenHidden() override;
     void kickedOffHandler() override;
-    void goalScored(unsigned side) override;
+    bool goalScored(unsigned side) override;
     void replayEnded() override;
     void logStats() override;
     void quit() override;

@@ -113,15 +113,19 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
 
     // The host's match screen, its own side on auto, against the scripted client session `peer`.
     ui::HostGameScreen* startHostMatch() {
-        ui::HostGameScreen* host = nullptr;
+        return openMatch<ui::HostGameScreen>(HOST_ID, CLIENT_ID, link->host());
+    }
+    // A role's match screen on its end of the link, its own side on auto.
+    template <class S>
+    S* openMatch(uint32_t id, uint32_t peerId, testsupport::MemoryLink::End& end) {
+        S* screen = nullptr;
         run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
             multiplayerLevel();
-            host =
-                ui::Screen::create<ui::HostGameScreen>(HOST_ID, CLIENT_ID, peerTeam(), SEED, &link->host());
-            host->setOwnAuto(true);
-            return host;
+            screen = ui::Screen::create<S>(id, peerId, peerTeam(), SEED, &end);
+            screen->setOwnAuto(true);
+            return screen;
         });
-        return host;
+        return screen;
     }
     // A scripted client session for a host's match: it kicks off where its side must, after conceding
     // (its replay passed) and after half time, a few seconds later. tick() once a frame.
@@ -157,13 +161,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
                                        [this](platform::Event&) { hostHeardReady = true; });
         scriptedHost->init();
         peer = std::move(hostSession);
-        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [this](int) {
-            multiplayerLevel();
-            clientScreen = ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED,
-                                                                    &link->client());
-            clientScreen->setOwnAuto(true);
-            return clientScreen;
-        });
+        clientScreen = openMatch<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, link->client());
     }
     // The client's line-up up, then the scripted host passes its intro: play is about to start.
     bool passHostIntro() {
@@ -492,14 +490,7 @@ TEST_F(NetworkMatchScreenTest, TheClientsOwnPlayWaitsForTheHostsPlay) {
     network::HostSession* h = hostSession.get();
     h->init();
     peer = std::move(hostSession);
-    ui::ClientGameScreen* client = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int) {
-        multiplayerLevel();
-        client =
-            ui::Screen::create<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, peerTeam(), SEED, &link->client());
-        client->setOwnAuto(true);
-        return client;
-    });
+    ui::ClientGameScreen* client = openMatch<ui::ClientGameScreen>(CLIENT_ID, HOST_ID, link->client());
     int frame = 0;
     auto step = [&](int n) {
         for (int i = 0; i < n; ++i) {
