@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MatchRun.h"
+#include "controller/ActionLogger.h"
 #include "controller/AmbientManager/Ambient.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Ground.h"
@@ -41,12 +42,29 @@ constexpr int32_t SEED = 4242;
 constexpr int MATCH_MS = 20000;
 constexpr int FRAME_LIMIT = 20000;
 
+// Analytics events as the screens logged them, with their own parameters.
+class RecordedEvents : public controller::ActionLogger {
+  public:
+    explicit RecordedEvents(std::vector<std::pair<std::string, nlohmann::json>>* events) : _events(events) {}
+
+  protected:
+    void internalLogEvent(const std::string& event, const nlohmann::json& params) override {
+        _events->emplace_back(event, params);
+    }
+    nlohmann::json context() override { return nlohmann::json::object(); }
+
+  private:
+    std::vector<std::pair<std::string, nlohmann::json>>* _events;
+};
+
 class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
   protected:
     void SetUp() override {
         ScreenRunApp::SetUp();
         ui::NetworkGameScreen::setMatchLengthMs(MATCH_MS);
         ui::MainMenuRoute::resetCount();
+        controller::ActionLogger::resetInstance();
+        controller::ActionLogger::build(std::make_unique<RecordedEvents>(&analytics));
     }
     void release() override {
         run.reset();
@@ -58,6 +76,14 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         controller::Ambient::reset();
         ui::NetworkGameScreen::setMatchLengthMs(0);
         ui::NetworkGameScreen::setPacingPeriod(0);
+        controller::ActionLogger::resetInstance();
+    }
+    // The parameters of every analytics event of that name, in order.
+    std::vector<nlohmann::json> logged(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& [event, params] : analytics)
+            if (event == name) out.push_back(params);
+        return out;
     }
     std::unique_ptr<model::UserTeamData> peerTeam() {
         auto team = model::UserTeamData::buildInitialTeam();
@@ -189,6 +215,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     ui::ClientGameScreen* clientScreen = nullptr;
     bool hostHeardReady = false;
     ScriptedClient scripted;
+    std::vector<std::pair<std::string, nlohmann::json>> analytics;
 
   private:
     int _pingFrame = 0;
@@ -247,6 +274,14 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     EXPECT_EQ(static_cast<uint32_t>(visitorGoals), score[1]);
     EXPECT_EQ(host->goals().size(), score[0] + score[1]);
     EXPECT_TRUE(host->halfTimeDispatched());
+    // The match is reported with the home goals first, the result as the host's side saw it, and
+    // the visitors' (the client's) team.
+    EXPECT_EQ(logged("start_multi_game").size(), 1u);
+    auto reports = logged("end_multi_game");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"], std::to_string(score[0]) + "-" + std::to_string(score[1]));
+    EXPECT_EQ(reports[0]["result"], score[0] == score[1] ? 0 : score[0] > score[1] ? 1 : -1);
+    EXPECT_EQ(reports[0]["visitor_team_name"], peerTeam()->name());
 
     // After full time the host sends nothing more: its frames have stopped.
     size_t unreliable = link->host().sent.size();
@@ -324,6 +359,12 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     EXPECT_EQ(score[0], 1u);
     EXPECT_EQ(score[1], 0u);
     EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
+    // The client lost one to nothing: the home goals first, a defeat, the visitors its own team.
+    auto reports = logged("end_multi_game");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"], "1-0");
+    EXPECT_EQ(reports[0]["result"], -1);
+    EXPECT_EQ(reports[0]["visitor_team_name"], model::Cache::instance().user()->team()->name());
 
     // The host's pings have stopped with its frames: the results come all the same.
     ui::EndScreen* results = expectNetworkResults(*client);
