@@ -94,6 +94,15 @@ class WiredTeamTest : public enginetest::ControlsApp {
         move(1, x + std::cos(a) * len, y - std::sin(a) * len);
         up(1, x + std::cos(a) * len, y - std::sin(a) * len);
     }
+    // An opponent holds the ball in midfield; the side's selected player, if a field player.
+    FieldPlayer* theyHoldTheBall() {
+        theirs(1).init(685, 1500);
+        ball().reset();
+        ball().translate(685, 1520);
+        ball().setBallController(&theirs(1));
+        frames(1);
+        return side().userPl() ? side().userPl()->asFieldPlayer() : nullptr;
+    }
     // The selected forward takes the ball from the opponent at his feet, who is then elsewhere.
     void winBack() {
         theirs(1).init(685, 900);
@@ -342,12 +351,7 @@ TEST_F(WiredTeamTest, TheStickRunsTheSelectedPlayerAndSprintsAtTwiceItsSize) {
 }
 
 TEST_F(WiredTeamTest, HoldingTheShootStickWithoutTheBallPresses) {
-    theirs(1).init(685, 1500);
-    ball().reset();
-    ball().translate(685, 1520);
-    ball().setBallController(&theirs(1));
-    frames(1);
-    FieldPlayer* selected = side().userPl()->asFieldPlayer();
+    FieldPlayer* selected = theyHoldTheBall();
     ASSERT_NE(selected, nullptr);
     down(1, 700, 300);
     move(1, 705, 300);
@@ -449,12 +453,7 @@ TEST_F(WiredTeamTest, TheKeeperWithTheBallPassesUpfieldAndNeverTowardHisOwnGoal)
 // each team-mate presses as the only one of its ordering; once the stick lets go, two of them press
 // and the selected player's AI runs again.
 TEST_F(WiredTeamTest, PressingWhileTheStickSteersCallsOneTeamMateAtATime) {
-    theirs(1).init(685, 1500);
-    ball().reset();
-    ball().translate(685, 1520);
-    ball().setBallController(&theirs(1));
-    frames(1);
-    FieldPlayer* selected = side().userPl()->asFieldPlayer();
+    FieldPlayer* selected = theyHoldTheBall();
     ASSERT_NE(selected, nullptr);
     const std::string sel = "ai" + std::to_string(selected->id());
     down(1, 700, 300);

@@ -23,6 +23,7 @@
 #include "network/RemoteTeam.h"
 #include "network/States.h"
 #include "network/support/MemoryLink.h"
+#include "support/RecordedAnalytics.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
@@ -42,21 +43,6 @@ constexpr int32_t SEED = 4242;
 constexpr int MATCH_MS = 20000;
 constexpr int FRAME_LIMIT = 20000;
 
-// Analytics events as the screens logged them, with their own parameters.
-class RecordedEvents : public controller::ActionLogger {
-  public:
-    explicit RecordedEvents(std::vector<std::pair<std::string, nlohmann::json>>* events) : _events(events) {}
-
-  protected:
-    void internalLogEvent(const std::string& event, const nlohmann::json& params) override {
-        _events->emplace_back(event, params);
-    }
-    nlohmann::json context() override { return nlohmann::json::object(); }
-
-  private:
-    std::vector<std::pair<std::string, nlohmann::json>>* _events;
-};
-
 class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
   protected:
     void SetUp() override {
@@ -64,7 +50,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         ui::NetworkGameScreen::setMatchLengthMs(MATCH_MS);
         ui::MainMenuRoute::resetCount();
         controller::ActionLogger::resetInstance();
-        controller::ActionLogger::build(std::make_unique<RecordedEvents>(&analytics));
+        controller::ActionLogger::build(std::make_unique<testsupport::RecordedAnalytics>(&analytics));
     }
     void release() override {
         run.reset();
@@ -215,7 +201,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     ui::ClientGameScreen* clientScreen = nullptr;
     bool hostHeardReady = false;
     ScriptedClient scripted;
-    std::vector<std::pair<std::string, nlohmann::json>> analytics;
+    testsupport::RecordedAnalytics::Events analytics;
 
   private:
     int _pingFrame = 0;
