@@ -179,3 +179,24 @@ TEST_F(PlayerAITest, AFreeTileMustLieNearerThePostThanTheStartingBar) {
         EXPECT_EQ(brain.goToUnmarkedPosition(600, 1000), found) << depth;
     }
 }
+
+// While a keeper holds the ball every field player walks back to his kick-off point, at once and by
+// himself: the other states are reset and the brain adds no steering of its own.
+TEST_F(PlayerAITest, WhileAKeeperHoldsTheBallHeWalksBackToHisKickOffPoint) {
+    auto& p = addField({}, 900, 1600);
+    PlayerAI& brain = brainFor(p);
+    brain.init(0.25, 0.5, {0.25, 0.5}, {0.25, 0.8}, 1, 0);  // kick-off point (342.5, 2061)
+    placeBall(685, 2700);
+    ball->drop = false;
+    brain.setDefence(nullptr, nullptr, nullptr);
+    brain.update();
+    EXPECT_NEAR(brain.destination().x, 342.5, 1e-9);
+    EXPECT_NEAR(brain.destination().y, 2061, 1e-9);
+    EXPECT_EQ(brain.motionStack().idx(), 0) << "steered at once";
+    const double heading = std::atan2(-p.force.y, p.force.x);
+    EXPECT_NEAR(heading, std::atan2(1600 - 2061, 342.5 - 900), 1e-9);
+    // The ball dropped again: he defends it from his spot instead.
+    ball->drop = true;
+    brain.update();
+    EXPECT_EQ(brain.motionStack().idx(), 1);
+}
