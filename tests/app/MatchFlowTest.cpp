@@ -23,6 +23,7 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "support/RecordedAnalytics.h"
 #include "support/ScreenRunApp.h"
 #include "ui/GameScreen.h"
 #include "ui/gamescreen/BigScorePanel.h"
@@ -36,21 +37,6 @@
 using ui::GameScreen;
 
 namespace {
-
-// Analytics events with their parameters, in order.
-class EventLog : public controller::ActionLogger {
-  public:
-    explicit EventLog(std::vector<std::pair<std::string, nlohmann::json>>* events) : _events(events) {}
-
-  protected:
-    void internalLogEvent(const std::string& event, const nlohmann::json& params) override {
-        _events->emplace_back(event, params);
-    }
-    nlohmann::json context() override { return nlohmann::json::object(); }
-
-  private:
-    std::vector<std::pair<std::string, nlohmann::json>>* _events;
-};
 
 // A results screen that only shows itself and reports what it is told to.
 class StubResults : public ui::Screen {
@@ -116,7 +102,7 @@ class MatchFlowTest : public testsupport::ScreenRunApp {
     void start(int level, bool goldenGoal = false, bool hasHalfTime = true,
                const std::string& locale = "en_EN") {
         if (!controller::ActionLogger::exists())
-            controller::ActionLogger::build(std::make_unique<EventLog>(&events));
+            controller::ActionLogger::build(std::make_unique<testsupport::RecordedAnalytics>(&events));
         run = std::make_unique<app::MatchRun>(level, locale, 3, [=, this](int l) {
             probe = ui::Screen::create<CourseScreen>(l, goldenGoal, hasHalfTime);
             return probe;

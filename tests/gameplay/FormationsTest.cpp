@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "gameplay/Formations.h"
 #include "kw/i18n/Catalogue.h"
 #include "model/FormationRoles.h"
@@ -43,6 +47,61 @@ TEST(Formations, TheTableHoldsFiveFormationsWhoseRolesTheTeamRecordsShare) {
     const Position& off = table.getFormationByPlayersCount("4_triangle_offensive")->positions[2];
     EXPECT_EQ(off.defensive.x, 0.85);
     EXPECT_EQ(off.defensive.y, 0.68);
+}
+
+// Every slot of the five formations by value: posts, where the squad screens draw it, and its role.
+TEST(Formations, EverySlotHoldsItsPostsDrawingPointAndRole) {
+    struct Slot {
+        const char* id;
+        size_t slot;
+        math::Vector2D point, offensive, defensive, manage;
+        unsigned role;
+    };
+    const Slot slots[] = {
+        {"4_square", 0, {0.25, 0.35}, {0.25, 0.15}, {0.25, 0.65}, {1, 0.8}, 1},
+        {"4_square", 1, {0.75, 0.45}, {0.75, 0.25}, {0.75, 0.7}, {0.3, 1}, 1},
+        {"4_square", 2, {0.4, 0.85}, {0.4, 0.6}, {0.45, 0.8}, {1, 0}, 2},
+        {"4_square", 3, {0.6, 0.85}, {0.6, 0.6}, {0.55, 0.8}, {0.3, 0.2}, 2},
+        {"4_triangle", 0, {0.2, 0.55}, {0.2, 0.35}, {0.35, 0.7}, {0.4, 1}, 4},
+        {"4_triangle", 1, {0.5, 0.25}, {0.5, 0.22}, {0.5, 0.6}, {1, 0.5}, 1},
+        {"4_triangle", 2, {0.8, 0.55}, {0.8, 0.35}, {0.75, 0.7}, {0.6, 0}, 4},
+        {"4_triangle", 3, {0.5, 0.8}, {0.5, 0.7}, {0.5, 0.8}, {0, 0.5}, 2},
+        {"4_triangle_offensive", 0, {0.2, 0.35}, {0.2, 0.24}, {0.15, 0.68}, {0.4, 1}, 4},
+        {"4_triangle_offensive", 1, {0.5, 0.25}, {0.5, 0.22}, {0.5, 0.6}, {1, 0.5}, 1},
+        {"4_triangle_offensive", 2, {0.8, 0.35}, {0.8, 0.24}, {0.85, 0.68}, {0.6, 0}, 4},
+        {"4_triangle_offensive", 3, {0.5, 0.8}, {0.5, 0.7}, {0.5, 0.8}, {0, 0.5}, 2},
+        {"4_triangle_defensive", 0, {0.2, 0.7}, {0.2, 0.55}, {0.35, 0.78}, {0.4, 1}, 4},
+        {"4_triangle_defensive", 1, {0.5, 0.25}, {0.5, 0.3}, {0.5, 0.65}, {1, 0.5}, 1},
+        {"4_triangle_defensive", 2, {0.8, 0.7}, {0.8, 0.55}, {0.75, 0.78}, {0.6, 0}, 4},
+        {"4_triangle_defensive", 3, {0.5, 0.8}, {0.5, 0.7}, {0.5, 0.8}, {0, 0.5}, 2},
+        {"4_4_2", 0, {0.6, 0.2}, {0.6, 0.25}, {0.6, 0.4}, {0.6, 0.25}, 1},
+        {"4_4_2", 1, {0.4, 0.2}, {0.4, 0.25}, {0.4, 0.5}, {0.4, 0.25}, 1},
+        {"4_4_2", 2, {0.8, 0.3}, {0.8, 0.15}, {0.8, 0.6}, {0.8, 0.4}, 4},
+        {"4_4_2", 3, {0.6, 0.5}, {0.6, 0.35}, {0.6, 0.7}, {0.6, 0.6}, 4},
+        {"4_4_2", 4, {0.4, 0.5}, {0.4, 0.35}, {0.4, 0.7}, {0.4, 0.6}, 4},
+        {"4_4_2", 5, {0.2, 0.3}, {0.2, 0.15}, {0.2, 0.6}, {0.2, 0.4}, 4},
+        {"4_4_2", 6, {0.75, 0.8}, {0.75, 0.45}, {0.75, 0.7}, {0.75, 0.8}, 2},
+        {"4_4_2", 7, {0.6, 0.8}, {0.6, 0.5}, {0.55, 0.75}, {0.6, 0.9}, 2},
+        {"4_4_2", 8, {0.4, 0.8}, {0.4, 0.55}, {0.45, 0.75}, {0.4, 0.9}, 2},
+        {"4_4_2", 9, {0.25, 0.8}, {0.25, 0.45}, {0.25, 0.7}, {0.25, 0.8}, 2},
+    };
+    Formations table;
+    size_t total = 0;
+    for (const auto& [id, f] : table.all()) total += f.positions.size();
+    EXPECT_EQ(total, std::size(slots));
+    for (const Slot& s : slots) {
+        const gameplay::Formation* f = table.getFormationByPlayersCount(s.id);
+        ASSERT_NE(f, nullptr) << s.id;
+        ASSERT_LT(s.slot, f->positions.size()) << s.id;
+        const Position& p = f->positions[s.slot];
+        SCOPED_TRACE(std::string(s.id) + " " + std::to_string(s.slot));
+        for (auto [got, want] : {std::pair{p.point, s.point}, std::pair{p.offensive, s.offensive},
+                                 std::pair{p.defensive, s.defensive}, std::pair{p.manage, s.manage}}) {
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+        }
+        EXPECT_EQ(p.role, s.role);
+    }
 }
 
 TEST(Formations, AnUnknownIdGivesNoneAndEveryUserHasItsOwnTable) {

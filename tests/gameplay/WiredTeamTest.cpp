@@ -94,6 +94,22 @@ class WiredTeamTest : public enginetest::ControlsApp {
         move(1, x + std::cos(a) * len, y - std::sin(a) * len);
         up(1, x + std::cos(a) * len, y - std::sin(a) * len);
     }
+    // An opponent holds the ball in midfield; the side's selected player, if a field player.
+    FieldPlayer* theyHoldTheBall() {
+        theirs(1).init(685, 1500);
+        ball().reset();
+        ball().translate(685, 1520);
+        ball().setBallController(&theirs(1));
+        frames(1);
+        return side().userPl() ? side().userPl()->asFieldPlayer() : nullptr;
+    }
+    // The selected forward takes the ball from the opponent at his feet, who is then elsewhere.
+    void winBack() {
+        theirs(1).init(685, 900);
+        ball().reset();
+        ball().translate(685, 1380);
+        ball().setBallController(&mine(1));
+    }
     bool logged(const std::string& entry) const {
         for (const auto& l : downAI.log)
             if (l == entry) return true;
@@ -335,12 +351,7 @@ TEST_F(WiredTeamTest, TheStickRunsTheSelectedPlayerAndSprintsAtTwiceItsSize) {
 }
 
 TEST_F(WiredTeamTest, HoldingTheShootStickWithoutTheBallPresses) {
-    theirs(1).init(685, 1500);
-    ball().reset();
-    ball().translate(685, 1520);
-    ball().setBallController(&theirs(1));
-    frames(1);
-    FieldPlayer* selected = side().userPl()->asFieldPlayer();
+    FieldPlayer* selected = theyHoldTheBall();
     ASSERT_NE(selected, nullptr);
     down(1, 700, 300);
     move(1, 705, 300);
@@ -436,4 +447,109 @@ TEST_F(WiredTeamTest, TheKeeperWithTheBallPassesUpfieldAndNeverTowardHisOwnGoal)
     EXPECT_EQ(side().passReceiver(), &mine(1)) << "the nearest in the cone; a keeper's swipe has no length";
     EXPECT_EQ(side().passSender(), nullptr) << "the keeper held it";
     EXPECT_TRUE(logged("keeper.weigh ai1"));
+}
+
+// While the user presses and steers the selected player with the stick, his AI is left alone and
+// each team-mate presses as the only one of its ordering; once the stick lets go, two of them press
+// and the selected player's AI runs again.
+TEST_F(WiredTeamTest, PressingWhileTheStickSteersCallsOneTeamMateAtATime) {
+    FieldPlayer* selected = theyHoldTheBall();
+    ASSERT_NE(selected, nullptr);
+    const std::string sel = "ai" + std::to_string(selected->id());
+    down(1, 700, 300);
+    move(1, 730, 300);
+    const double hx = gui->home().x, hy = gui->home().y;
+    down(2, hx, hy);
+    move(2, hx, hy - gui->moveStick()->stickSize);
+    downAI.log.clear();
+    frames(1);
+    ASSERT_TRUE(side().pressure());
+    ASSERT_TRUE(side().userMoveUpdated());
+    for (size_t i = 0; i < side().players().size(); ++i) {
+        const std::string ai = "ai" + std::to_string(mine(i).id());
+        if (ai == sel) {
+            EXPECT_FALSE(logged(ai + ".update")) << "the user drives him";
+            EXPECT_FALSE(logged(ai + ".press 1"));
+            EXPECT_FALSE(logged(ai + ".press 2"));
+        } else {
+            EXPECT_TRUE(logged(ai + ".press 1")) << ai;
+            EXPECT_FALSE(logged(ai + ".press 2")) << ai;
+            EXPECT_TRUE(logged(ai + ".update")) << ai;
+        }
+    }
+    up(2, hx, hy - gui->moveStick()->stickSize);
+    downAI.log.clear();
+    frames(1);
+    EXPECT_FALSE(side().userMoveUpdated());
+    for (size_t i = 0; i < side().players().size(); ++i) {
+        const std::string ai = "ai" + std::to_string(mine(i).id());
+        EXPECT_TRUE(logged(ai + ".press 2")) << ai;
+        EXPECT_FALSE(logged(ai + ".press 1")) << ai;
+    }
+    up(1, 730, 300);
+}
+
+// The side wins the ball back during a swipe that began with it: a drag still under 40 px goes on into
+// a shot when the finger lifts, a longer one was already dropped.
+TEST_F(WiredTeamTest, ASwipeWonBackUnderFortyPixelsStillShoots) {
+    struct Row {
+        double dragAtWin;
+        bool shoots;
+    };
+    const Row rows[] = {{25, true}, {60, false}};
+    const double H = match->ground->fieldHeight;
+    view(0.5, 0, -H / 4);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dragAtWin);
+        frames(40);
+        place(mine(0), 200, 2500);
+        place(mine(2), 1200, 2500);
+        place(mine(3), 685, 2600);
+        holdBall(mine(1), 685, 1400);
+        theirs(1).init(685, 1380);
+        down(1, 600, 500);
+        move(1, 600, 500 - r.dragAtWin);
+        // Lost for a frame: the side presses...
+        ball().setBallController(&theirs(1));
+        frames(1);
+        ASSERT_TRUE(side().pressure());
+        // ...and wins it back.
+        winBack();
+        frames(1);
+        EXPECT_FALSE(side().pressure());
+        EXPECT_EQ(side().userShootController()->prepareShoot, r.shoots);
+        move(1, 600, 300);
+        up(1, 600, 300);
+        EXPECT_EQ(mine(1).checkHasJustShooted(), r.shoots);
+    }
+}
+
+// A swipe begun as pressing is not a shot: when the side wins the ball during it, the lifted finger
+// does nothing, however the drag goes on.
+TEST_F(WiredTeamTest, ASwipeBegunAsPressingNeverShootsOnceTheBallIsWon) {
+    const double H = match->ground->fieldHeight;
+    view(0.5, 0, -H / 4);
+    place(mine(0), 200, 2500);
+    place(mine(2), 1200, 2500);
+    place(mine(3), 685, 2600);
+    place(mine(1), 685, 1400);
+    theirs(1).init(685, 1380);
+    ball().reset();
+    ball().translate(685, 1380);
+    ball().setBallController(&theirs(1));
+    frames(1);
+    ASSERT_EQ(side().userPl(), &mine(1));
+    down(1, 600, 500);
+    move(1, 600, 475);
+    frames(1);
+    ASSERT_TRUE(side().pressure());
+    winBack();
+    frames(1);
+    ASSERT_TRUE(side().userShootController()->prepareShoot) << "a drag under 40 px is kept";
+    move(1, 600, 300);
+    up(1, 600, 300);
+    EXPECT_FALSE(mine(1).checkHasJustShooted());
+    EXPECT_FALSE(mine(1).checkJustPushed());
+    EXPECT_EQ(ball().ballController(), &mine(1));
+    EXPECT_FALSE(side().userShootController()->prepareShoot);
 }

@@ -393,18 +393,23 @@ uint64_t NetworkGameScreen::stateHash() const {
     return h;
 }
 
+bool NetworkGameScreen::pace(double s, double peerRate, double& accumulator) {
+    // Only a peer slower than this device's frame moves the period, and never back down to it.
+    if (peerRate > 0 && peerRate > s) setPacingPeriod(peerRate);
+    if (pacingPeriod() > 0) {
+        accumulator += s;
+        if (accumulator < pacingPeriod()) return false;
+        accumulator -= pacingPeriod();
+    }
+    return true;
+}
+
 bool NetworkGameScreen::networkFrame() {
     auto& stage = platform::NativeStage::instance();
     int64_t now = stage.getTimer();
     double s = static_cast<double>(now - _lastTime) / 1000;
     _lastTime = now;
-    double rate = _objSetter->rate;
-    if (rate > 0 && rate > s) setPacingPeriod(rate);
-    if (pacingPeriod() > 0) {
-        _mRate += s;
-        if (_mRate < pacingPeriod()) return false;
-        _mRate -= pacingPeriod();
-    }
+    if (!pace(s, _objSetter->rate, _mRate)) return false;
     _objsListener->advanceTime(s);
     GameScreen::enterFrameHandler();
     return true;

@@ -31,6 +31,9 @@ class NetworkGameScreen : public GameScreen {
     // The pacing period of network matches, s; off when not positive. One value for the process.
     static double pacingPeriod();
     static void setPacingPeriod(double seconds);
+    // One frame of `s` seconds against the peer's last frame time: whether it runs; the accumulator
+    // carries the time the pace has not yet spent.
+    static bool pace(double s, double peerRate, double& accumulator);
     // The match length, ms: MATCH_LENGTH_MS unless a developer run shortens it on both devices.
     static int matchLengthMs();
     static void setMatchLengthMs(int ms);

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace enginetest {
 
 // Stands in for both generators of the engine and writes down every draw: why, which generator,
-// the value. Scripted values are served first, then a private seeded sequence.
+// the value. A value fixed for a kind of draw is served for every draw of that kind; otherwise
+// scripted values are served first, then a private seeded sequence.
 class RecordingDraws : public gameplay::IDrawSource {
   public:
     struct Entry {
@@ -41,12 +43,15 @@ class RecordingDraws : public gameplay::IDrawSource {
     void clear() { log.clear(); }
 
     std::deque<double> scripted;
+    std::map<gameplay::Draw, double> fixed;
     std::vector<Entry> log;
 
   private:
     double take(gameplay::Draw why, bool seeded) {
         double v;
-        if (!scripted.empty()) {
+        if (auto it = fixed.find(why); it != fixed.end()) {
+            v = it->second;
+        } else if (!scripted.empty()) {
             v = scripted.front();
             scripted.pop_front();
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MatchRun.h"
+#include "controller/ActionLogger.h"
 #include "controller/AmbientManager/Ambient.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Ground.h"
@@ -22,6 +23,7 @@
 #include "network/RemoteTeam.h"
 #include "network/States.h"
 #include "network/support/MemoryLink.h"
+#include "support/RecordedAnalytics.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/HScroller.h"
@@ -47,6 +49,8 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         ScreenRunApp::SetUp();
         ui::NetworkGameScreen::setMatchLengthMs(MATCH_MS);
         ui::MainMenuRoute::resetCount();
+        controller::ActionLogger::resetInstance();
+        controller::ActionLogger::build(std::make_unique<testsupport::RecordedAnalytics>(&analytics));
     }
     void release() override {
         run.reset();
@@ -58,6 +62,14 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
         controller::Ambient::reset();
         ui::NetworkGameScreen::setMatchLengthMs(0);
         ui::NetworkGameScreen::setPacingPeriod(0);
+        controller::ActionLogger::resetInstance();
+    }
+    // The parameters of every analytics event of that name, in order.
+    std::vector<nlohmann::json> logged(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& [event, params] : analytics)
+            if (event == name) out.push_back(params);
+        return out;
     }
     std::unique_ptr<model::UserTeamData> peerTeam() {
         auto team = model::UserTeamData::buildInitialTeam();
@@ -189,6 +201,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     ui::ClientGameScreen* clientScreen = nullptr;
     bool hostHeardReady = false;
     ScriptedClient scripted;
+    testsupport::RecordedAnalytics::Events analytics;
 
   private:
     int _pingFrame = 0;
@@ -247,6 +260,14 @@ TEST_F(NetworkMatchScreenTest, TheHostDecidesAWholeMatchAndTellsTheClient) {
     EXPECT_EQ(static_cast<uint32_t>(visitorGoals), score[1]);
     EXPECT_EQ(host->goals().size(), score[0] + score[1]);
     EXPECT_TRUE(host->halfTimeDispatched());
+    // The match is reported with the home goals first, the result as the host's side saw it, and
+    // the visitors' (the client's) team.
+    EXPECT_EQ(logged("start_multi_game").size(), 1u);
+    auto reports = logged("end_multi_game");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"], std::to_string(score[0]) + "-" + std::to_string(score[1]));
+    EXPECT_EQ(reports[0]["result"], score[0] == score[1] ? 0 : score[0] > score[1] ? 1 : -1);
+    EXPECT_EQ(reports[0]["visitor_team_name"], peerTeam()->name());
 
     // After full time the host sends nothing more: its frames have stopped.
     size_t unreliable = link->host().sent.size();
@@ -324,6 +345,12 @@ TEST_F(NetworkMatchScreenTest, TheClientFollowsTheHostsGoalsHalfTimeAndEnd) {
     EXPECT_EQ(score[0], 1u);
     EXPECT_EQ(score[1], 0u);
     EXPECT_EQ(client->goals(), std::vector<unsigned>{0});
+    // The client lost one to nothing: the home goals first, a defeat, the visitors its own team.
+    auto reports = logged("end_multi_game");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"], "1-0");
+    EXPECT_EQ(reports[0]["result"], -1);
+    EXPECT_EQ(reports[0]["visitor_team_name"], model::Cache::instance().user()->team()->name());
 
     // The host's pings have stopped with its frames: the results come all the same.
     ui::EndScreen* results = expectNetworkResults(*client);
