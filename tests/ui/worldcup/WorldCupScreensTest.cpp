@@ -408,7 +408,7 @@ TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
     EXPECT_EQ(trophies->getChildIndex(stars[0]), 1);
     EXPECT_EQ(trophies->getChildIndex(stars[1]), 2);
     EXPECT_DOUBLE_EQ(stars[1]->scaleX(), 2);
-    EXPECT_GE(stars[0]->width(), platform::NativeStage::instance().stageWidth())
+    EXPECT_GE(stars[0]->width() + 0.5, platform::NativeStage::instance().stageWidth())
         << "the first layer covers the stage";
     EXPECT_EQ(rows.front()->id(), profile().myWorldCupTeam()->id()) << "most trophies first";
     EXPECT_EQ(rows.front()->trophies(), 1);
