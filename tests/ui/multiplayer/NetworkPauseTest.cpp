@@ -49,14 +49,6 @@ class NetworkPauseTest : public testsupport::ScreenRunApp {
         ui::NetworkGameScreen::setMatchLengthMs(0);
         ui::NetworkGameScreen::setPacingPeriod(0);
     }
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     // The host's match against a client session that only answers, its own side on auto.
     ui::HostGameScreen* startHost() {
         auto client = std::make_unique<network::RemoteSession>(CLIENT_ID, HOST_ID, &link->client());
