@@ -24,6 +24,7 @@
 #include "gameplay/WiredTeam.h"
 #include "gameplay/log/Recorder.h"
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/utils/RandomSeed.h"
 #include "model/Badge.h"
 #include "model/Cache.h"
@@ -540,7 +541,7 @@ void GameScreen::init() {
     banner->setScale(s);
     banner->setTouchable(false);
     banner->init(scoreUser1Name(), scoreUser2Name());
-    banner->setX((W - banner->width()) / 2);
+    banner->setX(kw::BuiltInGraphics::centred(W, banner->width()));
     _bigScorePanel = addChild(std::move(banner));
     _bigScorePanel->close(false);
 
@@ -808,7 +809,7 @@ void GameScreen::initGame() {
     playAmbient();
     if (_goldWonPanel) {
         _goldWonPanel->init();
-        _goldWonPanel->setX((stageWidth() - _goldWonPanel->width()) / 2);
+        _goldWonPanel->setX(kw::BuiltInGraphics::centred(stageWidth(), _goldWonPanel->width()));
         _goldWonPanel->setY(stageHeight() - _goldWonPanel->height());
     }
     _focusDelay = 0;

@@ -122,6 +122,14 @@ TEST(BuiltInGraphics, GroupTable) {
     EXPECT_EQ(keep.x, 3) << "with equal cells nothing moves before the error";
 }
 
+TEST(BuiltInGraphics, CentringKeepsToWholePixels) {
+    EXPECT_EQ(BuiltInGraphics::centred(960, 100), 430);
+    EXPECT_EQ(BuiltInGraphics::centred(960, 101), 429);
+    EXPECT_EQ(BuiltInGraphics::centred(640, 51, 10), 304);
+    EXPECT_EQ(BuiltInGraphics::centred(10, 11), 0) << "towards zero";
+    EXPECT_EQ(BuiltInGraphics::centred(10, 13), -1);
+}
+
 TEST(BuiltInGraphics, DrawGroupPutsEachObjectWhereTheGroupEnds) {
     struct Case {
         std::string order;

@@ -8,6 +8,7 @@
 #include "controller/ActionLogger.h"
 #include "controller/PlayerSkinner.h"
 #include "controller/VectorSkinClip.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/ui/core/SkinnedSprite.h"
 #include "model/Cache.h"
@@ -228,7 +229,7 @@ void TeamCreationScreen::init() {
     auto* band = addChild(assets.createImage("MessageBg"));
     band->setWidth(W);
     band->setHeight(300 * s);
-    band->setPosition(0, (H - band->height()) / 2);
+    band->setPosition(0, kw::BuiltInGraphics::centred(H, band->height()));
     auto* titleBand = addChild(assets.createImage("MessageBg"));
     titleBand->setWidth(W);
     titleBand->setHeight(30 * s);
@@ -334,7 +335,8 @@ void TeamCreationScreen::init() {
                                         CONFIRM_SCALE, CONFIRM_SCALE);
     confirm->setText(kw::_("confirm"));
     confirm->setScale(s);
-    confirm->setPosition((W - confirm->width()) / 2, H - confirm->height() - CONFIRM_BOTTOM * s);
+    confirm->setPosition(kw::BuiltInGraphics::centred(W, confirm->width()),
+                         H - confirm->height() - CONFIRM_BOTTOM * s);
     confirm->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { confirmClickedHandler(); });
     _confirm = addChild(std::move(confirm));
     focusChanged();

@@ -33,6 +33,12 @@ class BuiltInGraphics {
     static constexpr const char* ALIGN_BOTTOM_CENTER = "bottom_center";
     static constexpr const char* ALIGN_BOTTOM_RIGHT = "bottom_right";
 
+    // Where an object of `size` starts when centred in `refSize` after `offset`: truncated towards
+    // zero to a whole pixel, as arrange() places it, so pixel art never sits on half pixels.
+    static double centred(double refSize, double size, double offset = 0) {
+        return std::trunc(offset + (refSize - size) / 2);
+    }
+
     // Positions are truncated towards zero. A null object throws std::invalid_argument
     // "can't arrange object, missing properties (x, y, width or height)"; an unknown align moves nothing.
     static void arrange(IPlaceable* object, double refWidth, double refHeight,
