@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ai/DebugDraw.h"
+#include "controller/cheats/CheatController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
@@ -35,6 +37,7 @@ double Agent::passRay() const {
 
 gameplay::FieldPlayer* Agent::getUnmarkedTeamate(double passWeight) {
     _toPass = nullptr;
+    if (DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI)) DebugDraw::clear();
     double bar = passWeight;
     if (std::isnan(bar))
         bar = shootDistance() + 2 * passRay() * gameplay::MatchRandom::unseeded(gameplay::Draw::PASS_BAR);
@@ -55,18 +58,23 @@ double Agent::getPassWeight(gameplay::FieldPlayer& tm, double passWeight, bool f
     const math::Vector2D& mate = tm.position();
     if (far && me.distance(mate) < 4 * r) return passWeight;
     double w = mate.distance(_oppositeGoalCenter);
-    bool blocked = false;
+    bool blocked = false, marked = false;
     if (_player->opponents)
         for (gameplay::Player* o : *_player->opponents) {
             if (!o->asFieldPlayer()) continue;
             const math::Vector2D& op = o->position();
             if (op.distance(me) < 2 * r) w += _ground->fieldHeight;
-            if (op.distance(mate) < 2 * r) w += _ground->fieldHeight;
+            if (op.distance(mate) < 2 * r) {
+                w += _ground->fieldHeight;
+                marked = true;
+            }
             if (math::Vector2D::betweenPoints(me, mate, op)) {
                 w += 2 * r;
                 blocked = true;
             }
         }
+    if (DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI))
+        DebugDraw::line(me.x, me.y, mate.x, mate.y, marked ? 0x0000FF : blocked ? 0xFF0000 : 0x00FF00);
     if (w < passWeight) {
         _toPass = &tm;
         _passType = blocked ? CROSS : STANDARD;

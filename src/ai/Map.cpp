@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/DebugDraw.h"
+#include "controller/cheats/CheatController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 
@@ -75,6 +77,10 @@ void Map::registerObject(gameplay::Player& object) {
         object.mapTile = i;
         _objects[static_cast<size_t>(i)] += e.flag;
         e.tile = i;
+        if (DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI_MAP)) {
+            DebugDraw::square(getPositionX(i), getPositionY(i), TILE_SIZE, 0xFFBBBB, 0.5);
+            DebugDraw::counted(MAP_DEBUG_SHAPES);
+        }
     }
 }
 

@@ -22,8 +22,9 @@ namespace ai {
 // opponents; the pitch owns it.
 class Map : public gameplay::ITileMap {
   public:
-    static constexpr double TILE_SIZE = 50;  // pitch units
-    static constexpr int DEFEND_RAY = 550;   // the high risk value
+    static constexpr double TILE_SIZE = 50;      // pitch units
+    static constexpr int MAP_DEBUG_SHAPES = 12;  // tiles drawn before the debug overlay is cleared
+    static constexpr int DEFEND_RAY = 550;       // the high risk value
     static constexpr int MAX_FLAGS = 32;
     static constexpr double HALF_TURN = 3.141592653589793 / 2;  // radians
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ai/DebugDraw.h"
 #include "ai/Map.h"
+#include "controller/cheats/CheatController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
@@ -246,6 +248,12 @@ bool PlayerAI::goToUnmarkedPosition(double defaultX, double defaultY, double lim
         const double gy = _oppositeGoalCenter.y;
         if (!std::isnan(limit) && std::fabs(limit - gy) > std::fabs(_unmarkedTarget.y - gy))
             _unmarkedTarget.y = limit;
+        if (DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI_UNMARKED)) {
+            const math::Vector2D& at = _fieldPlayer->position();
+            DebugDraw::line(at.x, at.y, _unmarkedTarget.x, _unmarkedTarget.y, 0x0000FF, 0.5);
+            DebugDraw::square(_unmarkedTarget.x, _unmarkedTarget.y, Map::TILE_SIZE, 0x0000FF, 0.5);
+            DebugDraw::counted(TARGET_DEBUG_SHAPES);
+        }
         move(_unmarkedTarget.x, _unmarkedTarget.y);
         return true;
     }
@@ -288,6 +296,7 @@ void PlayerAI::permute(PlayerAI* other) {
         _positionCoef = _initPositionCoef;
         other->restorePosts();
         permutedTarget = nullptr;
+        drawSwap(true);
         return;
     }
     _offensivePosition = other->_permutedOP;
@@ -297,6 +306,15 @@ void PlayerAI::permute(PlayerAI* other) {
     other->_defensivePosition = other->_permutedDP = _initialDefensiveP;
     other->_positionCoef = other->_permutedPCoef = _initPositionCoef;
     permutedTarget = _ball->ballController();
+    drawSwap(false);
+}
+
+// Green where a swap of posts is undone, red where posts are swapped.
+void PlayerAI::drawSwap(bool undone) const {
+    if (!DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI_PERMUTE)) return;
+    const math::Vector2D& at = _fieldPlayer->position();
+    DebugDraw::circle(at.x, at.y, 10, undone ? 0x00FF00 : 0xFF0000);
+    DebugDraw::counted(TARGET_DEBUG_SHAPES);
 }
 
 void PlayerAI::resetPositions() {

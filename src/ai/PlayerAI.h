@@ -32,6 +32,7 @@ class PlayerAI : public Agent, public gameplay::IPlayerAI, public ITileVisitor {
     static constexpr int MOTION_STACK_SIZE = 15;
     static constexpr double FREE_TILE_BAR_COEF = 0.036 * 2;  // of the own half's height
     static constexpr double FREE_TILE_JITTER = 100;          // pitch units
+    static constexpr int TARGET_DEBUG_SHAPES = 10;  // targets and swaps drawn before the overlay clears
 
     // The rectangles and tables belong to the side and are kept by reference: the side refills
     // the rectangles in place when the ends change. `canShoot` is the first `actionOnBall`; no
@@ -167,6 +168,7 @@ class PlayerAI : public Agent, public gameplay::IPlayerAI, public ITileVisitor {
     std::unique_ptr<PlayerAIState> _offensiveState;
 
   private:
+    void drawSwap(bool undone) const;
     static constexpr double NaN_ = std::numeric_limits<double>::quiet_NaN();
     // The current and hand-over posts back to the own ones.
     void restorePosts();

@@ -11,6 +11,7 @@
 #include "model/Cache.h"
 #include "model/ContentLinks.h"
 #include "model/GameData.h"
+#include "model/PlayerAssetsData.h"
 #include "platform/stage/NativeStage.h"
 
 namespace app {
@@ -20,6 +21,8 @@ void MatchServices::startContent(int32_t formatVersion) {
     auto& native = platform::NativeStage::instance();
     if (!kw::Time::inited()) kw::Time::init(native);
     if (!model::GameData::initialised()) model::GameData::init();
+    // The player art table, as the game's start-up fills it.
+    if (!model::PlayerAssetsData::tournament_heads()) model::PlayerAssetsData::init();
     if (!model::Cache::instance().user())
         model::Cache::instance().init(&mobile::MobileClientCache::instance(), formatVersion);
 }

@@ -350,7 +350,7 @@ bool ArcadeGameScreen::buyThirdHalf() {
     if (!user || user->pp() < PP_PRICE) return false;
     user->incrementPp(-PP_PRICE);
     if (controller::ActionLogger::exists())
-        controller::ActionLogger::instance().logEvent(THIRD_HALF_BOUGHT, nullptr);
+        controller::ActionLogger::instance().logEvent(THIRD_HALF_BOUGHT, nlohmann::json::object());
     if (_thirdHalfPopup) _thirdHalfPopup->hide();
     if (_priceDialog) _priceDialog->hide();
     if (!_thirdHalfMessage) _thirdHalfMessage = Screen::create<GenericPopup>(false);

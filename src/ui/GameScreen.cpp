@@ -24,6 +24,7 @@
 #include "gameplay/WiredTeam.h"
 #include "gameplay/log/Recorder.h"
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/utils/RandomSeed.h"
 #include "model/Badge.h"
 #include "model/Cache.h"
@@ -63,6 +64,7 @@
 #include "ui/ingame/KickOff.h"
 #include "ui/ingame/Lose.h"
 #include "ui/ingame/Win.h"
+#include "ui/manage/PlayerAsset.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -370,15 +372,9 @@ void GameScreen::loadAssets() {
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     assets.registerSkinnedObject(std::make_unique<BigScorePanelSkin>(), BigScorePanelSkin::ART_NAME);
     assets.registerSkinnedObject(std::make_unique<GoldWonSkin>(), GoldWonSkin::ART_NAME);
-    for (const char* name : {BigScorePanelSkin::BACKGROUND, GoldWonPanel::BALANCE, GoldWonPanel::PISTON,
-                             GoldWonPanel::BACKGROUND, GoldWonPanel::FALLING, GoldWonPanel::BOUNCING})
-        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
-    PortraitPanel::registerTeam(*_myTeam, "", controller::PlayerSkinner::homeKit(*_myTeam));
-    PortraitPanel::registerTeam(*_otherTeam, PortraitPanel::AWAY,
-                                controller::PlayerSkinner::opponentKit(*_myTeam, *_otherTeam));
+    assets.registerDisplayObject(platform::SymbolLibrary::create(BigScorePanelSkin::BACKGROUND),
+                                 BigScorePanelSkin::BACKGROUND);
     registerSupplements();
-    PauseScreen::registerAssets();
-    OptionsPopup::registerAssets();
     if (_kickOff)
         for (Message* m : {_kickOff, _goalM, _halfM, _winM, _loseM, _drawM})
             if (m) m->loadAssets();
@@ -444,7 +440,19 @@ void GameScreen::registerSupplements() {
     for (const model::UserTeamData* team : {_myTeam, _otherTeam})
         if (model::BasePlayerData* k = team->keeper(); k && !k->headName().empty())
             registerHead(k->headName(), k->headName());
+    PauseScreen::registerAssets();
+    OptionsPopup::registerAssets();
     auto& assets = view::AssetsManager::instance();
+    for (const char* name : {GoldWonPanel::BALANCE, GoldWonPanel::PISTON, GoldWonPanel::BACKGROUND,
+                             GoldWonPanel::FALLING, GoldWonPanel::BOUNCING})
+        assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
+    const auto homeKit = controller::PlayerSkinner::homeKit(*_myTeam);
+    PortraitPanel::registerTeam(*_myTeam, "", homeKit);
+    PortraitPanel::registerTeam(*_otherTeam, PortraitPanel::AWAY,
+                                controller::PlayerSkinner::opponentKit(*_myTeam, *_otherTeam));
+    // The results and their popups show the user's hired players as figures in the home kit.
+    for (const auto& p : _myTeam->players())
+        if (p && p->contractsCount() > 0) PlayerAsset::registerBody(*p, homeKit.shirt, homeKit.shortColor);
     for (const model::UserTeamData* team : {_myTeam, _otherTeam})
         if (const model::Badge* b = team->badgeClass(); b && platform::SymbolLibrary::has(b->art))
             assets.registerDisplayObject(platform::SymbolLibrary::create(b->art), team->id() + "_badge");
@@ -533,7 +541,7 @@ void GameScreen::init() {
     banner->setScale(s);
     banner->setTouchable(false);
     banner->init(scoreUser1Name(), scoreUser2Name());
-    banner->setX((W - banner->width()) / 2);
+    banner->setX(kw::BuiltInGraphics::centred(W, banner->width()));
     _bigScorePanel = addChild(std::move(banner));
     _bigScorePanel->close(false);
 
@@ -801,7 +809,7 @@ void GameScreen::initGame() {
     playAmbient();
     if (_goldWonPanel) {
         _goldWonPanel->init();
-        _goldWonPanel->setX((stageWidth() - _goldWonPanel->width()) / 2);
+        _goldWonPanel->setX(kw::BuiltInGraphics::centred(stageWidth(), _goldWonPanel->width()));
         _goldWonPanel->setY(stageHeight() - _goldWonPanel->height());
     }
     _focusDelay = 0;

@@ -6,6 +6,7 @@
 #include "controller/AmbientManager/Ambient.h"
 #include "kw/i18n/I18n.h"
 #include "kw/sounds/SoundManager.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/utils/Random.h"
 #include "model/Cache.h"
 #include "model/Mission.h"
@@ -339,14 +340,14 @@ void MapSelectorScreen::build() {
         TopMenuBar::topBar() && TopMenuBar::topBar()->hBg ? TopMenuBar::topBar()->hBg->height() : 0;
     auto* band = addChild(assets.createImage("topBar"));
     if (band->width() > 0) band->setScale(W / band->width() * band->scaleX());
-    band->setPosition((W - band->width()) / 2, barBottom);
+    band->setPosition(kw::BuiltInGraphics::centred(W, band->width()), barBottom);
     band->setTouchable(false);
     if (auto panel = assets.lendSkinnedObject(SelectorPanel::NAME)) {
         _sPanel = static_cast<SelectorPanel*>(addChild(std::move(panel)));
         _sPanel->setScale(s);
         _sPanel->setTouchable(false);
         setTitle(STANDARD_TITLE);
-        _sPanel->setPosition((W - _sPanel->width()) / 2, barBottom + TITLE_GAP * s);
+        _sPanel->setPosition(kw::BuiltInGraphics::centred(W, _sPanel->width()), barBottom + TITLE_GAP * s);
     }
 
     TopMenuBar::addTo(*this);

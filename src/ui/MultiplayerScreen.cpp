@@ -38,7 +38,8 @@ MultiplayerScreen::MatchOpener& opener() {
 }
 
 void logEvent(const char* name) {
-    if (controller::ActionLogger::exists()) controller::ActionLogger::instance().logEvent(name, nullptr);
+    if (controller::ActionLogger::exists())
+        controller::ActionLogger::instance().logEvent(name, nlohmann::json::object());
 }
 
 const char* onlineServiceText() {

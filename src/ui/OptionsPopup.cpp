@@ -5,6 +5,7 @@
 
 #include "kw/i18n/I18n.h"
 #include "kw/sounds/SoundManager.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/Cache.h"
 #include "model/UserSession.h"
 #include "platform/display/Image.h"
@@ -146,7 +147,7 @@ std::unique_ptr<platform::Sprite> OptionsPopup::createBtnContainer(std::vector<B
     band->setScaleY(s);
     auto* ribbon = panel->addChild(assets.createImage("pauseTitleBg"));
     ribbon->setScale(s);
-    ribbon->setX((band->width() - ribbon->width()) / 2);
+    ribbon->setX(kw::BuiltInGraphics::centred(band->width(), ribbon->width()));
     ribbon->setY(-ribbon->height() / 2);
     if (const view::CachedTextField* style = captionStyle()) {
         auto copy = style->clone();
@@ -162,8 +163,8 @@ std::unique_ptr<platform::Sprite> OptionsPopup::createBtnContainer(std::vector<B
         }
     }
     auto* placed = panel->addChild(std::move(row));
-    placed->setX((band->width() - placed->width()) / 2);
-    placed->setY((band->height() - placed->height()) / 2);
+    placed->setX(kw::BuiltInGraphics::centred(band->width(), placed->width()));
+    placed->setY(kw::BuiltInGraphics::centred(band->height(), placed->height()));
     panel->setScale(PANEL_SCALE);
     return panel;
 }

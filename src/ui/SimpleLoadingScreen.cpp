@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
@@ -60,7 +61,7 @@ SimpleLoadingScreen::SimpleLoadingScreen() {
                                                          style->textHeight(), "");
     field->setHAlign(platform::HAlign::Center);
     field->setScale(scale);
-    field->setX((stageWidth - field->width()) / 2);
+    field->setX(kw::BuiltInGraphics::centred(stageWidth, field->width()));
     _field = addChild(std::move(field));
     // The flattened caption takes the field's place in the loader.
     _caption = _field->flattenText(text, false);

@@ -1,8 +1,11 @@
 #include "view/PlayerAsset.h"
 
+#include <map>
 #include <numbers>
 
+#include "platform/core/NeverDestroyed.h"
 #include "platform/display/Image.h"
+#include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
 #include "view/AssetsManager.h"
 #include "view/FrameClip.h"
@@ -10,6 +13,11 @@
 namespace view {
 
 namespace {
+std::map<std::string, std::vector<PlayerAsset::FrameObject>>& framesCache() {
+    static platform::NeverDestroyed<std::map<std::string, std::vector<PlayerAsset::FrameObject>>> cache;
+    return cache.get();
+}
+
 const std::optional<std::string>& noLabel() {
     static const std::optional<std::string> none;
     return none;
@@ -50,15 +58,35 @@ std::vector<PlayerAsset::FrameObject> PlayerAsset::readFrames(platform::VClip& s
     return frames;
 }
 
-PlayerAsset::PlayerAsset(const std::string& headAsset, const std::string& bodyAsset, platform::VClip& skin) {
+const std::vector<PlayerAsset::FrameObject>& PlayerAsset::framesOf(const std::string& skinSymbol) {
+    auto& cache = framesCache();
+    if (auto it = cache.find(skinSymbol); it != cache.end()) return it->second;
+    std::vector<FrameObject> frames;
+    if (auto skin = platform::SymbolLibrary::createAs<platform::VClip>(skinSymbol))
+        frames = readFrames(*skin);
+    return cache.emplace(skinSymbol, std::move(frames)).first->second;
+}
+
+void PlayerAsset::resetForTests() {
+    framesCache().clear();
+}
+
+PlayerAsset::PlayerAsset(const std::string& headAsset, const std::string& bodyAsset, platform::VClip& skin)
+    : PlayerAsset(headAsset, bodyAsset, readFrames(skin)) {}
+
+PlayerAsset::PlayerAsset(const std::string& headAsset, const std::string& bodyAsset,
+                         const std::string& skinSymbol)
+    : PlayerAsset(headAsset, bodyAsset, framesOf(skinSymbol)) {}
+
+PlayerAsset::PlayerAsset(const std::string& headAsset, const std::string& bodyAsset,
+                         std::vector<FrameObject> frames)
+    : _frames(std::move(frames)) {
     auto& assets = AssetsManager::instance();
-    auto head = assets.createImage(headAsset);
     auto body = assets.createClip(bodyAsset);
     body->setScale(ART_SCALE);
     body->stop();
     _body = addChild(std::move(body));
-    _head = addChild(std::move(head));
-    _frames = readFrames(skin);
+    if (!headAsset.empty()) _head = addChild(assets.createImage(headAsset));
     placeHead();
 }
 

@@ -33,9 +33,11 @@ class PlayerAsset : public platform::Sprite, public IFrameClip, public platform:
         double x = 0, y = 0, rotation = 0, scale = 1;
     };
 
-    // Both names must be registered with the asset manager and loaded. The skin is read and left
-    // stopped; the figure keeps no reference to it.
+    // Both names must be registered with the asset manager and loaded (an empty head name draws
+    // the body alone). The skin is read and left stopped; the figure keeps no reference to it.
     PlayerAsset(const std::string& headAsset, const std::string& bodyAsset, platform::VClip& skin);
+    // The same with the head placements of a skin symbol, read once a process (framesOf).
+    PlayerAsset(const std::string& headAsset, const std::string& bodyAsset, const std::string& skinSymbol);
 
     // The body clip; its size sizes the colliders. Null once disposed.
     FrameClip* body() const { return _body; }
@@ -57,10 +59,16 @@ class PlayerAsset : public platform::Sprite, public IFrameClip, public platform:
     void advanceTime(double seconds) override;
     void dispose() override;
 
-    // The head placements of a skin, one per frame of its `_head` clip (empty without one).
+    // The head placements of a skin, one per frame of its `_head` clip (empty without one). A
+    // frame without a marker keeps the placement of the frame before.
     static std::vector<FrameObject> readFrames(platform::VClip& skin);
+    // readFrames of a fresh instance of the symbol, kept for the process; empty for a symbol that
+    // is not a clip.
+    static const std::vector<FrameObject>& framesOf(const std::string& skinSymbol);
+    static void resetForTests();
 
   private:
+    PlayerAsset(const std::string& headAsset, const std::string& bodyAsset, std::vector<FrameObject> frames);
     void placeHead();
 
     FrameClip* _body = nullptr;

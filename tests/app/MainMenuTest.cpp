@@ -36,6 +36,7 @@
 #include "ui/main/StartScreenAnimated.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
+#include "view/AssetsManager.h"
 #include "view/match/Camera.h"
 #include "view/match/ControlGUI.h"
 
@@ -225,6 +226,21 @@ TEST_F(MainMenuTest, TheDemoNeverKicksOffAndShowsNoNamesClockOrControls) {
             }
     EXPECT_EQ(menu()->event(), "") << "still the menu";
     EXPECT_EQ(controller::Ambient::sound(), controller::Ambient::qualifiedName("MainTheme"));
+}
+
+// Every visit to the main menu loads its art again: the demo leaves out what only a played
+// match shows (portraits, the pause menu, the coins won).
+TEST_F(MainMenuTest, TheDemoRegistersNoneOfTheMatchSupplements) {
+    start(4);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    auto& assets = view::AssetsManager::instance();
+    for (const model::UserTeamData* team : {demo->myTeam(), demo->otherTeam()})
+        for (const auto& p : team->players())
+            EXPECT_FALSE(assets.isRegistered(p->id() + "_portrait")) << p->id();
+    EXPECT_FALSE(assets.isRegistered(demo->myTeam()->id() + "_portraitShirt"));
+    for (const char* name : {"bgPattern", "falllingAnim", "bouncingAnim", "goldBalance", "goldPiston"})
+        EXPECT_FALSE(assets.isRegistered(name)) << name;
+    EXPECT_TRUE(assets.isRegistered("ball")) << "the pitch's own art is there";
 }
 
 TEST_F(MainMenuTest, AtLevelOneTheTeamIsTheFirstUseTeam) {

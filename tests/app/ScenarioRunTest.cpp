@@ -26,12 +26,11 @@
 #include "view/AssetsManager.h"
 #include "view/CachedBitmapDatas.h"
 #include "view/FrameClip.h"
+#include "view/PlayerAsset.h"
 #include "view/TextureCache.h"
 #include "view/match/ControlGUI.h"
-#include "view/match/FigureDisplay.h"
 #include "view/match/MatchView.h"
 #include "view/match/ShootStick.h"
-#include "view/match/SkinHeads.h"
 #include "view/match/StaminaBar.h"
 
 // The --scenario entry: an engine scenario shown through the match art.
@@ -46,7 +45,7 @@ class ScenarioRunTest : public testsupport::HeadlessApp {
         run.reset();
         view::AssetsManager::resetForTests();
         view::TextureCache::clearAllAtlasses();
-        view::SkinHeads::resetForTests();
+        view::PlayerAsset::resetForTests();
         model::GameSession::resetForTests();
         HeadlessApp::TearDown();
     }
@@ -77,16 +76,17 @@ TEST_F(ScenarioRunTest, ShowsThePlayAsTheEngineHasIt) {
 
     // Every figure shows the engine's frame, its head where the skin marks it.
     for (gameplay::Player* p : s.ground().allPlayers()) {
-        auto* shown = dynamic_cast<view::FigureDisplay*>(mv.objectOf(&p->figure()));
+        auto* shown = dynamic_cast<view::PlayerAsset*>(mv.objectOf(&p->figure()));
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->body().currentFrame(), p->clip().currentFrame());
+        EXPECT_EQ(shown->currentFrame(), p->clip().currentFrame());
         EXPECT_EQ(shown->x(), p->figure().x());
         EXPECT_EQ(shown->rotation(), p->figure().rotation());
         const auto& marker =
-            view::SkinHeads::of(p->figure().skin())[static_cast<size_t>(p->clip().currentFrame())];
+            view::PlayerAsset::framesOf(p->figure().skin())[static_cast<size_t>(p->clip().currentFrame())];
         ASSERT_NE(shown->head(), nullptr);
-        EXPECT_DOUBLE_EQ(shown->head()->x(), marker.tx);
-        EXPECT_DOUBLE_EQ(shown->head()->y(), marker.ty);
+        EXPECT_DOUBLE_EQ(shown->head()->x(), marker.x);
+        EXPECT_DOUBLE_EQ(shown->head()->y(), marker.y);
+        EXPECT_DOUBLE_EQ(shown->head()->scaleX(), marker.scale);
     }
 
     // A player taken off the pitch is no longer shown.

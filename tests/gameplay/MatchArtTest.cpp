@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "platform/vector/VClip.h"
 #include "platform/vector/VectorTestSupport.h"
 #include "support/HeadlessApp.h"
-#include "view/match/SkinHeads.h"
+#include "view/PlayerAsset.h"
 
 using gameplay::ArtMetrics;
 using gameplay::ClipLayout;
@@ -29,12 +30,19 @@ class MatchArt : public testsupport::LogicApp {
     void SetUp() override {
         LogicApp::SetUp();
         SymbolLibrary::setArtDirectory(std::filesystem::path(TARVOLO_SOURCE_DIR) / "assets" / "art");
-        view::SkinHeads::resetForTests();
+        view::PlayerAsset::resetForTests();
     }
     void TearDown() override {
-        view::SkinHeads::resetForTests();
+        view::PlayerAsset::resetForTests();
         SymbolLibrary::setArtDirectory({});
         LogicApp::TearDown();
+    }
+    // Where a full-size head goes on a body frame: the figure's placement is for a half-size head.
+    static platform::Matrix headPlace(const view::PlayerAsset::FrameObject& f) {
+        const double k = f.scale / view::PlayerAsset::ART_SCALE;
+        return platform::Matrix::translation(f.x, f.y) *
+               platform::Matrix::rotationDegrees(f.rotation * 180 / std::numbers::pi) *
+               platform::Matrix::scaling(k, k);
     }
     // The body's bounds on its first frame, without the head placeholder.
     static platform::Rect bodyBounds(VClip& clip) {
@@ -74,7 +82,8 @@ TEST_F(MatchArt, BodyClipsHaveTheEnginesFramesAndLabels) {
         EXPECT_EQ(art, engine) << s.name;
         for (const char* part : {"_shirt", "_short", "_body", "_head"})
             EXPECT_NE(clip->getChildByName(part), nullptr) << s.name << " " << part;
-        EXPECT_EQ(view::SkinHeads::of(s.name).size(), static_cast<size_t>(s.layout.frames())) << s.name;
+        EXPECT_EQ(view::PlayerAsset::framesOf(s.name).size(), static_cast<size_t>(s.layout.frames()))
+            << s.name;
 
         // Standing, the body and the figure with its head come to the engine's sizes.
         platform::Rect body = bodyBounds(*clip);
@@ -82,7 +91,8 @@ TEST_F(MatchArt, BodyClipsHaveTheEnginesFramesAndLabels) {
         EXPECT_NEAR(body.height, s.bodyHeight, 1.5) << s.name;
         auto head = SymbolLibrary::create(
             s.layout.frames() == ClipLayout::keeper().frames() ? "WhiteStandHead" : "TalvoHead");
-        platform::Rect h = view::SkinHeads::of(s.name)[0].transformBounds(head->getBounds(head.get()));
+        platform::Rect h =
+            headPlace(view::PlayerAsset::framesOf(s.name)[0]).transformBounds(head->getBounds(head.get()));
         platform::Rect figure = body.united(h);
         EXPECT_NEAR(figure.width, s.width, 1.5) << s.name;
         EXPECT_NEAR(figure.height, s.height, 1.5) << s.name;
@@ -151,14 +161,14 @@ TEST_F(MatchArt, BallShadowsAndHeads) {
                 platform::ColorTransform::tint(0.3, 0.5, 1.6, 0, 0, 0));
             clip->getChildByName("_head")->setVisible(false);
             auto head = SymbolLibrary::create(headsFor[s]);
-            const auto& markers = view::SkinHeads::of(skins[s]);
+            const auto& markers = view::PlayerAsset::framesOf(skins[s]);
             for (int f = 1; f <= clip->totalFrames(); ++f) {
                 clip->gotoAndStopNested(f);
                 double x = 75 + ((f - 1) % cols) * cell, y = 75 + (row + (f - 1) / cols) * cell;
                 platform::Matrix place =
                     platform::Matrix::translation(x, y) * platform::Matrix::scaling(2.5, 2.5);
                 clip->drawInto(sheet, place);
-                head->drawInto(sheet, place * markers[static_cast<size_t>(f - 1)]);
+                head->drawInto(sheet, place * headPlace(markers[static_cast<size_t>(f - 1)]));
             }
             row += (clip->totalFrames() + cols - 1) / cols;
         }

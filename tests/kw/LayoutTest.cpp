@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "kw/ui/builtin/BuiltInButton.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
+#include "kw/ui/builtin/BuiltInOnOffButton.h"
+#include "platform/vector/VContainer.h"
 #include "support/HeadlessApp.h"
 
 using kw::BuiltInGraphics;
@@ -115,6 +120,69 @@ TEST(BuiltInGraphics, GroupTable) {
     kw::PlaceableRef<Box> keepRef(keep);
     EXPECT_THROW(BuiltInGraphics::group({&keepRef, nullptr}), std::invalid_argument);
     EXPECT_EQ(keep.x, 3) << "with equal cells nothing moves before the error";
+}
+
+TEST(BuiltInGraphics, CentringKeepsToWholePixels) {
+    EXPECT_EQ(BuiltInGraphics::centred(960, 100), 430);
+    EXPECT_EQ(BuiltInGraphics::centred(960, 101), 429);
+    EXPECT_EQ(BuiltInGraphics::centred(640, 51, 10), 304);
+    EXPECT_EQ(BuiltInGraphics::centred(10, 11), 0) << "towards zero";
+    EXPECT_EQ(BuiltInGraphics::centred(10, 13), -1);
+}
+
+TEST(BuiltInGraphics, DrawGroupPutsEachObjectWhereTheGroupEnds) {
+    struct Case {
+        std::string order;
+        std::vector<std::pair<double, double>> positions;
+    };
+    // Boxes of 10, 20 and 30 units square, the second made at (7, 9), spacing 5.
+    const std::vector<Case> cases = {
+        {"horizontal", {{0, 0}, {15, 9}, {40, 0}}},
+        {"vertical", {{0, 0}, {0, 15}, {0, 40}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<platform::VNode>> boxes;
+        for (double side : {10.0, 20.0, 30.0}) {
+            auto box = BuiltInGraphics::drawBg(0x336699, side, side);
+            if (side == 20) {
+                box->setX(7);
+                box->setY(9);
+            }
+            boxes.push_back(std::move(box));
+        }
+        auto group = BuiltInGraphics::drawGroup(std::move(boxes), c.order, 5);
+        ASSERT_EQ(group->numChildren(), 3) << c.order;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(group->getChildAt(i)->x(), c.positions[i].first) << c.order << " #" << i;
+            EXPECT_EQ(group->getChildAt(i)->y(), c.positions[i].second) << c.order << " #" << i;
+        }
+    }
+}
+
+TEST(BuiltInGraphics, ButtonsKeepTheirDataAndTheToggleFlipsOnAMouseDown) {
+    auto button = BuiltInGraphics::drawButton("go", 0xAAAAAA, 0, 0xAAFFAA, 0xAAAAFF, 100, 50, 7);
+    EXPECT_EQ(std::any_cast<int>(button->data), 7);
+    EXPECT_FALSE(BuiltInGraphics::drawButton("plain")->data.has_value());
+
+    // States of 60 and 100 units: each centred on the wider one; the toggle starts on.
+    kw::BuiltInOnOffButton toggle(BuiltInGraphics::drawBg(0x00ff00, 60, 20),
+                                  BuiltInGraphics::drawBg(0xff0000, 100, 20), std::string("sound"));
+    EXPECT_EQ(std::any_cast<std::string>(toggle.data), "sound");
+    EXPECT_EQ(toggle.onState()->x(), 20);
+    EXPECT_EQ(toggle.offState()->x(), 0);
+    EXPECT_TRUE(toggle.on());
+    EXPECT_FALSE(toggle.offState()->visible());
+    int changes = 0;
+    toggle.addEventListener(kw::BuiltInOnOffButton::CHANGE, [&](platform::Event&) { ++changes; });
+    toggle.dispatchEventWith(platform::VNode::MOUSE_DOWN);
+    EXPECT_FALSE(toggle.on());
+    EXPECT_TRUE(toggle.offState()->visible());
+    EXPECT_EQ(changes, 1);
+    toggle.setOn(false);
+    EXPECT_EQ(changes, 1) << "the same value dispatches nothing";
+    toggle.setOn(true);
+    EXPECT_TRUE(toggle.on());
+    EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

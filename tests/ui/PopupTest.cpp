@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/display/Image.h"
 #include "platform/vector/VShape.h"
 #include "ui/Button.h"
@@ -143,8 +145,8 @@ TEST_F(PopupTest, TheContentSlidesInFromBelowAndTheCloseButtonWithIt) {
     ASSERT_NE(p->backButton(), nullptr);
     EXPECT_DOUBLE_EQ(p->container()->y(), 2 * 640);
     EXPECT_DOUBLE_EQ(p->backButton()->y(), 2 * 640);
-    frames(50);  // 0.8 s
-    double placed = (640 - p->container()->height()) / 2;
+    frames(50);                                                        // 0.8 s
+    double placed = std::trunc((640 - p->container()->height()) / 2);  // on a whole pixel
     EXPECT_NEAR(p->container()->y(), placed, 1e-6);
     EXPECT_NEAR(p->backButton()->y(), placed - p->backButton()->height() / 3, 1e-6);
     EXPECT_NEAR(p->backButton()->x(),

@@ -9,8 +9,10 @@
 #include "gameplay/Ground.h"
 #include "gameplay/token/BoosterController.h"
 #include "model/Cache.h"
+#include "model/GameData.h"
 #include "model/GameSession.h"
 #include "model/UserSession.h"
+#include "model/UserTeamData.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -126,6 +128,29 @@ TEST_F(StoryMatchTest, TokensGaugeAndHelpByLevel) {
         run.reset();
         screen = nullptr;
     }
+}
+
+// The results and their popups draw the user's hired players as figures: the match registers
+// their bodies (the visitor's never), and the portraits' plain kits for a side of no robots.
+TEST_F(StoryMatchTest, TheUsersHiredPlayersGetTheirFigureArt) {
+    const model::BasePlayerData* hired = model::GameData::contractPlayers().front();
+    ASSERT_GT(hired->contractsCount(), 0);
+    run = std::make_unique<app::MatchRun>(6, "en_EN", 3, [&](int l) {
+        model::Cache::instance().user()->team()->unlockPlayer(*hired);
+        screen = ui::Screen::create<ArcadeGameScreen>(l);
+        return screen;
+    });
+    for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+    ASSERT_TRUE(screen->assetsRegistered());
+    auto& assets = view::AssetsManager::instance();
+    for (const auto& p : screen->myTeam()->players())
+        EXPECT_EQ(assets.isRegistered(p->name() + "_body"), p->contractsCount() > 0) << p->id();
+    for (const auto& p : screen->otherTeam()->players()) {
+        if (screen->myTeam()->indexOf(p->id()) != -1) continue;
+        EXPECT_FALSE(assets.isRegistered(p->name() + "_body")) << p->id();
+    }
+    EXPECT_TRUE(assets.isRegistered(screen->myTeam()->id() + "_portraitShirt"));
+    EXPECT_FALSE(assets.isRegistered(screen->myTeam()->id() + "_robotportraitShirt"));
 }
 
 // A developer's match length holds for every story match made after it until it is set back; the

@@ -15,6 +15,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "support/PreMatch.h"
+#include "support/RecordedEvents.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/Button.h"
@@ -120,9 +121,11 @@ TEST_F(ThirdHalfTest, ABoughtThirdHalfRunsNinetySecondsMoreWithoutAHalfTime) {
     setCash(25);
     drawAt(120001);
     const uint32_t timer = match->session()->timer;
+    testsupport::RecordedEvents events;
     match->playOnClicked();
     ASSERT_TRUE(match->buyThirdHalf());
     EXPECT_EQ(user().pp(), 15);
+    EXPECT_TRUE(events.carriesContext("third_half_bought")) << "the player's context goes with it";
     EXPECT_FALSE(match->thirdHalfPopup()->onRoot());
     ASSERT_NE(match->thirdHalfMessage(), nullptr);
     EXPECT_TRUE(match->thirdHalfMessage()->onRoot());

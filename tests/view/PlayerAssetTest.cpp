@@ -19,7 +19,8 @@ namespace {
 
 // A skin of `frames` frames whose `_head` sits at (10, -40) at half size; on frame f its marker is
 // at (f, 2f), turned 10f degrees, at scale 1 + f / 10, except frame 3: (4, 6), 90 degrees, scale 1.
-std::string skinSvg(int frames) {
+// `bare`: a frame whose `_head` holds no marker.
+std::string skinSvg(int frames, int bare = 0) {
     std::ostringstream s;
     s << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-45 -45 90 90">)";
     for (int f = 1; f <= frames; ++f) {
@@ -27,9 +28,11 @@ std::string skinSvg(int frames) {
         if (f == 3) x = 4, y = 6, r = 90, k = 1;
         s << "<g data-frame=\"" << f << "\"" << (f == 1 ? " data-label=\"idle\"" : "") << ">"
           << R"(<rect x="-10" y="-10" width="20" height="20" fill="#808080"/>)"
-          << R"svg(<g id="_head" transform="translate(10,-40) scale(0.5)">)svg"
-          << "<g transform=\"translate(" << x << "," << y << ") rotate(" << r << ") scale(" << k << ")\">"
-          << R"(<circle r="11" fill="#f2c8a0"/></g></g></g>)";
+          << R"svg(<g id="_head" transform="translate(10,-40) scale(0.5)">)svg";
+        if (f != bare)
+            s << "<g transform=\"translate(" << x << "," << y << ") rotate(" << r << ") scale(" << k << ")\">"
+              << R"(<circle r="11" fill="#f2c8a0"/></g>)";
+        s << "</g></g>";
     }
     s << "</svg>";
     return s.str();
@@ -128,6 +131,33 @@ TEST_F(PlayerFigure, BodyFramesBeyondTheHeadClipKeepTheLastPlacement) {
     expectOn(*p, last, "frame 11");
     p->setCurrentFrame(4);
     expectOn(*p, p->frames()[4], "back on the head clip");
+}
+
+// A frame the artist left without a marker: the head stays where the frame before put it, and
+// every other frame keeps its own.
+TEST_F(PlayerFigure, AFrameWithoutAMarkerKeepsThePlacementBeforeIt) {
+    auto skin = platform::SymbolLibrary::fromSvg(skinSvg(6, 5));
+    auto frames = PlayerAsset::readFrames(*dynamic_cast<platform::VClip*>(skin.get()));
+    auto whole = platform::SymbolLibrary::fromSvg(skinSvg(6));
+    auto expected = PlayerAsset::readFrames(*dynamic_cast<platform::VClip*>(whole.get()));
+    ASSERT_EQ(frames.size(), 6u);
+    for (size_t f : {0u, 1u, 2u, 3u, 5u}) {
+        EXPECT_NEAR(frames[f].x, expected[f].x, 1e-9) << f;
+        EXPECT_NEAR(frames[f].rotation, expected[f].rotation, 1e-9) << f;
+    }
+    EXPECT_NEAR(frames[4].x, expected[3].x, 1e-9);
+    EXPECT_NEAR(frames[4].y, expected[3].y, 1e-9);
+    EXPECT_NEAR(frames[4].scale, expected[3].scale, 1e-9);
+}
+
+TEST_F(PlayerFigure, WithoutAHeadNameTheBodyIsDrawnAlone) {
+    load(4);
+    auto skin = platform::SymbolLibrary::fromSvg(skinSvg(4));
+    PlayerAsset p("", "body", *dynamic_cast<platform::VClip*>(skin.get()));
+    EXPECT_EQ(p.head(), nullptr);
+    EXPECT_EQ(p.numChildren(), 1);
+    p.setCurrentFrame(3);
+    EXPECT_EQ(p.currentFrame(), 3);
 }
 
 TEST_F(PlayerFigure, DisposeFreesTheFigureOnce) {

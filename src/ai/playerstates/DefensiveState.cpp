@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/DebugDraw.h"
 #include "ai/PlayerAI.h"
+#include "controller/cheats/CheatController.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FieldPlayer.h"
 #include "gameplay/Ground.h"
@@ -50,6 +52,10 @@ bool DefensiveState::among(const std::vector<gameplay::FieldPlayer*>* ordered, c
 
 void DefensiveState::queue(double x, double y) {
     _playerAI->setDestinationWithInertia(x, y);
+    if (DebugDraw::on(controller::CheatController::DEBUG_PLAYER_AI_PRESSING)) {
+        const math::Vector2D& at = _fieldPlayer->position();
+        DebugDraw::line(at.x, at.y, x, y, 0xFF8800);
+    }
 }
 
 double DefensiveState::computeTackleAngle() const {

@@ -83,8 +83,15 @@ void CheatController::removeCheat(const Cheat& cheat) {
     dispatchEventWith(getEventName(cheat.name(), false), {}, true);
 }
 
-bool CheatController::hasCheat(const std::string&) const {
-    return false;
+bool CheatController::hasCheat(const std::string& name) const {
+    return !_testSwitches.empty() && _testSwitches.count(name) != 0;
+}
+
+void CheatController::setSwitchForTests(const std::string& name, bool on) {
+    if (on)
+        _testSwitches.insert(name);
+    else
+        _testSwitches.erase(name);
 }
 
 }  // namespace controller

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,17 @@ class CheatController : public platform::EventDispatcher {
     void activateCheat(const Cheat& cheat);
     // An active switch is forgotten and raises "<name>_off".
     void removeCheat(const Cheat& cheat);
-    // Whether a developer switch is on: never.
+    // Whether a developer switch is on: never in the game; a test may turn one on.
     bool hasCheat(const std::string& name) const;
+    // Whether any switch could be on, without building a name (the per-frame debug drawings).
+    bool anySwitchOn() const { return !_testSwitches.empty(); }
+    void setSwitchForTests(const std::string& name, bool on);
     // The switches activated so far (they still read as off).
     bool isRecorded(const std::string& name) const { return _cheatsActivated.count(name) != 0; }
 
   private:
     std::map<std::string, Cheat> _cheatsActivated;
+    std::set<std::string> _testSwitches;
 };
 
 }  // namespace controller

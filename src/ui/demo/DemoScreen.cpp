@@ -3,6 +3,7 @@
 #include "controller/AmbientManager/Ambient.h"
 #include "kw/i18n/I18n.h"
 #include "kw/sounds/SoundManager.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
@@ -61,7 +62,7 @@ void DemoScreen::init() {
 
     auto* ribbon = addChild(assets.createImage("pauseTitleBg"));
     ribbon->setScale(1.4 * s);
-    ribbon->setPosition((W - ribbon->width()) / 2, TITLE_Y * s);
+    ribbon->setPosition(kw::BuiltInGraphics::centred(W, ribbon->width()), TITLE_Y * s);
     if (auto* fields = assets.getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS);
         fields && fields->_commonTf) {
         auto style = fields->_commonTf->clone();
@@ -80,7 +81,7 @@ void DemoScreen::init() {
 
     auto place = [&](Button* b, double bottom) {
         b->setScale(s * BUTTON_WIDTH / b->width());
-        b->setPosition((W - b->width()) / 2, H - bottom - b->height());
+        b->setPosition(kw::BuiltInGraphics::centred(W, b->width()), H - bottom - b->height());
     };
     if (_page == 1) {
         _next = addChild(Button::createButton("buttonGreen"));

@@ -4,6 +4,7 @@
 
 #include "gameplay/token/BoosterController.h"
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -42,7 +43,8 @@ BoosterGroup::BoosterButton::BoosterButton(model::BoosterInfo binfo, const std::
     auto* image = addChild(assets.createImage(icon));
     image->setScale(ART_SCALE);
     image->setTouchable(false);
-    image->setPosition((w - image->width()) / 2, (h - image->height()) / 2 - ICON_RAISE);
+    image->setPosition(kw::BuiltInGraphics::centred(w, image->width()),
+                       kw::BuiltInGraphics::centred(h, image->height()) - ICON_RAISE);
 
     data.price = 0;
     if (view::CachedTextField* style = descriptionStyle()) {

@@ -85,17 +85,18 @@ void PortraitPanel::registerTeam(const model::UserTeamData& team, const std::str
     std::vector<model::BasePlayerData*> field = team.fieldPlayers();
     std::vector<const model::BasePlayerData*> players(field.begin(), field.end());
     if (team.keeper()) players.push_back(team.keeper());
-    bool robots = false;
     for (const model::BasePlayerData* p : players) {
         std::string face = p->id() + FACE_SUFFIX;
         if (!assets.isRegistered(face))
             assets.registerDisplayObject(platform::SymbolLibrary::create(faceSymbol(*p)), face);
-        robots = robots || isRobot(*p);
     }
     const std::string k = prefix + team.id();
-    registerKit("portraitShirt", k + "_portraitShirt", SHIRT_PART, kit.shirt);
-    registerKit("keeperShirt", k + "_keeperShirt", SHIRT_PART, kit.keeper);
-    if (!robots) return;
+    // The team's first field player tells which kit pieces the whole team wears.
+    if (!controller::PlayerSkinner::isRobotTeam(team)) {
+        registerKit("portraitShirt", k + "_portraitShirt", SHIRT_PART, kit.shirt);
+        registerKit("keeperShirt", k + "_keeperShirt", SHIRT_PART, kit.keeper);
+        return;
+    }
     registerKit("robotportraitShirt", k + "_robotportraitShirt", SHIRT_PART, kit.shirt);
     registerKit("robotportraitShort", k + "_robotportraitShort", SHORT_PART, kit.shortColor);
     registerKit("robotkeeperShirt", k + "_robotkeeperShirt", SHIRT_PART, kit.keeper);

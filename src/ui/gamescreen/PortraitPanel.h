@@ -30,8 +30,8 @@ class PortraitPanel : public platform::Sprite {
     // The images of a portrait from the bottom up.
     static std::vector<std::string> layers(const model::BasePlayerData& pdata, const model::UserTeamData& t,
                                            const std::string& prefix);
-    // Registers the face of every player of the team and its shirts (and shorts) in `kit`, under
-    // `prefix`. Only names not yet registered in the scene.
+    // Registers the face of every player of the team and its shirts in `kit` (a robot team's
+    // robot shirts and shorts), under `prefix`. Only names not yet registered in the scene.
     static void registerTeam(const model::UserTeamData& team, const std::string& prefix,
                              const controller::PlayerSkinner::TeamKit& kit);
     // The art symbol drawn as a player's face.

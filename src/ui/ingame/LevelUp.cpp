@@ -1,6 +1,7 @@
 #include "ui/ingame/LevelUp.h"
 
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/InGameData.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
@@ -52,7 +53,7 @@ void LevelUp::display(std::function<void()> onComplete, uint32_t, const std::str
     ball->setScale(BALL_SCALE * s);
     band->setWidth(W);
     band->setHeight(ball->height() - 20);
-    band->setPosition(0, (H - band->height()) / 2);
+    band->setPosition(0, kw::BuiltInGraphics::centred(H, band->height()));
     band->setAlpha(0);
     _bg = addChild(std::move(band));
     _ball = addChild(std::move(ball));

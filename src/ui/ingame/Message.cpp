@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kw/sounds/SoundManager.h"
 #include "model/InGameData.h"
@@ -195,7 +196,8 @@ void Message::tweenOutLetters() {
 
 void Message::tweenOutBadge() {
     if (!_imgBadge) return;
-    platform::Image* b = _imgBadge;
+    // The badge leaves with this slide: a later showing without one has nothing to move out.
+    platform::Image* b = std::exchange(_imgBadge, nullptr);
     platform::Tweener::killTweensOf(platform::tweenTarget(b));
     animate(b, OUT_SLIDE, {{"y", b->y() + nativeHeight() / 2}}, 0, [this, b] { retire(b); });
 }

@@ -24,8 +24,8 @@ void Win::display(std::function<void()> onComplete, uint32_t textColor, const st
         tweenLetters(WORD, left, GRAY_COLOR, 0.2, 0.9, textColor);
         if (!logoTeam.empty()) tweenBadgeTeam(logoTeam, left, 0.2, 0.3);
     });
-    startOutTimer([this] {
-        tweenOutBadge();
+    startOutTimer([this, placed = !logoTeam.empty()] {
+        if (placed) tweenOutBadge();
         bannerOut();
     });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kw/i18n/I18n.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/utils/StringUtils.h"
 #include "model/BasePlayerData.h"
@@ -87,12 +88,12 @@ void HirePlayerScreen::init() {
 
     auto figure = std::make_unique<PlayerAsset>(*_pData);
     figure->play(0);
-    figure->setPosition((W - figure->width()) / 2, 24 + DESCRIPTION_HEIGHT + 10);
+    figure->setPosition(kw::BuiltInGraphics::centred(W, figure->width()), 24 + DESCRIPTION_HEIGHT + 10);
     _container->addChild(std::move(figure));
 
     auto* plate = _container->addChild(assets.createImage("panelPrice"));
     plate->setScale(2);
-    plate->setPosition((W - plate->width()) / 2, PRICE_TOP);
+    plate->setPosition(kw::BuiltInGraphics::centred(W, plate->width()), PRICE_TOP);
     auto* gold = assets.getSkinnedObjectAs<HireSkinnedTextFields>(HireSkinnedTextFields::NAME);
     auto cash = assets.createImage("cash");
     if (gold && gold->_hireGoldTf) {
@@ -111,7 +112,7 @@ void HirePlayerScreen::init() {
 
     auto* bar = _container->addChild(assets.createImage("buttonLeftBg"));
     bar->setScale(2);
-    bar->setPosition((W - bar->width()) / 2, H - BAR_OVERLAP);
+    bar->setPosition(kw::BuiltInGraphics::centred(W, bar->width()), H - BAR_OVERLAP);
 
     auto hire = Button::createButton("buttonGreen");
     hire->setText(_hireText);

@@ -7,6 +7,7 @@
 #include "gameplay/Formations.h"
 #include "gameplay/Position.h"
 #include "kw/sounds/SoundManager.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/BasePlayerData.h"
 #include "model/Cache.h"
 #include "model/TeamColor.h"
@@ -157,7 +158,7 @@ void ManageScreen::init() {
     top->setPosition(0, 0);
     auto* bottom = addChild(assets.createImage("bottomBar"));
     bottom->setScale(_uiScaleRatio);
-    bottom->setPosition((W - bottom->width()) / 2, H - bottom->height());
+    bottom->setPosition(kw::BuiltInGraphics::centred(W, bottom->width()), H - bottom->height());
 
     TopMenuBar::addTo(*this);
     _userP = std::make_unique<BaseUserInfoPanel>();
@@ -268,7 +269,7 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
     if (selector->_playerSelectorTf) {
         auto tf = selector->_playerSelectorTf->clone();
         if (auto name = tf->flattenCopy(p.name(), true)) {
-            name->setPosition((w - name->width()) / 2, top - name->height());
+            name->setPosition(kw::BuiltInGraphics::centred(w, name->width()), top - name->height());
             top = name->y() - ROLE_GAP;
             figure.addChild(std::move(name));
         }

@@ -50,10 +50,10 @@ bool isRobot(const model::BasePlayerData& p) {
 }  // namespace
 
 PlayerAsset::PlayerAsset(const model::BasePlayerData& pData, bool, const std::string& specialBodyName,
-                         const std::string&)
+                         const std::string&, const std::string& specialHeadName)
     : _pData(&pData), _robot(isRobot(pData)) {
     auto& assets = view::AssetsManager::instance();
-    std::string headName = assetRefOf(pData.playerClass());
+    std::string headName = specialHeadName.empty() ? assetRefOf(pData.playerClass()) : specialHeadName;
     if (headName.empty()) headName = pData.name() + HEAD_SUFFIX;
     auto head = assets.createImage(headName);
     auto body = assets.createClip(specialBodyName.empty() ? pData.name() + BODY_SUFFIX : specialBodyName);

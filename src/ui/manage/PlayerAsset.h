@@ -37,9 +37,10 @@ class PlayerAsset : public platform::Sprite {
     static constexpr double HEAD_DOWN_OTHER = 1;   // units, on the other frames
 
     // The player's head and body must be registered in the current scene. `checkLocked` and
-    // `specialType` change nothing.
+    // `specialType` change nothing. `specialHeadName` draws another head than the player's.
     explicit PlayerAsset(const model::BasePlayerData& pData, bool checkLocked = true,
-                         const std::string& specialBodyName = {}, const std::string& specialType = {});
+                         const std::string& specialBodyName = {}, const std::string& specialType = {},
+                         const std::string& specialHeadName = {});
     ~PlayerAsset() override;
 
     // Cancels a pending start and starts the idle loop `delay` ms later.

@@ -36,6 +36,7 @@ class ClientGameScreen : public NetworkGameScreen {
     bool ownClockEndsMatch() const override { return false; }
     void enterFrameHandler() override;
     void close() override;
+    double debugClockScale() const override { return 1.3; }
 
   private:
     void onIntroPassed();

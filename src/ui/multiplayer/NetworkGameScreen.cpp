@@ -37,6 +37,7 @@
 #include "ui/main/MenuNavigation.h"
 #include "ui/multiplayer/ConnectionLostPopup.h"
 #include "ui/multiplayer/MainMenuRoute.h"
+#include "ui/multiplayer/NetworkDebugClock.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
@@ -66,11 +67,8 @@ std::unique_ptr<model::UserTeamData> profileTeam() {
     return user && user->team() ? user->team()->clone() : model::UserTeamData::buildInitialTeam();
 }
 
-void logEvent(const std::string& name, nlohmann::json params = nullptr) {
-    if (!controller::ActionLogger::exists()) return;
-    if (params.is_null())
-        controller::ActionLogger::instance().logEvent(name, nullptr);
-    else
+void logEvent(const std::string& name, nlohmann::json params = nlohmann::json::object()) {
+    if (controller::ActionLogger::exists())
         controller::ActionLogger::instance().logEvent(name, std::move(params));
 }
 }  // namespace
@@ -124,7 +122,7 @@ NetworkGameScreen::NetworkGameScreen(std::unique_ptr<network::Session> session,
     _lastTime = platform::NativeStage::instance().getTimer();
     _netSession->timeoutHandler().timeoutPopup().addEventListener(network::ITimeoutPopup::HIDDEN_EVENT,
                                                                   [this](platform::Event&) {
-                                                                      removeWaitingTitle(_pauseScreen);
+                                                                      hideWaitingMenu();
                                                                       hide();
                                                                   },
                                                                   {0, this});
@@ -288,6 +286,7 @@ void NetworkGameScreen::onReady() {
                                   {0, this});
     GameScreen::init();
     registerSnapshotObjects();
+    _debugClock = NetworkDebugClock::attach(*this, debugClockScale());
 }
 
 void NetworkGameScreen::registerSnapshotObjects() {
@@ -421,6 +420,7 @@ void NetworkGameScreen::enterFrameHandler() {
     if (_ball) _ball->networkActive = !_suspendNetwork;
     updateBallControlClock(ownTeam(), peer);
     networkFrame();
+    if (_debugClock) _debugClock->update(_netSession->ping, _netSession->clock());
     if (_camera && !_camera->tweening() && _ball) _camera->setFocus(_ball.get());
 }
 
@@ -434,8 +434,13 @@ void NetworkGameScreen::onPeerPause() {
 }
 
 void NetworkGameScreen::onPeerResume() {
-    removeWaitingTitle(_pauseScreen);
+    hideWaitingMenu();
     endPeerPause();
+}
+
+void NetworkGameScreen::hideWaitingMenu() {
+    if (auto menu = _pauseScreen.lock(); menu && *menu) (*menu)->hide();
+    _pauseScreen.reset();
 }
 
 platform::DisplayObject* NetworkGameScreen::addWaitingTitle() {
@@ -473,15 +478,12 @@ Screen* NetworkGameScreen::displayPauseMenu(bool showInterface) {
         return menu;
     }
     if (_pauseShown || !_session || !_stats) return nullptr;
+    // The template's pause: the match stops under a menu without buttons, its title blinking.
+    Screen* menu = GameScreen::displayPauseMenu(false);
+    if (!menu) return nullptr;
     _pauseShown = true;
-    if (!(_gameState & SUSPENDED)) {
-        _session->pause();
-        _stats->pause();
-    }
-    _gameState = PAUSED | (_gameState & SUSPENDED);
-    pause();
-    _pauseScreen = addWaitingTitle();
-    return nullptr;
+    _pauseScreen = menu->handle();
+    return menu;
 }
 
 // The user's menu changed nothing, so its resume has nothing to undo; only the peer's return ends
@@ -518,7 +520,8 @@ void NetworkGameScreen::close() {
 void NetworkGameScreen::hide() {
     close();
     setPacingPeriod(-1);
-    removeWaitingTitle(_pauseScreen);
+    hideWaitingMenu();
+    _debugClock.reset();
     GameScreen::hide();
     _netSession->removeListenersOf(this);
     _netSession->timeoutHandler().timeoutPopup().removeListenersOf(this);

@@ -6,6 +6,7 @@
 
 #include "model/UserTeamData.h"
 #include "ui/GameScreen.h"
+#include "ui/multiplayer/NetworkDebugClock.h"
 
 namespace network {
 class HostObjectsListener;
@@ -53,6 +54,13 @@ class NetworkGameScreen : public GameScreen {
     // The results are reached: the final score stands.
     bool matchOver() const { return _matchOver; }
     bool waitingForPeer() const { return _pauseShown; }
+    // The developers' ping and clock line ("debug_multi"), or null.
+    NetworkDebugClock* debugClock() const { return _debugClock.get(); }
+    // The menu shown while the peer is silent, or null.
+    Screen* waitingMenu() const {
+        auto menu = _pauseScreen.lock();
+        return menu ? *menu : nullptr;
+    }
     // The sides of the goals in order (0 home, 1 visitor), as this device counted them.
     const std::vector<unsigned>& goals() const { return _goals; }
     int halves() const { return _halves; }
@@ -119,6 +127,9 @@ class NetworkGameScreen : public GameScreen {
     // The blinking "waiting for opponent..." over the match, and its removal.
     platform::DisplayObject* addWaitingTitle();
     void removeWaitingTitle(platform::DisplayObject*& title);
+    void hideWaitingMenu();
+    // The size of the developers' line on this role's screen.
+    virtual double debugClockScale() const { return 1; }
 
     std::unique_ptr<network::HostObjectsListener> _objsListener;
     std::unique_ptr<network::RemoteObjectsSetter> _objSetter;
@@ -144,7 +155,8 @@ class NetworkGameScreen : public GameScreen {
     std::unique_ptr<network::Session> _netSession;
     std::unique_ptr<model::UserTeamData> _peerTeam, _ownTeam;
     std::unique_ptr<network::RemoteControlGui> _remotePad;
-    platform::DisplayObject* _pauseScreen = nullptr;
+    std::weak_ptr<Screen*> _pauseScreen;  // the waiting menu while the peer is silent
+    std::unique_ptr<NetworkDebugClock> _debugClock;
     bool _pauseShown = false;
     std::weak_ptr<Screen*> _userMenu;  // the user's own pause menu while it is up
     bool _ownAuto = false;

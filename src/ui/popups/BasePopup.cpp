@@ -1,5 +1,6 @@
 #include "ui/popups/BasePopup.h"
 
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/VNode.h"
@@ -49,9 +50,11 @@ void BasePopup::place() {
     if (_background) {
         _background->setWidth(1.2 * _container->width());
         _background->setHeight(1.2 * _container->height());
-        _background->setPosition((W - _background->width()) / 2, (H - _background->height()) / 2);
+        _background->setPosition(kw::BuiltInGraphics::centred(W, _background->width()),
+                                 kw::BuiltInGraphics::centred(H, _background->height()));
     }
-    _container->setPosition((W - _container->width()) / 2, (H - _container->height()) / 2);
+    _container->setPosition(kw::BuiltInGraphics::centred(W, _container->width()),
+                            kw::BuiltInGraphics::centred(H, _container->height()));
 }
 
 void BasePopup::dispose() {

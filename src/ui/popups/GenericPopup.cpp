@@ -1,5 +1,6 @@
 #include "ui/popups/GenericPopup.h"
 
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
@@ -110,7 +111,7 @@ void GenericPopup::init() {
     if (!_captions.empty() && !_callbacks.empty()) {
         std::string art = _colors.empty() || _colors[0] == GREEN_BTN ? GREEN_BTN : _colors[0];
         first = _container->addChild(makePlate(0, art));
-        first->setX((_container->width() - first->width()) / 2);
+        first->setX(kw::BuiltInGraphics::centred(_container->width(), first->width()));
     }
 
     if (!_custom) {

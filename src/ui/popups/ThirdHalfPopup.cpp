@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/World.h"
 #include "model/WorldAltern.h"
 #include "model/WorldData.h"
@@ -105,7 +106,7 @@ void ThirdHalfPopup::init() {
     auto* plate = c.addChild(assets.createImage("titleBg"));
     plate->setScaleX(TITLE_PLATE_X);
     plate->setScaleY(TITLE_PLATE_Y);
-    plate->setPosition((w - plate->width()) / 2, 0);
+    plate->setPosition(kw::BuiltInGraphics::centred(w, plate->width()), 0);
     if (fields && fields->_halfTimeTitleTf) {
         auto field = fields->_halfTimeTitleTf->clone();
         field->setHAlign(platform::HAlign::Left);
@@ -148,8 +149,10 @@ void ThirdHalfPopup::init() {
     endGame->setText(kw::_(END_GAME));
     _endGame = endGame.get();
     auto endPlate = PauseScreen::createButtonBg(std::move(endGame), "pauseBg", 0, 0, END_GAME_PLATE);
-    endPlate->setPosition((w - endPlate->width()) / 2, H - END_GAME_RISE - endPlate->height());
-    playPlate->setPosition((w - playPlate->width()) / 2, endPlate->y() - PLAY_ON_RISE - playPlate->height());
+    endPlate->setPosition(kw::BuiltInGraphics::centred(w, endPlate->width()),
+                          H - END_GAME_RISE - endPlate->height());
+    playPlate->setPosition(kw::BuiltInGraphics::centred(w, playPlate->width()),
+                           endPlate->y() - PLAY_ON_RISE - playPlate->height());
     _playOn->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) {
         if (_success) _success();
     });

@@ -5,6 +5,7 @@
 
 #include "controller/TeamShop.h"
 #include "gameplay/Position.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/utils/StringUtils.h"
 #include "model/BasePlayerData.h"
 #include "model/Cache.h"
@@ -127,7 +128,7 @@ void UnlockedPlayerPopup::init() {
     const auto& p = *_pData;
 
     auto* title = _container->addChild(assets.createImage("titleBg"));
-    title->setPosition((W - title->width()) / 2, TITLE_Y - 10);
+    title->setPosition(kw::BuiltInGraphics::centred(W, title->width()), TITLE_Y - 10);
     addText(p.firstName().empty() ? p.name() : p.firstName() + " " + p.name(), title->x(), title->y(),
             title->width(), title->height(), false);
     addText(kw::_(descriptionFor(level)), DESCRIPTION_X, DESCRIPTION_Y, DESCRIPTION_W, DESCRIPTION_H);
@@ -179,7 +180,7 @@ void UnlockedPlayerPopup::init() {
         hire->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { hireClicked(); });
     } else {
         auto* ok = makeButton("smallGreen", kw::N_("OK"), 1.9, 2.05);
-        ok->setPosition((W - ok->width()) / 2, H - ok->height() - BUTTON_BOTTOM);
+        ok->setPosition(kw::BuiltInGraphics::centred(W, ok->width()), H - ok->height() - BUTTON_BOTTOM);
         ok->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { close(); });
     }
     _container->setScale(view::AssetsManager::scale);

@@ -1,23 +1,30 @@
 #include "ui/teamcreation/TeamCreationScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
 #include "controller/ActionLogger.h"
+#include "controller/PlayerSkinner.h"
 #include "controller/VectorSkinClip.h"
+#include "kw/ui/builtin/BuiltInGraphics.h"
 #include "kw/ui/core/DisplaySkinner.h"
 #include "kw/ui/core/SkinnedSprite.h"
 #include "model/Cache.h"
+#include "model/PlayerAssetsData.h"
 #include "model/TeamData.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/WorldCupUserTeamData.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VClip.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VTextField.h"
 #include "ui/Button.h"
@@ -26,6 +33,7 @@
 #include "ui/manage/PlayerAsset.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
+#include "view/PlayerAsset.h"
 #include "view/SkinPartFactory.h"
 #include "view/SkinnedTextfields.h"
 #include "view/TextureCache.h"
@@ -86,6 +94,37 @@ bool printable(uint32_t cp) {
 std::string bodyName(const model::BasePlayerData& p, int page) {
     return p.name() + ui::PlayerAsset::BODY_SUFFIX + "_" + std::to_string(page);
 }
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The team's first field player: the one its page shows.
+const model::BasePlayerData* shownPlayer(const model::UserTeamData& team) {
+    return team.players().size() > 1 ? team.players()[1].get() : nullptr;
+}
+
+// The short running body of a team: a zombie's or a robot's for those two teams.
+const char* shortBody(const model::UserTeamData& team) {
+    const std::string id = lower(team.id());
+    if (id == "zombieland") return "ZombieShortAnim";
+    if (id == "robotics") return "RobotShortAnim";
+    return "PlayerShortAnim";
+}
+
+// A world-cup team's players wear its own head picture on this screen; others their head art.
+std::string menuHead(const model::UserTeamData& team, const model::BasePlayerData& p) {
+    if (const auto* cup = dynamic_cast<const model::WorldCupUserTeamData*>(&team)) {
+        std::string head = model::PlayerAssetsData::tournamentHead(lower(cup->initials()));
+        if (!head.empty() && platform::SymbolLibrary::has(head)) return head;
+    }
+    return platform::SymbolLibrary::has(p.playerClass()) ? p.playerClass() : p.headName();
+}
+
+std::string matchHead(const model::BasePlayerData& p) {
+    return platform::SymbolLibrary::has(p.headClass()) ? p.headClass() : p.headName();
+}
 }  // namespace
 
 TeamCreationScreen::TeamCreationScreen(SeedMaker seed, std::vector<const model::UserTeamData*> teams)
@@ -137,10 +176,22 @@ void TeamCreationScreen::loadAssets() {
     assets.registerSkinnedObject(std::make_unique<TCSkinnedTextFields>(), TC_FIELDS);
     for (size_t i = 0; i < _teams.size(); ++i) {
         const auto& team = *_teams[i];
-        // Teams may share a player: each page's figure wears its own team's kit.
-        if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr)
-            PlayerAsset::registerBody(*p, team.homeShirtColor(), team.homeShortColor(),
-                                      "_" + std::to_string(i));
+        const std::string page = std::to_string(i);
+        // Teams may share a player: each page's figures wear their own team's kit and head.
+        if (const auto* p = shownPlayer(team)) {
+            PlayerAsset::registerBody(*p, team.homeShirtColor(), team.homeShortColor(), "_" + page);
+            assets.registerDisplayObject(platform::SymbolLibrary::create(menuHead(team, *p)), HEAD + page);
+            if (auto runner = platform::SymbolLibrary::createAs<platform::VClip>(shortBody(team))) {
+                controller::VectorSkinClip skin(*runner);
+                controller::PlayerSkinner::setSkinColor(skin, team.homeShirtColor().toColorTransform(),
+                                                        team.homeShortColor().toColorTransform(),
+                                                        p->colorBody());
+                assets.registerDisplayObject(std::move(runner), RUNNER_BODY + page);
+            }
+            auto head = platform::SymbolLibrary::create(matchHead(*p));
+            head->setScale(1 / view::PlayerAsset::ART_SCALE);
+            assets.registerDisplayObject(std::move(head), RUNNER_HEAD + page);
+        }
         auto bar = platform::SymbolLibrary::create("teamColorBg");
         bar->setColorTransform(
             controller::VectorSkinClip::toPlatform(team.homeShirtColor().toColorTransform()));
@@ -178,7 +229,7 @@ void TeamCreationScreen::init() {
     auto* band = addChild(assets.createImage("MessageBg"));
     band->setWidth(W);
     band->setHeight(300 * s);
-    band->setPosition(0, (H - band->height()) / 2);
+    band->setPosition(0, kw::BuiltInGraphics::centred(H, band->height()));
     auto* titleBand = addChild(assets.createImage("MessageBg"));
     titleBand->setWidth(W);
     titleBand->setHeight(30 * s);
@@ -284,7 +335,8 @@ void TeamCreationScreen::init() {
                                         CONFIRM_SCALE, CONFIRM_SCALE);
     confirm->setText(kw::_("confirm"));
     confirm->setScale(s);
-    confirm->setPosition((W - confirm->width()) / 2, H - confirm->height() - CONFIRM_BOTTOM * s);
+    confirm->setPosition(kw::BuiltInGraphics::centred(W, confirm->width()),
+                         H - confirm->height() - CONFIRM_BOTTOM * s);
     confirm->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { confirmClickedHandler(); });
     _confirm = addChild(std::move(confirm));
     focusChanged();
@@ -325,11 +377,17 @@ platform::DisplayObjectContainer* TeamCreationScreen::createPage(const model::Us
     auto* onTv = page->addNew<platform::Sprite>();
     onTv->setPosition(screen->x(), screen->y());
     onTv->setClipRect(platform::Rectangle{0, 0, screen->width(), screen->height()});
-    if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr) {
-        auto figure = std::make_unique<PlayerAsset>(*p, true, bodyName(*p, index));
-        figure->setScale(0.8);
-        figure->setPosition((screen->width() - figure->width()) / 2, 8);
-        onTv->addChild(std::move(figure));
+    const auto* p = shownPlayer(team);
+    const std::string pageId = std::to_string(index);
+    if (p) {
+        auto runner = std::make_unique<view::PlayerAsset>(RUNNER_HEAD + pageId, RUNNER_BODY + pageId,
+                                                          p->robotic() ? "RobotSkin" : "PlayerSkin");
+        runner->setPosition(std::trunc(screen->width() / 2), std::trunc(screen->height() / 2));
+        runner->setFrameRate(RUN_FRAME_S);
+        runner->gotoLabelAndPlay("running");
+        if (platform::DisplayFramework::exists())
+            platform::DisplayFramework::instance().juggler().add(runner->animatable());
+        _runners.push_back(onTv->addChild(std::move(runner)));
     }
     auto* nameBg = page->addChild(assets.createImage("teamNameBg"));
     nameBg->setPosition(0, 156);
@@ -348,8 +406,8 @@ platform::DisplayObjectContainer* TeamCreationScreen::createPage(const model::Us
                 page->addChild(std::move(hint));
             }
         }
-    if (const auto* p = team.players().size() > 1 ? team.players()[1].get() : nullptr) {
-        auto figure = std::make_unique<PlayerAsset>(*p, true, bodyName(*p, index));
+    if (p) {
+        auto figure = std::make_unique<PlayerAsset>(*p, false, bodyName(*p, index), "", HEAD + pageId);
         figure->play(0);
         figure->setPosition(-60, p->robotic() ? 20 : 0);
         if (p->robotic()) figure->setScale(1.5);
@@ -408,8 +466,16 @@ void TeamCreationScreen::hide() {
     Screen::hide();
 }
 
+void TeamCreationScreen::stopRunners() {
+    if (platform::DisplayFramework::exists())
+        for (auto* runner : _runners)
+            platform::DisplayFramework::instance().juggler().remove(runner->animatable());
+    _runners.clear();
+}
+
 void TeamCreationScreen::dispose() {
     if (isDisposed()) return;
+    stopRunners();
     for (auto& t : _starTweens) t.kill();
     _stars[0] = _stars[1] = nullptr;
     _pSwapper = nullptr;

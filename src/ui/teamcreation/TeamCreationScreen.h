@@ -14,6 +14,9 @@ class UserTeamData;
 namespace platform {
 class VTextField;
 }
+namespace view {
+class PlayerAsset;
+}
 
 namespace ui {
 
@@ -36,6 +39,12 @@ class TeamCreationScreen : public Screen {
     static constexpr double TV_WIDTH = 190, TV_HEIGHT = 150;                      // units
     static constexpr double ARROW_LEFT = 90, ARROW_RIGHT = 10;                    // units
     static constexpr double CONFIRM_BOTTOM = 30, CONFIRM_SCALE = 2.5;             // units, times
+    static constexpr double RUN_FRAME_S = 1.0 / 12;  // s per frame of the running figure
+    // Art of page i, by these names followed by i: the running figure's body and head, and the
+    // head of the page's figure.
+    static constexpr const char* RUNNER_BODY = "player_";
+    static constexpr const char* RUNNER_HEAD = "playerHead_";
+    static constexpr const char* HEAD = "head_";
 
     // `seed` makes the screen displayed after the confirmation; `teams` are offered in page order.
     TeamCreationScreen(SeedMaker seed, std::vector<const model::UserTeamData*> teams);
@@ -51,6 +60,8 @@ class TeamCreationScreen : public Screen {
     platform::VTextField* nameInput(int page) const;
     platform::DisplayObject* leftArrow() const { return _left; }
     platform::DisplayObject* rightArrow() const { return _right; }
+    // The running figures in the pages' televisions, in page order.
+    const std::vector<view::PlayerAsset*>& runners() const { return _runners; }
     Button* confirmButton() const { return _confirm; }
     void dispose() override;
     void hide() override;
@@ -78,11 +89,13 @@ class TeamCreationScreen : public Screen {
 
   private:
     void scrollStars();
+    void stopRunners();
 
     platform::DisplayObject* _left = nullptr;
     platform::DisplayObject* _right = nullptr;
     platform::DisplayObject* _stars[2] = {nullptr, nullptr};
     platform::TweenHandle _starTweens[2];
+    std::vector<view::PlayerAsset*> _runners;
     bool _confirmed = false;
 };
 

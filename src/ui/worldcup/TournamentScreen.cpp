@@ -22,6 +22,7 @@
 #include "ui/TopMenuBar.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/worldcup/TrophiesScreen.h"
+#include "ui/worldcup/WCTitleTextfields.h"
 #include "ui/worldcup/WorldCupArt.h"
 #include "ui/worldcup/WorldCupGameScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
@@ -77,6 +78,8 @@ LoadingScreen* TournamentScreen::createLoadingScreen() {
 void TournamentScreen::loadAssets() {
     clearPreviousAtlasses();
     WorldCupArt::registerScene();
+    view::AssetsManager::instance().registerSkinnedObject(std::make_unique<WCTitleTextfields>(),
+                                                          WCTitleTextfields::NAME);
     TopMenuBar::registerAssets();
     GenericPopup::registerAssets();
     launchAssetLoading();
@@ -118,9 +121,9 @@ void TournamentScreen::init() {
 
     TopMenuBar::addTo(*this);
     const double barHeight = TopMenuBar::topBar() ? TopMenuBar::topBar()->hBg->height() : 0;
-    if (auto* styles = assets.getSkinnedObjectAs<view::SkinnedTextfields>(WorldCupArt::TEXT_FIELDS);
-        styles && styles->_commonTf) {
-        if (auto title = styles->_commonTf->flattenCopy(kw::_("unofficial world tournament"))) {
+    if (auto* styles = assets.getSkinnedObjectAs<WCTitleTextfields>(WCTitleTextfields::NAME);
+        styles && styles->_commoTf) {
+        if (auto title = styles->_commoTf->flattenCopy(kw::_("unofficial world tournament"))) {
             title->setScale(TITLE_SCALE * s);
             title->setTouchable(false);
             title->setY(std::round(0.75 * barHeight + 5 * s));

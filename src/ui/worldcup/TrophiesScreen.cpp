@@ -43,8 +43,13 @@ void TrophiesScreen::init() {
     auto& native = platform::NativeStage::instance();
     const double W = native.stageWidth(), H = native.stageHeight(), s = view::AssetsManager::scale;
 
-    // The night sky carries its own stars.
     scaleToStageRatio(addChild(assets.createImage("spaceBg")));
+    for (size_t i = 0; i < _stars.size(); ++i) {
+        auto* stars = addChild(assets.createImage(WorldCupArt::STAR_FIELD));
+        stars->setScale(STARS_SCALE);
+        if (i == 0) scaleToStageRatio(stars);
+        _stars[i] = stars;
+    }
     createBackButton("buttonBack", std::nullopt, true, 0.85);
 
     auto* styles = assets.getSkinnedObjectAs<view::SkinnedTextfields>(WorldCupArt::TEXT_FIELDS);
@@ -116,6 +121,7 @@ void TrophiesScreen::backClickedHandler(platform::Event& event) {
 void TrophiesScreen::dispose() {
     if (isDisposed()) return;
     _pager = nullptr;
+    _stars = {};
     _rows.clear();
     Screen::dispose();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "ui/Screen.h"
@@ -21,6 +22,7 @@ class TrophiesScreen : public Screen {
     static constexpr double BADGE_SCALE = 0.42;  // the crest art is 140 units high
     static constexpr double TROPHY_GAP = 5, TROPHIES_LEFT = 50, COUNT_GAP = 10, RANK_WIDTH = 50;
     static constexpr int MAX_ROWS_PER_SWIPE = 10;
+    static constexpr double STARS_SCALE = 2;
 
     TrophiesScreen();
     ~TrophiesScreen() override;
@@ -30,6 +32,8 @@ class TrophiesScreen : public Screen {
     // The rows as built, in order.
     const std::vector<const model::WorldCupUserTeamData*>& rows() const { return _rows; }
     PageSwapper* pager() const { return _pager; }
+    // The two still star layers over the night sky, the first stretched to the stage.
+    const std::array<platform::DisplayObject*, 2>& starLayers() const { return _stars; }
 
     void dispose() override;
 
@@ -40,6 +44,7 @@ class TrophiesScreen : public Screen {
   private:
     std::vector<const model::WorldCupUserTeamData*> _rows;
     PageSwapper* _pager = nullptr;
+    std::array<platform::DisplayObject*, 2> _stars{};
 };
 
 }  // namespace ui

@@ -14,7 +14,7 @@ namespace ui {
 void WorldCupArt::registerScene() {
     auto& assets = view::AssetsManager::instance();
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), TEXT_FIELDS);
-    for (const char* name : {TABLE, GLOW, TROPHY, TROPHY_OFF, BACKGROUND, STAR, STAR_OFF, ARROW})
+    for (const char* name : {TABLE, GLOW, TROPHY, TROPHY_OFF, BACKGROUND, STAR, STAR_OFF, ARROW, STAR_FIELD})
         assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
     for (const auto& team : model::WorldCupTeamData::worldcupTeams())
         if (const char* art = badgeArt(*team); *art)

@@ -18,6 +18,8 @@ class WorldCupArt {
     static constexpr const char* TROPHY = "trophy";
     static constexpr const char* TROPHY_OFF = "trophyOff";
     static constexpr const char* BACKGROUND = "wcBackground";
+    // The trophies screen's sky, shown over the tournament scene.
+    static constexpr const char* STAR_FIELD = "starField";
     static constexpr const char* STAR = "cupStar";
     static constexpr const char* STAR_OFF = "cupStarOff";
     static constexpr const char* ARROW = "cupArrow";
@@ -27,7 +29,7 @@ class WorldCupArt {
     static constexpr const char* THEME = "TournamentTheme";
     static constexpr int STARS = 5;
 
-    // The table, glow, trophies, backdrop, stars, the common text styles and every team's crest.
+    // The table, glow, trophies, backdrop, stars, star field, the common text styles and every team's crest.
     static void registerScene();
     // What the world-cup match adds to its scene for its pre-match overlay; the crests are the
     // match's own ("<team id>_badge").

@@ -1,5 +1,6 @@
 #include "ui/worldcup/WorldCupStartScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kw/i18n/I18n.h"
@@ -85,17 +86,23 @@ void WorldCupStartScreen::init() {
     }
 
     auto* middle = addNew<platform::Sprite>();
-    double x = 0;
-    auto place = [&](std::unique_ptr<platform::DisplayObject> part) {
-        if (!part) return;
-        platform::Rectangle b = part->getBounds(part.get());
-        part->setPosition(x - b.x, -b.y);
+    double x = 0, partsHeight = 0;
+    // Measured where they stand: the badge draws round its centre, so its own bounds would put it
+    // half its width over the left team's name.
+    auto place = [&](std::unique_ptr<platform::DisplayObject> part) -> platform::DisplayObject* {
+        if (!part) return nullptr;
+        platform::DisplayObject* placed = middle->addChild(std::move(part));
+        platform::Rectangle b = placed->getBounds(middle);
+        placed->setPosition(placed->x() + x - b.x, placed->y() - b.y);
         x += b.width + PART_GAP;
-        middle->addChild(std::move(part));
+        partsHeight = std::max(partsHeight, b.height);
+        return placed;
     };
     if (_leftT) place(teamPart(*_leftT));
-    place(assets.createImage(WorldCupArt::VERSUS));
+    platform::DisplayObject* versus = place(assets.createImage(WorldCupArt::VERSUS));
     if (_rightT) place(teamPart(*_rightT));
+    // Between the crests, not between the names.
+    if (versus) versus->setY(std::round(versus->y() + (partsHeight - versus->getBounds(middle).height) / 2));
     middle->setScale(s);
     middle->setTouchable(false);
     platform::Rectangle mb = middle->getBounds(this);

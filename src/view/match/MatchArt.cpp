@@ -7,7 +7,7 @@
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
 #include "view/AssetsManager.h"
-#include "view/match/FigureDisplay.h"
+#include "view/PlayerAsset.h"
 #include "view/match/InGameTextfieldsPanel.h"
 #include "view/match/StaminaTfPanel.h"
 
@@ -66,7 +66,7 @@ void MatchArt::registerFigure(const gameplay::FigureView& figure, const model::C
     }
     if (!figure.headArt().empty() && !assets.isRegistered(figure.headArt())) {
         auto head = platform::SymbolLibrary::create(figure.headArt());
-        head->setScale(FigureDisplay::ATLAS_SCALE);
+        head->setScale(1 / PlayerAsset::ART_SCALE);
         assets.registerDisplayObject(std::move(head), figure.headArt());
     }
 }

@@ -7,7 +7,7 @@
 #include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
 #include "view/FrameClip.h"
-#include "view/match/FigureDisplay.h"
+#include "view/PlayerAsset.h"
 
 namespace view {
 
@@ -53,7 +53,7 @@ MatchView::Shown MatchView::make(const gameplay::View& v) {
         }
         case Kind::FIGURE: {
             const auto& f = static_cast<const gameplay::FigureView&>(v);
-            s.figure = _container->addChild(std::make_unique<FigureDisplay>(f.art(), f.headArt(), f.skin()));
+            s.figure = _container->addChild(std::make_unique<PlayerAsset>(f.headArt(), f.art(), f.skin()));
             s.object = s.figure;
             break;
         }
@@ -78,11 +78,11 @@ void MatchView::update(Shown& s, const gameplay::View& v) {
     o->setAlpha(v.alpha());
     o->setVisible(v.visible());
     if (const physic::IViewClip* clip = const_cast<gameplay::View&>(v).clip()) {
-        if (s.figure) s.figure->showFrame(clip->currentFrame());
+        if (s.figure) s.figure->setCurrentFrame(clip->currentFrame());
         if (s.clip) s.clip->setCurrentFrame(clip->currentFrame());
     }
     if (s.figure)
-        s.figure->body().setColor(v.color());
+        s.figure->body()->setColor(v.color());
     else if (auto* image = dynamic_cast<platform::Image*>(o))
         image->setColor(v.color());
 }

@@ -17,7 +17,7 @@ class Sprite;
 namespace view {
 
 class FrameClip;
-class FigureDisplay;
+class PlayerAsset;
 
 // Shows a pitch: a display object for every view the engine keeps, in the pitch's drawing order,
 // made by name from the scene's art and brought up to date by sync(). The engine never sees it;
@@ -44,7 +44,7 @@ class MatchView {
     struct Shown {
         platform::DisplayObject* object = nullptr;
         FrameClip* clip = nullptr;
-        FigureDisplay* figure = nullptr;
+        PlayerAsset* figure = nullptr;
         const gameplay::View* view = nullptr;
         std::string art;
         bool seen = false;

@@ -11,6 +11,7 @@
 #include "network/Network.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/stage/NativeStage.h"
+#include "support/RecordedEvents.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/MultiplayerScreen.h"
@@ -32,6 +33,7 @@ class MultiplayerScreenTest : public testsupport::ScreenRunApp {
         if (!model::GameData::initialised()) model::GameData::init();
         model::Cache::instance().init(&mobile::MobileClientCache::instance(), 3);
         run->startFramework(0);
+        events = std::make_unique<testsupport::RecordedEvents>();
         lobby = ui::MultiplayerScreen::open();
         for (int i = 0; i < 600 && !lobby->localButton(); ++i) frames(1);
         ASSERT_TRUE(lobby->localButton()) << "the lobby builds its rows once its art is in";
@@ -41,7 +43,9 @@ class MultiplayerScreenTest : public testsupport::ScreenRunApp {
         view::AssetsManager::instance().clearSceneArt();
         run.reset();
         network::Network::resetInstance();
+        events.reset();
     }
+    std::unique_ptr<testsupport::RecordedEvents> events;
     std::unique_ptr<ui::ScreenRun> run;
     ui::MultiplayerScreen* lobby = nullptr;
 };
@@ -53,6 +57,11 @@ TEST_F(MultiplayerScreenTest, OnlineOnlySaysTheServiceIsUnavailable) {
     EXPECT_FALSE(network::Network::instance().local().connected()) << "nothing is joined";
     EXPECT_TRUE(lobby->localButton()) << "the choices stay";
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0);
+}
+
+TEST_F(MultiplayerScreenTest, OpeningTheLobbyIsReportedWithThePlayersContext) {
+    ASSERT_NE(events->last("on_multiplayer_screen"), nullptr);
+    EXPECT_TRUE(events->carriesContext("on_multiplayer_screen")) << *events->last("on_multiplayer_screen");
 }
 
 TEST_F(MultiplayerScreenTest, BackShowsTheMainMenuOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -34,15 +35,20 @@
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
 #include "ui/PageSwapper.h"
+#include "ui/manage/TeamSkillPanel.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "ui/worldcup/TournamentScreen.h"
 #include "ui/worldcup/TrophiesScreen.h"
+#include "ui/worldcup/WCTitleTextfields.h"
 #include "ui/worldcup/WorldCupContractScreen.h"
 #include "ui/worldcup/WorldCupEndScreen.h"
 #include "ui/worldcup/WorldCupGameScreen.h"
 #include "ui/worldcup/WorldCupNavigation.h"
 #include "ui/worldcup/WorldCupStartScreen.h"
+#include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
+#include "view/PlayerAsset.h"
 
 namespace {
 
@@ -197,6 +203,19 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         return magenta;
     }
     static const Rounds& bracket() { return model::Cache::instance().user()->currentCupOpponents(); }
+    // The stars a rating shows lit: each lit star is cut to its share of the unlit one under it.
+    static double litStars(const ui::TeamSkillPanel& rating) {
+        double lit = 0, starWidth = 0;
+        for (int i = 0; i < rating.numChildren(); ++i) {
+            const auto* child = rating.getChildAt(i);
+            if (const auto* on = dynamic_cast<const view::CachedSprite*>(child)) {
+                if (on->scrollRect() && starWidth > 0) lit += on->scrollRect()->width / starWidth;
+            } else {
+                starWidth = child->width() / child->scaleX();
+            }
+        }
+        return lit;
+    }
 
     // The game services outlive the manager's binding, which the tear-down resets.
     fakes::RecordingGameServices services;
@@ -224,6 +243,21 @@ TEST_F(WorldCupFlow, TheChosenTeamIsDrawnIntoEightDistinctSlotsAndSaved) {
     ASSERT_NE(brazilPage, 0u) << "Brazil is not the first name";
     ASSERT_TRUE(choice.locked(robotsPage));
 
+    // Each page rates its team to a fraction of a star, at twice the rating's size, and its
+    // television runs the team's player.
+    ASSERT_EQ(selection->ratings().size(), choice.pages().size());
+    ASSERT_EQ(selection->runners().size(), choice.pages().size());
+    std::set<long> shownRatings;
+    for (size_t i = 0; i < choice.pages().size(); ++i) {
+        const ui::TeamSkillPanel& rating = *selection->ratings()[i];
+        EXPECT_DOUBLE_EQ(rating.scaleX(), ui::TeamSelectionScreen::STARS_SCALE);
+        const double lit = litStars(rating);
+        EXPECT_NEAR(lit, choice.pages()[i]->teamStars(), 0.01) << choice.pages()[i]->name();
+        shownRatings.insert(std::lround(lit * 100));
+        EXPECT_EQ(selection->runners()[i]->currentLabel(), "running");
+    }
+    EXPECT_GT(shownRatings.size(), 5u) << "the teams can be told apart";
+
     // The robots say why they cannot be chosen, and nothing is stored.
     selection->focusPage(static_cast<int>(robotsPage));
     frames(30);
@@ -247,6 +281,10 @@ TEST_F(WorldCupFlow, TheChosenTeamIsDrawnIntoEightDistinctSlotsAndSaved) {
         return t && t->drawing();
     }));
     ASSERT_TRUE(waitFor([&] { return t->listEnded() && !t->drawing(); }));
+    const auto* titleStyle = view::AssetsManager::instance().getSkinnedObjectAs<ui::WCTitleTextfields>(
+        ui::WCTitleTextfields::NAME);
+    ASSERT_NE(titleStyle, nullptr) << "the tournament's own title style";
+    EXPECT_NE(titleStyle->_commoTf, nullptr);
     const auto& draw = bracket()[0];
     ASSERT_EQ(draw.size(), 8u);
     std::set<int32_t> teams;
@@ -365,6 +403,13 @@ TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
     }));
     const auto& rows = trophies->rows();
     ASSERT_EQ(rows.size(), model::WorldCupTeamData::worldcupTeams().size());
+    const auto& stars = trophies->starLayers();
+    ASSERT_TRUE(stars[0] && stars[1]) << "two star layers over the night sky";
+    EXPECT_EQ(trophies->getChildIndex(stars[0]), 1);
+    EXPECT_EQ(trophies->getChildIndex(stars[1]), 2);
+    EXPECT_DOUBLE_EQ(stars[1]->scaleX(), 2);
+    EXPECT_GE(stars[0]->width() + 0.5, platform::NativeStage::instance().stageWidth())
+        << "the first layer covers the stage";
     EXPECT_EQ(rows.front()->id(), profile().myWorldCupTeam()->id()) << "most trophies first";
     EXPECT_EQ(rows.front()->trophies(), 1);
     EXPECT_EQ(rows[1]->trophies(), 0);

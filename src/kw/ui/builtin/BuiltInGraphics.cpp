@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kw/ui/builtin/BuiltInButton.h"
+#include "kw/ui/builtin/BuiltInOnOffButton.h"
 #include "platform/stage/NativeStage.h"
-#include "platform/vector/VButton.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VShape.h"
 #include "platform/vector/VTextField.h"
@@ -149,14 +150,44 @@ std::unique_ptr<platform::VContainer> BuiltInGraphics::drawButtonState(const std
     return sprite;
 }
 
-std::unique_ptr<platform::VButton> BuiltInGraphics::drawButton(const std::string& text, uint32_t upColor,
-                                                               uint32_t textColor, uint32_t downColor,
-                                                               uint32_t overColor, double width,
-                                                               double height) {
-    return std::make_unique<platform::VButton>(drawButtonState(text, upColor, textColor, width, height),
-                                               drawButtonState(text, overColor, textColor, width, height),
-                                               drawButtonState(text, downColor, textColor, width, height),
-                                               drawButtonState(text, downColor, textColor, width, height));
+std::unique_ptr<BuiltInButton> BuiltInGraphics::drawButton(const std::string& text, uint32_t upColor,
+                                                           uint32_t textColor, uint32_t downColor,
+                                                           uint32_t overColor, double width, double height,
+                                                           std::any data) {
+    return std::make_unique<BuiltInButton>(drawButtonState(text, upColor, textColor, width, height),
+                                           drawButtonState(text, overColor, textColor, width, height),
+                                           drawButtonState(text, downColor, textColor, width, height),
+                                           drawButtonState(text, downColor, textColor, width, height),
+                                           std::move(data));
+}
+
+std::unique_ptr<BuiltInOnOffButton> BuiltInGraphics::drawOnOffButton(const std::string& onText,
+                                                                     const std::string& offText,
+                                                                     uint32_t onColor, uint32_t offColor,
+                                                                     std::any data) {
+    return std::make_unique<BuiltInOnOffButton>(drawButtonState(onText, onColor, 0x000000),
+                                                drawButtonState(offText, offColor, 0x000000),
+                                                std::move(data));
+}
+
+std::unique_ptr<platform::VContainer> BuiltInGraphics::drawGroup(
+    std::vector<std::unique_ptr<platform::VNode>> objects, const std::string& order, double spacing) {
+    auto sprite = std::make_unique<platform::VContainer>();
+    const bool horizontal = order == ORDER_HORIZONTAL;
+    bool first = true;
+    for (auto& o : objects) {
+        if (!o) continue;
+        const double at = (horizontal ? sprite->width() : sprite->height()) + (first ? 0 : spacing);
+        if (horizontal) {
+            o->setX(at);
+        } else {
+            o->setY(at);
+            o->setX(0);
+        }
+        sprite->addChild(std::move(o));
+        first = false;
+    }
+    return sprite;
 }
 
 }  // namespace kw

@@ -1,15 +1,18 @@
 #pragma once
+#include <any>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kw/ui/builtin/BuiltInButton.h"
+#include "kw/ui/builtin/BuiltInOnOffButton.h"
 #include "kw/ui/builtin/IPlaceable.h"
 
 namespace platform {
-class VButton;
 class VContainer;
+class VNode;
 class VTextField;
 }  // namespace platform
 
@@ -29,6 +32,12 @@ class BuiltInGraphics {
     static constexpr const char* ALIGN_BOTTOM_LEFT = "bottom_left";
     static constexpr const char* ALIGN_BOTTOM_CENTER = "bottom_center";
     static constexpr const char* ALIGN_BOTTOM_RIGHT = "bottom_right";
+
+    // Where an object of `size` starts when centred in `refSize` after `offset`: truncated towards
+    // zero to a whole pixel, as arrange() places it, so pixel art never sits on half pixels.
+    static double centred(double refSize, double size, double offset = 0) {
+        return std::trunc(offset + (refSize - size) / 2);
+    }
 
     // Positions are truncated towards zero. A null object throws std::invalid_argument
     // "can't arrange object, missing properties (x, y, width or height)"; an unknown align moves nothing.
@@ -63,12 +72,22 @@ class BuiltInGraphics {
                                                                  uint32_t textColor, double width = 100,
                                                                  double height = 50, int fontSize = 12,
                                                                  bool bold = false);
-    // Up, over and down states in their colours; the hit area is the down state.
-    static std::unique_ptr<platform::VButton> drawButton(const std::string& text, uint32_t upColor = 0xAAAAAA,
-                                                         uint32_t textColor = 0x000000,
-                                                         uint32_t downColor = 0xAAFFAA,
-                                                         uint32_t overColor = 0xAAAAFF, double width = 100,
-                                                         double height = 50);
+    // Up, over and down states in their colours; the hit area is the down state. `data` stays
+    // with the button.
+    static std::unique_ptr<BuiltInButton> drawButton(const std::string& text, uint32_t upColor = 0xAAAAAA,
+                                                     uint32_t textColor = 0x000000,
+                                                     uint32_t downColor = 0xAAFFAA,
+                                                     uint32_t overColor = 0xAAAAFF, double width = 100,
+                                                     double height = 50, std::any data = {});
+    // Two states of black captions at the default size.
+    static std::unique_ptr<BuiltInOnOffButton> drawOnOffButton(const std::string& onText,
+                                                               const std::string& offText, uint32_t onColor,
+                                                               uint32_t offColor, std::any data = {});
+    // A new sprite holding the objects one after the other: a row keeps their y, a column sets
+    // their x to 0.
+    static std::unique_ptr<platform::VContainer> drawGroup(
+        std::vector<std::unique_ptr<platform::VNode>> objects, const std::string& order = ORDER_HORIZONTAL,
+        double spacing = 10);
 };
 
 }  // namespace kw
