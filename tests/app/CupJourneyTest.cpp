@@ -19,7 +19,8 @@ void cupAt(model::UserSession& user, int round) {
     user.setWorldCupSelectedTeam(BRAZIL);
     auto& rounds = user.currentCupOpponents();
     for (auto& r : rounds) r.clear();
-    for (int team : {BRAZIL, 0, 1, 2, 3, 4, 5, 6}) rounds[0].push_back(model::WorldCupRow::create(team, 0, 0));
+    for (int team : {BRAZIL, 0, 1, 2, 3, 4, 5, 6})
+        rounds[0].push_back(model::WorldCupRow::create(team, 0, 0));
     for (int r = 1; r <= round; ++r)
         for (size_t s = 0; s < rounds[static_cast<size_t>(r - 1)].size(); s += 2)
             rounds[static_cast<size_t>(r)].push_back(

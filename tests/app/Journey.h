@@ -37,7 +37,8 @@ inline Run game(const std::string& args) {
 inline Run play(const std::filesystem::path& dir, const std::string& entry, int frames,
                 const std::string& script, const std::string& extra = "") {
     return game("--headless " + entry + " --frames " + std::to_string(frames) + " --input " +
-                std::string(TARVOLO_TEST_DIR) + "/app/" + script + " --data-dir " + dir.string() + " " + extra);
+                std::string(TARVOLO_TEST_DIR) + "/app/" + script + " --data-dir " + dir.string() + " " +
+                extra);
 }
 
 // The stored profile ("user" of user.json), or null when there is none.
@@ -63,7 +64,8 @@ inline nlohmann::json playerOf(const nlohmann::json& team, const std::string& id
 
 // Writes into `dir` the profile a new start makes, as `edit` changed it: what a player who got
 // that far would have on disk.
-inline void writeProfile(const std::filesystem::path& dir, const std::function<void(model::UserSession&)>& edit) {
+inline void writeProfile(const std::filesystem::path& dir,
+                         const std::function<void(model::UserSession&)>& edit) {
     model::ContentReport::prepareContent();
     model::Cache::resetForTests();
     model::Cache::instance().init(nullptr, 3);

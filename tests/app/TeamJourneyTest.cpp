@@ -16,7 +16,8 @@ TEST(TeamJourney, UpgradesAndAHireTakeThePricesShownFromThePlayersOfTheirPages) 
     auto user = journey::stored(dir.path());
     ASSERT_TRUE(user.is_object());
     const auto before = journey::storedTeam(user);
-    ASSERT_EQ(before["all_players"], (nlohmann::json{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"}));
+    ASSERT_EQ(before["all_players"],
+              (nlohmann::json{"amateurk_1", "amateur_1", "amateur_2", "amateur_3", "amateur_4"}));
     user["gp"] = 12999;
     user["pp"] = 100;
     user["level"] = 40;
