@@ -343,13 +343,12 @@ void ArcadeGameScreen::playOnClicked() {
         platform::Sprite* box = _priceDialog->addChild(std::move(wallet));
         box->setPosition(stageW() - box->width() - WALLET_OFFSET, WALLET_OFFSET);
         // The box stays clear of the dialog's close button, the way out for a player short of cash.
-        // The button still drops in: its place is where the dialog puts it.
+        // The button and the panel still drop in: only the button's column is known now, and both
+        // stand at the top of the stage.
         if (Button* close = _priceDialog->backButton()) {
-            const platform::Sprite* panel = _priceDialog->container();
-            const platform::Rectangle shut{close->x(), panel->y() - close->height() / 3, close->width(),
-                                           close->height()};
-            if (!box->getBounds(_priceDialog).intersection(shut).isEmpty())
-                box->setX(std::max(0.0, shut.x - box->width() - WALLET_OFFSET));
+            const double left = close->x(), right = close->x() + close->width();
+            if (box->x() < right && box->x() + box->width() > left)
+                box->setX(std::max(0.0, left - box->width() - WALLET_OFFSET));
             _priceDialog->setChildIndex(close, _priceDialog->numChildren() - 1);
         }
     }

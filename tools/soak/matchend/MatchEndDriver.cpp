@@ -52,32 +52,22 @@ constexpr int FRAMES_AFTER_END = 600;
 
 void quiet(std::string_view, void*) {}
 
-// The end of a story match as its final whistle brings it: the win's coins, the count, the results.
-class StoryEnd : public ui::ArcadeGameScreen {
+// The end of a story or robot-world match as its final whistle brings it: the win's coins, the
+// count, the results.
+template <class Match>
+class Ending : public Match {
   public:
-    explicit StoryEnd(int level) : ArcadeGameScreen(level) {}
+    using Match::Match;
     void end(unsigned user, unsigned opponent) {
-        _session->scores()[playerSide()] = user;
-        _session->scores()[opponentSide()] = opponent;
-        _session->whistle(playerSide());
-        logStats();
-        displayResultPanel();
+        this->_session->scores()[this->playerSide()] = user;
+        this->_session->scores()[this->opponentSide()] = opponent;
+        this->_session->whistle(this->playerSide());
+        this->logStats();
+        this->displayResultPanel();
     }
 };
-
-class SpecialEnd : public ui::ArcadeAlternGameScreen {
-  public:
-    explicit SpecialEnd(int step)
-        : ArcadeAlternGameScreen(ui::SpecialProgression::matchLevel(step), {}, false,
-                                 ui::SpecialProgression::worldOfStep(step), step) {}
-    void end(unsigned user, unsigned opponent) {
-        _session->scores()[playerSide()] = user;
-        _session->scores()[opponentSide()] = opponent;
-        _session->whistle(playerSide());
-        logStats();
-        displayResultPanel();
-    }
-};
+using StoryEnd = Ending<ui::ArcadeGameScreen>;
+using SpecialEnd = Ending<ui::ArcadeAlternGameScreen>;
 
 class CupEnd : public ui::WorldCupGameScreen {
   public:
@@ -209,7 +199,11 @@ int main(int argc, char** argv) {
             std::make_unique<app::MatchRun>(level, "en_EN", FORMAT_VERSION, [&](int l) -> ui::GameScreen* {
                 prepare(mode);
                 if (mode == "story") return screen = ui::Screen::create<StoryEnd>(l);
-                if (mode == "special") return screen = ui::Screen::create<SpecialEnd>(SPECIAL_STEP);
+                if (mode == "special")
+                    return screen = ui::Screen::create<SpecialEnd>(
+                               ui::SpecialProgression::matchLevel(SPECIAL_STEP),
+                               ui::ArcadeGameScreen::PlayerRecords{}, false,
+                               ui::SpecialProgression::worldOfStep(SPECIAL_STEP), SPECIAL_STEP);
                 auto tie = model::WorldCupTie::next(user());
                 if (!tie) return nullptr;
                 return screen = ui::Screen::create<CupEnd>(tie->homeTeam(user()), tie->awayTeam(user()),
