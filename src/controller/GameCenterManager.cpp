@@ -247,12 +247,14 @@ void GameCenterManager::checkWallet(unsigned type) {
 void GameCenterManager::checkWinTournament() {
     IProfile* p = profile();
     if (!p) return;
-    auto trophies = p->worldCupTrophies();
-    long long teamsWithACup = std::count_if(trophies.begin(), trophies.end(), [](int t) { return t >= 1; });
-    long long mostCupsOneTeam = trophies.empty() ? 0 : *std::max_element(trophies.begin(), trophies.end());
-    checkFamily(AchievementFamily::WinTheWorldCup, "Progress_Visible_WinWCWithTeams", teamsWithACup);
+    // The family counts one team's cups, the single entry the teams with a cup.
+    long long teamsWithACup = 0;
+    for (int trophies : p->worldCupTrophies()) {
+        checkFamily(AchievementFamily::WinTheWorldCup, "Progress_Visible_WinWCWithTeams", trophies);
+        if (trophies >= 1) ++teamsWithACup;
+    }
     auto r = record("Progress_Visible_Win10WCWithOneTeam");
-    if (r && mostCupsOneTeam >= r->condition) completeAnAchievement(r);
+    if (r && teamsWithACup >= r->condition) completeAnAchievement(r);
 }
 
 }  // namespace controller

@@ -142,36 +142,52 @@ bool TeamShop::ownsCupPlayer(const model::UserSession& user, const model::BasePl
     return std::any_of(players.begin(), players.end(), [&](const auto& q) { return q.get() == &p; });
 }
 
-namespace {
-int32_t priceFor(const model::UserSession& user, const model::BasePlayerData& p, TeamShop::Skill skill) {
-    if (!TeamShop::ownsCupPlayer(user, p)) return TeamShop::upgradePrice(p, skill);
-    const int amount = std::max(0, TeamShop::levelOf(p, skill));
-    if (amount >= TeamShop::FULL_ROW) return -1;
-    return TeamShop::pricesOf(skill)[static_cast<size_t>(amount)];
+bool TeamShop::limitedFor(const model::UserSession& user, const model::BasePlayerData& p) {
+    return !ownsCupPlayer(user, p) && !model::GameData::isContractPlayer(p);
 }
-}  // namespace
+
+TeamShop::Step TeamShop::stepOf(const model::BasePlayerData& p, Skill skill, bool limited) {
+    return Step{skill, std::max(0, levelOf(p, skill)), limited};
+}
+
+int32_t TeamShop::priceOf(const Step& step) {
+    if (step.level < 0 || step.level >= rowLength(step.limited)) return -1;
+    return pricesOf(step.skill)[static_cast<size_t>(step.level)];
+}
 
 TeamShop::Outcome TeamShop::checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p,
                                          Skill skill) {
+    return checkUpgrade(user, p, stepOf(p, skill, limitedFor(user, p)));
+}
+
+TeamShop::Outcome TeamShop::checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p,
+                                         const Step& step) {
     if (!owns(user, p) && !ownsCupPlayer(user, p)) return Outcome::NotOwned;
-    int32_t price = priceFor(user, p, skill);
+    const auto rows = rowsOf(p);
+    if (std::find(rows.begin(), rows.end(), step.skill) == rows.end()) return Outcome::Stale;
+    if (stepOf(p, step.skill, step.limited).level != step.level) return Outcome::Stale;
+    const int32_t price = priceOf(step);
     if (price < 0) return Outcome::AtTop;
     if (user.gp() < price) return Outcome::TooFewCoins;
     return Outcome::Done;
 }
 
 TeamShop::Outcome TeamShop::upgrade(model::UserSession& user, model::BasePlayerData& p, Skill skill) {
-    Outcome check = checkUpgrade(user, p, skill);
+    return upgrade(user, p, stepOf(p, skill, limitedFor(user, p)));
+}
+
+TeamShop::Outcome TeamShop::upgrade(model::UserSession& user, model::BasePlayerData& p, const Step& step) {
+    Outcome check = checkUpgrade(user, p, step);
     if (check != Outcome::Done) return check;
-    const int amount = std::max(0, levelOf(p, skill));
-    const int32_t price = priceFor(user, p, skill);
+    const int32_t price = priceOf(step);
+    const nlohmann::json before = p.toObject();
     // Exactly one step up, whatever fraction the stat had.
-    const double stat = (amount + 1) / 10.0;
+    const double stat = (step.level + 1) / 10.0;
     if (auto* k = dynamic_cast<KeeperData*>(&p)) {
-        if (skill == Skill::KeeperSpeed) k->setSpeed(stat);
-        if (skill == Skill::KeeperReaction) k->setDiveReaction(stat);
+        if (step.skill == Skill::KeeperSpeed) k->setSpeed(stat);
+        if (step.skill == Skill::KeeperReaction) k->setDiveReaction(stat);
     } else if (auto* f = dynamic_cast<PlayerData*>(&p)) {
-        switch (skill) {
+        switch (step.skill) {
             case Skill::Shoot:
                 f->setShootForce(stat);
                 break;
@@ -191,9 +207,14 @@ TeamShop::Outcome TeamShop::upgrade(model::UserSession& user, model::BasePlayerD
                 break;
         }
     }
+    // Coins buy a raised row or nothing.
+    if (levelOf(p, step.skill) <= step.level) {
+        p.fromObject(before);
+        return Outcome::Stale;
+    }
     user.incrementGp(-price);
     user.save();
-    log(UPGRADE_EVENT, {{"player_name", p.name()}, {"stat_name", statNameOf(skill)}, {"price", price}});
+    log(UPGRADE_EVENT, {{"player_name", p.name()}, {"stat_name", statNameOf(step.skill)}, {"price", price}});
     return Outcome::Done;
 }
 
@@ -231,6 +252,8 @@ const char* TeamShop::reasonOf(Outcome outcome) {
             return kw::N_("Hire this player first.");
         case Outcome::AlreadyOwned:
             return kw::N_("This player is already in your team.");
+        case Outcome::Stale:
+            return kw::N_("This upgrade is no longer on offer.");
     }
     return "";
 }

@@ -17,7 +17,15 @@ namespace controller {
 class TeamShop {
   public:
     enum class Skill { Shoot, Speed, Control, Strength, Defense, KeeperSpeed, KeeperReaction };
-    enum class Outcome { Done, TooFewCoins, TooFewCash, AtTop, Locked, NotOwned, AlreadyOwned };
+    enum class Outcome { Done, TooFewCoins, TooFewCash, AtTop, Locked, NotOwned, AlreadyOwned, Stale };
+
+    // One row's next step as a sheet drew it: the level shown then and whether the row stops at 7.
+    // A purchase made from a drawing buys exactly what it showed, or nothing.
+    struct Step {
+        Skill skill = Skill::Shoot;
+        int level = 0;
+        bool limited = false;
+    };
 
     static constexpr int FULL_ROW = 10;    // segments of a hireable player's row
     static constexpr int LIMITED_ROW = 7;  // segments of an amateur's row
@@ -35,6 +43,13 @@ class TeamShop {
     static const std::array<int, 10>& pricesOf(Skill skill);
     // Segments of a row: 7 for a player that is not hireable (the amateurs), else 10.
     static int rowLength(const model::BasePlayerData& p);
+    static int rowLength(bool limited) { return limited ? LIMITED_ROW : FULL_ROW; }
+    // Whether the user's rows of the record stop at 7: a career amateur's do, a cup player's never.
+    static bool limitedFor(const model::UserSession& user, const model::BasePlayerData& p);
+    // The row's next step as it stands now.
+    static Step stepOf(const model::BasePlayerData& p, Skill skill, bool limited);
+    // The coins of a step, or -1 at the top of its row.
+    static int32_t priceOf(const Step& step);
 
     // The coins the next step costs, or -1 at the top of the row.
     static int32_t upgradePrice(const model::BasePlayerData& p, Skill skill);
@@ -46,8 +61,12 @@ class TeamShop {
 
     // What upgrade() would answer, changing nothing.
     static Outcome checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p, Skill skill);
-    // Raises the row one step on the user's own record, pays, saves and logs the upgrade.
+    static Outcome checkUpgrade(const model::UserSession& user, const model::BasePlayerData& p,
+                                const Step& step);
+    // Raises the row one step on the user's own record, pays, saves and logs the upgrade. A step
+    // that is not the record's (another row, another level than drawn) is Stale and costs nothing.
     static Outcome upgrade(model::UserSession& user, model::BasePlayerData& p, Skill skill);
+    static Outcome upgrade(model::UserSession& user, model::BasePlayerData& p, const Step& step);
 
     static Outcome checkHire(const model::UserSession& user, const model::BasePlayerData& p);
     // Pays the price, puts the player into the line-up (`slot` in the team's list, -1 for the

@@ -128,6 +128,11 @@ bool BasePlayerData::statInRange(double stat) {
 
 bool BasePlayerData::valueAcceptable(const std::string& key, double value) const {
     if (key == "role") return value >= 0 && value <= 15 && value == std::floor(value);
+    // A keeper's height decides which balls he catches: a saved one stays within the tables'.
+    if (key == "height") {
+        const auto [low, high] = GameData::heightRange();
+        return value >= low && value <= high;
+    }
     if (key == "price" || key == "contractsCount")
         return value >= 0 && value <= 1e9 && value == std::floor(value);
     return true;

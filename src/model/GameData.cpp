@@ -2,7 +2,9 @@
 
 #include "kw/utils/Random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -547,6 +549,21 @@ const std::map<std::string, std::vector<BasePlayerData*>>& GameData::baseIdToKee
         return map;
     }();
     return m;
+}
+
+std::pair<double, double> GameData::heightRange() {
+    static const std::pair<double, double> range = [] {
+        std::pair<double, double> r{std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::lowest()};
+        for (const auto* map : {&baseIdToPlayers(), &baseIdToKeepers()})
+            for (const auto& [base, records] : *map)
+                for (const BasePlayerData* p : records) {
+                    r.first = std::min(r.first, p->height());
+                    r.second = std::max(r.second, p->height());
+                }
+        return r;
+    }();
+    return range;
 }
 
 void GameData::init() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/KeeperData.h"
@@ -96,6 +97,8 @@ class GameData {
     static const std::vector<std::string>& robot();
     static const std::vector<BasePlayerData*>& contractPlayers();
     static const std::vector<BasePlayerData*>& allPlayers();
+    // The lowest and highest height of every table's players and keepers.
+    static std::pair<double, double> heightRange();
     static const std::map<std::string, std::vector<BasePlayerData*>>& baseIdToPlayers();
     static const std::map<std::string, std::vector<BasePlayerData*>>& baseIdToKeepers();
 

@@ -339,7 +339,8 @@ void UserSession::load(const nlohmann::json& o, bool keepUnknown) {
     int32_t level = static_cast<int32_t>(_level);
     readInt("level", level, 1, MAX_LEVEL);
     _level = static_cast<unsigned>(level);
-    readInt("gp", _gp);
+    // Callers test the balance before spending: a stored balance is never below 0.
+    readInt("gp", _gp, 0);
 
     // 2-4. Best results.
     readStatistics(o, l);
@@ -381,7 +382,7 @@ void UserSession::load(const nlohmann::json& o, bool keepUnknown) {
     readInt("current_version", _currentVersion, 0);
     readBool("tutorial_played", _tutorialPlayed);
     readInt("lives", _lives, 0);
-    readInt("pp", _pp);
+    readInt("pp", _pp, 0);
     if (const nlohmann::json* v = find("last_update")) {
         if (auto t = SavedValue::real(*v))
             _lastUpdate = *t;

@@ -48,8 +48,12 @@ bool WorldCupTie::leave(UserSession& user, bool started, bool finalWhistle, unsi
     if (!started) return false;
     if (!finalWhistle)
         std::tie(homeGoals, awayGoals) = WorldCupBracket::abandonedScore(homeGoals, awayGoals, userSide());
+    // The won final and its trophy are saved together: the trophy the tournament screen gave later
+    // was lost with a process ended in between.
+    auto hold = user.holdSaves();
     if (!WorldCupBracket::writeResult(user.currentCupOpponents(), _round, _slot, homeGoals, awayGoals))
         return false;
+    WorldCupBracket::grantTrophy(user);
     user.save();
     return true;
 }

@@ -53,6 +53,7 @@ class ArcadeAlternGameScreen : public ArcadeGameScreen {
     Screen* createStartScreen() override;
     // The offer of a third half shows the robot world's boss.
     void registerThirdHalfPopupAssets() override;
+    bool showsTips() const override { return false; }
     void loadExtraAssets() override;
     void recordResult(model::UserSession& user, const StoryProgression::Result& result) override;
     Screen* createEndScreen() override;

@@ -342,6 +342,15 @@ void ArcadeGameScreen::playOnClicked() {
         wallet->init();
         platform::Sprite* box = _priceDialog->addChild(std::move(wallet));
         box->setPosition(stageW() - box->width() - WALLET_OFFSET, WALLET_OFFSET);
+        // The box stays clear of the dialog's close button, the way out for a player short of cash.
+        // The button and the panel still drop in: only the button's column is known now, and both
+        // stand at the top of the stage.
+        if (Button* close = _priceDialog->backButton()) {
+            const double left = close->x(), right = close->x() + close->width();
+            if (box->x() < right && box->x() + box->width() > left)
+                box->setX(std::max(0.0, left - box->width() - WALLET_OFFSET));
+            _priceDialog->setChildIndex(close, _priceDialog->numChildren() - 1);
+        }
     }
 }
 
@@ -509,16 +518,72 @@ void ArcadeGameScreen::logStats() {
 }
 
 void ArcadeGameScreen::displayResultPanel() {
-    if (model::UserSession* user = profile(); user && _session) {
-        StoryProgression::Result r;
-        const auto& sc = _session->scores();
-        r.userGoals = static_cast<int>(sc[playerSide()]);
-        r.opponentGoals = static_cast<int>(sc[opponentSide()]);
-        r.points = _session->getPoints();
-        r.possession = _stats ? _stats->getPosession(_statsHome) : 0;
-        recordResult(*user, r);
+    model::UserSession* user = profile();
+    if (!user) return GameScreen::displayResultPanel();
+    {
+        // The match's record and what the results pay for it go to the disk in one save: a process
+        // ended between two saves had kept a done step whose reward nobody paid again.
+        auto hold = user->holdSaves();
+        if (_session) {
+            StoryProgression::Result r;
+            const auto& sc = _session->scores();
+            r.userGoals = static_cast<int>(sc[playerSide()]);
+            r.opponentGoals = static_cast<int>(sc[opponentSide()]);
+            r.points = _session->getPoints();
+            r.possession = _stats ? _stats->getPosession(_statsHome) : 0;
+            recordResult(*user, r);
+        }
+        GameScreen::displayResultPanel();
     }
-    GameScreen::displayResultPanel();
+    if (showsTips()) listenForTips();
+}
+
+void ArcadeGameScreen::listenForTips() {
+    stopListeningForTips();
+    _tipsDone = false;
+    Screen* end = endScreen();
+    if (!end) return;
+    _tipsFrom = end;
+    _tipsListener = end->addEventListener(EndScreen::ALL_REWARDS_DISPLAYED,
+                                          [this](platform::Event&) { rewardsDisplayed(); });
+}
+
+void ArcadeGameScreen::stopListeningForTips() {
+    if (_tipsListener && _tipsFrom && endScreen() == _tipsFrom) _tipsFrom->removeEventListener(_tipsListener);
+    _tipsListener = 0;
+    _tipsFrom = nullptr;
+}
+
+GenericPopup* ArcadeGameScreen::tipPopup() const {
+    return _tipLife.expired() ? nullptr : _tip;
+}
+
+void ArcadeGameScreen::rewardsDisplayed() {
+    model::UserSession* user = profile();
+    // The results raise the event at each end of their reveal: one match counts once.
+    if (_tipsDone || !user || !_session) return;
+    _tipsDone = true;
+    const auto& sc = _session->scores();
+    const bool won = sc[0] != sc[1] && _session->winner() == playerSide();
+    if (won || user->level() < TIPS_FROM_LEVEL) {
+        user->resetAggregateLostGames();
+        return;
+    }
+    user->incAggregateLostGames();
+    const int32_t turn = user->aggregateLostGames() % TIP_CYCLE;
+    if (turn != 1 && turn != 2) return;
+    auto* tip = Screen::create<GenericPopup>(false);
+    _tip = tip;
+    _tipLife = tip->handle();
+    tip->prepare(kw::_(TIP_TITLE), kw::_(turn == 1 ? TIP_UPGRADE : TIP_HIRE), {kw::_(TIP_GO)},
+                 {GenericPopup::call([this, tip] {
+                     tip->hide();
+                     if (Screen* end = endScreen()) end->hide();
+                     myTeamHandler();
+                 })},
+                 TIP_HEIGHT, true);
+    tip->addEventListener(HIDDEN_EVENT, [tip](platform::Event&) { tip->dispose(); });
+    tip->display(false);
 }
 
 void ArcadeGameScreen::recordResult(model::UserSession& user, const StoryProgression::Result& result) {
@@ -566,6 +631,8 @@ void ArcadeGameScreen::quit() {
 }
 
 void ArcadeGameScreen::hide() {
+    stopListeningForTips();
+    if (GenericPopup* tip = tipPopup()) tip->hide();
     if (_popup) _popup->hide();
     for (Screen* popup : {static_cast<Screen*>(_thirdHalfPopup), static_cast<Screen*>(_priceDialog),
                           static_cast<Screen*>(_thirdHalfMessage)})

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kw/i18n/I18n.h"
 #include "model/booster/BoosterInfo.h"
 #include "ui/Fx.h"
 #include "ui/GameScreen.h"
@@ -125,6 +126,8 @@ class ArcadeGameScreen : public GameScreen {
     virtual void recordResult(model::UserSession& user, const StoryProgression::Result& result);
     virtual void onFieldBooster(platform::Event& event);
     virtual void registerThirdHalfPopupAssets();
+    // Whether a match not won leads to the tips of team management (a story match's end).
+    virtual bool showsTips() const { return true; }
     // The line-up before the kick-off: with the booster choice above level 3, whose paid booster
     // this screen takes for the match.
     Screen* createStoryStartScreen();
@@ -153,9 +156,31 @@ class ArcadeGameScreen : public GameScreen {
     platform::Sprite* _helpButton = nullptr;
     std::weak_ptr<Screen*> _helpPanel;
 
+  public:
+    static constexpr int TIPS_FROM_LEVEL = 3;
+    static constexpr int TIP_CYCLE = 5;
+    static constexpr int TIP_HEIGHT = 120;  // matches not won between two shows of the same tip
+    static constexpr const char* TIP_TITLE = kw::N_("Tip");
+    static constexpr const char* TIP_UPGRADE = kw::N_("Upgrade player skills using coins");
+    static constexpr const char* TIP_HIRE = kw::N_("HIRE STAR PLAYERS USING CASH");
+    static constexpr const char* TIP_GO = kw::N_("Go");
+    // The tip shown after the results, or null.
+    GenericPopup* tipPopup() const;
+
   private:
     void disposeBoosters();
     void disposeThirdHalf();
+    // Once the results have shown what they paid: a match not won from level 3 on counts, and
+    // every fifth such match, and the one after, shows a tip that leads to team management.
+    void listenForTips();
+    void rewardsDisplayed();
+    void stopListeningForTips();
+
+    platform::ListenerId _tipsListener = 0;
+    Screen* _tipsFrom = nullptr;
+    bool _tipsDone = false;
+    GenericPopup* _tip = nullptr;
+    std::weak_ptr<Screen*> _tipLife;
 
     ThirdHalfPopup* _thirdHalfPopup = nullptr;
     GenericPopup* _priceDialog = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/Button.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "kw/sounds/SoundManager.h"
@@ -143,13 +144,53 @@ void Button::setSoundToPlay(const std::optional<std::string>& sound) {
     _sound = sound ? *sound : DEFAULT_SOUND;
 }
 
+namespace {
+// How far a point lies outside a rectangle, 0 inside.
+double distanceOutside(const platform::Rectangle& r, const platform::Point& p) {
+    const double dx = std::max({r.x - p.x, 0.0, p.x - (r.x + r.width)});
+    const double dy = std::max({r.y - p.y, 0.0, p.y - (r.y + r.height)});
+    return std::hypot(dx, dy);
+}
+}  // namespace
+
+bool Button::widens() const {
+    platform::Rectangle b = getBounds(this);
+    return b.width < SMALL_WIDTH || b.height < SMALL_HEIGHT || _forceInflated;
+}
+
+bool Button::reaches(const platform::Point& global, double* distance) const {
+    if (!visible() || !touchable()) return false;
+    const platform::Point local = globalToLocal(global);
+    const platform::Rectangle b = getBounds(this);
+    const double d = distanceOutside(b, local);
+    if (d > 0) {
+        if (!widens()) return false;
+        platform::Rectangle wide{b.x - _inflated, b.y - _inflated, b.width + 2 * _inflated,
+                                 b.height + 2 * _inflated};
+        if (!wide.contains(local)) return false;
+    }
+    if (distance) *distance = d;
+    return true;
+}
+
 platform::DisplayObject* Button::hitTest(const platform::Point& local) {
     if (!visible() || !touchable()) return nullptr;
     platform::Rectangle b = getBounds(this);
-    if (b.width < SMALL_WIDTH || b.height < SMALL_HEIGHT || _forceInflated) {
-        platform::Rectangle wide{b.x - _inflated, b.y - _inflated, b.width + 2 * _inflated,
-                                 b.height + 2 * _inflated};
-        if (wide.contains(local)) return this;
+    if (widens() && !b.contains(local)) {
+        double mine = 0;
+        const platform::Point global = localToGlobal(local);
+        if (reaches(global, &mine)) {
+            // A widened area gives way to a neighbour the touch lands nearer to, its own area
+            // first: the next row's button took the taps of the row above.
+            if (const auto* parentOf = parent())
+                for (const auto& child : parentOf->children()) {
+                    const auto* other = dynamic_cast<const Button*>(child.get());
+                    double theirs = 0;
+                    if (other && other != this && other->reaches(global, &theirs) && theirs < mine)
+                        return platform::Sprite::hitTest(local);
+                }
+            return this;
+        }
     }
     return platform::Sprite::hitTest(local);
 }

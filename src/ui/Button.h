@@ -67,6 +67,9 @@ class Button : public platform::Sprite {
     const std::optional<platform::Touch>& currentTouch() const { return _currentTouch; }
 
     platform::DisplayObject* hitTest(const platform::Point& local) override;
+    // Whether a touch at a stage point falls in the button's area (widened for a small one), and
+    // how far outside its own bounds.
+    bool reaches(const platform::Point& global, double* distance = nullptr) const;
     void dispose() override;
 
   protected:
@@ -82,6 +85,8 @@ class Button : public platform::Sprite {
     double _iconScale = 1;
     double _textScale = -1;
     std::string _sound = DEFAULT_SOUND;
+    bool widens() const;
+
     double _inflated;
     bool _forceInflated;
     std::function<void()> _begin, _end;

@@ -115,14 +115,13 @@ TEST_F(ServiceWiring, IosStartBringsUpEveryManagerWithTheBuildsSettings) {
     frames(3);
     EXPECT_EQ(rs.gameServices->reports.size(), reported);
 
-    // A cup won for the tenth time reports both cup achievements at once.
+    // A cup won for the tenth time with one team reports the team's first cup entry only.
     profile()->worldCupTeams().push_back(model::WorldCupTeamData::worldcupTeams()[0]->cloneWorldCup());
     profile()->worldCupTeams().back()->setTrophies(10);
     std::vector<std::string> cups;
     for (size_t i = reported; i < rs.gameServices->reports.size(); ++i)
         cups.push_back(rs.gameServices->reports[i].id);
-    EXPECT_EQ(cups, (std::vector<std::string>{"Progress_Visible_WinWCWithTeams_01",
-                                              "Progress_Visible_Win10WCWithOneTeam"}));
+    EXPECT_EQ(cups, (std::vector<std::string>{"Progress_Visible_WinWCWithTeams_01"}));
 
     // Background and foreground stop and restart the analytics session.
     stage.setActive(false);

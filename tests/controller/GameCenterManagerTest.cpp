@@ -168,17 +168,24 @@ TEST_F(Achievements, WorldCupWins) {
         std::vector<int> trophies;
         Ids expected;
     };
+    const std::string one = "Progress_Visible_WinWCWithTeams_01",
+                      sixteen = "Progress_Visible_WinWCWithTeams_02",
+                      ten = "Progress_Visible_Win10WCWithOneTeam";
+    auto times = [](const std::string& id, size_t n) { return Ids(n, id); };
+    Ids eachOfTen = times(one, 10);
+    eachOfTen.push_back(ten);
+    Ids fifteen = times(one, 15);
+    fifteen.push_back(ten);
+    // The family is read per team, each team with a cup reporting "_01" once; "_02" needs 16 cups
+    // of one team, and the lone entry ten teams with a cup.
     const Case cases[] = {
         {"no cup", {0, 0, 0}, {}},
-        {"one cup", {0, 1, 0}, {"Progress_Visible_WinWCWithTeams_01"}},
-        {"ten cups with one team",
-         {10},
-         {"Progress_Visible_WinWCWithTeams_01", "Progress_Visible_Win10WCWithOneTeam"}},
-        {"one cup with each of ten teams", std::vector<int>(10, 1), {"Progress_Visible_WinWCWithTeams_01"}},
-        {"a cup with each of 16 teams",
-         std::vector<int>(16, 1),
-         {"Progress_Visible_WinWCWithTeams_01", "Progress_Visible_WinWCWithTeams_02"}},
-        {"15 teams with a cup", std::vector<int>(15, 2), {"Progress_Visible_WinWCWithTeams_01"}},
+        {"one cup", {0, 1, 0}, {one}},
+        {"ten cups with one team", {10}, {one}},
+        {"one cup with each of ten teams", std::vector<int>(10, 1), eachOfTen},
+        {"nine teams with a cup", std::vector<int>(9, 3), times(one, 9)},
+        {"16 cups with one team", {16, 0}, {one, sixteen}},
+        {"15 teams with two cups", std::vector<int>(15, 2), fifteen},
     };
     for (const auto& c : cases) {
         profile.trophies = c.trophies;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -211,4 +212,49 @@ TEST_F(Shop, AHireWithoutASlotReplacesTheStarterOfHisRole) {
             EXPECT_EQ(after.back(), starters[i]);
         }
     EXPECT_EQ(changed, 1);
+}
+
+// Every step of every row, as the price tables list them: a changed price fails here by its row.
+TEST_F(Shop, EveryRowPricesItsTenSteps) {
+    using Prices = std::array<int, 10>;
+    const Prices control = {2000, 4000, 8000, 16000, 32000, 48000, 60000, 80000, 120000, 160000};
+    const Prices defense = {1500, 3000, 6000, 12000, 24000, 36000, 45000, 60000, 90000, 120000};
+    const std::vector<std::pair<Skill, Prices>> rows = {
+        {Skill::Shoot, {1000, 2000, 4000, 8000, 16000, 24000, 30000, 40000, 60000, 80000}},
+        {Skill::Speed, {2500, 5000, 10000, 20000, 40000, 60000, 75000, 100000, 150000, 200000}},
+        {Skill::Control, control},
+        {Skill::Strength, control},
+        {Skill::KeeperReaction, control},
+        {Skill::Defense, defense},
+        {Skill::KeeperSpeed, defense},
+    };
+    size_t steps = 0;
+    for (const auto& [skill, prices] : rows)
+        for (int level = 0; level < 10; ++level, ++steps) {
+            EXPECT_EQ(TeamShop::pricesOf(skill)[static_cast<size_t>(level)],
+                      prices[static_cast<size_t>(level)])
+                << TeamShop::statNameOf(skill) << " " << level;
+            EXPECT_EQ(TeamShop::priceOf({skill, level, false}), prices[static_cast<size_t>(level)]);
+        }
+    EXPECT_EQ(steps, 70u);
+    // An amateur's row stops at 7, a hireable or cup player's at 10.
+    EXPECT_EQ(TeamShop::priceOf({Skill::Shoot, 7, true}), -1);
+    EXPECT_EQ(TeamShop::priceOf({Skill::Shoot, 9, false}), 80000);
+    EXPECT_EQ(TeamShop::priceOf({Skill::Shoot, 10, false}), -1);
+}
+
+// A step bought from a drawing that no longer matches the record changes nothing and costs nothing:
+// another row than the record's (a keeper's row on a field player), or a level it has left.
+TEST_F(Shop, AStepThatIsNotTheRecordsIsStaleAndFree) {
+    auto* field = user().team()->player(1);
+    setWallet(1000000, 0);
+    const auto before = user().toObject();
+    EXPECT_EQ(TeamShop::upgrade(user(), *field, {Skill::KeeperSpeed, 0, true}), Outcome::Stale);
+    const int level = TeamShop::levelOf(*field, Skill::Shoot);
+    EXPECT_EQ(TeamShop::upgrade(user(), *field, {Skill::Shoot, level + 1, true}), Outcome::Stale);
+    EXPECT_EQ(user().toObject(), before);
+    EXPECT_EQ(TeamShop::upgrade(user(), *field, {Skill::Shoot, level, true}), Outcome::Done);
+    EXPECT_EQ(TeamShop::upgrade(user(), *field, {Skill::Shoot, level, true}), Outcome::Stale)
+        << "a second Ok of the same drawing";
+    EXPECT_EQ(user().gp(), 1000000 - TeamShop::pricesOf(Skill::Shoot)[static_cast<size_t>(level)]);
 }

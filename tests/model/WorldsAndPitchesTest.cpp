@@ -77,6 +77,8 @@ TEST_F(Worlds, RobotWorldsAreBuiltOnceWithTheirRewards) {
     ASSERT_NE(first->elementsUnlocked.worldCupTeam, nullptr);
     EXPECT_EQ(first->elementsUnlocked.worldCupTeam->id(), "Robotics");
     EXPECT_EQ(first->elementsUnlocked.gold, 0);
+    EXPECT_EQ(WorldData::getAlternWorldByRef(2)->elementsUnlocked.gold, 10000);
+    EXPECT_EQ(WorldData::getAlternWorldByRef(3)->elementsUnlocked.gold, 20000);
     auto* latton = WorldData::getAlternWorldByRef(4);
     EXPECT_EQ(latton->label, "Latton VI");
     EXPECT_EQ(latton->elementsUnlocked.worldCupTeam, nullptr);

@@ -129,3 +129,32 @@ TEST_F(ButtonTest, AnIconIsFittedAndCentredOnTheClip) {
     EXPECT_EQ(b->icon(), nullptr);
     EXPECT_EQ(b->numChildren(), 1) << "the old icon is gone";
 }
+
+// Rows of small buttons a few pixels apart, as the skills panel draws them: a touch on a button, or
+// nearer to it than to any other, is that button's, whichever was added last.
+TEST_F(ButtonTest, AWidenedAreaGivesWayToTheNeighbourATouchLandsNearer) {
+    auto* row = dstage().addNew<platform::Sprite>();
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = row->addChild(Button::createEmptyButton());
+        b->addNew<platform::Quad>(80, 40, 0xff0000);
+        b->setPosition(300, 300 + 48 * i);
+        buttons.push_back(b);
+    }
+    auto owner = [&](double x, double y) -> Button* {
+        for (platform::DisplayObject* hit = dstage().hitTest({x, y}); hit; hit = hit->parent())
+            if (auto* b = dynamic_cast<Button*>(hit)) return b;
+        return nullptr;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const double top = 300 + 48 * i;
+        EXPECT_EQ(owner(340, top + 20), buttons[i]) << "its middle";
+        EXPECT_EQ(owner(340, top + 38), buttons[i]) << "its lower edge, 10 px from the next";
+        EXPECT_EQ(owner(340, top + 2), buttons[i]) << "its upper edge";
+        EXPECT_EQ(owner(290, top + 20), buttons[i]) << "just left of it, in its widened area";
+    }
+    EXPECT_EQ(owner(340, 300 + 96 + 40 + 20), buttons[2]) << "below the last: only its area reaches";
+    EXPECT_EQ(owner(340, 300 - 20), buttons[0]);
+    row->removeFromParent(true);
+}

@@ -21,6 +21,7 @@
 #include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/ArcadeScreen.h"
+#include "ui/Button.h"
 #include "ui/gamescreen/EndScreen.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
@@ -252,6 +253,48 @@ TEST_F(StoryMatchTest, TheEndShowsTheResultsAndRoutesTheirChoices) {
             ASSERT_NE(again, nullptr);
             EXPECT_NE(again, s) << "a new match of the level";
             EXPECT_EQ(again->level(), 1);
+        }
+        run.reset();
+        screen = nullptr;
+    }
+}
+
+// Once the results of a match not won have shown what they paid: from level 3 on the lost-games
+// counter counts, the first such match shows the coins tip and the second the cash tip, each with
+// Go to team management; a win sets the counter back to 0.
+TEST_F(StoryMatchTest, AMatchNotWonFromLevelThreeCountsAndShowsItsTip) {
+    struct Case {
+        unsigned level, userGoals, opponentGoals;
+        int32_t counterBefore, counterAfter;
+        const char* tip;  // null: none
+    };
+    for (const Case& c :
+         {Case{3, 0, 1, 0, 1, "Upgrade player skills using coins"},
+          Case{3, 1, 1, 1, 2, "HIRE STAR PLAYERS USING CASH"}, Case{3, 2, 0, 3, 0, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.level) + ": " + std::to_string(c.userGoals) + "-" +
+                     std::to_string(c.opponentGoals));
+        EndingMatch* s = startEnding(static_cast<int>(c.level));
+        ASSERT_TRUE(handOver());
+        model::UserSession* user = model::Cache::instance().user();
+        user->setLevel(c.level);
+        while (user->aggregateLostGames() < c.counterBefore) user->incAggregateLostGames();
+        if (c.counterBefore == 0) user->resetAggregateLostGames();
+        s->end(c.userGoals, c.opponentGoals);
+        for (int i = 0; i < 600 && !s->tipPopup(); ++i) frames(1);
+        EXPECT_EQ(user->aggregateLostGames(), c.counterAfter);
+        EXPECT_EQ(nlohmann::json(user->toObject())["aggregate_lost_games"], c.counterAfter);
+        if (!c.tip) {
+            EXPECT_EQ(s->tipPopup(), nullptr);
+        } else {
+            ASSERT_NE(s->tipPopup(), nullptr);
+            EXPECT_EQ(s->tipPopup()->title(), "Tip");
+            EXPECT_EQ(s->tipPopup()->description(), c.tip);
+            frames(60);
+            ASSERT_FALSE(s->tipPopup()->buttons().empty());
+            s->tipPopup()->buttons().back()->dispatchEventWith(ui::Button::EVENT_CLICK);
+            auto* manage = shownAs<ui::ManageScreen>();
+            ASSERT_NE(manage, nullptr) << "Go leads to team management";
+            EXPECT_EQ(manage->level(), static_cast<int>(c.level));
         }
         run.reset();
         screen = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "model/TeamData.h"
 #include "model/UserSession.h"
 #include "model/WorldCupTeamData.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/vector/VTextField.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
@@ -95,6 +99,32 @@ class TeamScreens : public testsupport::ScreenRunApp {
         mobile::MobileClientCache::resetInstance();
         model::Cache::instance().init(&mobile::MobileClientCache::instance(), 3);
         return user().team()->playerIds();
+    }
+    // The upgrade buttons of a page, top row first.
+    static std::vector<ui::Button*> upgradeButtons(platform::DisplayObjectContainer& page) {
+        std::vector<ui::Button*> out;
+        std::function<void(platform::DisplayObjectContainer&)> walk =
+            [&](platform::DisplayObjectContainer& c) {
+                for (const auto& child : c.children()) {
+                    if (auto* b = dynamic_cast<ui::Button*>(child.get()))
+                        out.push_back(b);
+                    else if (auto* inner = dynamic_cast<platform::DisplayObjectContainer*>(child.get()))
+                        walk(*inner);
+                }
+            };
+        walk(page);
+        std::stable_sort(out.begin(), out.end(),
+                         [](auto* a, auto* b) { return a->getBounds(nullptr).y < b->getBounds(nullptr).y; });
+        return out;
+    }
+    // A finger down and up on the middle of an object, as the player taps it.
+    void tap(platform::DisplayObject& target) {
+        auto b = target.getBounds(nullptr);
+        auto& f = platform::DisplayFramework::instance();
+        f.injectTouch(5, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
+        f.injectTouch(5, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
     }
     std::unique_ptr<app::TeamScreensRun> run;
     std::vector<std::string> events;
@@ -206,21 +236,21 @@ TEST_F(TeamScreens, AnUpgradeAsksFirstAndTooFewCoinsSayWhy) {
     start("manage");
     auto* c = openSlot(0);
     ASSERT_NE(c, nullptr);
-    auto& skills =
-        view::AssetsManager::instance().skinnedObject<ui::PlayerSkillsPanel>(ui::PlayerSkillsPanel::NAME);
     auto* owned = c->orderedPlayers()[0];
     ASSERT_TRUE(TeamShop::owns(user(), *owned));
-    auto* sheet = c->pageOf(*owned)->addNew<platform::Sprite>();
-    skills.init(*owned, c->pager(), true, true, sheet);
+    auto buttons = upgradeButtons(*c->pageOf(*owned));
+    ASSERT_EQ(buttons.size(), 5u) << "one button a row of the landing page";
     const int level = TeamShop::levelOf(*owned, TeamShop::Skill::Shoot);
     const int32_t price = TeamShop::upgradePrice(*owned, TeamShop::Skill::Shoot);
     ASSERT_GT(price, 0);
+    auto& skills =
+        view::AssetsManager::instance().skinnedObject<ui::PlayerSkillsPanel>(ui::PlayerSkillsPanel::NAME);
 
     const auto before = user().toObject();
-    EXPECT_EQ(skills.askUpgrade(TeamShop::Skill::Shoot), TeamShop::Outcome::TooFewCoins);
+    tap(*buttons[0]);
     ASSERT_NE(skills.popup(), nullptr);
-    const size_t made = skills.popup()->buttons().size();
-    EXPECT_EQ(made, 1u) << "only Ok: nothing to confirm";
+    EXPECT_TRUE(skills.popup()->onRoot());
+    EXPECT_EQ(skills.popup()->description(), "Not enough coins.") << "only Ok: nothing to confirm";
     EXPECT_EQ(user().toObject(), before);
     skills.popup()->hide();
     frames(10);
@@ -228,10 +258,14 @@ TEST_F(TeamScreens, AnUpgradeAsksFirstAndTooFewCoinsSayWhy) {
     user().incrementGp(price);
     int updated = 0;
     skills.addEventListener(ui::PlayerSkillsPanel::SKILL_UPDATED_EVENT, [&](platform::Event&) { ++updated; });
-    EXPECT_EQ(skills.askUpgrade(TeamShop::Skill::Shoot), TeamShop::Outcome::Done);
-    EXPECT_EQ(skills.popup()->buttons().size() - made, 2u) << "Cancel and Ok";
+    tap(*buttons[0]);
+    frames(60);  // the popup drops in
+    const size_t shown = skills.popup()->buttons().size();
+    ASSERT_GE(shown, 2u);
+    EXPECT_EQ(skills.popup()->description(),
+              "Do you confirm the upgrade of Shoot for " + std::to_string(price) + " COINS?");
     EXPECT_EQ(user().gp(), price) << "nothing is paid before Ok";
-    skills.confirmUpgrade(TeamShop::Skill::Shoot);
+    tap(*skills.popup()->buttons()[shown - 1]);
     EXPECT_EQ(user().gp(), 0);
     EXPECT_EQ(TeamShop::levelOf(*owned, TeamShop::Skill::Shoot), level + 1);
     EXPECT_EQ(updated, 1);

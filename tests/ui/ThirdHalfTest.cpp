@@ -18,6 +18,7 @@
 #include "support/RecordedEvents.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeGameScreen.h"
+#include "ui/BaseUserInfoPanel.h"
 #include "ui/Button.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/popups/ThirdHalfPopup.h"
@@ -104,8 +105,20 @@ TEST_F(ThirdHalfTest, TooLittleCashBuysNothingAndEndGameShowsTheResultsLater) {
     EXPECT_EQ(match->thirdHalfMessage(), nullptr);
     EXPECT_EQ(match->session()->gameTimeout(), 120000);
 
-    match->priceDialog()->hide();
+    // The way out for a player short of cash: the dialog's close button, clear of the wallet box.
+    ASSERT_NE(match->priceDialog()->backButton(), nullptr);
+    const platform::Rectangle close = match->priceDialog()->backButton()->getBounds(nullptr);
+    int wallets = 0;
+    for (const auto& child : match->priceDialog()->children())
+        if (auto* box = dynamic_cast<ui::BaseUserInfoPanel*>(child.get())) {
+            ++wallets;
+            EXPECT_TRUE(box->getBounds(nullptr).intersection(close).isEmpty())
+                << "the box hides no part of it";
+        }
+    EXPECT_EQ(wallets, 1) << "the coins-and-cash box shows the cash before paying";
+    tap(*match->priceDialog()->backButton());
     frames(2);
+    EXPECT_FALSE(match->priceDialog()->onRoot()) << "the close button takes the tap";
     EXPECT_TRUE(match->thirdHalfPopup()->onRoot()) << "closing the dialog goes back to the offer";
     tap(*match->thirdHalfPopup()->endGameButton());
     EXPECT_FALSE(match->thirdHalfPopup()->onRoot());

@@ -68,10 +68,20 @@ void MobileCachable::loadStep() {
 }
 
 void MobileCachable::save() {
+    if (_holds > 0) {
+        _savePending = true;
+        return;
+    }
     if (_serializer)
         _serializer->saveCache(this);
     else
         raise(CHANGE_EVENT);
+}
+
+void MobileCachable::release() {
+    if (--_holds > 0 || !_savePending) return;
+    _savePending = false;
+    save();
 }
 
 void MobileCachable::clear() {

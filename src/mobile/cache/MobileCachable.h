@@ -32,6 +32,22 @@ class MobileCachable : public platform::EventDispatcher {
     virtual nlohmann::json toObject() const;
 
     void save();
+
+    // While a hold lasts, saves only wait; the last hold to end writes them at once, in one save.
+    // What one end of a match records and what it pays reach the disk together or not at all.
+    class SaveHold {
+      public:
+        explicit SaveHold(MobileCachable& record) : _record(&record) { ++_record->_holds; }
+        ~SaveHold() { _record->release(); }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+      private:
+        MobileCachable* _record;
+    };
+    [[nodiscard]] SaveHold holdSaves() { return SaveHold(*this); }
+    bool savesHeld() const { return _holds > 0; }
+
     // Without a serializer there is nothing stored: the record goes back to its defaults only.
     void clear();
 
@@ -45,8 +61,11 @@ class MobileCachable : public platform::EventDispatcher {
     void loadStep();
     void detachSerializer(CacheSerizalizer* s);
     void raise(const char* type);
+    void release();
 
     CacheSerizalizer* _serializer = nullptr;
+    int _holds = 0;
+    bool _savePending = false;
 };
 
 }  // namespace mobile

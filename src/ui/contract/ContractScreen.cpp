@@ -111,10 +111,11 @@ void ContractScreen::registerAssets() {
     assets.registerSkinnedObject(std::make_unique<PlayerContractPanel>(), PlayerContractPanel::NAME);
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
     registerPlayers(model::GameData::allPlayers());
+    // The hireable keepers wear the home kit here like every other player to hire.
     std::vector<model::BasePlayerData*> keepers;
     for (const auto& k : model::GameData::pro_keepers()) keepers.push_back(k.get());
     for (const auto& k : model::GameData::star_keepers()) keepers.push_back(k.get());
-    registerKeepers(keepers);
+    registerPlayers(keepers);
     TeamSkillPanel::registerAssets();
     HirePlayerScreen::registerAssets();
     GenericPopup::registerAssets();
@@ -278,8 +279,10 @@ void ContractScreen::buildPage(int index) {
         auto* badge = page->addNew<platform::Sprite>();
         assets.skinnedObject<PlayerContractPanel>(PlayerContractPanel::NAME).init(p, false, badge);
         badge->setScale(s);
-        badge->setPosition(W - badge->width() - BADGE_RIGHT * s,
-                           H - (BADGE_BOTTOM + PlayerContractPanel::CARD_BOTTOM) * s);
+        // The whole badge stands on the stage, its price included.
+        const platform::Rectangle drawn = badge->getBounds(page);
+        badge->setPosition(W - drawn.width - BADGE_RIGHT * s - (drawn.x - badge->x()),
+                           H - BADGE_BOTTOM * s - drawn.height - (drawn.y - badge->y()));
         badge->addEventListener(platform::TouchEvent::TOUCH, [this, badge](platform::Event& e) {
             auto* touches = platform::TouchEvent::from(e);
             const platform::Touch* t = touches ? touches->getTouch(badge) : nullptr;

@@ -63,11 +63,8 @@ PlayerSkillsPanel::~PlayerSkillsPanel() = default;
 void PlayerSkillsPanel::init(model::BasePlayerData& data, PageSwapper* swapper, bool hasPlayer,
                              bool limitSkill, platform::DisplayObjectContainer* container) {
     _data = &data;
-    _swapper = swapper;
-    _owned = hasPlayer;
-    _limited = limitSkill;
-    _container = container ? container : this;
-    auto& into = *_container;
+    const Sheet sheet{&data, swapper, hasPlayer, limitSkill, container ? container : this};
+    auto& into = *sheet.container;
     into.removeChildren(0, -1, true);
 
     if (_bg) {
@@ -85,7 +82,7 @@ void PlayerSkillsPanel::init(model::BasePlayerData& data, PageSwapper* swapper, 
     for (size_t i = 0; i < rows.size(); ++i) {
         const double y = ROW_TOP + ROW_STEP * static_cast<double>(i);
         addText(into, _shootTf, kw::_(TeamShop::labelOf(rows[i])), LABEL_LEFT, y, PART_SCALE);
-        drawRow(into, rows[i], static_cast<int>(i));
+        drawRow(sheet, rows[i], static_cast<int>(i));
     }
 
     if (!hasPlayer && data.locked() && _unlockRedTf) {
@@ -94,44 +91,55 @@ void PlayerSkillsPanel::init(model::BasePlayerData& data, PageSwapper* swapper, 
             sprite->setScale(PART_SCALE);
             sprite->setRotation(-STAMP_ROTATION);
             sprite->setPosition(_unlockRedTf->x(), _unlockRedTf->y());
-            into.addChild(std::move(sprite));
+            // The turned stamp keeps to the sheet: a long translation ran over the plate above it.
+            const platform::Rectangle sheetBox = into.getBounds(&into);
+            auto* placed = into.addChild(std::move(sprite));
+            for (int guard = 0; guard < 12; ++guard) {
+                const platform::Rectangle b = placed->getBounds(&into);
+                if (b.y >= sheetBox.y && b.right() <= sheetBox.right()) break;
+                placed->setScale(placed->scaleX() * 0.9);
+                const platform::Rectangle shrunk = placed->getBounds(&into);
+                if (shrunk.y < sheetBox.y) placed->setY(placed->y() + sheetBox.y - shrunk.y);
+            }
         }
     }
 }
 
-void PlayerSkillsPanel::drawRow(platform::DisplayObjectContainer& into, Skill skill, int row) {
+void PlayerSkillsPanel::drawRow(const Sheet& sheet, Skill skill, int row) {
     auto& assets = view::AssetsManager::instance();
+    auto& into = *sheet.container;
     const double y = ROW_TOP + ROW_STEP * row;
     auto bg = assets.createImage("skillsBg");
     bg->setScale(PART_SCALE);
     bg->setPosition(BARS_LEFT - 6, y - 4);
     into.addChild(std::move(bg));
 
-    const int amount = std::max(0, TeamShop::levelOf(*_data, skill));
-    const int length = _limited ? TeamShop::LIMITED_ROW : TeamShop::FULL_ROW;
+    const TeamShop::Step step = TeamShop::stepOf(*sheet.data, skill, sheet.limited);
+    const int amount = step.level;
+    const int length = TeamShop::rowLength(sheet.limited);
     double x = BARS_LEFT;
     for (int i = 0; i < length; ++i) {
         auto segment = assets.createImage(i < amount ? "skillOn" : "skillOff");
         segment->setScale(PART_SCALE);
         segment->setPosition(x, y);
-        if (i < amount && !_owned) segment->setAlpha(NOT_OWNED_ALPHA);
+        if (i < amount && !sheet.owned) segment->setAlpha(NOT_OWNED_ALPHA);
         x += segment->width() + SEGMENT_GAP;
         into.addChild(std::move(segment));
     }
-    if (!_owned || _data->locked()) return;
+    if (!sheet.owned || sheet.data->locked()) return;
 
     const bool full = amount >= length;
     addText(into, _shootTf, full ? kw::_("FULL") : "+1", x + 6, y, PART_SCALE);
     if (full) return;
-    const int32_t price = TeamShop::pricesOf(skill)[static_cast<size_t>(amount)];
+    const int32_t price = TeamShop::priceOf(step);
     auto button = Button::createButton(Button::BTN_COLOR_GREEN);
     button->setText(std::to_string(price));
     button->addIcon(assets.createImage("coin"), "right", true);
     button->setPosition(x + 60, y - 8);
-    button->addEventListener(Button::EVENT_CLICK, [this, skill](platform::Event& e) {
+    button->addEventListener(Button::EVENT_CLICK, [this, sheet, step](platform::Event& e) {
         const auto* touch = std::any_cast<platform::Touch>(&e.data());
-        if (touch && _swapper && _swapper->isSwapping(*touch)) return;
-        askUpgrade(skill);
+        if (touch && sheet.swapper && sheet.swapper->isSwapping(*touch)) return;
+        askUpgrade(sheet, step);
     });
     into.addChild(std::move(button));
 }
@@ -144,20 +152,20 @@ GenericPopup& PlayerSkillsPanel::popupToShow() {
     return *_popup;
 }
 
-TeamShop::Outcome PlayerSkillsPanel::askUpgrade(Skill skill) {
+TeamShop::Outcome PlayerSkillsPanel::askUpgrade(const Sheet& sheet, const TeamShop::Step& step) {
     auto* user = profile();
-    if (!user || !_data) return TeamShop::Outcome::NotOwned;
-    const auto outcome = TeamShop::checkUpgrade(*user, *_data, skill);
+    if (!user || !sheet.data) return TeamShop::Outcome::NotOwned;
+    const auto outcome = TeamShop::checkUpgrade(*user, *sheet.data, step);
     auto& popup = popupToShow();
     if (outcome == TeamShop::Outcome::Done) {
-        const int32_t price = TeamShop::upgradePrice(*_data, skill);
-        popup.prepare(
-            kw::_("Confirm upgrade"),
-            kw::K_("Do you confirm to upgrade %1 for %2 COINS.", kw::_(TeamShop::labelOf(skill)), price),
-            {kw::_("Cancel"), kw::_("Ok")},
-            {GenericPopup::call([this] { _popup->hide(); }),
-             GenericPopup::call([this, skill] { confirmUpgrade(skill); })},
-            static_cast<int>(CONFIRM_HEIGHT), true, {GenericPopup::RED_BTN, GenericPopup::GREEN_BTN});
+        popup.prepare(kw::_("Confirm upgrade"),
+                      kw::K_("Do you confirm to upgrade %1 for %2 COINS.",
+                             kw::_(TeamShop::labelOf(step.skill)), TeamShop::priceOf(step)),
+                      {kw::_("Cancel"), kw::_("Ok")},
+                      {GenericPopup::call([this] { _popup->hide(); }),
+                       GenericPopup::call([this, sheet, step] { confirmUpgrade(sheet, step); })},
+                      static_cast<int>(CONFIRM_HEIGHT), true,
+                      {GenericPopup::RED_BTN, GenericPopup::GREEN_BTN});
     } else {
         // A refused purchase changes nothing and says why.
         popup.prepare(kw::_("Confirm upgrade"), kw::_(TeamShop::reasonOf(outcome)), {kw::_("Ok")},
@@ -168,11 +176,10 @@ TeamShop::Outcome PlayerSkillsPanel::askUpgrade(Skill skill) {
     return outcome;
 }
 
-void PlayerSkillsPanel::confirmUpgrade(Skill skill) {
+void PlayerSkillsPanel::confirmUpgrade(const Sheet& sheet, const TeamShop::Step& step) {
     auto* user = profile();
-    if (!user || !_data) return;
-    if (TeamShop::upgrade(*user, *_data, skill) == TeamShop::Outcome::Done) {
-        init(*_data, _swapper, _owned, _limited, _container);
+    if (user && sheet.data && TeamShop::upgrade(*user, *sheet.data, step) == TeamShop::Outcome::Done) {
+        init(*sheet.data, sheet.swapper, sheet.owned, sheet.limited, sheet.container);
         dispatchEventWith(SKILL_UPDATED_EVENT);
     }
     if (_popup) _popup->hide();
@@ -196,7 +203,6 @@ void PlayerSkillsPanel::dispose() {
     _bg = nullptr;
     _playerNameTf = _shootTf = _speedTf = _controlTf = _strengthTf = _defenseTf = _unlockRedTf = nullptr;
     _data = nullptr;
-    _container = nullptr;
     if (_popupLife.lock() && _popup && !_popup->isDisposed()) _popup->dispose();
     _popup = nullptr;
     kw::SkinnedSprite::dispose();

@@ -51,11 +51,20 @@ class PlayerSkillsPanel : public kw::SkinnedSprite {
     static void fillSkill(const platform::Point& ref, int amount,
                           platform::DisplayObjectContainer* container);
 
-    // The upgrade of a row as its button asks it: the confirmation when the coins are enough, else a
-    // popup that says why. Answers what the wallet check found.
-    controller::TeamShop::Outcome askUpgrade(controller::TeamShop::Skill skill);
-    // What "Ok" of the confirmation does.
-    void confirmUpgrade(controller::TeamShop::Skill skill);
+    // One drawing of a sheet: what its buttons act on, whatever the panel draws afterwards.
+    struct Sheet {
+        model::BasePlayerData* data = nullptr;
+        PageSwapper* swapper = nullptr;
+        bool owned = false, limited = false;
+        platform::DisplayObjectContainer* container = nullptr;
+    };
+
+    // The upgrade a row's button asks for, on the record and at the price its sheet drew: the
+    // confirmation when the coins are enough, else a popup that says why. Answers what the check
+    // found.
+    controller::TeamShop::Outcome askUpgrade(const Sheet& sheet, const controller::TeamShop::Step& step);
+    // What "Ok" of the confirmation does: the step bought, the sheet drawn again.
+    void confirmUpgrade(const Sheet& sheet, const controller::TeamShop::Step& step);
     GenericPopup* popup() const { return _popup; }
 
     view::CachedSprite* _bg = nullptr;
@@ -70,13 +79,10 @@ class PlayerSkillsPanel : public kw::SkinnedSprite {
     void dispose() override;
 
   private:
-    void drawRow(platform::DisplayObjectContainer& into, controller::TeamShop::Skill skill, int row);
+    void drawRow(const Sheet& sheet, controller::TeamShop::Skill skill, int row);
     GenericPopup& popupToShow();
 
     model::BasePlayerData* _data = nullptr;
-    PageSwapper* _swapper = nullptr;
-    bool _owned = false, _limited = false;
-    platform::DisplayObjectContainer* _container = nullptr;
     GenericPopup* _popup = nullptr;
     std::weak_ptr<Screen*> _popupLife;
 };

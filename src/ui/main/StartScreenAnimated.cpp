@@ -17,6 +17,7 @@
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
 #include "platform/vector/SymbolLibrary.h"
@@ -120,7 +121,14 @@ void StartScreenAnimated::init() {
     listen(_arcadeButton, [this] { onPlay(); });
     listen(_manageButton, [this] { onManage(); });
     listen(_multiButton, [this] { onMulti(); });
-    listen(_worldCupButton, [this] { onWorldCup(); });
+    listen(_worldCupButton, [this] {
+        if (_trophyHeld) {
+            _trophyHeld = false;
+            return;
+        }
+        onWorldCup();
+    });
+    listenTrophyHold();
     listen(_rateButton, [this] { onRate(); });
     listen(_shareButton, [] {
         if (TopBar* bar = TopMenuBar::topBar()) bar->launchShare();
@@ -351,6 +359,40 @@ void StartScreenAnimated::onWorldCup() {
     go(chosen ? MenuNavigation::Target::CupTournament : MenuNavigation::Target::CupTeamChoice);
 }
 
+void StartScreenAnimated::listenTrophyHold() {
+    Button* button = _worldCupButton ? _worldCupButton->button() : nullptr;
+    if (!button) return;
+    button->addEventListener(platform::TouchEvent::TOUCH, [this, button](platform::Event& e) {
+        auto* touches = platform::TouchEvent::from(e);
+        const platform::Touch* t = touches ? touches->getTouch(button) : nullptr;
+        if (!t) return;
+        if (t->phase == platform::TouchPhase::Began) {
+            stopTrophyTimer();
+            _trophyHeld = false;
+            _trophyTimer = platform::NativeStage::instance().timers().setTimeout(TROPHY_HOLD_MS, [this] {
+                _trophyTimer = 0;
+                trophyHeld();
+            });
+        } else if (t->phase == platform::TouchPhase::Ended) {
+            stopTrophyTimer();
+        }
+    });
+}
+
+void StartScreenAnimated::stopTrophyTimer() {
+    if (_trophyTimer && platform::NativeStage::exists())
+        platform::NativeStage::instance().timers().clear(_trophyTimer);
+    _trophyTimer = 0;
+}
+
+void StartScreenAnimated::trophyHeld() {
+    model::UserSession* user = profile();
+    if (_left || isDisposed() || !user) return;
+    _trophyHeld = true;
+    user->setUseFakePlayerName(!user->useFakePlayerName());
+    showMessage(kw::_(NAMES_TITLE), kw::_(user->useFakePlayerName() ? NAMES_FAKE : NAMES_REAL));
+}
+
 void StartScreenAnimated::onRate() {
     if (!kw::System::isMobile()) {
         showMessage(kw::_("Locked"), kw::_("Service is unavailable."));
@@ -382,6 +424,7 @@ void StartScreenAnimated::onSettings() {
 
 void StartScreenAnimated::dispose() {
     if (isDisposed()) return;
+    stopTrophyTimer();
     Fx::killFx(_tweenDic);
     _tweenDic.clear();
     if (_container) platform::Tweener::killTweensOf(_container);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "kw/i18n/I18n.h"
 
 #include "ui/Fx.h"
 #include "ui/Screen.h"
@@ -30,6 +31,11 @@ class StartScreenAnimated : public Screen {
     static constexpr const char* LOGO = "logo";
     static constexpr const char* TROPHY = "_wcTrophy";
     static constexpr const char* BUTTON_CLIP = "anim_button";
+    // Holding the trophy switches the world cup's made-up player names on or off.
+    static constexpr int64_t TROPHY_HOLD_MS = 1500;
+    static constexpr const char* NAMES_TITLE = kw::N_("Player names");
+    static constexpr const char* NAMES_FAKE = kw::N_("The world cup shows made-up player names.");
+    static constexpr const char* NAMES_REAL = kw::N_("The world cup shows the players' real names.");
 
     explicit StartScreenAnimated(bool fromStartup = false);
     ~StartScreenAnimated() override;
@@ -78,6 +84,9 @@ class StartScreenAnimated : public Screen {
     void onRate();
     void onSettings();
     void showProgression();
+    void listenTrophyHold();
+    void trophyHeld();
+    void stopTrophyTimer();
 
     bool _fromStartup;
     std::string _event;
@@ -94,6 +103,8 @@ class StartScreenAnimated : public Screen {
     std::weak_ptr<Screen*> _popup;
     FxTable _tweenDic;
     bool _left = false;
+    uint64_t _trophyTimer = 0;
+    bool _trophyHeld = false;  // the press that ends now was a hold, not a tap
 };
 
 }  // namespace ui

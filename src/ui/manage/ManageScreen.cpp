@@ -56,6 +56,8 @@ constexpr double STARS_X = 145, STARS_BELOW = 55, PANEL_MARGIN = 20;
 constexpr double FIELD_LEFT = 340, FIELD_ABOVE = 80, KEEPER_LEFT = 180, KEEPER_ABOVE = 70 + 55;
 // Figure labels, in the figure's units.
 constexpr double NAME_ABOVE = 10, ROLE_GAP = 2, STAR_RIGHT = 10;
+// Labels keep within this many figure widths: wider, they ran over the neighbours and their stars.
+constexpr double LABEL_ROOM = 1.0;
 }  // namespace
 
 void ManageScreen::setDestinations(Destinations d) {
@@ -110,8 +112,10 @@ void ManageScreen::loadAssets() {
     if (auto* user = profile()) {
         const auto& team = *user->team();
         for (const auto& p : team.players())
-            PlayerAsset::registerBody(*p, p->role() & 8 ? team.homeKeeperColor() : team.homeShirtColor(),
-                                      team.homeShortColor());
+            if (p->role() & 8)
+                PlayerAsset::registerBody(*p, team.homeKeeperColor(), team.homeKeeperColor());
+            else
+                PlayerAsset::registerBody(*p, team.homeShirtColor(), team.homeShortColor());
     }
     const model::World* world = model::WorldData::getWorldByLevel(std::min(_level, 40));
     assets.registerDisplayObject(
@@ -264,12 +268,16 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
     auto& assets = view::AssetsManager::instance();
     auto* selector = assets.getSkinnedObjectAs<PlayerSelectorPanel>(PlayerSelectorPanel::NAME);
     if (!selector) return;
-    const double w = figure.width() / std::max(1e-9, figure.scaleX());
-    double top = -NAME_ABOVE;
+    // Centred on the figure's own drawing, whose origin is not its left edge.
+    const platform::Rectangle own = figure.getBounds(&figure);
+    const double w = own.width, middle = own.x + own.width / 2;
+    const double room = LABEL_ROOM * w;
+    double top = own.y - NAME_ABOVE;
     if (selector->_playerSelectorTf) {
         auto tf = selector->_playerSelectorTf->clone();
         if (auto name = tf->flattenCopy(p.name(), true)) {
-            name->setPosition(kw::BuiltInGraphics::centred(w, name->width()), top - name->height());
+            if (name->width() > room) name->setScale(name->scaleX() * room / name->width());
+            name->setPosition(kw::BuiltInGraphics::centred(w, name->width(), own.x), top - name->height());
             top = name->y() - ROLE_GAP;
             figure.addChild(std::move(name));
         }
@@ -280,13 +288,21 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
         tf->setWidth(tf->width() * 2);
         const unsigned shown = role ? role : p.role();
         if (auto label = tf->flattenCopy(gameplay::Position::roleToLabel(shown), true)) {
-            const double labelW = label->width(), labelY = top - label->height();
-            label->setPosition((w - labelW) / 2, labelY);
-            figure.addChild(std::move(label));
-            auto* star = figure.addNew<platform::Sprite>();
+            auto star = std::make_unique<platform::Sprite>();
             TeamSkillPanel::displayStar(p.skill(), *star, 0, 0);
             star->setScale(STAR_SCALE);
-            star->setPosition((w + labelW) / 2 + STAR_RIGHT, labelY);
+            // The role and its star shrink together to the room; the star keeps the label's height.
+            const double whole = label->width() + STAR_RIGHT + star->width();
+            const double k = whole > room ? room / whole : 1;
+            label->setScale(label->scaleX() * k);
+            star->setScale(STAR_SCALE * k);
+            const double groupW = label->width() + STAR_RIGHT * k + star->width();
+            const double labelY = top - label->height();
+            label->setPosition(middle - groupW / 2, labelY);
+            star->setPosition(label->x() + label->width() + STAR_RIGHT * k,
+                              labelY + (label->height() - star->height()) / 2);
+            figure.addChild(std::move(label));
+            figure.addChild(std::move(star));
         }
     }
 }

@@ -53,6 +53,8 @@ class GenericPopup : public BasePopup {
     void editTitle(const std::string& message);
     void editDescription(const std::string& message);
     int preparedHeight() const { return _height; }
+    const std::string& title() const { return _title; }
+    const std::string& description() const { return _description; }
 
   protected:
     void init() override;

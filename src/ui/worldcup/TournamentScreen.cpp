@@ -193,8 +193,7 @@ void TournamentScreen::fillBracket() {
     if (model::WorldCupBracket::userPlays(rounds, mine)) {
         showButtons(true);
     } else {
-        model::WorldCupBracket::grantTrophy(*user);
-        user->save();
+        // The won final brought its trophy with it: a bracket shown again pays nothing.
         showButtons(false);
     }
     _listEnded = true;

@@ -4,6 +4,7 @@
 
 #include "ai/MatchAI.h"
 #include "controller/ActionLogger.h"
+#include "controller/WorldCupGpRewardBuilder.h"
 #include "gameplay/Team.h"
 #include "gameplay/WiredTeam.h"
 #include "model/Cache.h"
@@ -72,6 +73,15 @@ void WorldCupGameScreen::loadExtraAssets() {
     EndScreen::registerAssets();
     for (const model::UserTeamData* team : {myTeam(), otherTeam()})
         if (team) StartScreen::registerTeamArt(*team);
+}
+
+std::unique_ptr<model::GameSession> WorldCupGameScreen::createGameSession(int level, bool goldenGoal,
+                                                                          bool rewardGp, int gameTimeout,
+                                                                          bool hasHalfTime, bool finishOnGoal,
+                                                                          bool) {
+    return std::make_unique<model::GameSession>(
+        level, goldenGoal, rewardGp, gameTimeout, hasHalfTime, finishOnGoal,
+        std::make_unique<controller::WorldCupGpRewardBuilder>(), true, false);
 }
 
 Screen* WorldCupGameScreen::createStartScreen() {

@@ -51,6 +51,10 @@ class WorldCupGameScreen : public GameScreen {
     void quit() override;
     void myTeamHandler() override;
     void loadExtraAssets() override;
+    // The cup's own coins: they double with each round, and a draw or a defeat pays nothing.
+    std::unique_ptr<model::GameSession> createGameSession(int level, bool goldenGoal, bool rewardGp,
+                                                          int gameTimeout, bool hasHalfTime,
+                                                          bool finishOnGoal, bool useSpecial) override;
 
   private:
     const model::WorldCupUserTeamData* _first;

@@ -423,6 +423,36 @@ TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
 
 // Every way of losing a tie ends the user's cup: the opponent goes on and the rest of the cup is
 // simulated to its winner.
+// Each round of a cup won 5-2 pays the cup's coins, goals and win doubling by round: 5 x 150 + 1000
+// in the quarter final, twice that in the semi final, four times in the final; the won final's
+// trophy is on disk with the bracket that earned it.
+TEST_F(WorldCupFlow, EachRoundWonFiveTwoPaysTheCupsCoinsAndTheFinalItsTrophy) {
+    drawCup(0);
+    start();
+    const int32_t paid[] = {1750, 3500, 7000};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ui::WorldCupGameScreen* match = kickOff();
+        ASSERT_NE(match, nullptr);
+        ASSERT_EQ(match->rowIndex(), round);
+        ASSERT_EQ(match->playerSide(), 0u);
+        const int32_t before = profile().gp();
+        for (int goal = 0; goal < 5; ++goal) match->session()->addGoal(0, 0);
+        for (int goal = 0; goal < 2; ++goal) match->session()->addGoal(1, 0);
+        toTheLastSecond(match);
+        finish(match);
+        ASSERT_NE(tournament(), nullptr);
+        EXPECT_EQ(profile().gp(), before + paid[round]);
+    }
+    ASSERT_EQ(bracket()[3].size(), 1u);
+    EXPECT_EQ(profile().myWorldCupTeam()->trophies(), 1);
+    run.reset();
+    model::Cache::resetForTests();
+    mobile::MobileClientCache::resetInstance();
+    EXPECT_EQ(profile().myWorldCupTeam()->trophies(), 1) << "saved with the won final";
+    EXPECT_EQ(profile().gp(), 1750 + 3500 + 7000);
+}
+
 TEST_F(WorldCupFlow, ALostAbandonedOrGoldenGoalQuitTieEndsTheCup) {
     struct Case {
         const char* what;
