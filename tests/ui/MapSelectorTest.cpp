@@ -392,19 +392,19 @@ TEST_F(MapSelectorTest, WhereATapLeadsByProfileState) {
     };
     const std::vector<Case> cases = {
         {"level 10: world 1 opens at the profile's level", [](UserSession& u) { u.setLevel(10); }, 0, 10, 0,
-         1, "You need 5 more ruby to unlock this special world."},
+         1, "You need 5 more rubies to unlock this special world."},
         {"level 11: world 1 is finished and opens at its first level", [](UserSession& u) { u.setLevel(11); },
-         0, 1, 1, 1, "You need 5 more ruby to unlock this special world."},
+         0, 1, 1, 1, "You need 5 more rubies to unlock this special world."},
         {"level 11: world 2 opens at 11", [](UserSession& u) { u.setLevel(11); }, 1, 11, 1, 1,
-         "You need 5 more ruby to unlock this special world."},
+         "You need 5 more rubies to unlock this special world."},
         {"level 33: the last reached world is the fourth", [](UserSession& u) { u.setLevel(33); }, 3, 33, 3,
-         1, "You need 5 more ruby to unlock this special world."},
+         1, "You need 5 more rubies to unlock this special world."},
         {"3 rubies: two to go",
          [](UserSession& u) {
              u.setLevel(15);
              setRubies(u, 0, 3);
          },
-         0, 1, 1, 1, "You need 2 more ruby to unlock this special world."},
+         0, 1, 1, 1, "You need 2 more rubies to unlock this special world."},
         {"three special steps won: the special map opens at 3",
          [](UserSession& u) {
              setRubies(u, 0, 5);
@@ -496,7 +496,7 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     frames(2);
     tap(s->cardView(Kind::SPECIAL, 0));
     ASSERT_TRUE(s->lockedPopup()->onRoot());
-    EXPECT_EQ(s->lockedText(), "You need 2 more ruby to unlock this special world.");
+    EXPECT_EQ(s->lockedText(), "You need 2 more rubies to unlock this special world.");
     keep("selector_locked_special");
     s->lockedPopup()->buttons().back()->dispatchEventWith(ui::Button::EVENT_CLICK);
     frames(30);

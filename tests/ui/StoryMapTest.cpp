@@ -583,6 +583,13 @@ TEST_F(StoryMapTest, SideButtonsByLevelAndWhereTheyLead) {
     EXPECT_TRUE(menu->lockedPopup()->onRoot());
     menu->lockedPopup()->hide();
     frames(10);
+    // More than one in the plural form of the catalogue ("5 MORE RUBY" before).
+    progression["ruby"] = 3;
+    menu->specialWorldTapped();
+    frames(2);
+    EXPECT_EQ(menu->lockedText(), "You need 2 more rubies to unlock this special world.");
+    menu->lockedPopup()->hide();
+    frames(10);
     progression["ruby"] = 5;
     menu->specialWorldTapped();
     EXPECT_EQ(opened, std::vector<int>{1});
