@@ -22,6 +22,8 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VContainer.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
@@ -622,5 +624,24 @@ TEST_F(MapSelectorTest, ASelectorLeftBehindByAMatchGoesWithItsMaps) {
     }
     if (auto alive = mapLife.lock()) {
         EXPECT_TRUE((*alive)->isDisposed());
+    }
+}
+
+// Bitmap captions set glyph after glyph by their ink, glow included: the captions of the selector,
+// of the map's badge and of the locked buttons keep their glow within 2 px, or their letters stand
+// apart ("R U S S I A").
+TEST(MapSelectorArt, CaptionsKeepTheirGlowTight) {
+    for (const char* skin : {"worldSkin", "MapSelectorSkin", "WorldDiamondsSkin", "DisabledTextFields"}) {
+        SCOPED_TRACE(skin);
+        auto node = platform::SymbolLibrary::create(skin);
+        auto* box = dynamic_cast<platform::VContainer*>(node.get());
+        ASSERT_NE(box, nullptr);
+        int texts = 0;
+        for (platform::VNode* child : box->children()) {
+            if (child->name().rfind("_", 0) != 0 || child->name().find("Tf") == std::string::npos) continue;
+            ++texts;
+            for (const platform::Filter& f : child->filters()) EXPECT_LE(f.blurX, 2) << child->name();
+        }
+        EXPECT_GT(texts, 0);
     }
 }
