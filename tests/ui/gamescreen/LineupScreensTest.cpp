@@ -625,7 +625,8 @@ TEST_F(StoryResults, TheObjectiveRowsKeepToOneLineInEveryLanguage) {
             auto page = StartScreen::objectivesPage(level, {});
             const double h = page->height();
             if (oneLine == 0) oneLine = h;
-            EXPECT_LE(h, oneLine + 2) << "a taller page has a row on two lines";
+            // Accented capitals reach above their line; a second line adds a whole row.
+            EXPECT_LE(h, oneLine * 1.15) << "a taller page has a row on two lines";
         }
     }
     model::ContentLinks::setTranslator(nullptr);
