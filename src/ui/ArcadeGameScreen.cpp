@@ -145,6 +145,8 @@ void ArcadeGameScreen::init() {
         staminaBarView->moveItem();
         double turned = staminaBarView->width();
         staminaBarView->setPosition(W - 0.75 * turned, H - 0.5 * turned);
+        // Like the score panel, the gauge waits for the pre-match screen to go.
+        staminaBarView->setVisible(false);
         addChild(std::move(_ownedStamina));
     }
     addHelper();
@@ -180,6 +182,7 @@ void ArcadeGameScreen::onFieldBooster(platform::Event& event) {
 
 void ArcadeGameScreen::startScreenHidden() {
     GameScreen::startScreenHidden();
+    if (staminaBarView && staminaBarView->parent() == this) staminaBarView->setVisible(true);
     if (!_chosenBooster || !_boosterController) return;
     model::BoosterInfo info = *_chosenBooster;
     if (info.type == gameplay::BoosterController::TYPE_BOOSTER_FREEZE) info.context = _upT.get();

@@ -26,6 +26,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/vector/ColorTransform.h"
 #include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VContainer.h"
 #include "platform/vector/VNode.h"
 #include "ui/Button.h"
 #include "ui/ObjectiveScreen.h"
@@ -45,6 +46,7 @@
 #include "ui/popups/UnlockedPlayerPopup.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
 #include "view/TextureCache.h"
@@ -53,6 +55,7 @@ namespace ui {
 
 namespace {
 constexpr double ICON_SCALE = 0.75;
+constexpr double DOT_ROW_GAP = 2;  // units between a dot and its objectives row
 constexpr double HUD_SCALE = 1.6;
 constexpr double LOCK_HIT = 30;
 constexpr double LOCK_PULSE_S = 0.8;
@@ -182,6 +185,16 @@ void ArcadeScreen::initLevel(int level) {
         _level = std::clamp(_level, 1, model::GameData::MAX_LEVEL);
         _currentWorld = model::WorldData::getWorldByLevel(_level);
     }
+}
+
+// A page is as wide as its backdrop, its first part: the bounds of the whole art also count the
+// reach of the road's strokes past the page's edges.
+double ArcadeScreen::pageArtWidth(const std::string& art, double fallback) {
+    auto node = platform::SymbolLibrary::has(art) ? platform::SymbolLibrary::create(art) : nullptr;
+    auto* box = dynamic_cast<platform::VContainer*>(node.get());
+    if (!box || box->numChildren() == 0) return fallback;
+    const auto b = box->getChildAt(0)->getBounds(node.get());
+    return b.width > 0 ? b.x + b.width : fallback;
 }
 
 double ArcadeScreen::bgScale() const {
@@ -355,7 +368,9 @@ std::unique_ptr<Button> ArcadeScreen::makeDot(int index, int type, std::vector<s
             row->addChild(std::move(icon));
         }
         row->setTouchable(false);
-        row->setPosition(-x / 2, dotH / 2 - iconH / 2 + iconH);
+        // Under the dot, clear of its number.
+        const auto rb = row->getBounds(row.get());
+        row->setPosition(-(rb.x + rb.width / 2), dotH / 2 + DOT_ROW_GAP - rb.y);
         button->addChild(std::move(row));
     }
     if (type == TYPE_SELECTED && userLevel() == 2) {
@@ -416,7 +431,10 @@ void ArcadeScreen::init() {
             auto holder = std::make_unique<platform::Sprite>();
             auto bg = assets.createImage(mapId(page, static_cast<size_t>(v)));
             bg->setScale(PAGE_ART_SCALE * bs);
-            const double width = bg->width();
+            // The next page starts where this one's art ends: the drawn image carries a margin.
+            const double width = pageArtWidth(map->classInstances[static_cast<size_t>(v)],
+                                              bg->width() / (PAGE_ART_SCALE * bs)) *
+                                 PAGE_ART_SCALE * bs;
             pageH = bg->height();
             holder->addChild(std::move(bg));
             // The world's last steps unlock: the page's earlier look fades off it.
@@ -530,7 +548,8 @@ void ArcadeScreen::addPreviousWorld() {
         if (!map || map->classInstances.empty()) continue;
         auto bg = assets.createImage(mapId(page, map->classInstances.size() - 1));
         bg->setScale(PAGE_ART_SCALE * bs);
-        const double width = bg->width();
+        const double width = pageArtWidth(map->classInstances.back(), bg->width() / (PAGE_ART_SCALE * bs)) *
+                             PAGE_ART_SCALE * bs;
         strip->addDisplayObject(std::move(bg), 0, width);
     }
     strip->setTouchable(false);
@@ -696,9 +715,21 @@ void ArcadeScreen::setupLock() {
         if (_remainingD > 0) {
             auto* panel = assets.getSkinnedObjectAs<WorldDiamondPanel>(WorldDiamondPanel::NAME);
             auto badge = std::make_unique<platform::Sprite>();
-            if (panel && panel->_worldDiamondsTf)
-                if (auto text = panel->_worldDiamondsTf->clone()->flattenCopy(std::to_string(_remainingD)))
+            // The skin's diamond, then the count on it.
+            if (panel)
+                for (const auto& child : panel->children())
+                    if (auto* part = dynamic_cast<view::CachedSprite*>(child.get())) {
+                        auto copy = part->clone();
+                        copy->setPosition(part->x(), part->y());
+                        badge->addChild(std::move(copy));
+                    }
+            if (panel && panel->_worldDiamondsTf) {
+                auto field = panel->_worldDiamondsTf->clone();
+                if (auto text = field->flattenCopy(std::to_string(_remainingD))) {
+                    text->setPosition(panel->_worldDiamondsTf->x(), panel->_worldDiamondsTf->y());
                     badge->addChild(std::move(text));
+                }
+            }
             auto button = imageButton(std::move(badge), LOCK_HIT);
             button->setScale(bs);
             button->setPosition(world.lockPosition.x * bs, world.lockPosition.y * bs);

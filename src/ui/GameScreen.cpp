@@ -1321,6 +1321,13 @@ void GameScreen::showTouchToContinue() {
     _touchToContinueDisplayed = true;
     setChildIndex(_pressBg, numChildren() - 1);
     _pressBg->setVisible(true);
+    // The scorer's card stands on the banner, so that his name still reads.
+    for (platform::DisplayObject* part : {_scorerCard, _scorerName}) {
+        if (!part) continue;
+        const auto b = part->getBounds(this);
+        const double over = b.y + b.height - _pressBg->y();
+        if (over > 0) part->setY(part->y() - over);
+    }
     if (_touchTf) {
         _touchTf->setAlpha(BLINK_ALPHA);
         platform::Tweener::to(_touchTf, BLINK_SECONDS, {{"alpha", 1}}, {.repeat = -1, .yoyo = true});

@@ -142,6 +142,8 @@ class GameScreen : public Screen {
     BigScorePanel* bigScorePanel() const { return _bigScorePanel; }
     GoldWonPanel* goldWonPanel() const { return _goldWonPanel; }
     platform::DisplayObject* scorerCard() const { return _scorerCard; }
+    platform::DisplayObject* scorerName() const { return _scorerName; }
+    platform::DisplayObject* touchToContinueBanner() const { return _pressBg; }
     // Coins the user won during this match, as the results show them.
     unsigned gpWon() const { return totalGpWon; }
     Screen* endScreen() const;

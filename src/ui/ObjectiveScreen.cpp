@@ -31,11 +31,14 @@
 namespace ui {
 
 namespace {
-constexpr double TITLE_Y = 30;  // reference units
-constexpr double OPPONENT_Y = 120;
-constexpr double PAGE_TITLE_Y = 195;
-constexpr double PAGES_Y = 285;
+constexpr double TITLE_Y = 30;         // reference units
+constexpr double OPPONENT_GAP = 20;    // from the title to the opponent
+constexpr double PAGE_TITLE_GAP = 15;  // from the opponent to the page's title
+constexpr double PAGES_GAP = 20;       // from the page's title to the rows
 constexpr double ROW_HEIGHT = 70;
+constexpr double ROW_ROOM = 760;  // units a row may take between the page arrows
+constexpr double BAR_LESS_W = 5, BAR_LESS_H = 2;
+constexpr double BADGE_GAP = 5;
 constexpr double ICON_SCALE = 0.7;
 constexpr double TEXT_SCALE = 2;
 constexpr double TEXT_GAP = 10;
@@ -92,6 +95,9 @@ void ObjectiveScreen::registerAssets() {
 
 void ObjectiveScreen::registerBriefingArt(std::initializer_list<const char*> symbols) {
     auto& assets = view::AssetsManager::instance();
+    // The briefings' "teamBg" is the team-name frame the colour bar shows through.
+    if (!assets.isRegistered(TEAM_FRAME) && platform::SymbolLibrary::has(TEAM_FRAME_ART))
+        assets.registerDisplayObject(platform::SymbolLibrary::create(TEAM_FRAME_ART), TEAM_FRAME);
     for (const char* name : symbols)
         if (!assets.isRegistered(name) && platform::SymbolLibrary::has(name))
             assets.registerDisplayObject(platform::SymbolLibrary::create(name), name);
@@ -108,26 +114,44 @@ void ObjectiveScreen::placeBounds(platform::DisplayObject* o, const platform::Di
     o->setY(o->y() + y - (centred ? b.y + b.height / 2 : b.y));
 }
 
-double ObjectiveScreen::objectiveRow(platform::Sprite& page, const std::string& description,
-                                     view::CachedSprite* icon, view::CachedTextField* style, double y) {
-    double rowWidth = 0;
-    if (icon) {
-        auto copy = icon->clone();
-        copy->setScale(ICON_SCALE);
-        copy->setSmoothing(platform::TextureSmoothing::None);
-        copy->setPosition(0, y);
-        rowWidth = copy->width();
-        page.addChild(std::move(copy));
+ObjectiveStarPanel::Row ObjectiveScreen::objectiveRow(platform::Sprite& page,
+                                                      const model::IObjective& objective, int gem, double y) {
+    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
+    if (!stars) return {};
+    // The row's middle where the rows of a 70-unit pitch have it.
+    const ObjectiveStarPanel::RowLook look{
+        .iconScale = ICON_SCALE, .textScale = TEXT_SCALE, .textGap = TEXT_GAP, .maxWidth = ROW_ROOM};
+    return stars->addRow(page, objective.description(), static_cast<ObjectiveStarPanel::Gem>(gem),
+                         objective.isSuccess(), y, look);
+}
+
+std::unique_ptr<platform::Sprite> ObjectiveScreen::opponentPlate(const std::string& colourBar,
+                                                                 const std::string& badgeName,
+                                                                 const std::string& name, double badgeLower) {
+    auto group = std::make_unique<platform::Sprite>();
+    auto frame = image(TEAM_FRAME);
+    const double fw = frame->width(), fh = frame->height();
+    // The colour bar lies beneath the frame, showing as its rim.
+    auto bar = image(colourBar);
+    bar->setWidth(fw - BAR_LESS_W);
+    bar->setHeight(fh - BAR_LESS_H);
+    auto* placedBar = group->addChild(std::move(bar));
+    auto* placedFrame = group->addChild(std::move(frame));
+    const auto fb = placedFrame->getBounds(group.get());
+    placeBounds(placedBar, group.get(), fb.x + fb.width / 2, fb.y + fb.height / 2, true);
+    auto* placedBadge = group->addChild(image(badgeName));
+    const auto bb = placedBadge->getBounds(group.get());
+    placeBounds(placedBadge, group.get(), fb.x + fb.width + BADGE_GAP,
+                fb.y + (fb.height - bb.height) / 2 + badgeLower, false);
+    auto* panel = skin<ObjectivePanel>(ObjectivePanel::NAME);
+    if (panel && panel->_objectiveTitleTf) {
+        auto field = panel->_objectiveTitleTf->clone();
+        if (field->lineHeight() > 0) field->setHeight(field->lineHeight());
+        if (auto text = field->flattenCopy(kw::K_("%1", name)))
+            placeBounds(group->addChild(std::move(text)), group.get(), fb.x + fb.width / 2,
+                        fb.y + fb.height / 2, true);
     }
-    if (style)
-        if (auto text = style->clone()->flattenCopy(description)) {
-            text->setScale(TEXT_SCALE);
-            auto* placed = page.addChild(std::move(text));
-            auto b = placed->getBounds(&page);
-            placeBounds(placed, &page, rowWidth + TEXT_GAP, y + (ROW_HEIGHT * 0.7 - b.height) / 2, false);
-            rowWidth += TEXT_GAP + b.width;
-        }
-    return rowWidth;
+    return group;
 }
 
 std::unique_ptr<platform::Sprite> ObjectiveScreen::playPlate(const std::function<void()>& onPlay,
@@ -157,17 +181,16 @@ int ObjectiveScreen::shownPage() const {
 std::unique_ptr<platform::Sprite> ObjectiveScreen::objectivesPage(const model::Mission* mission,
                                                                   double& widest) {
     auto page = std::make_unique<platform::Sprite>();
-    auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
-    if (!mission || !stars) return page;
+    if (!mission) return page;
     const bool ruby = !mission->achievments().empty() &&
                       dynamic_cast<const model::PerfectObjective*>(mission->achievments().front().get());
     double y = 0;
     for (const auto& objective : mission->achievments()) {
-        view::CachedSprite* part = objective->isSuccess() ? (ruby ? stars->_rubyOn : stars->_diamondOn)
-                                                          : (ruby ? stars->_rubyOff : stars->_diamondOff);
-        view::CachedTextField* style = ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf;
-        widest = std::max(widest, objectiveRow(*page, objective->description(), part, style, y));
-        y += ROW_HEIGHT;
+        auto row = objectiveRow(
+            *page, *objective,
+            static_cast<int>(ruby ? ObjectiveStarPanel::Gem::Ruby : ObjectiveStarPanel::Gem::Diamond), y);
+        widest = std::max(widest, row.width);
+        y += std::max(ROW_HEIGHT, row.height + TEXT_GAP);
     }
     return page;
 }
@@ -185,65 +208,64 @@ void ObjectiveScreen::init() {
     auto* panel = skin<ObjectivePanel>(ObjectivePanel::NAME);
     auto* stars = skin<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
 
+    double below = TITLE_Y;
     if (panel && panel->_mainObjectiveDescTf)
         if (auto title = panel->_mainObjectiveDescTf->clone()->flattenCopy(kw::K_("Level %1", _level))) {
             auto* placed = _content->addChild(std::move(title));
             auto b = placed->getBounds(_content);
             placeBounds(placed, _content, (REFERENCE_WIDTH - b.width) / 2, TITLE_Y, false);
+            below = TITLE_Y + b.height;
         }
 
     controller::TeamBuilder builder;
     const model::UserTeamData* opponent = builder.generateAITeam(5, _level);
     double barWidth = 320;
     if (opponent) {
-        auto block = std::make_unique<platform::Sprite>();
-        // The team-name plate the line-up also uses, with the opponent's colour laid inside its rim.
-        auto bg = image("teamNameBg");
-        barWidth = bg->width();
-        auto colour = image(opponent->name() + "_teamColor");
-        colour->setWidth(bg->width() - 5);
-        colour->setHeight(bg->height() - 2);
-        colour->setPosition(2.5, 1);
-        const double bgW = bg->width(), bgH = bg->height();
-        block->addChild(std::move(bg));
-        block->addChild(std::move(colour));
-        auto badge = image(_badgeName);
-        if (badge->height() > 0) badge->setScale(bgH * 1.4 / badge->height());
-        badge->setPosition(bgW + 10, (bgH - badge->height()) / 2);
-        block->addChild(std::move(badge));
-        if (panel && panel->_objectiveTitleTf)
-            if (auto name = panel->_objectiveTitleTf->clone()->flattenCopy(kw::K_("%1", opponent->id())))
-                placeBounds(block->addChild(std::move(name)), block.get(), bgW / 2, bgH / 2, true);
-        block->setPosition((REFERENCE_WIDTH - bgW) / 2, OPPONENT_Y);
-        _content->addChild(std::move(block));
+        auto* block =
+            _content->addChild(opponentPlate(opponent->name() + "_teamColor", _badgeName, opponent->id(), 0));
+        barWidth = block->getChildAt(0)->width();
+        auto b = block->getBounds(_content);
+        placeBounds(block, _content, (REFERENCE_WIDTH - b.width) / 2, below + OPPONENT_GAP, false);
+        below = below + OPPONENT_GAP + b.height;
     }
 
     double widest = 0;
+    auto normal = objectivesPage(_mission, widest);
+    auto hard = objectivesPage(_altMission, widest);
+    const double pagesX = (REFERENCE_WIDTH - widest) / 2;
+
+    // The page titles, left-aligned over the rows.
+    const char* titles[] = {kw::N_("Normal"), kw::N_("Hard")};
+    double titlesBottom = below + PAGE_TITLE_GAP;
+    for (int i = 0; i < 2; ++i) {
+        view::CachedTextField* style =
+            stars ? (i == 0 ? stars->_starObjectiveDescTf : stars->_starObjectiveDescTfRuby) : nullptr;
+        if (!style) continue;
+        auto field = style->clone();
+        field->setHAlign(platform::HAlign::Left);
+        if (field->lineHeight() > 0) field->setHeight(field->lineHeight());
+        if (auto t = field->flattenCopy(ObjectiveStarPanel::shownText(kw::_(titles[i])))) {
+            t->setScale(PAGE_TITLE_SCALE);
+            const double inkW = t->getBounds(t.get()).width * PAGE_TITLE_SCALE;
+            if (inkW > barWidth) t->setScale(PAGE_TITLE_SCALE * (1 + (barWidth - inkW) / barWidth));
+            auto* placed = _content->addChild(std::move(t));
+            placeBounds(placed, _content, pagesX, below + PAGE_TITLE_GAP, false);
+            const auto b = placed->getBounds(_content);
+            titlesBottom = std::max(titlesBottom, b.y + b.height);
+            _difficultTf.push_back(placed);
+        }
+    }
+
     _scrollH = _content->addChild(std::make_unique<HScroller>(
         [this] {
             if (_arrow) platform::Tweener::to(_arrow, ARROW_FADE_S, {{"alpha", 0}});
         },
         [this] { swipeEnded(); }, PAGE_WIDTH));
-    _scrollH->addChildTouchable(objectivesPage(_mission, widest));
-    _scrollH->addChildTouchable(objectivesPage(_altMission, widest));
-    const double pagesX = (REFERENCE_WIDTH - widest) / 2;
+    _scrollH->addChildTouchable(std::move(normal));
+    _scrollH->addChildTouchable(std::move(hard));
     _scrollH->setX(pagesX);
     _scrollH->setLocx(0);
-    _scrollH->setY(PAGES_Y);
-
-    const char* titles[] = {kw::N_("Normal"), kw::N_("Hard")};
-    for (int i = 0; i < 2; ++i) {
-        view::CachedTextField* style =
-            stars ? (i == 0 ? stars->_starObjectiveDescTf : stars->_starObjectiveDescTfRuby) : nullptr;
-        if (!style) continue;
-        if (auto t = style->clone()->flattenCopy(kw::_(titles[i]))) {
-            t->setScale(PAGE_TITLE_SCALE);
-            if (t->width() > barWidth)
-                t->setScale(PAGE_TITLE_SCALE * (1 + (barWidth - t->width()) / barWidth));
-            t->setPosition(pagesX, PAGE_TITLE_Y);
-            _difficultTf.push_back(_content->addChild(std::move(t)));
-        }
-    }
+    _scrollH->setY(titlesBottom + PAGES_GAP);
 
     auto arrow = image("arrowTop");
     arrow->setPivotX(arrow->width() / 2);
@@ -264,6 +286,19 @@ void ObjectiveScreen::init() {
     auto plate = playPlate([this] { play(); }, _playBtn, ph);
     plate->setPosition((REFERENCE_WIDTH - plate->getChildAt(0)->width()) / 2, REFERENCE_HEIGHT - ph - 10);
     _btnsContainer = _content->addChild(std::move(plate));
+    // Where Play stands, the Hard page says what opens it while it is locked.
+    if (stars && stars->_starObjectiveDescTfRuby) {
+        auto field = stars->_starObjectiveDescTfRuby->clone();
+        field->setHAlign(platform::HAlign::Center);
+        field->setWidth(ROW_ROOM / TEXT_SCALE);
+        if (field->lineHeight() > 0) field->setHeight(field->lineHeight() * 2);
+        if (auto t = field->flattenCopy(ObjectiveStarPanel::shownText(kw::_(HARD_LOCKED_TEXT)))) {
+            t->setScale(TEXT_SCALE);
+            _hardLocked = _content->addChild(std::move(t));
+            placeBounds(_hardLocked, _content, REFERENCE_WIDTH / 2, REFERENCE_HEIGHT - ph / 2 - 10, true);
+            _hardLocked->setTouchable(false);
+        }
+    }
 
     _content->setScale(s);
     _content->setX((W - REFERENCE_WIDTH * s) / 2);
@@ -295,7 +330,9 @@ void ObjectiveScreen::placeArrow() {
 }
 
 void ObjectiveScreen::refreshPlay() {
-    if (_btnsContainer) _btnsContainer->setVisible(shownPage() == 0 || hardUnlocked());
+    const bool playable = shownPage() == 0 || hardUnlocked();
+    if (_btnsContainer) _btnsContainer->setVisible(playable);
+    if (_hardLocked) _hardLocked->setVisible(!playable);
 }
 
 void ObjectiveScreen::swipeEnded() {
@@ -354,6 +391,7 @@ void ObjectiveScreen::dispose() {
     _arrow = nullptr;
     _difficultTf.clear();
     _btnsContainer = nullptr;
+    _hardLocked = nullptr;
     _playBtn = nullptr;
     _content = nullptr;
     Screen::dispose();

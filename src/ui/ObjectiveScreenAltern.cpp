@@ -30,8 +30,6 @@ namespace ui {
 namespace {
 constexpr double TITLE_Y = 50;    // reference units
 constexpr double GROUP_GAP = 50;  // from the title to the opponent
-constexpr double BAR_LESS_W = 5, BAR_LESS_H = 2;
-constexpr double BADGE_GAP = 5;
 constexpr double BADGE_LOWER = 5;
 constexpr double LABEL_SCALE = 3.25;
 constexpr double LABEL_GAP = 10;
@@ -42,10 +40,6 @@ constexpr double PLATE_TOP_IN_HEIGHTS = 1.5;  // from the bottom
 ObjectiveScreenAltern::MatchMaker& matchMaker() {
     static ObjectiveScreenAltern::MatchMaker maker;
     return maker;
-}
-
-std::unique_ptr<platform::Image> image(const std::string& name) {
-    return view::AssetsManager::instance().createImage(name);
 }
 }  // namespace
 
@@ -76,7 +70,7 @@ ObjectiveScreenAltern::ObjectiveScreenAltern(const std::string& badgeName, Scree
 ObjectiveScreenAltern::~ObjectiveScreenAltern() = default;
 
 void ObjectiveScreenAltern::registerAssets() {
-    ObjectiveScreen::registerBriefingArt({"bgPattern", "teamBg", "teamNameBg", "buttonClose", "pauseBg"});
+    ObjectiveScreen::registerBriefingArt({"bgPattern", "teamNameBg", "buttonClose", "pauseBg"});
     TeamSkillPanel::registerAssets();
 }
 
@@ -116,28 +110,8 @@ void ObjectiveScreenAltern::init() {
     const model::AlternUserTeamData* opponent = builder.generateAlternAITeam(_step);
     double groupLeft = REFERENCE_WIDTH / 3, groupBottom = titleBottom + GROUP_GAP;
     if (opponent) {
-        auto group = std::make_unique<platform::Sprite>();
-        // The team-name plate the line-up and the story briefing use, wide enough for every name.
-        auto frame = image("teamNameBg");
-        const double fw = frame->width(), fh = frame->height();
-        auto bar = image(opponent->name() + "_alternteamColor");
-        bar->setWidth(fw - BAR_LESS_W);
-        bar->setHeight(fh - BAR_LESS_H);
-        // The kit colour lies inside the plate's rim.
-        auto* placedFrame = group->addChild(std::move(frame));
-        auto* placedBar = group->addChild(std::move(bar));
-        const auto fb = placedFrame->getBounds(group.get());
-        ObjectiveScreen::placeBounds(placedBar, group.get(), fb.x + fb.width / 2, fb.y + fb.height / 2, true);
-        auto badge = image(_badgeName);
-        if (badge->height() > 0) badge->setScale(fh * 1.4 / badge->height());
-        auto* placedBadge = group->addChild(std::move(badge));
-        auto bb = placedBadge->getBounds(group.get());
-        ObjectiveScreen::placeBounds(placedBadge, group.get(), fb.x + fb.width + BADGE_GAP,
-                                     fb.y + (fb.height - bb.height) / 2 + BADGE_LOWER, false);
-        if (panel && panel->_objectiveTitleTf)
-            if (auto name = panel->_objectiveTitleTf->clone()->flattenCopy(kw::K_("%1", opponent->id())))
-                ObjectiveScreen::placeBounds(group->addChild(std::move(name)), group.get(),
-                                             fb.x + fb.width / 2, fb.y + fb.height / 2, true);
+        auto group = ObjectiveScreen::opponentPlate(opponent->name() + "_alternteamColor", _badgeName,
+                                                    opponent->id(), BADGE_LOWER);
         auto* placed = content->addChild(std::move(group));
         auto gb = placed->getBounds(content);
         ObjectiveScreen::placeBounds(placed, content, (REFERENCE_WIDTH - gb.width) / 2,
@@ -152,27 +126,29 @@ void ObjectiveScreenAltern::init() {
     }
 
     double labelBottom = groupBottom;
-    if (stars && stars->_starObjectiveDescTfEmerald)
-        if (auto label = stars->_starObjectiveDescTfEmerald->clone()->flattenCopy(kw::_("Ultimate"))) {
+    if (stars && stars->_starObjectiveDescTfEmerald) {
+        auto field = stars->_starObjectiveDescTfEmerald->clone();
+        field->setHAlign(platform::HAlign::Left);
+        if (field->lineHeight() > 0) field->setHeight(field->lineHeight());
+        if (auto label = field->flattenCopy(ObjectiveStarPanel::shownText(kw::_("Ultimate")))) {
             label->setScale(LABEL_SCALE);
             _difficultTf = content->addChild(std::move(label));
             ObjectiveScreen::placeBounds(_difficultTf, content, groupLeft, groupBottom + LABEL_GAP, false);
             auto lb = _difficultTf->getBounds(content);
             labelBottom = lb.y + lb.height;
         }
+    }
 
     auto page = std::make_unique<platform::Sprite>();
     double y = 0, widest = 0;
     _gems.clear();
-    if (_mission && stars)
+    if (_mission)
         for (const auto& objective : _mission->achievments()) {
-            const bool met = objective->isSuccess();
-            _gems.push_back(met ? "emeraldFull" : "emeraldEmpty");
-            widest =
-                std::max(widest, ObjectiveScreen::objectiveRow(*page, objective->description(),
-                                                               met ? stars->_emeraldOn : stars->_emeraldOff,
-                                                               stars->_starObjectiveDescTfEmerald, y));
-            y += ROW_HEIGHT;
+            _gems.push_back(objective->isSuccess() ? "emeraldFull" : "emeraldEmpty");
+            auto row = ObjectiveScreen::objectiveRow(*page, *objective,
+                                                     static_cast<int>(ObjectiveStarPanel::Gem::Emerald), y);
+            widest = std::max(widest, row.width);
+            y += std::max(ROW_HEIGHT, row.height);
         }
     _scrollH = content->addChild(std::make_unique<HScroller>(nullptr, nullptr, PAGE_WIDTH));
     _scrollH->addChildTouchable(std::move(page));

@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "kw/ui/core/SkinnedSprite.h"
 
 namespace platform {
+class DisplayObject;
+class Sprite;
 class VNode;
-}
+}  // namespace platform
 namespace view {
 class CachedSprite;
 class CachedTextField;
@@ -34,6 +37,30 @@ class ObjectiveStarPanel : public kw::SkinnedSprite {
     view::CachedSprite* _objectiveName = nullptr;
 
     void dispose() override;
+
+    enum class Gem { Diamond, Ruby, Emerald };
+    struct RowLook {
+        double iconScale = 0.5;
+        double textScale = 2;
+        double textGap = 10;  // units from the icon to the text
+        double textDrop = 0;  // units the text's middle stands below the icon's
+        double maxWidth = 0;  // units the whole row may take; 0 keeps the style's own box
+        bool litShown = true;
+    };
+    struct Row {
+        platform::DisplayObject* off = nullptr;
+        platform::DisplayObject* on = nullptr;  // the met icon over the unmet one, when met
+        platform::DisplayObject* text = nullptr;
+        double width = 0, height = 0;
+    };
+    // One objective on one line at `y` of `page`: the unmet icon, the met one over it when `met`
+    // (hidden unless `litShown`), and the description beside it. A long translation shrinks to
+    // the row's width instead of wrapping over the next row, and every row is in capitals, as
+    // the styles draw letters they lack, whichever scene the style's font was made in.
+    Row addRow(platform::Sprite& page, const std::string& description, Gem gem, bool met, double y,
+               const RowLook& look) const;
+    // The description as a row shows it.
+    static std::string shownText(const std::string& description);
 };
 
 }  // namespace ui

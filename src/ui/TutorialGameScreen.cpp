@@ -72,6 +72,8 @@ const char* TutorialGameScreen::hintText(Hint hint) {
     switch (hint) {
         case Hint::TAP:
             return kw::N_("Tap");
+        case Hint::ENDS:
+            return kw::N_("The teams change ends: now you attack the other goal");
         case Hint::SHOOT:
         case Hint::PASS_SHOOT:
             return kw::N_("shoot");
@@ -105,6 +107,7 @@ const char* TutorialGameScreen::hintIcon(Hint hint) {
         case Hint::DEFEND:
             return "pressureIcon";
         case Hint::DRIBBLE:
+        case Hint::ENDS:
         case Hint::NONE:
             break;
     }
@@ -159,15 +162,37 @@ void TutorialGameScreen::kickedOffHandler() {
 
 void TutorialGameScreen::kickOffCompleted() {
     ArcadeGameScreen::kickOffCompleted();
+    if (_endsChanged && !_endsTold && _ground) tellEndsChanged();
     if (_kickedOff || !_ground) return;
     auto prompt = drawMessage(Hint::TAP, GREEN_MSG);
     if (!prompt) return;
     platform::Sprite* hint = addChild(std::move(prompt));
     const math::Vector2D at(stageW() / 2 - hint->width() / 2, stageH() / 2 + hint->height() / 2);
+    // The prompt stays while the kick-off waits for the player's touch.
     _hint.init(
-        hint, [at] { return at; }, nullptr, [this] { return _kickedOff; });
+        hint, [at] { return at; }, nullptr, [this] { return _kickedOff; }, true);
     _hint.update();
     _shown.push_back(Hint::TAP);
+}
+
+void TutorialGameScreen::onHalfTime() {
+    ArcadeGameScreen::onHalfTime();
+    _endsChanged = true;
+}
+
+// The sides have changed ends at half time: a new player is told as the second half kicks off,
+// once the "HALF-TIME!" banner has gone.
+void TutorialGameScreen::tellEndsChanged() {
+    if (!_hint.available()) return;
+    auto told = drawMessage(Hint::ENDS, GREEN_MSG);
+    if (!told) return;
+    _endsTold = true;
+    platform::Sprite* hint = addChild(std::move(told));
+    const math::Vector2D at(stageW() / 2 - hint->width() / 2, stageH() / 2 + hint->height() / 2);
+    _hint.init(
+        hint, [at] { return at; }, nullptr);
+    _hint.update();
+    _shown.push_back(Hint::ENDS);
 }
 
 void TutorialGameScreen::initGame() {
@@ -233,12 +258,12 @@ void TutorialGameScreen::enterFrameHandler() {
     ArcadeGameScreen::enterFrameHandler();
     if (!_ground || !_ball || !_downT || !_upT || !platform::DisplayFramework::exists()) return;
     const unsigned at = profileLevel();
-    if (at < HINTS_FROM || at > HINTS_TO) return;
-    if (!platform::DisplayFramework::instance().juggler().paused()) {
+    if (at >= HINTS_FROM && at <= HINTS_TO && !platform::DisplayFramework::instance().juggler().paused()) {
         Play play = readPlay();
         Hint hint = chooseHint(play, _counts, _hint.available(), [] { return kw::Random::unit() < CHANCE; });
         if (hint != Hint::NONE) showHint(hint);
     }
+    // At every level: the kick-off prompt ends with the kick-off.
     if (_hint.hint()) _hint.update();
 }
 
@@ -313,6 +338,7 @@ void TutorialGameScreen::showHint(Hint hint) {
             break;
         }
         case Hint::TAP:
+        case Hint::ENDS:
         case Hint::NONE:
             break;
     }

@@ -42,7 +42,7 @@ class TutorialGameScreen : public ArcadeGameScreen {
     static constexpr double DRIBBLE_LEFT = 50, DRIBBLE_GAP = 50;  // px of the UI scale
     static constexpr double DEFEND_RIGHT = 30, DEFEND_BOTTOM = 30;
 
-    enum class Hint { NONE, TAP, SHOOT, SPIN, PASS, PASS_SHOOT, DRIBBLE, DEFEND, TACKLE };
+    enum class Hint { NONE, TAP, SHOOT, SPIN, PASS, PASS_SHOOT, DRIBBLE, DEFEND, TACKLE, ENDS };
 
     // Hints shown in this match, by kind.
     struct Counts {
@@ -93,6 +93,7 @@ class TutorialGameScreen : public ArcadeGameScreen {
     void init() override;
     void startScreenHidden() override;
     void kickOffCompleted() override;
+    void onHalfTime() override;
     void kickedOffHandler() override;
     void initGame() override;
     void enterFrameHandler() override;
@@ -102,6 +103,7 @@ class TutorialGameScreen : public ArcadeGameScreen {
     // The hint's look: its icon above its text, at the UI scale.
     std::unique_ptr<platform::Sprite> drawMessage(Hint hint, int style) const;
     void showHint(Hint hint);
+    void tellEndsChanged();
     Play readPlay();
     void orientHints();
     void orient(platform::DisplayObject* hint) const;
@@ -113,6 +115,8 @@ class TutorialGameScreen : public ArcadeGameScreen {
     Counts _counts;
     bool _kickedOff = false;
     bool _isFUE = false;
+    bool _endsChanged = false;  // the half-time whistle has blown
+    bool _endsTold = false;
     TutorialMessage::HintSet _groundedMessages;
     std::vector<Hint> _shown;
     gameplay::FieldPlayer* _mate = nullptr;  // of the frame's play

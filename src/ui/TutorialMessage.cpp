@@ -24,7 +24,8 @@ void TutorialMessage::clearTimer(platform::TimerId& id) {
     id = 0;
 }
 
-void TutorialMessage::init(platform::DisplayObject* hint, Target target, HintSet* messages, Test test) {
+void TutorialMessage::init(platform::DisplayObject* hint, Target target, HintSet* messages, Test test,
+                           bool untilTest) {
     if (_hint) dispose();
     _hint = hint;
     _target = std::move(target);
@@ -35,6 +36,7 @@ void TutorialMessage::init(platform::DisplayObject* hint, Target target, HintSet
     if (!_hint) return;
     _hint->setAlpha(0);
     platform::Tweener::to(_hint, FADE_IN_S, {{"alpha", 1}});
+    if (untilTest && _instantCompleteFunc) return;
     platform::Tweener::to(_hint, FADE_OUT_S, {{"alpha", 0}},
                           {.delay = SHOW_S, .onComplete = [this] { messageCompleted(); }});
 }

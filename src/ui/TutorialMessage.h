@@ -37,7 +37,10 @@ class TutorialMessage {
 
     // `hint` is on the display tree already and stays its parent's; `messages`, when given, is the
     // set the hint leaves again when it goes.
-    void init(platform::DisplayObject* hint, Target target, HintSet* messages, Test test = nullptr);
+    // With `untilTest`, the hint has no time of its own: it stays until its test turns true (a wait
+    // the player must end, as the kick-off's).
+    void init(platform::DisplayObject* hint, Target target, HintSet* messages, Test test = nullptr,
+              bool untilTest = false);
     // Each frame while a hint shows: it follows its target and checks its test.
     void update();
     // The hint leaves and is freed; the driver is available again a moment later.

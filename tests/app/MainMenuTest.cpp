@@ -266,6 +266,38 @@ TEST_F(MainMenuTest, RateOnTheDesktopSaysTheServiceIsUnavailableAndIsHiddenOnceR
     EXPECT_FALSE(menu()->rateButton()->visible());
 }
 
+// The gated buttons say from which level in letters a player reads (they were some 7 px tall along
+// the buttons' bottom edges), inside their buttons; rate and multi player stand on the stage, not
+// cut by its bottom. In the shortest and the longest languages.
+TEST_F(MainMenuTest, GateHintsReadAndTheBottomButtonsStandOnTheStage) {
+    for (const char* locale : {"en_EN", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        recordTargets();
+        run = std::make_unique<app::MatchRun>(1, locale, 3, [this](int) {
+            model::Cache::instance().user()->setLevel(1);
+            demo = ui::Screen::create<ui::MainScreenAnimated>(true);
+            return demo;
+        });
+        ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+        auto* m = menu();
+        const double H = stage().stageHeight();
+        for (ui::MenuButton* b : {m->rateButton(), m->multiButton()})
+            EXPECT_LE(b->getBounds(nullptr).bottom(), H) << "cut by the stage's bottom";
+        for (ui::MenuButton* b : {m->manageButton(), m->multiButton(), m->worldCupButton()}) {
+            platform::DisplayObject* hint = b->subMessage();
+            ASSERT_NE(hint, nullptr);
+            const auto h = hint->getBounds(nullptr);
+            const auto button = b->getBounds(nullptr);
+            EXPECT_GE(h.height, 14) << "a readable hint";
+            EXPECT_GE(h.x, button.x);
+            EXPECT_LE(h.right(), button.right());
+            EXPECT_LE(h.bottom(), button.bottom());
+        }
+        run.reset();
+        demo = nullptr;
+    }
+}
+
 TEST_F(MainMenuTest, ScreenshotOfTheMenuHasNoMissingArt) {
     start(6);
     ASSERT_TRUE(until([&] { return menuShown(); }, 1500));

@@ -214,6 +214,14 @@ TEST_F(MatchFlowTest, AGoalLeadsThroughItsReplayToTheConcedingSidesKickOff) {
     // The replay blinks its "R": 20 frames hidden, then shown.
     ASSERT_TRUE(until([&] { return recorder()->running(); }, 200));
     frames(1);
+    // The replay's "Touch to continue" banner lies under the scorer's card, not over his name.
+    ASSERT_TRUE(probe->touchToContinueDisplayed());
+    const double bannerTop = probe->touchToContinueBanner()->getBounds(nullptr).y;
+    for (platform::DisplayObject* part : {probe->scorerCard(), probe->scorerName()})
+        if (part) {
+            EXPECT_LE(part->getBounds(nullptr).bottom(), bannerTop + 0.5);
+        }
+    ASSERT_NE(probe->scorerName(), nullptr) << "the name still shows as the replay starts";
     EXPECT_FALSE(panel->timeVisible());
     int start = panel->blinkFrame();
     until([&] { return (panel->blinkFrame() / 20) % 2 == 0 && panel->blinkFrame() > start; }, 40);

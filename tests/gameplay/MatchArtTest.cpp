@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/GameData.h"
 #include "model/WorldCupPlayersData.h"
 #include "model/WorldCupTeamData.h"
+#include "platform/image/BitmapData.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
 #include "platform/vector/VectorTestSupport.h"
@@ -124,6 +126,35 @@ TEST_F(MatchArt, EveryPitchOfTheTablesHasItsPatternAndGoal) {
         EXPECT_NEAR(b.y + b.height, 0, 1) << f->bgClass;
         EXPECT_NEAR(b.height * 4, f->width + 2 * (f->fieldOffsetX + f->left), 60) << f->bgClass;
         EXPECT_NEAR(b.width * 4, f->height + 2 * (f->fieldOffsetY + f->top), 60) << f->bgClass;
+    }
+}
+
+// A camera near a wall shows the pitch's margin: stands of spectators on every pitch, the standard
+// ones and the world cup's, and no stretch of bare ground (the margin was one flat colour).
+TEST_F(MatchArt, EveryPitchIsRingedByStandsOfSpectators) {
+    std::vector<const model::FieldData*> pitches;
+    for (const auto& f : model::FieldsGameData::fieldDatas()) pitches.push_back(&f);
+    pitches.push_back(&model::WorldCupTeamData::worldCupField());
+    std::set<std::string> seen;
+    for (const auto* f : pitches) {
+        if (!seen.insert(f->bgClass).second) continue;
+        SCOPED_TRACE(f->bgClass);
+        auto bg = SymbolLibrary::create(f->bgClass);
+        platform::Rect b = bg->getBounds(bg.get());
+        platform::BitmapData shot(static_cast<int>(b.width) + 1, static_cast<int>(b.height) + 1);
+        bg->drawInto(shot, platform::Matrix::translation(-b.x, -b.y));
+        // The picture is turned: its rows run along the pitch and its top rows are the margin
+        // beyond the side wall the camera shows (the margin, a quarter of its size).
+        const int margin = static_cast<int>(f->fieldOffsetX / 4);
+        std::map<uint32_t, int> colours;
+        int n = 0;
+        for (int y = 2; y < margin - 4; ++y)
+            for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x, ++n)
+                ++colours[shot.straightPixel(x, y) & 0xF0F0F0];
+        int most = 0;
+        for (const auto& [c, k] : colours) most = std::max(most, k);
+        EXPECT_GE(colours.size(), 6u) << "the crowd's shirts";
+        EXPECT_LT(most, n * 0.6) << "no flat ground";
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include "kw/i18n/CatalogueStream.h"
 #include "kw/i18n/I18n.h"
+#include "kw/i18n/PluralForms.h"
 #include "kw/i18n/TextFieldManager.h"
 #include "kw/locales/Errors.h"
+#include "platform/files/Files.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -148,6 +150,51 @@ TEST_F(I18n, ErrorTextsAreTranslatedAndFilled) {
     EXPECT_EQ(kw::Errors::getError("timeoutLogError", {"x"}), " x");
     EXPECT_EQ(kw::Errors::getError("jsonLogError"), "Wrong JSON format: missing ");
     EXPECT_FALSE(kw::Errors::getError("noSuchKey").has_value());
+}
+
+// A count picks its form by the catalogue's own rule: French keeps 0 and 1 in the singular, the
+// other languages only 1 ("5 MORE RUBY" came out of a single form for every count).
+TEST_F(I18n, CountsTakeTheirLanguagesPluralForm) {
+    const char* one = "You need %1 more ruby to unlock this special world.";
+    const char* many = "You need %1 more rubies to unlock this special world.";
+    struct Case {
+        const char* locale;
+        unsigned long n;
+        const char* text;
+    };
+    for (const Case& c : {Case{"en_EN", 1, "You need 1 more ruby to unlock this special world."},
+                          Case{"en_EN", 5, "You need 5 more rubies to unlock this special world."},
+                          Case{"de_DE", 1, "Du brauchst noch 1 Rubin, um diese Spezialwelt freizuschalten."},
+                          Case{"de_DE", 2, "Du brauchst noch 2 Rubine, um diese Spezialwelt freizuschalten."},
+                          Case{"es_ES", 3, "Necesitas 3 rubíes más para desbloquear este mundo especial."},
+                          Case{"it_IT", 4, "Ti servono ancora 4 rubini per sbloccare questo mondo speciale."},
+                          Case{"it_IT", 1, "Ti serve ancora 1 rubino per sbloccare questo mondo speciale."},
+                          Case{"pt_PT", 5, "Precisas de mais 5 rubis para desbloquear este mundo especial."},
+                          Case{"fr_FR", 0, "Il te faut encore 0 rubis pour débloquer ce monde spécial."}}) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.n));
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), c.locale);
+        kw::Catalogue::instance().load();
+        EXPECT_EQ(kw::PK_(one, many, c.n, c.n), c.text);
+    }
+    kw::Catalogue::resetForTests();
+    EXPECT_EQ(kw::PK_(one, many, 2, 2), "You need 2 more rubies to unlock this special world.")
+        << "without a catalogue, the English forms";
+}
+
+TEST(PluralRules, TheExpressionsOfCatalogueHeadersChooseTheirForms) {
+    auto french = kw::PluralForms::fromHeader("Language: fr\nPlural-Forms: nplurals=2; plural=(n > 1);\n");
+    ASSERT_TRUE(french);
+    EXPECT_EQ(french->index(0), 0);
+    EXPECT_EQ(french->index(1), 0);
+    EXPECT_EQ(french->index(2), 1);
+    // Three forms, with precedence and the conditional (Polish).
+    auto polish =
+        kw::PluralForms::parse("(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)", 3);
+    ASSERT_TRUE(polish);
+    for (auto [n, form] : {std::pair{1ul, 0}, {2ul, 1}, {4ul, 1}, {5ul, 2}, {12ul, 2}, {22ul, 1}, {25ul, 2}})
+        EXPECT_EQ(polish->index(n), form) << n;
+    EXPECT_FALSE(kw::PluralForms::parse("n >", 2)) << "a broken rule is refused";
+    EXPECT_FALSE(kw::PluralForms::fromHeader("Language: en\n"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/vector/SymbolLibrary.h"
+#include "platform/vector/VContainer.h"
 #include "support/ScreenRunApp.h"
 #include "ui/ArcadeScreen.h"
 #include "ui/Button.h"
@@ -392,19 +394,19 @@ TEST_F(MapSelectorTest, WhereATapLeadsByProfileState) {
     };
     const std::vector<Case> cases = {
         {"level 10: world 1 opens at the profile's level", [](UserSession& u) { u.setLevel(10); }, 0, 10, 0,
-         1, "You need 5 more ruby to unlock this special world."},
+         1, "You need 5 more rubies to unlock this special world."},
         {"level 11: world 1 is finished and opens at its first level", [](UserSession& u) { u.setLevel(11); },
-         0, 1, 1, 1, "You need 5 more ruby to unlock this special world."},
+         0, 1, 1, 1, "You need 5 more rubies to unlock this special world."},
         {"level 11: world 2 opens at 11", [](UserSession& u) { u.setLevel(11); }, 1, 11, 1, 1,
-         "You need 5 more ruby to unlock this special world."},
+         "You need 5 more rubies to unlock this special world."},
         {"level 33: the last reached world is the fourth", [](UserSession& u) { u.setLevel(33); }, 3, 33, 3,
-         1, "You need 5 more ruby to unlock this special world."},
+         1, "You need 5 more rubies to unlock this special world."},
         {"3 rubies: two to go",
          [](UserSession& u) {
              u.setLevel(15);
              setRubies(u, 0, 3);
          },
-         0, 1, 1, 1, "You need 2 more ruby to unlock this special world."},
+         0, 1, 1, 1, "You need 2 more rubies to unlock this special world."},
         {"three special steps won: the special map opens at 3",
          [](UserSession& u) {
              setRubies(u, 0, 5);
@@ -496,7 +498,7 @@ TEST_F(MapSelectorTest, CardsOpenMapsOrSayWhatIsMissing) {
     frames(2);
     tap(s->cardView(Kind::SPECIAL, 0));
     ASSERT_TRUE(s->lockedPopup()->onRoot());
-    EXPECT_EQ(s->lockedText(), "You need 2 more ruby to unlock this special world.");
+    EXPECT_EQ(s->lockedText(), "You need 2 more rubies to unlock this special world.");
     keep("selector_locked_special");
     s->lockedPopup()->buttons().back()->dispatchEventWith(ui::Button::EVENT_CLICK);
     frames(30);
@@ -622,5 +624,24 @@ TEST_F(MapSelectorTest, ASelectorLeftBehindByAMatchGoesWithItsMaps) {
     }
     if (auto alive = mapLife.lock()) {
         EXPECT_TRUE((*alive)->isDisposed());
+    }
+}
+
+// Bitmap captions set glyph after glyph by their ink, glow included: the captions of the selector,
+// of the map's badge and of the locked buttons keep their glow within 2 px, or their letters stand
+// apart ("R U S S I A").
+TEST(MapSelectorArt, CaptionsKeepTheirGlowTight) {
+    for (const char* skin : {"worldSkin", "MapSelectorSkin", "WorldDiamondsSkin", "DisabledTextFields"}) {
+        SCOPED_TRACE(skin);
+        auto node = platform::SymbolLibrary::create(skin);
+        auto* box = dynamic_cast<platform::VContainer*>(node.get());
+        ASSERT_NE(box, nullptr);
+        int texts = 0;
+        for (platform::VNode* child : box->children()) {
+            if (child->name().rfind("_", 0) != 0 || child->name().find("Tf") == std::string::npos) continue;
+            ++texts;
+            for (const platform::Filter& f : child->filters()) EXPECT_LE(f.blurX, 2) << child->name();
+        }
+        EXPECT_GT(texts, 0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "controller/RatingManager.h"
 #include "controller/cheats/CheatController.h"
 #include "kw/Time.h"
+#include "kw/i18n/Catalogue.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/GameData.h"
@@ -21,6 +23,7 @@
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/files/Files.h"
 #include "platform/image/BitmapData.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
@@ -48,6 +51,7 @@
 #include "ui/popups/UnlockedPlayerPopup.h"
 #include "ui/worldcup/TeamSelectionScreen.h"
 #include "view/AssetsManager.h"
+#include "view/CachedSprite.h"
 
 using model::GameData;
 using model::MapsData;
@@ -319,14 +323,104 @@ TEST_F(StoryMapTest, BriefingPagesAndPlay) {
     EXPECT_EQ(magenta(normal), 0);
     auto* plate = b->playButton()->parent();
     EXPECT_TRUE(plate->visible());
+    ASSERT_NE(b->hardLockedText(), nullptr);
+    EXPECT_FALSE(b->hardLockedText()->visible());
     b->flipPage();
     EXPECT_FALSE(plate->visible());
+    EXPECT_TRUE(b->hardLockedText()->visible()) << "the Hard page says why it has no Play";
     b->flipPage();
     EXPECT_TRUE(plate->visible());
+    EXPECT_FALSE(b->hardLockedText()->visible());
     b->hide();
     frames(15);
     EXPECT_FALSE(map->objectiveDisplayed()) << "closing the briefing leaves the map";
     EXPECT_TRUE(map->onRoot());
+}
+
+// The briefings' opponent block: the team's colour bar beneath the team-name frame, showing as its
+// rim around the paper on which the name reads; the badge at its own size just right of the frame
+// (the special step's drew the bar over another frame and scaled the badge).
+TEST_F(StoryMapTest, TheOpponentBlockLaysTheColourBarBeneathItsFrame) {
+    UserSession& u = profile();
+    u.setLevel(4);
+    ASSERT_NE(open(), nullptr);
+    const std::string bar = "my_teamColor";
+    auto block = ui::ObjectiveScreen::opponentPlate(bar, "badge_3", "the sharks", 5);
+    ASSERT_EQ(block->numChildren(), 4);
+    auto* colour = block->getChildAt(0);
+    auto* frame = block->getChildAt(1);
+    auto* badge = block->getChildAt(2);
+    auto* name = block->getChildAt(3);
+    const auto f = frame->getBounds(block.get());
+    EXPECT_NEAR(colour->width(), frame->width() - 5, 0.5);
+    EXPECT_NEAR(colour->height(), frame->height() - 2, 0.5);
+    EXPECT_DOUBLE_EQ(badge->scaleX(), 1) << "the badge at its own size";
+    const auto b = badge->getBounds(block.get());
+    EXPECT_NEAR(b.x, f.right() + 5, 0.5);
+    EXPECT_NEAR(b.y + b.height / 2, f.y + f.height / 2 + 5, 0.5);
+    const auto n = name->getBounds(block.get());
+    EXPECT_GT(n.x, f.x);
+    EXPECT_LT(n.right(), f.right());
+    EXPECT_NEAR(n.y + n.height / 2, f.y + f.height / 2, 2);
+}
+
+// The briefing in every language: the page titles start where their rows start, above them and
+// clear of them (they stood right of centre, touching the text), each row on one line, and the
+// opponent's block, the rows and what stands in Play's place inside the stage.
+TEST_F(StoryMapTest, TheBriefingsTitlesStandOverTheirRowsInEveryLanguage) {
+    UserSession& u = profile();
+    u.setLevel(13);
+    ArcadeScreen* map = open();
+    ASSERT_NE(map, nullptr);
+    const double W = stage().stageWidth();
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+        kw::Catalogue::instance().load();
+        for (int step : {3, 12}) {
+            SCOPED_TRACE(step);
+            map->levelTouch(step - 1);
+            frames(3);
+            ui::ObjectiveScreen* b = briefing();
+            ASSERT_NE(b, nullptr);
+            ASSERT_EQ(b->pageTitles().size(), 2u);
+            for (int page = 0; page < 2; ++page) {
+                if (b->shownPage() != page) b->flipPage();
+                frames(1);
+                std::vector<platform::DisplayObject*> pages;
+                for (int i = 0; i < b->pager()->numChildren(); ++i)
+                    if (b->pager()->getChildAt(i) != b->pager()->hitArea())
+                        pages.push_back(b->pager()->getChildAt(i));
+                ASSERT_EQ(pages.size(), 2u);
+                auto* rows =
+                    dynamic_cast<platform::DisplayObjectContainer*>(pages[static_cast<size_t>(page)]);
+                ASSERT_NE(rows, nullptr);
+                const auto r = rows->getBounds(nullptr);
+                const auto t = b->pageTitles()[static_cast<size_t>(page)]->getBounds(nullptr);
+                EXPECT_NEAR(t.x, r.x, 3) << "the title starts where its rows do";
+                EXPECT_LT(t.bottom() + 5, r.y) << "the title clear of the rows";
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.right(), W);
+                double lineH = 0;
+                for (int i = 0; i < rows->numChildren(); ++i) {
+                    auto* o = rows->getChildAt(i);
+                    if (dynamic_cast<view::CachedSprite*>(o)) continue;
+                    const double h = o->getBounds(nullptr).height;
+                    if (lineH == 0) lineH = h;
+                    EXPECT_LT(h, lineH * 1.4) << "a row on two lines";
+                }
+            }
+            if (platform::DisplayObject* reason = b->hardLockedText()) {
+                const auto rb = reason->getBounds(nullptr);
+                EXPECT_GE(rb.x, 0);
+                EXPECT_LE(rb.right(), W);
+            }
+            b->hide();
+            frames(15);
+        }
+    }
+    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
+    kw::Catalogue::instance().load();
 }
 
 // The briefing's Play leads to the match of its step through the pre-match screen a story match
@@ -393,13 +487,23 @@ TEST_F(StoryMapTest, MapScreenshot) {
     auto shot = stage().renderToBitmap();
     keep(shot, "map_world1");
     EXPECT_EQ(magenta(shot), 0);
-    // The pages meet edge to edge: no column of the stage shows between them.
+    // The pages meet edge to edge where the first page's art ends, not its drawn image (whose margin
+    // showed the stage as a dark bar the map's height): no column between them is bare.
     auto* slider = dynamic_cast<ui::MapSlider*>(map->strip());
     ASSERT_NE(slider, nullptr);
     ASSERT_EQ(slider->pageCount(), 2u);
-    EXPECT_NEAR(slider->getBgAt(1)->x(),
-                static_cast<platform::DisplayObjectContainer*>(slider->getBgAt(0))->getChildAt(0)->width(),
-                1);
+    const double bs = stage().stageHeight() / 640;
+    EXPECT_NEAR(slider->getBgAt(1)->x() - slider->getBgAt(0)->x(), 320 * 3 * bs, 1);
+    int bareColumns = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        int dark = 0, n = 0;
+        for (int y = 120; y < 560; ++y, ++n) {
+            uint32_t p = shot.straightPixel(x, y);
+            dark += ((p >> 16) & 0xff) < 70 && ((p >> 8) & 0xff) < 90 && (p & 0xff) > 90;
+        }
+        bareColumns += dark > n * 0.9;
+    }
+    EXPECT_EQ(bareColumns, 0);
     // Both cloud layers drift over the whole world, in front of the pages: the low one on the
     // stage's bottom edge, the high one 50 px down.
     const double W = stage().stageWidth(), H = stage().stageHeight();
@@ -412,6 +516,61 @@ TEST_F(StoryMapTest, MapScreenshot) {
     }
     EXPECT_NEAR(slider->downClouds()->getBounds(nullptr).bottom(), H, 1);
     EXPECT_NEAR(slider->upClouds()->y(), 50 * W / 960, 1e-9);
+}
+
+// What the map shows stays in view, in every world: no step under the top bar, each step's gems
+// under its dot, clear of its number, the last step clear of the side buttons, and the next-world
+// lock and its missing-diamond badge, drawn with its diamond, on the strip's art.
+TEST_F(StoryMapTest, StepsGemsLocksAndBadgesStayInView) {
+    UserSession& u = profile();
+    const double barBottom = ui::StartScreen::topBarBottom();
+    for (int world = 0; world < 4; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world + 1));
+        const int last = world * 10 + 10;
+        u.setLevel(last);
+        meetMain(u, last);
+        ArcadeScreen* map = world == 0 ? open() : reopen(last);
+        ASSERT_NE(map, nullptr);
+        const double faceHalf = view::AssetsManager::instance().createImage("finishedDot")->height() / 2;
+        for (int i = world * 10; i < last; ++i) {
+            ui::Button* dot = map->dot(i);
+            ASSERT_NE(dot, nullptr) << i;
+            const platform::Point centre = dot->parent()->localToGlobal({dot->x(), dot->y()});
+            EXPECT_GE(centre.y - faceHalf * dot->scaleY(), barBottom)
+                << "step " << i + 1 << " under the top bar";
+            platform::DisplayObject* gems = dot->getChildAt(dot->numChildren() - 1);
+
+            EXPECT_GE(gems->getBounds(dot).y, faceHalf - 1) << "step " << i + 1 << "'s gems over its number";
+        }
+        ui::Button* lastDot = map->dot(last - 1);
+        ASSERT_NE(map->sideMenu(), nullptr);
+        EXPECT_LT(lastDot->getBounds(nullptr).right(), map->sideMenu()->getBounds(nullptr).x)
+            << "the last step under the side buttons";
+        auto* slider = dynamic_cast<ui::MapSlider*>(map->strip());
+        ASSERT_NE(slider, nullptr);
+        platform::DisplayObject* badge = map->missingDiamondsBadge();
+        ASSERT_NE(badge, nullptr) << "the world is done with diamonds missing";
+        const auto b = badge->getBounds(slider->strip());
+        EXPECT_LE(b.right(), slider->bgWidth()) << "the badge past the strip's end";
+        int diamonds = 0;
+        std::function<void(platform::DisplayObject*)> count = [&](platform::DisplayObject* o) {
+            diamonds += dynamic_cast<view::CachedSprite*>(o) != nullptr;
+            if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(o))
+                for (int k = 0; k < c->numChildren(); ++k) count(c->getChildAt(k));
+        };
+        count(badge);
+        EXPECT_GT(diamonds, 0) << "the badge is drawn with its skin's diamond";
+        if (world < 3) {
+            // On the showing before the world is done the lock stands there instead.
+            u.setLevel(last - 1);
+            ArcadeScreen* before = reopen(last - 1);
+            ASSERT_NE(before->nextWorldLocker(), nullptr);
+            EXPECT_LE(before->nextWorldLocker()->getBounds(before->strip()->strip()).right(),
+                      dynamic_cast<ui::MapSlider*>(before->strip())->bgWidth())
+                << "the lock past the strip's end";
+            u.setLevel(last);
+        }
+    }
 }
 
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
@@ -581,6 +740,13 @@ TEST_F(StoryMapTest, SideButtonsByLevelAndWhereTheyLead) {
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(menu->lockedText(), "You need 1 more ruby to unlock this special world.");
     EXPECT_TRUE(menu->lockedPopup()->onRoot());
+    menu->lockedPopup()->hide();
+    frames(10);
+    // More than one in the plural form of the catalogue ("5 MORE RUBY" before).
+    progression["ruby"] = 3;
+    menu->specialWorldTapped();
+    frames(2);
+    EXPECT_EQ(menu->lockedText(), "You need 2 more rubies to unlock this special world.");
     menu->lockedPopup()->hide();
     frames(10);
     progression["ruby"] = 5;

@@ -165,7 +165,7 @@ TEST(TutorialHints, TheFrameStartsTheFirstHintItsRulesAllow) {
 }
 
 // On the very first match the move stick is gone: a touch where it would stand is a tap of the
-// shoot stick, which kicks off. The "Tap" prompt shows its full time, and nothing else comes.
+// shoot stick, which kicks off. The "Tap" prompt shows until the kick-off, and nothing else comes.
 TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
     struct Case {
         unsigned profileLevel;
@@ -189,6 +189,12 @@ TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
         EXPECT_FALSE(s->hintDriver().available());
         ASSERT_TRUE(kickerOnTheSpot());
         frames(2);
+        // The prompt stays while the kick-off waits for the player (it went after 3.4 s).
+        auto since = [&] { return stage().clock().frameCount() - shownAt; };
+        frames(static_cast<int>(std::max<int64_t>(0, 360 - since())));
+        ASSERT_FALSE(kickedOff());
+        ASSERT_NE(s->hintDriver().hint(), nullptr) << "the wait for the kick-off still shows";
+        EXPECT_GT(s->hintDriver().hint()->alpha(), 0.9);
         // A finger where the stick stands goes to the shoot stick when the stick is locked away.
         const platform::Point home = s->controlGui()->home();
         auto& f = platform::DisplayFramework::instance();
@@ -200,11 +206,7 @@ TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
         frames(2);
         tap(480, 200);
         ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
-        // Below profile level 3 nothing ends the prompt early: 3.4 s, then a second's rest.
-        auto since = [&] { return stage().clock().frameCount() - shownAt; };
-        ASSERT_LT(since(), 180);
-        frames(static_cast<int>(180 - since()));
-        EXPECT_NE(s->hintDriver().hint(), nullptr) << "still showing though play has started";
+        // The kick-off ends it: half a second, then its fade.
         ASSERT_TRUE(until([&] { return s->hintDriver().hint() == nullptr; }, 60));
         EXPECT_FALSE(s->hintDriver().available());
         ASSERT_TRUE(until([&] { return s->hintDriver().available(); }, 70));
@@ -213,6 +215,41 @@ TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
         run.reset();
         screen = nullptr;
     }
+}
+
+// A new player is told, once the half-time banner has gone, that the sides have changed ends: the
+// hint stands on the screen, inside it, while the second half kicks off.
+TEST_F(TutorialMatchTest, TheSecondHalfTellsThatTheEndsHaveChanged) {
+    struct Probe : TutorialGameScreen {
+        using TutorialGameScreen::halfTimeHandler;
+        using TutorialGameScreen::TutorialGameScreen;
+    };
+    Probe* probe = nullptr;
+    run = std::make_unique<app::MatchRun>(2, "en_EN", 3, [&](int l) {
+        model::Cache::instance().user()->setLevel(2);
+        probe = ui::Screen::create<Probe>(l);
+        screen = probe;
+        return screen;
+    });
+    for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+    TutorialGameScreen* s = screen;
+    ASSERT_TRUE(handOver());
+    ASSERT_TRUE(kickerOnTheSpot());
+    frames(2);
+    tap(480, 200);
+    ASSERT_TRUE(until([&] { return kickedOff(); }, 600));
+    ASSERT_TRUE(until([&] { return s->hintDriver().available(); }, 200));
+    probe->halfTimeHandler();
+    ASSERT_TRUE(until([&] { return s->shownHints().size() == 2; }, 900)) << "told at the second half";
+    EXPECT_EQ(s->shownHints().back(), Hint::ENDS);
+    platform::DisplayObject* hint = s->hintDriver().hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->parent(), s);
+    const auto b = hint->getBounds(nullptr);
+    EXPECT_GE(b.x, 0);
+    EXPECT_LE(b.right(), stage().stageWidth());
+    EXPECT_LE(b.bottom(), stage().stageHeight());
+    EXPECT_TRUE(until([&] { return s->hintDriver().hint() == nullptr; }, 260)) << "its own 3.4 s";
 }
 
 // Profile level 3: the kick-off tap ends the prompt at once, then the play brings its hints, one

@@ -59,6 +59,7 @@ void Catalogue::load() {
     auto cat = platform::MoCatalog::load(file, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
+    _plural = PluralForms::fromHeader(_catalogue->header());
     dispatchEventWith(platform::Event::COMPLETE);
 }
 
@@ -67,6 +68,7 @@ void Catalogue::readBytes(std::string_view bytes) {
     auto cat = platform::MoCatalog::parse(bytes, &error);
     if (!cat) return fail(error);
     _catalogue = std::move(cat);
+    _plural = PluralForms::fromHeader(_catalogue->header());
     dispatchEventWith(platform::Event::COMPLETE);
 }
 
@@ -74,6 +76,26 @@ void Catalogue::fail(const std::string& why) {
     _error = why;
     platform::Debug::warn("catalogue " + _locale + " not read: " + why);
     dispatchEventWith(platform::Event::IO_ERROR, why);
+}
+
+std::string Catalogue::translatePlural(std::string_view singular, std::string_view plural,
+                                       unsigned long n) const {
+    const int english = n == 1 ? 0 : 1;
+    if (!_catalogue) return std::string(english == 0 ? singular : plural);
+    std::string key(singular);
+    key += '\0';
+    key += plural;
+    const std::string* forms = _catalogue->find(key);
+    if (!forms) return std::string(english == 0 ? singular : plural);
+    int index = _plural ? _plural->index(n) : english;
+    size_t start = 0;
+    for (; index > 0; --index) {
+        const size_t next = forms->find('\0', start);
+        if (next == std::string::npos) break;
+        start = next + 1;
+    }
+    std::string form = forms->substr(start, forms->find('\0', start) - start);
+    return form.empty() ? std::string(english == 0 ? singular : plural) : form;
 }
 
 std::string Catalogue::translate(std::string_view id) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kw/i18n/PluralForms.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/i18n/MoCatalog.h"
 
@@ -35,6 +36,9 @@ class Catalogue : public platform::EventDispatcher {
     void readBytes(std::string_view bytes);
 
     std::string translate(std::string_view id) const;
+    // The form of a text for a count `n`, by the catalogue's plural rule: English's own forms while
+    // the catalogue has none.
+    std::string translatePlural(std::string_view singular, std::string_view plural, unsigned long n) const;
     bool loaded() const { return _catalogue.has_value(); }
     const std::string& locale() const { return _locale; }
     const std::string& lastError() const { return _error; }
@@ -43,6 +47,7 @@ class Catalogue : public platform::EventDispatcher {
     void fail(const std::string& why);
     std::string _domain, _path, _locale, _error;
     std::optional<platform::MoCatalog> _catalogue;
+    std::optional<PluralForms> _plural;
 };
 
 }  // namespace kw

@@ -23,4 +23,10 @@ std::string K_(std::string_view id, A&&... values) {
     return kwprintf(_(id), std::forward<A>(values)...);
 }
 
+// The form of a text for the count n, translated; then the placeholders filled ("%1" is usually n).
+template <class... A>
+std::string PK_(std::string_view singular, std::string_view plural, unsigned long n, A&&... values) {
+    return kwprintf(Catalogue::instance().translatePlural(singular, plural, n), std::forward<A>(values)...);
+}
+
 }  // namespace kw

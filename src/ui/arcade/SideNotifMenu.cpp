@@ -1,5 +1,7 @@
 #include "ui/arcade/SideNotifMenu.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -95,13 +97,19 @@ void SideNotifMenu::tap(Button* button) {
         specialWorldTapped();
 }
 
+std::string SideNotifMenu::rubiesMissingText(int missing) {
+    const auto n = static_cast<unsigned long>(std::max(0, missing));
+    return kw::PK_("You need %1 more ruby to unlock this special world.",
+                   "You need %1 more rubies to unlock this special world.", n, n);
+}
+
 void SideNotifMenu::specialWorldTapped() {
     const int rubies = rubiesOf(_world);
     if (rubies >= RUBIES_TO_OPEN) {
         if (_actions.specialWorld) _actions.specialWorld();
         return;
     }
-    _lockedText = kw::K_(RUBY_TEXT, RUBIES_TO_OPEN - rubies);
+    _lockedText = rubiesMissingText(RUBIES_TO_OPEN - rubies);
     _lockedPopup->prepare(kw::_("Locked"), _lockedText, {kw::_("ok")},
                           {GenericPopup::call([this] { _lockedPopup->hide(); })}, LOCKED_POPUP_HEIGHT, true);
     _lockedPopup->display();

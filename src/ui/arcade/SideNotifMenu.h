@@ -34,7 +34,8 @@ class SideNotifMenu : public platform::Sprite {
     static constexpr double SHAKE_LEG_S = 0.07;
     static constexpr int64_t SHAKE_PERIOD_MS = 2050;  // a 0.05 s driver with 2 s between repeats
     static constexpr int LOCKED_POPUP_HEIGHT = 100;
-    static constexpr const char* RUBY_TEXT = kw::N_("You need %1 more ruby to unlock this special world.");
+    // What a special world's lock says: how many rubies its story world still misses.
+    static std::string rubiesMissingText(int missing);
 
     struct Actions {
         std::function<bool(Button&)> ignoreTaps;  // a drag, a briefing or the level-up sequence

@@ -26,6 +26,7 @@ namespace ui {
 
 namespace {
 constexpr double TOP_BAR_RISE = 20;  // units the team bars reach up under the top bar
+constexpr double PAGE_ROW_GAP = 12;  // units between the pages and the booster row
 }  // namespace
 
 BoosterStartScreen::BoosterStartScreen(const model::UserTeamData* leftT, const model::UserTeamData* rightT,
@@ -114,7 +115,15 @@ void BoosterStartScreen::init() {
     const double rowHeight = row->height() * s * ROW_SCALE;
     row->setScale(s);
     const double rowTop = std::min(pagerTop + pager + gap, buttonsTop - rowHeight);
-    const double slot = std::max(1.0, std::min(pager, rowTop - pagerTop));
+
+    _itemsScroller = addChild(std::make_unique<HScroller>(nullptr, nullptr, _swidth, ROW_HEIGHT));
+    boosterList = _itemsScroller->addChildTouchable(std::move(row), true);
+    _itemsScroller->setScale(ROW_SCALE);
+    boosterList->setX((_swidth - (rowWidth - ROW_CENTRING) * s) / 2);
+    _itemsScroller->setY(rowTop);
+    // The pages keep a gap above the row's drawing (its help buttons stand above its cards).
+    const double rowDrawnTop = std::min(rowTop, boosterList->getBounds(this).y);
+    const double slot = std::max(1.0, std::min(pager, rowDrawnTop - pagerTop - PAGE_ROW_GAP * s));
 
     _dataScroller = addChild(std::make_unique<HScroller>(nullptr, nullptr, _swidth));
     _dataScroller->_callout = [this] { hideArrow(); };
@@ -126,7 +135,9 @@ void BoosterStartScreen::init() {
         const double h = std::max(1.0, page->height());
         if (scale <= 0 || h * scale > slot) scale = slot / h;
         page->setScale(page->scaleX() * scale);
-        page->setY(std::trunc((slot - page->height()) / 2));
+        // By its drawing: a page's art may start below its origin (the players' strip does).
+        const double top = page->getBounds(page.get()).y * page->scaleY();
+        page->setY(std::trunc((slot - page->height()) / 2 - top));
         StartScreen::addCentredPage(*_dataScroller, std::move(page));
     };
     place(createDataChallenges(), s);
@@ -136,12 +147,6 @@ void BoosterStartScreen::init() {
     place(createDataFieldsPanel(), s);
     if (auto* hit = _dataScroller->hitArea()) hit->setHeight(slot);
     _dataScroller->setY(pagerTop);
-
-    _itemsScroller = addChild(std::make_unique<HScroller>(nullptr, nullptr, _swidth, ROW_HEIGHT));
-    boosterList = _itemsScroller->addChildTouchable(std::move(row), true);
-    _itemsScroller->setScale(ROW_SCALE);
-    boosterList->setX((_swidth - (rowWidth - ROW_CENTRING) * s) / 2);
-    _itemsScroller->setY(rowTop);
 
     _dataScroller->to(0);
     _itemsScroller->to(0);
@@ -187,7 +192,8 @@ std::unique_ptr<platform::Sprite> BoosterStartScreen::createDataChallenges() {
     // Only a special-world step forces its mission, and its objectives are emeralds.
     auto page = StartScreen::objectivesPage(
         _step,
-        {.useSpecialRules = _specialRules, .emerald = _forceMissions != nullptr, .forced = _forceMissions});
+        {.useSpecialRules = _specialRules, .emerald = _forceMissions != nullptr, .forced = _forceMissions},
+        nullptr, StartScreen::objectivesRoom(PAGE_LOOK.objectivesScale));
     page->setScale(PAGE_LOOK.objectivesScale);
     return page;
 }

@@ -80,6 +80,7 @@ void EndAlternateScreen::doReward() {
 std::unique_ptr<platform::Sprite> EndAlternateScreen::createDiamondsList() {
     auto list = std::make_unique<platform::Sprite>();
     _diamondListWidth = 0;
+    _objectiveTexts.clear();
     const model::Mission* mission = model::GameData::getSpecialMission(_step);
     auto* stars =
         view::AssetsManager::instance().getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
@@ -89,32 +90,22 @@ std::unique_ptr<platform::Sprite> EndAlternateScreen::createDiamondsList() {
     std::vector<platform::Sprite*> rows;
     std::vector<platform::DisplayObject*> lit;
     double y = 0, lastH = 0;
+    const ObjectiveStarPanel::RowLook look{.iconScale = ICON_SCALE,
+                                           .textScale = TEXT_SCALE,
+                                           .textGap = TEXT_GAP,
+                                           .textDrop = TEXT_DROP,
+                                           .maxWidth = objectivesRoom(1),
+                                           .litShown = false};
     for (const auto& objective : mission->achievments()) {
         auto row = std::make_unique<platform::Sprite>();
-        auto off = stars->_emeraldOff->clone();
-        off->setScale(ICON_SCALE);
-        off->setSmoothing(platform::TextureSmoothing::None);
-        const double iw = off->width(), ih = off->height();
-        row->addChild(std::move(off));
-        if (objective->isSuccess() && stars->_emeraldOn) {
-            auto on = stars->_emeraldOn->clone();
-            on->setScale(ICON_SCALE);
-            on->setSmoothing(platform::TextureSmoothing::None);
-            on->setVisible(false);
-            lit.push_back(row->addChild(std::move(on)));
-        }
-        double rowW = iw;
-        if (view::CachedTextField* style = stars->_starObjectiveDescTfEmerald)
-            if (auto text = style->clone()->flattenCopy(objective->description())) {
-                text->setScale(TEXT_SCALE);
-                text->setPosition(iw + TEXT_GAP, (ih - text->height()) / 2 + TEXT_DROP);
-                rowW = iw + TEXT_GAP + text->width();
-                row->addChild(std::move(text));
-            }
-        _diamondListWidth = std::max(_diamondListWidth, rowW);
+        auto made = stars->addRow(*row, objective->description(), ObjectiveStarPanel::Gem::Emerald,
+                                  objective->isSuccess(), 0, look);
+        if (made.on) lit.push_back(made.on);
+        if (made.text) _objectiveTexts.push_back(made.text);
+        _diamondListWidth = std::max(_diamondListWidth, made.width);
         row->setY(y);
-        lastH = row->height();
-        y += ih + ROW_GAP;
+        lastH = made.height;
+        y += made.height + ROW_GAP;
         rows.push_back(list->addChild(std::move(row)));
     }
     // The rows spread over the height of three.
@@ -134,7 +125,6 @@ std::unique_ptr<platform::Sprite> EndAlternateScreen::createDiamondsList() {
     }
     addToSequence(std::move(reveals), 1);
     list->setScale(view::AssetsManager::scale);
-    _diamondListWidth *= view::AssetsManager::scale;
     return list;
 }
 

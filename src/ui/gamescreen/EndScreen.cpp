@@ -295,51 +295,30 @@ std::unique_ptr<platform::Sprite> EndScreen::createDiamondsList() {
     auto* stars =
         view::AssetsManager::instance().getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
     _metIcons.clear();
+    _objectiveTexts.clear();
     _objectiveRows = 0;
     _diamondListWidth = 0;
     if (!stars) return list;
     double y = 0;
+    const ObjectiveStarPanel::RowLook look{.iconScale = ICON_SCALE,
+                                           .textScale = 2,
+                                           .textGap = OBJECTIVE_TEXT_GAP,
+                                           .textDrop = OBJECTIVE_TEXT_DROP,
+                                           .maxWidth = objectivesRoom(1),
+                                           .litShown = false};
     for (const model::Mission* mission :
          {model::GameData::getMission(_level), model::GameData::getAlternativeMission(_level)}) {
         if (!mission) continue;
         const bool ruby = !mission->achievments().empty() &&
                           dynamic_cast<const model::PerfectObjective*>(mission->achievments().front().get());
-        view::CachedSprite* off = ruby ? stars->_rubyOff : stars->_diamondOff;
-        view::CachedSprite* on = ruby ? stars->_rubyOn : stars->_diamondOn;
-        const view::CachedTextField* style =
-            ruby ? stars->_starObjectiveDescTfRuby : stars->_starObjectiveDescTf;
         for (const auto& objective : mission->achievments()) {
-            double iconW = 0, iconH = 0;
-            if (off) {
-                auto icon = off->clone();
-                icon->setScale(ICON_SCALE);
-                icon->setSmoothing(platform::TextureSmoothing::None);
-                icon->setPosition(icon->pivotX() * ICON_SCALE, y + icon->pivotY() * ICON_SCALE);
-                iconW = icon->width();
-                iconH = icon->height();
-                list->addChild(std::move(icon));
-            }
-            if (on && objective->isSuccess()) {
-                auto lit = on->clone();
-                lit->setScale(ICON_SCALE);
-                lit->setSmoothing(platform::TextureSmoothing::None);
-                lit->setPosition(lit->pivotX() * ICON_SCALE, y + lit->pivotY() * ICON_SCALE);
-                lit->setVisible(false);
-                _metIcons.push_back(list->addChild(std::move(lit)));
-            }
-            double rowW = iconW;
-            if (style)
-                if (auto text = style->clone()->flattenCopy(objective->description())) {
-                    text->setScale(2);
-                    auto* placed = list->addChild(std::move(text));
-                    // By its ink: a laid-out text sits inside a wider box.
-                    auto b = placed->getBounds(list.get());
-                    placed->setPosition(placed->x() + iconW + OBJECTIVE_TEXT_GAP - b.x,
-                                        placed->y() + y + iconH / 2 + 5 - (b.y + b.height / 2));
-                    rowW = iconW + OBJECTIVE_TEXT_GAP + b.width;
-                }
-            _diamondListWidth = std::max(_diamondListWidth, rowW);
-            y += iconH + ROW_GAP;
+            auto row = stars->addRow(*list, objective->description(),
+                                     ruby ? ObjectiveStarPanel::Gem::Ruby : ObjectiveStarPanel::Gem::Diamond,
+                                     objective->isSuccess(), y, look);
+            if (row.on) _metIcons.push_back(row.on);
+            if (row.text) _objectiveTexts.push_back(row.text);
+            _diamondListWidth = std::max(_diamondListWidth, row.width);
+            y += row.height + ROW_GAP;
             ++_objectiveRows;
         }
     }
@@ -572,6 +551,7 @@ void EndScreen::createNavigation(double W, double H) {
         _firstBacking = bg;
         _retry = panel->addChild(Button::createButton("buttonRed"));
         _retry->setText(kw::_(RETRY_TEXT));
+        keepCaptionInside(*_retry);
         _retry->setPosition(bg->x() + 10, bg->y() + (bg->height() - 10 - _retry->height()) / 2);
         _retry->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(RETRY_CLICKED); });
         _myTeamBtn = StartScreen::makeMyTeamButton(*panel, level >= StartScreen::MY_TEAM_LEVEL,
@@ -592,6 +572,7 @@ void EndScreen::createNavigation(double W, double H) {
         _firstBacking = bg;
         _retry = panel->addChild(Button::createButton("buttonRed"));
         _retry->setText(kw::_(RETRY_TEXT));
+        keepCaptionInside(*_retry);
         _retry->setPosition(20 + (bg->width() - 20 - _retry->width()) / 2,
                             bg->y() + (bg->height() - 10 - _retry->height()) / 2);
         _retry->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { choose(RETRY_CLICKED); });
@@ -603,6 +584,7 @@ void EndScreen::createNavigation(double W, double H) {
         if (!_firstBacking) _firstBacking = bg;
         _continue = panel->addChild(Button::createButton("buttonGreen"));
         _continue->setText(kw::_(CONTINUE_TEXT));
+        keepCaptionInside(*_continue);
         _continue->setPosition(bg->x() + (bg->width() - 20 - _continue->width()) / 2,
                                bg->y() + (bg->height() - 10 - _continue->height()) / 2);
         _continue->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { continueHandler(); });
@@ -618,14 +600,23 @@ void EndScreen::createDotsAndArrows() {
     const int pages = _swipe->pagesCount();
     const double d = DOT_RADIUS * 2 * s;
     const double rowW = pages * d + (pages - 1) * d;
-    const double dotsY = _swipe->y() + _swipe->height() + DOTS_DROP * s;
+    // Below the lowest page's drawing (the pager's swipe area reaches the stage's bottom), and
+    // always above the buttons, so that the player sees which page shows.
+    double pagesBottom = _swipe->y();
+    for (int i = 0; i < _swipe->numChildren(); ++i) {
+        platform::DisplayObject* page = _swipe->getChildAt(i);
+        if (page == _swipe->hitArea()) continue;
+        const auto b = page->getBounds(_swipe);
+        if (b.height > 0) pagesBottom = std::max(pagesBottom, _swipe->y() + b.y + b.height);
+    }
+    double dotsY = pagesBottom + DOTS_DROP * s;
+    if (_btns && _firstBacking) dotsY = std::min(dotsY, _btns->y() + _firstBacking->y() * s - d * 2);
     for (int i = 0; i < pages; ++i) {
         auto* dot = addNew<platform::Canvas>();
         dot->beginFill(0xffffff);
         dot->drawCircle(DOT_RADIUS * s, DOT_RADIUS * s, DOT_RADIUS * s);
         dot->endFill();
-        dot->setPosition(std::trunc((SW - rowW) / 2 + i * 2 * d),
-                         std::min(dotsY, platform::NativeStage::instance().stageHeight() - d * 4));
+        dot->setPosition(std::trunc((SW - rowW) / 2 + i * 2 * d), std::trunc(dotsY));
         dot->setTouchable(false);
         _dots.push_back(dot);
     }
@@ -767,6 +758,7 @@ void EndScreen::dispose() {
     _hintArrow = nullptr;
     _tfs = nullptr;
     _metIcons.clear();
+    _objectiveTexts.clear();
     if (_popupInformation) _popupInformation->dispose();
     _popupInformation = nullptr;
     StartScreen::dispose();

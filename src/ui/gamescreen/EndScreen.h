@@ -47,6 +47,7 @@ class EndScreen : public StartScreen {
     static constexpr double ICON_SCALE = 0.5;
     static constexpr double ROW_GAP = 2.5;            // units between objective rows
     static constexpr double OBJECTIVE_TEXT_GAP = 10;  // units from icon to description
+    static constexpr double OBJECTIVE_TEXT_DROP = 5;  // units the description's middle is below the icon's
     static constexpr double FIRST_ICON_DELAY_S = 0.0625;
     static constexpr double REVEAL_S = 0.25;
     static constexpr double REVEAL_STAGGER_S = 0.125;
@@ -112,12 +113,15 @@ class EndScreen : public StartScreen {
     bool navigationShowed() const { return _navigationShowed; }
     int pagesCount() const;
     int dotsCount() const { return static_cast<int>(_dots.size()); }
+    const std::vector<platform::DisplayObject*>& dots() const { return _dots; }
     uint32_t endStepPPReward() const { return _endStepPPReward; }
     const std::vector<bool>& justCompleted() const { return _justCompleted; }
     int justCompletedCount() const { return _justCompletedCount; }
     // The objectives page's met icons, in row order.
     const std::vector<platform::DisplayObject*>& objectiveIcons() const { return _metIcons; }
     int objectiveRows() const { return _objectiveRows; }
+    // The objectives page's descriptions, in row order.
+    const std::vector<platform::DisplayObject*>& objectiveTexts() const { return _objectiveTexts; }
     GenericPopup* informationPopup() const { return _popupInformation; }
 
   protected:
@@ -137,6 +141,7 @@ class EndScreen : public StartScreen {
 
     const model::GameStats* _stats;
     const model::GameSession* _session;
+    std::vector<platform::DisplayObject*> _objectiveTexts;  // the objectives page's descriptions
     bool _showObjective;
     int _level;
     int _totalGp;

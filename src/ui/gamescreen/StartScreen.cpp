@@ -34,6 +34,7 @@
 #include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
 #include "view/CachedTextField.h"
+#include "view/FrameClip.h"
 #include "view/SkinnedTextfields.h"
 
 namespace ui {
@@ -49,13 +50,15 @@ constexpr double PAGE_OBJECTIVES_DROP = 20;  // units
 constexpr double ARROW_SCALE_X = 4.4, ARROW_SCALE_Y = 3;
 constexpr double ARROW_DROP = 20;     // units below the pager's middle
 constexpr double SUBLINE_RAISE = 10;  // units the disabled caption stands above the middle
+constexpr double CAPTION_INSET = 18;  // units a caption keeps from its button's ends
 constexpr double OBJECTIVE_ICON_SCALE = 0.5;
 constexpr double OBJECTIVE_ROW_GAP = 2.5;  // units
 constexpr double OBJECTIVE_TEXT_GAP = 10;  // units
 constexpr double OBJECTIVE_TEXT_SCALE = 2;
-constexpr double PORTRAIT_INSET = 30;  // units from the background's end
-constexpr double ROBOT_INSET = 50;     // units, a robot team on the right
-constexpr double ROBOT_DROP = 22;      // units
+constexpr double OBJECTIVES_SIDE_ROOM = 70;  // units kept free at each side for the page arrows
+constexpr double PORTRAIT_INSET = 30;        // units from the background's end
+constexpr double ROBOT_INSET = 50;           // units, a robot team on the right
+constexpr double ROBOT_DROP = 22;            // units
 constexpr double ROBOT_PORTRAIT_HEIGHT = 120.2;
 constexpr double SECOND_ROW = 0.95;    // portrait heights
 constexpr double STAR_CLIP_PAD = 0.5;  // units of the star art left uncut
@@ -67,12 +70,6 @@ constexpr double PITCH_X = 240, PITCH_Y = 90.4;    // where its middle lands on 
 constexpr double KEEPER_X = 125, KEEPER_Y = 22;
 constexpr double NAME_HEIGHT = 0.7;  // of the label
 constexpr double STAR_ICON_GAP = 2;  // units past the label's end, and up
-
-// Puts the drawn text's left edge at x and its middle at y: a laid-out text sits inside a wider box.
-void placeInk(platform::DisplayObject& text, platform::DisplayObject& parent, double x, double y) {
-    const auto b = text.getBounds(&parent);
-    text.setPosition(text.x() + x - b.x, text.y() + y - (b.y + b.height / 2));
-}
 
 }  // namespace
 
@@ -302,7 +299,7 @@ void StartScreen::teamColorBg(platform::Image& bg, platform::Sprite& container,
 }
 
 std::unique_ptr<platform::Sprite> StartScreen::createDataChallenges() {
-    auto page = objectivesPage(_level, _objectives);
+    auto page = objectivesPage(_level, _objectives, nullptr, objectivesRoom(PageLook{}.objectivesScale));
     page->setScale(PageLook{}.objectivesScale);
     return page;
 }
@@ -315,8 +312,14 @@ std::unique_ptr<platform::Sprite> StartScreen::createDataFieldsPanel() {
     return fieldsPage(_leftT, _rightT);
 }
 
+double StartScreen::objectivesRoom(double pageScale) {
+    const double s = view::AssetsManager::scale;
+    const double W = platform::NativeStage::instance().stageWidth();
+    return std::max(1.0, (W - 2 * OBJECTIVES_SIDE_ROOM * s) / std::max(0.01, pageScale * s));
+}
+
 std::unique_ptr<platform::Sprite> StartScreen::objectivesPage(int level, const Objectives& objectives,
-                                                              double* widest) {
+                                                              double* widest, double maxWidth) {
     auto page = std::make_unique<platform::Sprite>();
     auto* stars =
         view::AssetsManager::instance().getSkinnedObjectAs<ObjectiveStarPanel>(ObjectiveStarPanel::NAME);
@@ -325,47 +328,20 @@ std::unique_ptr<platform::Sprite> StartScreen::objectivesPage(int level, const O
     const model::Mission* hard = model::GameData::getAlternativeMission(level);
     // Under the Hard mission's rule only its objectives count.
     const bool hardRows = hard && objectives.useSpecialRules && !objectives.forced;
+    using Gem = ObjectiveStarPanel::Gem;
+    const model::Mission* listed = hardRows ? hard : main;
+    const Gem gem = hardRows ? Gem::Ruby : objectives.emerald ? Gem::Emerald : Gem::Diamond;
+    ObjectiveStarPanel::RowLook look{.iconScale = OBJECTIVE_ICON_SCALE,
+                                     .textScale = OBJECTIVE_TEXT_SCALE,
+                                     .textGap = OBJECTIVE_TEXT_GAP,
+                                     .maxWidth = maxWidth};
     double y = 0, wide = 0;
-    auto rows = [&](const model::Mission* mission, view::CachedSprite* off, view::CachedSprite* on,
-                    const view::CachedTextField* style) {
-        if (!mission) return;
-        for (const auto& objective : mission->achievments()) {
-            double iconW = 0, iconH = 0;
-            for (view::CachedSprite* art : {off, objective->isSuccess() ? on : nullptr}) {
-                if (!art) continue;
-                auto icon = art->clone();
-                icon->setScale(OBJECTIVE_ICON_SCALE);
-                icon->setSmoothing(platform::TextureSmoothing::None);
-                icon->setPosition(icon->pivotX() * OBJECTIVE_ICON_SCALE,
-                                  y + icon->pivotY() * OBJECTIVE_ICON_SCALE);
-                iconW = std::max(iconW, icon->width());
-                iconH = std::max(iconH, icon->height());
-                page->addChild(std::move(icon));
-            }
-            double rowW = iconW;
-            // One line a row: a translation too long for the box shrinks instead of wrapping over
-            // the next row.
-            auto field = style ? style->clone() : nullptr;
-            if (field && field->lineHeight() > 0)
-                field->setHeight(std::min(field->boxHeight(), field->lineHeight()));
-            if (field)
-                if (auto text = field->flattenCopy(objective->description())) {
-                    text->setScale(OBJECTIVE_TEXT_SCALE);
-                    auto* placed = page->addChild(std::move(text));
-                    placeInk(*placed, *page, iconW + OBJECTIVE_TEXT_GAP, y + iconH / 2);
-                    rowW += OBJECTIVE_TEXT_GAP + placed->getBounds(page.get()).width;
-                }
-            wide = std::max(wide, rowW);
-            y += iconH + OBJECTIVE_ROW_GAP;
+    if (listed)
+        for (const auto& objective : listed->achievments()) {
+            auto row = stars->addRow(*page, objective->description(), gem, objective->isSuccess(), y, look);
+            wide = std::max(wide, row.width);
+            y += row.height + OBJECTIVE_ROW_GAP;
         }
-    };
-    if (hardRows) {
-        rows(hard, stars->_rubyOff, stars->_rubyOn, stars->_starObjectiveDescTfRuby);
-    } else if (objectives.emerald) {
-        rows(main, stars->_emeraldOff, stars->_emeraldOn, stars->_starObjectiveDescTfEmerald);
-    } else {
-        rows(main, stars->_diamondOff, stars->_diamondOn, stars->_starObjectiveDescTf);
-    }
     if (widest) *widest = wide;
     return page;
 }
@@ -593,11 +569,27 @@ Button* StartScreen::makeMyTeamButton(platform::Sprite& panel, bool unlocked, st
     } else {
         team = panel.addChild(Button::createButton("buttonBlue"));
         team->setText(kw::_(MY_TEAM_TEXT));
+        keepCaptionInside(*team);
         team->addEventListener(Button::EVENT_CLICK, [onClick = std::move(onClick)](platform::Event&) {
             if (onClick) onClick();
         });
     }
     return team;
+}
+
+void StartScreen::keepCaptionInside(Button& button) {
+    platform::DisplayObject* caption = button.flattenedTf();
+    view::FrameClip* clip = button.viewMc();
+    if (!caption || !clip) return;
+    const auto c = caption->getBounds(&button);
+    const auto b = clip->getBounds(&button);
+    const double room = b.width - 2 * CAPTION_INSET;
+    if (c.width <= room || c.width <= 0 || room <= 0) return;
+    const double k = room / c.width;
+    caption->setScale(caption->scaleX() * k);
+    const auto n = caption->getBounds(&button);
+    caption->setPosition(caption->x() + (c.x + c.width / 2) - (n.x + n.width / 2),
+                         caption->y() + (c.y + c.height / 2) - (n.y + n.height / 2));
 }
 
 double StartScreen::topBarBottom() {
@@ -627,6 +619,7 @@ std::unique_ptr<platform::Sprite> StartScreen::makeButtonsPanel(double width, do
 
     Button* playButton = panel->addChild(Button::createButton("buttonGreen"));
     playButton->setText(kw::_(PLAY_TEXT));
+    keepCaptionInside(*playButton);
     playButton->setPosition(rightBg->x() + (rightBg->width() - 20 - playButton->width()) / 2,
                             rightBg->y() + (rightBg->height() - 10 - playButton->height()) / 2);
     playButton->addEventListener(Button::EVENT_CLICK, [play = std::move(play)](platform::Event&) {

@@ -89,8 +89,12 @@ class StartScreen : public BaseStartScreen {
                                                      bool left = false);
 
     // The pages, each a sprite in reference units before the screen's page scale.
+    // `maxWidth`: units a row may take, each row kept to one line within it (0: the style's box).
     static std::unique_ptr<platform::Sprite> objectivesPage(int level, const Objectives& objectives,
-                                                            double* widest = nullptr);
+                                                            double* widest = nullptr, double maxWidth = 0);
+    // The units an objective row may take on a page drawn at `pageScale` × the UI scale, between
+    // the page arrows.
+    static double objectivesRoom(double pageScale);
     static std::unique_ptr<platform::Sprite> playersPage(const model::UserTeamData* left,
                                                          const model::UserTeamData* right,
                                                          const PageLook& look);
@@ -130,6 +134,8 @@ class StartScreen : public BaseStartScreen {
     // My team in `panel`: locked (a tap only sounds, the caption says from which level), else
     // calling `onClick`.
     static Button* makeMyTeamButton(platform::Sprite& panel, bool unlocked, std::function<void()> onClick);
+    // Shrinks a caption that would reach its button's ends.
+    static void keepCaptionInside(Button& button);
     // Where the top bar ends; the bar is made if it is not there yet.
     static double topBarBottom();
     // The two pulsing page arrows at height `y`, added to `screen`; a touch on one turns `pager` a

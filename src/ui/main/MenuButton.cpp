@@ -1,5 +1,7 @@
 #include "ui/main/MenuButton.h"
 
+#include <algorithm>
+
 #include "platform/display/Quad.h"
 #include "ui/Button.h"
 #include "ui/main/SkinnedDisabledTextFields.h"
@@ -12,7 +14,11 @@ namespace ui {
 
 namespace {
 constexpr const char* TEXT_FIELDS = "textFields";
-constexpr double SUB_MARGIN = 4;  // reference units between the caption line and the sub-message
+constexpr double SUB_INSET = 5;  // reference units from the button's edges to the sub-message's plate
+constexpr double SUB_PAD = 2;    // around the text on its plate
+constexpr int SUB_LINES = 2;
+constexpr uint32_t SUB_PLATE = 0x1b1b3a;
+constexpr double SUB_PLATE_ALPHA = 0.75;
 
 SkinnedDisabledTextFields* menuStyles() {
     return view::AssetsManager::instance().getSkinnedObjectAs<SkinnedDisabledTextFields>(
@@ -75,26 +81,42 @@ void MenuButton::tintPicture(uint32_t color) {
 }
 
 void MenuButton::setButtonSubMessage(const std::string& message) {
-    if (_subMessage) removeChild(_subMessage, true);
+    if (_subMessage) _button->removeChild(_subMessage, true);
     _subMessage = nullptr;
     if (!_sub || message.empty()) return;
-    auto line = _sub->flattenCopy(message);
-    if (!line || line->width() <= 0) return;
     view::FrameClip* clip = _button->viewMc();
     const double clipW = clip ? clip->width() : _button->width();
     const double clipH = clip ? clip->height() : _button->height();
-    const double w = _width > 0 ? _width : clipW;
-    line->setScale(w / line->width());
-    // Inside the button, under the caption line (the caption sits in the middle of the clip).
-    double captionBottom = clipH / 2;
-    if (platform::DisplayObject* caption = _button->flattenedTf())
-        captionBottom = caption->y() + caption->height();
-    if (_picture) captionBottom = _picture->y() + _picture->height();
-    double y = captionBottom + SUB_MARGIN;
-    if (y + line->height() > clipH) y = clipH - line->height();
-    line->setPosition((clipW - line->width()) / 2, y);
-    line->setTouchable(false);
-    _subMessage = _button->addChild(std::move(line));
+    // In the style's own size where it fits, on up to two lines across the button's foot: scaled
+    // to the button's width, a long line came out a few pixels tall.
+    auto field = _sub->clone();
+    field->setWidth(std::max(1.0, clipW - 2 * SUB_INSET));
+    field->setHeight(field->lineHeight() > 0 ? field->lineHeight() * SUB_LINES : field->boxHeight());
+    auto line = field->flattenCopy(message);
+    if (!line) return;
+    const auto ink = line->getBounds(line.get());
+    if (ink.width <= 0 || ink.height <= 0) return;
+    auto foot = std::make_unique<platform::Sprite>();
+    auto plate = std::make_unique<platform::Quad>(clipW - 2 * SUB_INSET, ink.height + 2 * SUB_PAD, SUB_PLATE);
+    plate->setAlpha(SUB_PLATE_ALPHA);
+    foot->addChild(std::move(plate));
+    line->setPosition((clipW - 2 * SUB_INSET - ink.width) / 2 - ink.x, SUB_PAD - ink.y);
+    foot->addChild(std::move(line));
+    foot->setPosition(SUB_INSET, clipH - SUB_INSET - ink.height - 2 * SUB_PAD);
+    foot->setTouchable(false);
+    // A caption keeps to the room above the foot.
+    const double room = foot->y() - SUB_INSET;
+    if (platform::DisplayObject* caption = _picture ? nullptr : _button->flattenedTf()) {
+        const auto b = caption->getBounds(_button);
+        if (b.height > room && b.height > 0) {
+            const double k = room / b.height;
+            caption->setScale(caption->scaleX() * k);
+            const auto nb = caption->getBounds(_button);
+            caption->setPosition(caption->x() + (b.x + b.width / 2) - (nb.x + nb.width / 2),
+                                 caption->y() + SUB_INSET / 2 - nb.y);
+        }
+    }
+    _subMessage = _button->addChild(std::move(foot));
 }
 
 void MenuButton::dispose() {

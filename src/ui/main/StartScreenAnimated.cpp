@@ -46,6 +46,7 @@ constexpr double GAP_SHARE = 0.25;
 constexpr double SETTINGS_TOP = 10;
 constexpr uint32_t BLUE_TINT = 0x56E3F5;
 constexpr double ADMIN_ALPHA = 0.75;
+constexpr double BOTTOM_MARGIN = 8;  // units between the bottom buttons and the stage's bottom
 constexpr double PULSE_DELAY_S = 5, PULSE_START_S = 1, PULSE_SCALE = 1.05;
 constexpr double FADE_START_S = 0.05;
 constexpr const char* SETTINGS_PLATE = "bgBtnSA";
@@ -237,7 +238,7 @@ void StartScreenAnimated::layOut() {
         b->setY(std::trunc(playMiddle - b->height() / 2));
     centreX(_rateButton, left);
     centreX(_multiButton, REF_W / 2);
-    for (MenuButton* b : {_rateButton, _multiButton}) b->setY(REF_H - b->height() * 3 / 4);
+    for (MenuButton* b : {_rateButton, _multiButton}) b->setY(REF_H - b->height() - BOTTOM_MARGIN);
 
     // The top-left bound is the origin.
     platform::Rectangle bounds = _container->getBounds(_container);
@@ -260,8 +261,9 @@ void StartScreenAnimated::slideIn() {
     auto& native = platform::NativeStage::instance();
     _container->setVisible(true);
     _container->setY(-_container->height());
-    const double to = native.stageHeight() - _container->height() +
-                      0.3 * _rateButton->height() * view::AssetsManager::scale;
+    // The whole menu shows: rate and multi player stand on the stage's bottom, not past it.
+    const double to =
+        native.stageHeight() - _container->height() - BOTTOM_MARGIN * view::AssetsManager::scale;
     platform::Tweener::to(_container, SLIDE_S, {{"y", to}, {"alpha", 1}}, {.ease = platform::Ease::ExpoOut});
 }
 

@@ -8,13 +8,13 @@
 #include "model/World.h"
 #include "model/WorldAltern.h"
 #include "model/WorldData.h"
+#include "ui/arcade/SideNotifMenu.h"
 
 namespace ui {
 
 namespace {
 constexpr const char* LOCK_CAPTION = kw::N_("LOCKED");
 constexpr const char* SOON_CAPTION = kw::N_("COMING SOON!");
-constexpr const char* SPECIAL_LOCKED_TEXT = kw::N_("You need %1 more ruby to unlock this special world.");
 
 int met(const model::World& w) {
     return model::GameData::getAchievmentsCount(w, model::GameData::ACHIEVMENT_PROGRESS);
@@ -125,7 +125,7 @@ int WorldCard::specialMapLevel(const model::WorldAltern& world, model::UserSessi
 std::string WorldCard::specialLockedText(const model::WorldAltern& world, model::UserSession& user) {
     const model::World* story = storyWorldOf(world);
     const int have = story ? rubies(*story, user) : 0;
-    return kw::K_(SPECIAL_LOCKED_TEXT, RUBIES_TO_OPEN - have);
+    return SideNotifMenu::rubiesMissingText(RUBIES_TO_OPEN - have);
 }
 
 }  // namespace ui

@@ -24,18 +24,25 @@
 #include "model/TeamData.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/WorldData.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "ui/Button.h"
 #include "ui/ChromeFixture.h"
 #include "ui/HScroller.h"
+#include "ui/ObjectiveStarPanel.h"
+#include "ui/gamescreen/BoosterGroup.h"
+#include "ui/gamescreen/BoosterStartScreen.h"
+#include "ui/gamescreen/EndAlternateScreen.h"
 #include "ui/gamescreen/EndScreen.h"
 #include "ui/gamescreen/PortraitPanel.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/manage/TeamSkillPanel.h"
 #include "ui/popups/GenericPopup.h"
+#include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
+#include "view/FrameClip.h"
 
 namespace {
 
@@ -618,12 +625,165 @@ TEST_F(StoryResults, TheObjectiveRowsKeepToOneLineInEveryLanguage) {
             auto page = StartScreen::objectivesPage(level, {});
             const double h = page->height();
             if (oneLine == 0) oneLine = h;
-            EXPECT_LE(h, oneLine + 2) << "a taller page has a row on two lines";
+            // Accented capitals reach above their line; a second line adds a whole row.
+            EXPECT_LE(h, oneLine * 1.15) << "a taller page has a row on two lines";
         }
     }
     model::ContentLinks::setTranslator(nullptr);
     kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
     kw::Catalogue::instance().load();
+}
+
+namespace {
+const char* const LOCALES[] = {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"};
+
+// Rows drawn one under the other: each on one line (as tall as the others), none over the next, and
+// each within `room` px across.
+void oneALine(std::vector<platform::DisplayObject*> texts, double room, const std::string& what) {
+    ASSERT_FALSE(texts.empty()) << what;
+    std::sort(texts.begin(), texts.end(),
+              [](auto* a, auto* b) { return a->getBounds(nullptr).y < b->getBounds(nullptr).y; });
+    const double lineH = texts.front()->getBounds(nullptr).height;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto b = texts[i]->getBounds(nullptr);
+        EXPECT_LT(b.height, lineH * 1.4) << what << ": row " << i << " on two lines";
+        EXPECT_LE(b.width, room + 1) << what << ": row " << i;
+        if (i > 0) {
+            EXPECT_GE(b.y, texts[i - 1]->getBounds(nullptr).bottom() - 1) << what << ": row " << i;
+        }
+    }
+}
+}  // namespace
+
+// The results' objectives in every language: one row a line, none over the next, within the
+// stage; the page dots stand above the buttons, where a player sees them (they lay under them).
+TEST_F(StoryResults, TheResultsRowsReadOneALineAndTheDotsShowAboveTheButtons) {
+    freshProfile();
+    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    const double W = stage().stageWidth();
+    for (const char* locale : LOCALES) {
+        SCOPED_TRACE(locale);
+        language(locale);
+        for (int level : {3, 12, 25}) {
+            SCOPED_TRACE(level);
+            play({});
+            EndScreen* s = story(level, false);
+            std::vector<platform::DisplayObject*> texts = s->objectiveTexts();
+            oneALine(texts, W, "results");
+            ASSERT_GT(s->dotsCount(), 1);
+            ASSERT_NE(s->buttonsContainer(), nullptr);
+            // Where the buttons rest, whether or not they have slid in yet.
+            double buttonsTop = stage().stageHeight();
+            for (ui::Button* b : {s->retryButton(), s->myTeamButton(), s->continueButton()})
+                if (b) buttonsTop = std::min(buttonsTop, b->getBounds(s).y);
+            for (platform::DisplayObject* dot : s->dots()) EXPECT_LT(dot->getBounds(s).bottom(), buttonsTop);
+            s->hide();
+            frames(10);
+        }
+    }
+    model::ContentLinks::setTranslator(nullptr);
+    language("en_EN");
+}
+
+// A row of a special step: its emerald stands just left of its text ("Win 5 - 0" stood far right
+// of it).
+TEST_F(StoryResults, TheSpecialResultsEmeraldStandsBesideItsText) {
+    freshProfile();
+    play({});
+    auto* s = ui::Screen::create<ui::EndAlternateScreen>(stats.get(), session.get(), home.get(), away.get(),
+                                                         true, 10, 0, true, true, false, homeStats, awayStats,
+                                                         1, model::WorldData::getAlternWorldByRef(1), false);
+    s->display(false);
+    frames(2);
+    ASSERT_EQ(s->objectiveTexts().size(), 1u);
+    platform::DisplayObject* text = s->objectiveTexts().front();
+    auto* row = text->parent();
+    ASSERT_NE(row, nullptr);
+    const auto icon = row->getChildAt(0)->getBounds(nullptr);
+    const auto t = text->getBounds(nullptr);
+    EXPECT_NEAR(t.x - icon.right(), ui::EndAlternateScreen::TEXT_GAP * view::AssetsManager::scale, 3);
+    EXPECT_NEAR(t.y + t.height / 2, icon.y + icon.height / 2 + ui::EndAlternateScreen::TEXT_DROP, 4);
+    s->hide();
+    frames(10);
+}
+
+// What a row shows of a description: its letters in capitals, whatever scene made the style's font.
+TEST(ObjectiveRows, DescriptionsShowInCapitals) {
+    EXPECT_EQ(ui::ObjectiveStarPanel::shownText("Win with 50% of possessions"),
+              "WIN WITH 50% OF POSSESSIONS");
+    EXPECT_EQ(ui::ObjectiveStarPanel::shownText("Gewinne – Vorsprung: 3 Treffer, Ballbesitz über 60 %"),
+              "GEWINNE – VORSPRUNG: 3 TREFFER, BALLBESITZ ÜBER 60 %");
+    EXPECT_EQ(ui::ObjectiveStarPanel::shownText("Gagne en marquant 3 buts d'écart"),
+              "GAGNE EN MARQUANT 3 BUTS D'ÉCART");
+    EXPECT_EQ(ui::ObjectiveStarPanel::shownText("Gana por 2 goles de diferencia, ¡vamos niño!"),
+              "GANA POR 2 GOLES DE DIFERENCIA, ¡VAMOS NIÑO!");
+}
+
+// The line-up and the booster screen in every language: the objectives one a line between the page
+// arrows, inside the stage; the booster screen's captions clear of their buttons' ends and its
+// players page clear of the booster row.
+TEST_F(StoryResults, TheLineUpAndBoosterRowsKeepInsideTheStage) {
+    loadArt([] { ui::BoosterStartScreen::registerAssets(); });
+    freshProfile();
+    user()->setLevel(5);
+    model::ContentLinks::setTranslator([](const std::string& id) { return kw::_(id); });
+    const double W = stage().stageWidth();
+    for (const char* locale : LOCALES) {
+        SCOPED_TRACE(locale);
+        language(locale);
+        for (bool booster : {false, true}) {
+            SCOPED_TRACE(booster ? "booster" : "line-up");
+            ui::Screen* screen = nullptr;
+            ui::HScroller* pager = nullptr;
+            if (booster) {
+                auto* b = ui::Screen::create<ui::BoosterStartScreen>(
+                    home.get(), away.get(), false, std::string(), std::string(), nullptr, 12);
+                b->display(false);
+                screen = b;
+            } else {
+                auto* l = ui::Screen::create<StartScreen>(home.get(), away.get(), false, std::string(),
+                                                          std::string(), 12);
+                l->display(false);
+                screen = l;
+            }
+            frames(2);
+            if (auto* b = dynamic_cast<ui::BoosterStartScreen*>(screen)) pager = b->dataScroller();
+            if (auto* l = dynamic_cast<StartScreen*>(screen)) pager = l->dataScroller();
+            ASSERT_NE(pager, nullptr);
+            std::vector<platform::DisplayObject*> pages;
+            for (int i = 0; i < pager->numChildren(); ++i)
+                if (pager->getChildAt(i) != pager->hitArea()) pages.push_back(pager->getChildAt(i));
+            ASSERT_EQ(pages.size(), 3u);
+            auto* page = dynamic_cast<platform::DisplayObjectContainer*>(pages[0]);
+            ASSERT_NE(page, nullptr);
+            auto* list = page;
+            std::vector<platform::DisplayObject*> texts;
+            for (int i = 0; i < list->numChildren(); ++i)
+                if (!dynamic_cast<view::CachedSprite*>(list->getChildAt(i)))
+                    texts.push_back(list->getChildAt(i));
+            oneALine(texts, W, "objectives");
+            const auto b = page->getBounds(nullptr);
+            EXPECT_GE(b.x, 0);
+            EXPECT_LE(b.right(), W);
+            if (auto* bs = dynamic_cast<ui::BoosterStartScreen*>(screen)) {
+                for (ui::Button* button : {bs->myTeamButton(), bs->playButton()}) {
+                    ASSERT_TRUE(button && button->flattenedTf() && button->viewMc());
+                    const auto c = button->flattenedTf()->getBounds(button);
+                    const auto clip = button->viewMc()->getBounds(button);
+                    EXPECT_GE(c.x - clip.x, 15) << "the caption keeps off the button's end";
+                    EXPECT_GE(clip.right() - c.right(), 15);
+                }
+                auto* players = pages[1];
+                ASSERT_NE(bs->boosterList, nullptr);
+                EXPECT_LT(players->getBounds(nullptr).bottom(), bs->boosterList->getBounds(nullptr).y - 5)
+                    << "the players page stands clear of the booster row";
+            }
+            screen->hide();
+            frames(10);
+        }
+    }
+    model::ContentLinks::setTranslator(nullptr);
+    language("en_EN");
 }
 
 // Three pages that swipe, objectives first, each centred in its slot; the arrows follow the page.
