@@ -703,6 +703,15 @@ bool NetGroup::post(const NetMessage& message, bool reliable) {
     return true;
 }
 
+bool NetGroup::postTo(const std::string& peerId, const NetMessage& message, bool reliable) {
+    std::lock_guard lock(_mutex);
+    Link* link = _joined ? neighborById(peerId) : nullptr;
+    if (!link) return false;
+    bool ok = sendPacket(*link, PACKET_POST, message, reliable);
+    if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
+    return ok;
+}
+
 bool NetGroup::sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable) {
     std::lock_guard lock(_mutex);
     if (!_joined) return false;

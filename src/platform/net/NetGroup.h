@@ -112,6 +112,8 @@ class NetGroup : public EventDispatcher {
 
     // To every neighbour. False when not joined.
     bool post(const NetMessage& message, bool reliable = true);
+    // A posting to the one neighbour `peerId`. False when there is no such neighbour.
+    bool postTo(const std::string& peerId, const NetMessage& message, bool reliable = true);
     // To the neighbour whose group address is nearest `groupAddress`. False when there is none.
     bool sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable = false);
     static std::string groupAddressOf(const std::string& peerId);
