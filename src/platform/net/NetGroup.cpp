@@ -429,8 +429,11 @@ void NetGroup::readBeacons(int64_t now) {
         long port = std::strtol(lines[3].c_str(), &end, 10);
         if (*end || port <= 0 || port > 65535) continue;
         if (lines[4] == "bye") {
-            // A neighbour that says goodbye goes when its connection closes.
-            if (!neighborById(id)) _members.erase(id);
+            // A neighbour that says goodbye goes when its connection closes, or once it falls silent.
+            if (!neighborById(id))
+                _members.erase(id);
+            else if (auto m = _members.find(id); m != _members.end())
+                m->second.leaving = true;
             continue;
         }
         if (lines[4] != "here") continue;
@@ -446,6 +449,7 @@ void NetGroup::readBeacons(int64_t now) {
             }
         }
         Member& m = known->second;
+        m.leaving = false;
         m.host = from.sin_addr.s_addr;
         m.enetPort = static_cast<uint16_t>(port);
         m.lastHeard = now;
@@ -484,8 +488,19 @@ void NetGroup::expire(int64_t now) {
             continue;
         }
         auto m = _members.find(l.peerId);
-        int64_t heard = std::max(l.confirmedAt, m == _members.end() ? 0 : m->second.lastHeard);
-        if (now - heard > _settings.memberTimeoutMs) {
+        bool announced = m != _members.end();
+        int64_t heard = std::max(l.confirmedAt, announced ? m->second.lastHeard : 0);
+        // A member that announces itself is alive while its link answers, and is waited for as long
+        // as the link would wait, unless it said goodbye. One that never announced itself gets no
+        // such credit.
+        if (announced) {
+            auto* peer = static_cast<ENetPeer*>(l.peer);
+            int64_t linkQuiet =
+                std::max<int32_t>(0, static_cast<int32_t>(enet_time_get() - peer->lastReceiveTime));
+            heard = std::max(heard, now - linkQuiet);
+        }
+        bool waitedFor = announced && !m->second.leaving;
+        if (now - heard > (waitedFor ? _settings.peerTimeoutMs : _settings.memberTimeoutMs)) {
             Debug::trace("Network: neighbour " + l.peerId + " went silent: dropped");
             drop.emplace_back(l.peer, true);
         }

@@ -104,6 +104,8 @@ class NetGroupHostileTest : public testsupport::LogicApp {
         return port;
     }
 
+    testsupport::PrivateNetwork& network() { return *_net; }
+
   private:
     std::unique_ptr<testsupport::PrivateNetwork> _net;
 };
@@ -241,4 +243,32 @@ TEST_F(NetGroupHostileTest, AnOversizedMessageIsDroppedAndTheLinkKept) {
     b.post(NetMessage::ofText("small"));
     ASSERT_TRUE(framesUntil([&] { return postings.size() == 3; }, [&] { rogue.service(); }, 3000));
     EXPECT_EQ(postings[2].message.data, "small");
+}
+
+// A network that goes dead for a while (a wifi that drops out) silenced the beacons, and the group let
+// its neighbour go after the member timeout; what was posted meanwhile was lost with the link. Now a
+// neighbour that announces itself is waited for as long as its link would wait.
+TEST_F(NetGroupHostileTest, ANeighbourSilentForAWhileIsKeptAndWhatWasPostedArrives) {
+    auto settings = hostileSettings();
+    settings.peerTimeoutMs = 5000;
+    NetGroup a(settings), b(settings);
+    int left = 0;
+    std::vector<std::string> heard;
+    for (NetGroup* g : {&a, &b})
+        g->addEventListener(NetGroup::NEIGHBOR_DISCONNECT, [&](platform::Event&) { ++left; });
+    b.addEventListener(NetGroup::POSTING,
+                       [&](platform::Event& e) { heard.push_back(e.dataAs<NetReceived>()->message.data); });
+    a.connect();
+    b.connect();
+    ASSERT_TRUE(
+        framesUntil([&] { return a.neighbors().size() == 1 && b.neighbors().size() == 1; }, [] {}, 4000));
+    if (!network().cut(true)) GTEST_SKIP() << "nft cannot cut the namespace's traffic here";
+    ASSERT_TRUE(a.post(NetMessage::ofText("while nothing gets through")));
+    framesFor(4 * settings.memberTimeoutMs, [] {});
+    ASSERT_TRUE(network().cut(false));
+    ASSERT_TRUE(framesUntil([&] { return heard.size() == 1; }, [] {}, 3000)) << "the posting was lost";
+    EXPECT_EQ(heard[0], "while nothing gets through");
+    EXPECT_EQ(left, 0) << "the link was let go";
+    EXPECT_EQ(a.neighbors().size(), 1u);
+    EXPECT_EQ(b.neighbors().size(), 1u);
 }
