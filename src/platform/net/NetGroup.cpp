@@ -39,6 +39,10 @@ constexpr size_t ENET_LIMIT_FACTOR = 16;
 // The keeper looks this often, and steps in for a poll this late.
 constexpr int KEEPER_TICK_MS = 20;
 constexpr int64_t KEEPER_AFTER_MS = 100;
+// ENet gives a link up once one packet has gone unanswered this many times the peer timeout: whether
+// a link lives is judged by what arrives on it (expire), not by one packet lost over and over, which
+// at 25 % loss each way and a slow round trip ended a link every few matches.
+constexpr uint32_t ENET_TIMEOUT_FACTOR = 4;
 bool enetReady() {
     static bool ok = [] {
         if (enet_initialize() != 0) return false;
@@ -169,6 +173,11 @@ class Lingering {
     int _pump = 0;
 };
 }  // namespace
+
+void NetGroup::giveUpLate(void* peer) const {
+    auto wait = static_cast<enet_uint32>(_settings.peerTimeoutMs) * ENET_TIMEOUT_FACTOR;
+    enet_peer_timeout(static_cast<ENetPeer*>(peer), 0, wait, wait);
+}
 
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
 
@@ -467,8 +476,7 @@ void NetGroup::readBeacons(int64_t now) {
             a.port = m.enetPort;
             ENetPeer* peer = enet_host_connect(static_cast<ENetHost*>(_host), &a, 2, 0);
             if (peer) {
-                enet_peer_timeout(peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
-                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                giveUpLate(peer);
                 _links.push_back({peer, {}, id, false, now, 0});
             }
         }
@@ -627,8 +635,7 @@ void NetGroup::handle(ENetEvent& ev) {
                     enet_peer_disconnect_now(ev.peer, 0);
                     break;
                 }
-                enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
-                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                giveUpLate(ev.peer);
                 _links.push_back({ev.peer, {}, {}, false, nowMs(), 0});
                 link = &_links.back();
             }

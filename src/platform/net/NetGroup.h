@@ -27,7 +27,7 @@ struct NetGroupSettings {
     // A neighbour that announces itself and then falls silent, beacons and link alike, is gone after
     // this. Longer than the game's own waits (10 s at most): a link that drops and comes back before
     // the game gives up is the same link, so what it lost meanwhile is sent again, and loss alone
-    // (40 % each way) never ends it.
+    // (40 % each way) never ends it, since something of the peer's always gets through.
     int peerTimeoutMs = 15000;
     // A connection that has not said a proper hello by then is dropped, and so is an announced member
     // that no connection has confirmed by then.
@@ -150,6 +150,7 @@ class NetGroup : public EventDispatcher {
     void onPacket(Link& link, const uint8_t* data, size_t size, uint8_t channel);
     void onHello(Link& link, const std::string& id);
     void dropLink(void* peer, bool report);
+    void giveUpLate(void* peer) const;
     bool sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable);
     void updateMembership();
     void expire(int64_t now);
