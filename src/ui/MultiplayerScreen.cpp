@@ -168,7 +168,8 @@ void MultiplayerScreen::chooseOnline() {
 
 void MultiplayerScreen::initNet() {
     if (_mainContainer) {
-        removeChild(_mainContainer);
+        // The rows hold the button being tapped: freed now, its own click would run on in freed memory.
+        platform::DisplayObject::releaseLater(removeChild(_mainContainer));
         _mainContainer = nullptr;
         _localButton = _onlineButton = nullptr;
     }

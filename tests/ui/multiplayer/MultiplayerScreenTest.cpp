@@ -2,6 +2,7 @@
 // game's real group, whom it pairs with while strangers come and go.
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -59,6 +60,23 @@ TEST_F(MultiplayerScreenTest, OnlineOnlySaysTheServiceIsUnavailable) {
     EXPECT_EQ(lobby->flow().state(), network::LobbyFlow::State::CHOOSING);
     EXPECT_FALSE(network::Network::instance().local().connected()) << "nothing is joined";
     EXPECT_TRUE(lobby->localButton()) << "the choices stay";
+    EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0);
+}
+
+// The rows went with the tap on "local wifi", and with them the button whose click was still running.
+TEST_F(MultiplayerScreenTest, TappingLocalWifiJoinsAndWaitsForAnOpponent) {
+    // A group of this test's own on the loopback, so that no other run or network is met.
+    platform::NetGroupSettings settings;
+    settings.name = "test/lobby/" + std::to_string(getpid());
+    settings.port = static_cast<uint16_t>(40000 + getpid() % 20000);
+    settings.interface = "127.0.0.1";
+    network::Network::resetInstance(std::make_unique<network::Local>(settings));
+    lobby->localButton()->dispatchEventWith(ui::Button::EVENT_CLICK);
+    EXPECT_EQ(lobby->localButton(), nullptr) << "the choices are gone";
+    EXPECT_EQ(lobby->status(), "waiting for opponent...");
+    frames(5);
+    EXPECT_EQ(lobby->flow().state(), network::LobbyFlow::State::WAITING);
+    EXPECT_TRUE(network::Network::instance().local().connected()) << "joined the group";
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0);
 }
 
