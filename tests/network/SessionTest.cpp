@@ -61,6 +61,15 @@ class SessionTest : public testsupport::LogicApp {
         ASSERT_EQ(hostLog.count("r"), 1);
         ASSERT_EQ(clientLog.count("r"), 1);
     }
+    // Handshake done, intro passed and the host's side kicked off: the match is playing on both.
+    void kickedOffByHost() {
+        handshake();
+        host->passIntro();
+        runMs(50);
+        host->kickedOff();
+        runMs(50);
+        ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    }
     // The states of the reliable messages an end sent.
     static std::vector<uint32_t> reliableStates(const MemoryLink::End& end) {
         std::vector<uint32_t> out;
@@ -578,12 +587,7 @@ TEST_F(SessionTest, AnUnansweredHandshakeStepEndsInTheConnectionLostPopup) {
 // Each side's header says what it knew when it wrote it: one written before the peer heard of a
 // change made here is stale and takes nothing over, until the peer's header moves on.
 TEST_F(SessionTest, AHeaderWrittenBeforeTheLastChangeTakesNothingOver) {
-    handshake();
-    host->passIntro();
-    runMs(50);
-    host->kickedOff();
-    runMs(50);
-    ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    kickedOffByHost();
     uint32_t ts = static_cast<uint32_t>(stage().getTimer());
     auto fromClient = [&](uint32_t state) {
         link.host().inject(bytesMessage(words({States::PING_UPDATE_STATE, CLIENT_ID, ++ts, state})), false);
@@ -668,12 +672,7 @@ TEST_F(SessionTest, AGoalCountsOnceWhetherItsHeaderOrItsMessageComesFirst) {
 // waiting for pings until it lost the link, while the host had finished. The session pings on with
 // the end in its header until the client's answer says it heard it, and arms no watch for them.
 TEST_F(SessionTest, AfterTheEndTheHostPingsUntilTheClientHasHeardIt) {
-    handshake();
-    host->passIntro();
-    runMs(50);
-    host->kickedOff();
-    runMs(50);
-    ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    kickedOffByHost();
     link.cut(true);
     host->endOfTime();
     runMs(1000);
