@@ -51,11 +51,11 @@ void HostSession::halfTime() {
 }
 
 void HostSession::goalScored(uint32_t side) {
-    if (!_initialized) return;
-    if (side == 0)
-        _currentState = States::HOME_GOAL_SCORED_STATE;
-    else if (side == 1)
-        _currentState = States::VISITOR_GOAL_SCORED_STATE;
+    if (!_initialized || side > 1) return;
+    _currentState = side == 0 ? States::HOME_GOAL_SCORED_STATE : States::VISITOR_GOAL_SCORED_STATE;
+    // Sent reliably besides the headers: a link dead for the whole replay carried none of them, and
+    // the client, the goal unheard, never kicked off while the host waited for it.
+    sendReliable(_currentState);
     console(side == 0 ? "home goal" : "visitor goal");
 }
 
@@ -65,6 +65,23 @@ void HostSession::endOfTime() {
     _currentState = States::END_OF_TIME_STATE;
     console("sending end of time");
     clearPause();
+    _endedAt = now();
+    _endPing.start(END_PING_MS, [this] { endPing(); });
+}
+
+// The end message may take longer over a bad link than the client's wait for pings: these pings carry
+// the end in their header and keep the client from losing the link at the final whistle. They arm
+// no watch here: the host's match is over.
+void HostSession::endPing() {
+    if (_remoteState == States::END_OF_TIME_STATE || now() - _endedAt > END_PINGS_FOR_MS) return;
+    prepareUnreliableMsgToSend(States::PING_UPDATE_STATE).writeUnsignedInt(ping);
+    sendUnreliableMsg();
+    _endPing.start(END_PING_MS, [this] { endPing(); });
+}
+
+void HostSession::unregister() {
+    _endPing.cancel();
+    Session::unregister();
 }
 
 bool HostSession::receiveMessage() {

@@ -8,6 +8,10 @@ namespace network {
 class HostSession : public Session {
   public:
     static constexpr int64_t LAND_DELAY_MS = 1000;
+    // After the end of time the screen's pings stop; until the client's messages say it has heard
+    // the end, the session pings on this often (as the sender did), for at most this long.
+    static constexpr int64_t END_PING_MS = 166;
+    static constexpr int64_t END_PINGS_FOR_MS = 10000;
 
     HostSession(uint32_t id, uint32_t peerId, INetwork* network);
 
@@ -16,6 +20,7 @@ class HostSession : public Session {
     void halfTime();
     void goalScored(uint32_t side);
     void endOfTime();
+    void unregister() override;
 
   protected:
     bool receiveMessage() override;
@@ -25,8 +30,11 @@ class HostSession : public Session {
     void sendLand();
     void sendTimeSynchro();
     void callReady();
+    void endPing();
 
     kw::StageTimeout _landTimer;
+    kw::StageTimeout _endPing;
+    int64_t _endedAt = 0;
 };
 
 }  // namespace network

@@ -30,17 +30,18 @@ std::string LobbyFlow::connectMessage() const {
 
 LobbyFlow::Outcome LobbyFlow::connected(double nowMs) {
     Outcome out;
-    // The peer came back on a new connection before we heard its hello: ours may have gone down with
-    // the old one, so say it again, with the wait measured the first time (the election must not move).
-    if (_state == State::FOUND) {
-        out.send.push_back(connectMessage());
-        return out;
-    }
-    if (_state != State::WAITING) return out;
+    if (_state != State::WAITING && _state != State::FOUND && _state != State::ROOM_FULL) return out;
     _state = State::FOUND;
-    _delay = std::max(0.0, nowMs - _ts);
+    // The wait is measured once: a hello said again (a newcomer, or the peer back on a new connection
+    // that may have lost ours) carries the same, so the election cannot move.
+    if (_delay < 0) _delay = std::max(0.0, nowMs - _ts);
     out.send.push_back(connectMessage());
     return out;
+}
+
+void LobbyFlow::waitRanOut(size_t refused) {
+    if (_state != State::FOUND) return;
+    _state = refused >= 2 ? State::ROOM_FULL : State::WAITING;
 }
 
 // The device that waited longer hosts. Equal waits (two lobbies shown in the same millisecond, or

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,10 @@ namespace network {
 
 // The decisions of the multiplayer lobby, apart from its screen: when to send the hello, which
 // hellos to take, and which of the two devices hosts. Times are the wall clock in ms.
+//
+// A neighbour is paired only once its own hello is taken. One that does not send it within the wait
+// that follows our hello had its chance: the screen has the transport refuse it, and the lobby goes
+// back to looking ("room full" when two or more were there), so no stranger can hold it.
 class LobbyFlow {
   public:
     enum class State { CHOOSING, WAITING, FOUND, ROOM_FULL, LAUNCHED };
@@ -40,6 +45,10 @@ class LobbyFlow {
     void join();
     Outcome connected(double nowMs);
     Outcome received(const std::string& text);
+    // How long a neighbour has to answer our hello.
+    static constexpr int64_t HELLO_WAIT_MS = 10000;
+    // The wait after our last hello ran out with no hello taken; `refused` neighbours were there.
+    void waitRanOut(size_t refused);
     void roomFull();
 
     State state() const { return _state; }

@@ -54,6 +54,7 @@ void Network::registerEvents() {
         _local->addEventListener(Local::RECEIVED_RELIABLE_MESSAGE,
                                  [this](platform::Event&) {
                                      _reliableData = _local->receivedReliableMsg();
+                                     _reliableFrom = _local->receivedReliableFrom();
                                      _strData = _reliableData && _reliableData->text ? _reliableData->data
                                                                                      : std::string();
                                      dispatchEventWith(RECEIVED_MSG);
@@ -94,6 +95,15 @@ void Network::sendUnreliableMessage(const platform::NetMessage& message) {
         _local->sendMessage(message);
     else if (type == ONLINE)
         OnlineMultiplayer::getInstance().broadcastUnreliableMessage(message.bytes());
+}
+
+bool Network::pairWith(const std::string& member) {
+    // The online service pairs its room itself.
+    return type != LOCAL_WIFI || _local->pair(member);
+}
+
+size_t Network::refuseCandidates() {
+    return type == LOCAL_WIFI ? _local->refuseCandidates() : 0;
 }
 
 void Network::close() {
@@ -153,6 +163,7 @@ void Network::onlineReceivedReliableMessage() {
     auto bytes = online.getReliableData();
     _reliableData = bytes ? std::optional(platform::NetMessage::ofBytes(*bytes)) : std::nullopt;
     _strData = online.receivedMessage();
+    _reliableFrom.clear();
     dispatchEventWith(RECEIVED_MSG);
 }
 

@@ -40,6 +40,14 @@ class Network : public INetwork, public IOnlineListener {
     std::optional<platform::NetMessage> data() override;
     std::optional<platform::NetMessage> reliableData() override;
     const std::string& strData() const { return _strData; }
+    // Who sent the last reliable message, as the transport names its members (empty when it does not).
+    const std::string& reliableFrom() const { return _reliableFrom; }
+    // The lobby took the hello of `member`: from now on only it is heard. False when the transport
+    // has no such candidate any more.
+    bool pairWith(const std::string& member);
+    // The candidates that did not complete the lobby's exchange in time are heard no more; answers how
+    // many there were.
+    size_t refuseCandidates();
     std::string myName();
     std::string opponentName();
 
@@ -56,6 +64,7 @@ class Network : public INetwork, public IOnlineListener {
     std::optional<platform::NetMessage> _data;
     std::optional<platform::NetMessage> _reliableData;
     std::string _strData;
+    std::string _reliableFrom;
     bool _onlineSubscribed = false;
 };
 

@@ -122,9 +122,10 @@ void Session::onReceived() {
         // Already taken from a header, and the match has moved on since: taken again it would send the
         // state back (a kick-off heard after the goal that followed it restarted play in the middle
         // of that goal, and the match hung).
+        // A goal taken from a header is that goal: its message, heard after, would count it again.
         if (auto ahead = _takenAhead.find(state); ahead != _takenAhead.end() && ahead->second > 0) {
             --ahead->second;
-            if (_currentState != state) {
+            if (_currentState != state || States::isGoal(state)) {
                 _receivedMsg.setPosition(0);
                 return;
             }

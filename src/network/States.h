@@ -29,6 +29,9 @@ struct States {
     static constexpr uint32_t FIRST = 1;
     static constexpr uint32_t LAST = 20;
     static constexpr bool valid(uint32_t s) { return s >= FIRST && s <= LAST; }
+    static constexpr bool isGoal(uint32_t s) {
+        return s == HOME_GOAL_SCORED_STATE || s == VISITOR_GOAL_SCORED_STATE;
+    }
 };
 
 }  // namespace network

@@ -8,7 +8,6 @@
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "network/Network.h"
-#include "network/TimeoutHandler.h"
 #include "platform/core/Debug.h"
 #include "platform/display/Image.h"
 #include "platform/stage/NativeStage.h"
@@ -71,9 +70,6 @@ MultiplayerScreen::MultiplayerScreen(bool fromInvite) : _fromInvite(fromInvite) 
     _flow = std::make_unique<network::LobbyFlow>(*_ownTeam, network::LobbyFlow::unseededId,
                                                  [&stage] { return static_cast<int32_t>(stage.getTimer()); });
     ConnectionLostPopup::install();
-    _timeoutHandler = std::make_unique<network::TimeoutHandler>();
-    _timeoutHandler->timeoutPopup().addEventListener(network::ITimeoutPopup::HIDDEN_EVENT,
-                                                     [this](platform::Event&) { close(); }, {0, this});
     logEvent("on_multiplayer_screen");
 }
 
@@ -118,7 +114,6 @@ void MultiplayerScreen::init() {
     const double W = stage.stageWidth(), s = view::AssetsManager::scale;
     scaleToStageRatio(addChild(assets.createImage(BACKGROUND)));
     _flow->shown(static_cast<double>(stage.clock().wallMillis()));
-    _timeoutHandler->setCanDisplayPopup(true);
 
     if (!_fromInvite) {
         _mainContainer = addNew<platform::Sprite>();
@@ -174,7 +169,8 @@ void MultiplayerScreen::chooseOnline() {
 
 void MultiplayerScreen::initNet() {
     if (_mainContainer) {
-        removeChild(_mainContainer);
+        // The rows hold the button being tapped: freed now, its own click would run on in freed memory.
+        platform::DisplayObject::releaseLater(removeChild(_mainContainer));
         _mainContainer = nullptr;
         _localButton = _onlineButton = nullptr;
     }
@@ -203,8 +199,22 @@ void MultiplayerScreen::send(const network::LobbyFlow::Outcome& outcome) {
     for (const std::string& text : outcome.send) {
         platform::Debug::trace("lobby: saying hello as " + std::to_string(_flow->id()));
         net().sendReliableMessage(platform::NetMessage::ofText(text));
-        _timeoutHandler->startConnectionLostTimeout();
+        if (_flow->state() == network::LobbyFlow::State::FOUND)
+            _helloWait.start(network::LobbyFlow::HELLO_WAIT_MS, [this] { onHelloWaitOver(); });
     }
+}
+
+// Nobody answered in time: whoever said the group's hello and no more is refused, and the lobby
+// looks on for a device that completes the exchange.
+void MultiplayerScreen::onHelloWaitOver() {
+    size_t refused = net().refuseCandidates();
+    platform::Debug::trace("lobby: no hello came in time; " + std::to_string(refused) +
+                           " neighbour(s) refused");
+    _flow->waitRanOut(refused);
+    if (_flow->state() == network::LobbyFlow::State::ROOM_FULL)
+        setStatus(kw::_("room full, please retry later"));
+    else if (_flow->state() == network::LobbyFlow::State::WAITING)
+        setStatus(kw::_("waiting for opponent..."));
 }
 
 void MultiplayerScreen::onConnected() {
@@ -218,11 +228,17 @@ void MultiplayerScreen::onReceived() {
     auto message = net().reliableData();
     if (!message || !message->text || message->data.empty()) return;
     const std::string text = message->data;
+    const std::string from = net().reliableFrom();
     network::LobbyFlow::Outcome outcome = _flow->received(text);
     if (!outcome.ignored.empty()) platform::Debug::trace("lobby: hello ignored: " + outcome.ignored);
+    if (outcome.launch == network::LobbyFlow::Role::NONE) {
+        send(outcome);
+        return;
+    }
+    // Paired before the reply leaves, so that it goes to the peer alone.
+    if (!net().pairWith(from)) platform::Debug::warn("lobby: the peer is gone from the network");
+    _helloWait.cancel();
     send(outcome);
-    if (outcome.launch == network::LobbyFlow::Role::NONE) return;
-    _timeoutHandler->resetConectionLostTimeout();
     // The match screens take the network from here; only the room's fullness still concerns us.
     auto& n = net();
     n.removeListenersOf(this);
@@ -248,7 +264,7 @@ void MultiplayerScreen::onRoomFull() {
     _flow->roomFull();
     if (_flow->state() != network::LobbyFlow::State::ROOM_FULL) return;
     setStatus(kw::_("room full, please retry later"));
-    _timeoutHandler->resetConectionLostTimeout();
+    _helloWait.cancel();
 }
 
 void MultiplayerScreen::setStatus(const std::string& value) {
@@ -271,7 +287,7 @@ void MultiplayerScreen::close() {
     net().removeListenersOf(this);
     MainMenuRoute::show();
     net().close();
-    _timeoutHandler->resetConectionLostTimeout();
+    _helloWait.cancel();
     hide();
 }
 
@@ -281,14 +297,14 @@ void MultiplayerScreen::backClickedHandler(platform::Event& event) {
 }
 
 void MultiplayerScreen::hide() {
-    _timeoutHandler->timeoutPopup().removeListenersOf(this);
+    _helloWait.cancel();
     Screen::hide();
 }
 
 void MultiplayerScreen::dispose() {
     if (isDisposed()) return;
     listen(false);
-    if (_timeoutHandler) _timeoutHandler->dispose();
+    _helloWait.cancel();
     _tf = nullptr;
     _mainContainer = nullptr;
     _localButton = _onlineButton = nullptr;

@@ -4,12 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "kw/utils/StageTimeout.h"
 #include "network/LobbyFlow.h"
 #include "ui/Screen.h"
 
-namespace network {
-class TimeoutHandler;
-}
 namespace platform {
 class DisplayObject;
 }
@@ -20,7 +18,8 @@ class Button;
 
 // The multiplayer lobby: local wifi or the (unavailable) online service; on local wifi it joins the
 // game's group, waits for a second device, says hello to it, elects the host and opens the host's or
-// the client's match screen. Every exit closes the network and shows the main menu.
+// the client's match screen. A neighbour that does not answer the hello in time is refused and the
+// lobby goes on looking. Every exit closes the network and shows the main menu.
 //
 // The main menu opens it with `MultiplayerScreen::open()`.
 class MultiplayerScreen : public Screen {
@@ -71,6 +70,7 @@ class MultiplayerScreen : public Screen {
     void onConnected();
     void onReceived();
     void onRoomFull();
+    void onHelloWaitOver();
     void send(const network::LobbyFlow::Outcome& outcome);
     void setStatus(const std::string& text);
     void close();
@@ -80,7 +80,7 @@ class MultiplayerScreen : public Screen {
     bool _fromInvite;
     std::unique_ptr<model::UserTeamData> _ownTeam;
     std::unique_ptr<network::LobbyFlow> _flow;
-    std::unique_ptr<network::TimeoutHandler> _timeoutHandler;
+    kw::StageTimeout _helloWait;
     platform::Sprite* _mainContainer = nullptr;
     platform::DisplayObject* _tf = nullptr;
     Button* _localButton = nullptr;

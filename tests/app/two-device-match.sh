@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Two devices on one network play a whole match: two headless processes of the game, each in a
-# network namespace of its own, joined through a virtual switch. "clean" joins them directly;
-# "lossy" drops 10 % of each side's packets (nftables) and delays every packet by 100 ms
-# (wirefilter). Both must finish the match and print the same score and state.
+# network namespace of its own, joined through a virtual switch. LOSS percent of each side's packets
+# are dropped (nftables, each way) and DELAY_MS delays every packet (wirefilter); "clean" is 0 0 and
+# "lossy" 10 100. Both must finish the match and print the same score and state.
 #
+#   two-device-match.sh TARVOLO clean|lossy|LOSS DELAY_MS MATCH_MS TIMEOUT_S
 #   two-device-match.sh TARVOLO clean|lossy MATCH_MS TIMEOUT_S
-# Exit 77 (skipped) with the reason where namespaces or the tools are not available.
+# The last line says how it went: "result: agreed ...", "result: dropped" (both devices said the
+# link was lost), "result: split" (one finished, the other lost the link), "result: disagreed",
+# "result: hung" or "result: failed". Exit 0 only for agreed; 77 (skipped) with the reason where
+# namespaces or the tools are not available.
 set -uo pipefail
-BIN=$1 MODE=$2 LEN=$3 LIMIT=$4
+BIN=$1 MODE=$2
+case "$MODE" in
+  clean) LOSS=0 DELAY=0; shift 2 ;;
+  lossy) LOSS=10 DELAY=100; shift 2 ;;
+  *) LOSS=$MODE DELAY=$3; shift 3 ;;
+esac
+LEN=$1 LIMIT=$2
 skip() { echo "skipped: $*"; exit 77; }
 [ "$(id -u)" = 0 ] || skip "making network namespaces needs root"
 for tool in ip vde_switch vde_plug dpipe wirefilter nft; do
@@ -41,17 +51,17 @@ for s in a b; do
   ip -n "$NS$s" addr add "10.77.0.$n/24" dev tap0
   ip -n "$NS$s" link set tap0 up
   ip -n "$NS$s" route add 224.0.0.0/4 dev tap0
-  if [ "$MODE" = lossy ]; then
+  if [ "$LOSS" -gt 0 ]; then
     ip netns exec "$NS$s" nft -f - <<NFT || skip "nftables is not usable here"
 table inet lossy {
-  chain out { type filter hook output priority 0; oifname "tap0" numgen random mod 100 < 10 drop; }
+  chain out { type filter hook output priority 0; oifname "tap0" numgen random mod 100 < $LOSS drop; }
 }
 NFT
   fi
   n=$((n + 1))
 done
-if [ "$MODE" = lossy ]; then
-  dpipe vde_plug "$DIR/swa" = wirefilter --delay 100 = vde_plug "$DIR/swb" &
+if [ "$DELAY" -gt 0 ]; then
+  dpipe vde_plug "$DIR/swa" = wirefilter --delay "$DELAY" = vde_plug "$DIR/swb" &
 else
   dpipe vde_plug "$DIR/swa" = vde_plug "$DIR/swb" &
 fi
@@ -64,16 +74,42 @@ for s in a b; do
     >"$DIR/$s.out" 2>"$DIR/$s.err" &
   pids+=($!)
 done
-status=0
-wait "${pids[1]}" || status=1
-wait "${pids[2]}" || status=1
+codes=()
+wait "${pids[1]}"
+codes+=($?)
+wait "${pids[2]}"
+codes+=($?)
 for s in a b; do echo "--- device $s"; cat "$DIR/$s.out"; tail -n 40 "$DIR/$s.err"; done
-[ $status = 0 ] || { echo "a device did not finish its match"; exit 1; }
 la=$(grep '^multiplayer: ' "$DIR/a.out")
 lb=$(grep '^multiplayer: ' "$DIR/b.out")
+lost="multiplayer: left before the end of a match"
+# timeout(1) says 124 for a device it had to stop.
+if [ "${codes[0]}" = 124 ] || [ "${codes[1]}" = 124 ]; then
+  echo "a device did not finish its match in ${LIMIT} s"
+  echo "result: hung"
+  exit 1
+fi
+if [ "$la" = "$lost" ] && [ "$lb" = "$lost" ]; then
+  echo "result: dropped"
+  exit 1
+fi
+if [ "$la" = "$lost" ] || [ "$lb" = "$lost" ]; then
+  echo "result: split"
+  exit 1
+fi
+if [ "${codes[0]}" != 0 ] || [ "${codes[1]}" != 0 ] || [ -z "$la" ] || [ -z "$lb" ]; then
+  echo "a device did not finish its match"
+  echo "result: failed"
+  exit 1
+fi
 roles="$(echo "$la" | awk '{print $2}') $(echo "$lb" | awk '{print $2}')"
-case "$roles" in "host client" | "client host") ;; *) echo "roles: $roles"; exit 1 ;; esac
+case "$roles" in "host client" | "client host") ;; *) echo "roles: $roles"; echo "result: failed"; exit 1 ;; esac
 ra=$(echo "$la" | cut -d' ' -f3-)
 rb=$(echo "$lb" | cut -d' ' -f3-)
-[ "$ra" = "$rb" ] || { echo "the devices disagree: '$ra' and '$rb'"; exit 1; }
+if [ "$ra" != "$rb" ]; then
+  echo "the devices disagree: '$ra' and '$rb'"
+  echo "result: disagreed"
+  exit 1
+fi
 echo "both devices: $ra"
+echo "result: agreed $ra"

@@ -51,7 +51,9 @@ class LobbyFlowTest : public ::testing::Test {
         }
     }
     // Steps of a script: "a:shown@T", "a:connected@T", "a:read" (the oldest text waiting for a), "a:lose"
-    // (that text lost with its connection).
+    // (that text lost with its connection), "a:stranger@T" (a neighbour that says the group's hello and
+    // no more: a hears of it, its hello goes nowhere), "a:expire@N" (a's wait runs out, N neighbours
+    // refused), "a:is-waiting", "a:is-room-full" (what a shows now).
     void run(Device& a, Device& b, const std::vector<std::string>& script) {
         for (const std::string& step : script) {
             Device& self = step[0] == 'a' ? a : b;
@@ -68,6 +70,14 @@ class LobbyFlowTest : public ::testing::Test {
                 std::string text = self.inbox.front();
                 self.inbox.pop_front();
                 deliver(other, self.flow.received(text), self);
+            } else if (what.rfind("stranger", 0) == 0) {
+                self.flow.connected(at);
+            } else if (what.rfind("expire", 0) == 0) {
+                self.flow.waitRanOut(static_cast<size_t>(at));
+            } else if (what == "is-waiting") {
+                EXPECT_EQ(self.flow.state(), State::WAITING) << step;
+            } else if (what == "is-room-full") {
+                EXPECT_EQ(self.flow.state(), State::ROOM_FULL) << step;
             } else if (what == "lose") {
                 ASSERT_FALSE(self.inbox.empty()) << step;
                 self.inbox.pop_front();
@@ -121,6 +131,34 @@ TEST_F(LobbyFlowTest, PairsAndElectsOneHostAndOneClientWithTheHostsSeed) {
          111,
          222,
          Role::HOST,
+         0},
+        {"a stranger says the group's hello and no more: the wait runs out and the lobby looks on; the "
+         "real device that comes later pairs, the election on the first wait",
+         {"a:shown@0", "a:stranger@300", "a:expire@1", "a:is-waiting", "b:shown@2000", "a:connected@15000",
+          "b:connected@15010", "a:read", "b:read", "a:drain", "b:drain"},
+         10,
+         20,
+         111,
+         222,
+         Role::CLIENT,
+         0},
+        {"two strangers: room full for a while, and still the real device pairs",
+         {"a:shown@0", "a:stranger@100", "a:stranger@200", "a:expire@2", "a:is-room-full", "b:shown@0",
+          "b:connected@20000", "a:connected@20010", "a:read", "b:read", "a:drain", "b:drain"},
+         10,
+         20,
+         111,
+         222,
+         Role::CLIENT,
+         0},
+        {"a stranger and the real device at once: the real one pairs within the wait",
+         {"a:shown@0", "b:shown@100", "a:stranger@400", "a:connected@600", "b:connected@610", "a:read",
+          "b:read", "b:drain", "a:drain"},
+         10,
+         20,
+         111,
+         222,
+         Role::CLIENT,
          0},
         {"equal delays: the larger id hosts",
          {"a:shown@0", "b:shown@0", "a:connected@400", "b:connected@400", "a:read", "b:read"},

@@ -25,21 +25,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One device: joins through the facade, pairs, says hello on the reliable channel and sends bytes on
-// the unreliable one until it has heard both from its peer, tells the test so on `report`, then waits
-// for the room to fill. Exit code 0 when all of it happened.
-int runDevice(int report, bool expectPeer) {
+// One device: joins through the facade, pairs with the first neighbour whose text "hello" it hears
+// (as the lobby pairs with the sender of the hello it takes), says hello on the reliable channel and
+// sends bytes on the unreliable one until it has heard both from its peer, tells the test so on
+// `report`, and goes on until the test says "done" on `done`: by then a third device came, which
+// must change nothing. A third device (`third`) hears its two neighbours and nothing from either,
+// and refuses them once its wait is over. Exit code 0 when all of it happened.
+int runDevice(int report, int done, bool third) {
     Network& net = Network::instance();
-    bool connected = false, heardText = false, heardBytes = false, roomFull = false, told = false;
-    int strangeMessages = 0;
-    net.addEventListener(Network::CONNECTED, [&](platform::Event&) { connected = true; });
-    net.addEventListener(Network::ROOM_FULL, [&](platform::Event&) { roomFull = true; });
+    int candidates = 0, strangeMessages = 0, roomFull = 0, heardAfterThird = 0;
+    bool heardText = false, heardBytes = false, told = false;
+    net.addEventListener(Network::CONNECTED, [&](platform::Event&) { ++candidates; });
+    net.addEventListener(Network::ROOM_FULL, [&](platform::Event&) { ++roomFull; });
     net.addEventListener(Network::RECEIVED_MSG, [&](platform::Event&) {
         if (auto r = net.reliableData()) {
-            if (r->text && r->data == "hello")
+            if (r->text && r->data == "hello") {
+                if (!heardText && !net.pairWith(net.reliableFrom())) ++strangeMessages;
                 heardText = true;
-            else
+                if (told) ++heardAfterThird;
+            } else {
                 ++strangeMessages;
+            }
         } else if (auto d = net.data()) {
             if (!d->text && d->bytes() == std::vector<uint8_t>{7, 0, 255})
                 heardBytes = true;
@@ -50,11 +56,12 @@ int runDevice(int report, bool expectPeer) {
     net.type = Network::LOCAL_WIFI;
     net.registerEvents();
     net.signIn();
-    auto until = Clock::now() + std::chrono::seconds(20);
+    auto until = Clock::now() + std::chrono::seconds(third ? 4 : 30);
     auto nextSend = Clock::now();
-    while (Clock::now() < until && !roomFull) {
+    bool finished = false;
+    while (Clock::now() < until && !finished) {
         platform::FramePump::instance().pumpNow();
-        if (connected && Clock::now() >= nextSend) {
+        if (candidates > 0 && Clock::now() >= nextSend && !third) {
             net.sendReliableMessage(NetMessage::ofText("hello"));
             net.sendUnreliableMessage(NetMessage::ofBytes({7, 0, 255}));
             nextSend = Clock::now() + std::chrono::milliseconds(100);
@@ -63,24 +70,33 @@ int runDevice(int report, bool expectPeer) {
             told = true;
             (void)!write(report, "p", 1);
         }
+        pollfd p{done, POLLIN, 0};
+        if (!third && told && poll(&p, 1, 0) > 0) finished = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!roomFull) {
-        std::fprintf(stderr, "device timed out: connected %d text %d bytes %d\n", connected, heardText,
+    if (third) {
+        // Neither of the pair answered: both are refused, the room holds two who would not take us.
+        size_t refused = net.refuseCandidates();
+        if (candidates != 2 || refused != 2 || heardText || strangeMessages) {
+            std::fprintf(stderr, "third: candidates %d refused %zu heard %d strange %d\n", candidates,
+                         refused, heardText, strangeMessages);
+            return 6;
+        }
+        return 0;
+    }
+    if (!finished) {
+        std::fprintf(stderr, "device timed out: candidates %d text %d bytes %d\n", candidates, heardText,
                      heardBytes);
         return 2;
     }
-    // After "room_full" the facade has closed everything: sending is dropped, nothing is reported.
-    bool closedNow = !net.local().connected();
-    net.sendReliableMessage(NetMessage::ofText("late"));
-    if (!closedNow) return 3;
-    if (expectPeer && !(heardText && heardBytes)) return 4;
+    if (roomFull || !net.local().connected()) return 3;
+    if (heardAfterThird == 0) return 4;
     return strangeMessages == 0 ? 0 : 5;
 }
 
-pid_t spawn(int report, bool expectPeer) {
+pid_t spawn(int report, int done, bool third) {
     pid_t child = fork();
-    if (child == 0) _exit(runDevice(report, expectPeer));
+    if (child == 0) _exit(runDevice(report, done, third));
     return child;
 }
 
@@ -97,33 +113,35 @@ int waitFor(pid_t child, Clock::time_point until) {
 
 }  // namespace
 
-TEST(LocalPlayNamespace, TwoDevicesPairAndExchangeAndAThirdFillsTheRoom) {
+TEST(LocalPlayNamespace, TwoDevicesPairAndExchangeAndAThirdIsRefusedWithoutTouchingThem) {
     testsupport::PrivateNetwork net;
     if (!net.ok()) GTEST_SKIP() << "no network namespace here: " << net.error();
-    int pipes[2];
-    ASSERT_EQ(pipe(pipes), 0);
-    pid_t a = spawn(pipes[1], true), b = spawn(pipes[1], true);
+    int reports[2], done[2];
+    ASSERT_EQ(pipe(reports), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t a = spawn(reports[1], done[0], false), b = spawn(reports[1], done[0], false);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     // Both paired and heard each other on both channels.
     int paired = 0;
     auto until = Clock::now() + std::chrono::seconds(10);
     while (paired < 2 && Clock::now() < until) {
-        pollfd p{pipes[0], POLLIN, 0};
+        pollfd p{reports[0], POLLIN, 0};
         if (poll(&p, 1, 100) > 0) {
             char c;
-            if (read(pipes[0], &c, 1) == 1) ++paired;
+            if (read(reports[0], &c, 1) == 1) ++paired;
         }
     }
     EXPECT_EQ(paired, 2) << "the two devices did not pair and exchange";
-    pid_t c = spawn(pipes[1], false);
+    pid_t c = spawn(reports[1], done[0], true);
+    int codeC = waitFor(c, Clock::now() + std::chrono::seconds(20));
+    (void)!write(done[1], "dd", 2);
     auto end = Clock::now() + std::chrono::seconds(20);
-    int codeA = waitFor(a, end), codeB = waitFor(b, end), codeC = waitFor(c, end);
-    close(pipes[0]);
-    close(pipes[1]);
+    int codeA = waitFor(a, end), codeB = waitFor(b, end);
+    for (int fd : {reports[0], reports[1], done[0], done[1]}) close(fd);
     EXPECT_EQ(codeA, 0) << "first device";
     EXPECT_EQ(codeB, 0) << "second device";
-    EXPECT_EQ(codeC, 0) << "the third device, who found the room full";
+    EXPECT_EQ(codeC, 0) << "the third device, whom neither answered";
 }
 
 namespace {
@@ -161,7 +179,7 @@ class FacadeTest : public testsupport::LogicApp {
 
 }  // namespace
 
-TEST_F(FacadeTest, ReadOnceSlotsTextsAndTheRoomFull) {
+TEST_F(FacadeTest, ReadOnceSlotsTextsAndAThirdMemberChangesNothing) {
     Network& net = Network::instance();
     Local other;
     bool connected = false, otherPaired = false;
@@ -187,6 +205,11 @@ TEST_F(FacadeTest, ReadOnceSlotsTextsAndTheRoomFull) {
 
     other.sendReliableMessage(NetMessage::ofText("{\"connected\":5}"));
     ASSERT_TRUE(framesUntil([&] { return firstReads.size() == 1; }));
+    EXPECT_EQ(net.reliableFrom(), other.memberId());
+    // The lobby pairs with the sender of the hello it takes.
+    ASSERT_TRUE(net.pairWith(net.reliableFrom()));
+    ASSERT_TRUE(other.pair(net.local().memberId()));
+    EXPECT_FALSE(net.pairWith(other.memberId())) << "paired once";
     other.sendReliableMessage(NetMessage::ofBytes({13, 0, 0, 0}));
     ASSERT_TRUE(framesUntil([&] { return firstReads.size() == 2; }));
     other.sendMessage(NetMessage::ofBytes({7}));
@@ -200,20 +223,26 @@ TEST_F(FacadeTest, ReadOnceSlotsTextsAndTheRoomFull) {
     EXPECT_FALSE(net.reliableData());
     EXPECT_FALSE(net.data());
 
-    // A third member: "room_full" while still open, closed right after its listeners ran.
-    bool openDuringRoomFull = false, roomFull = false;
-    net.addEventListener(Network::ROOM_FULL, [&](platform::Event&) {
-        roomFull = true;
-        openDuringRoomFull = !net.local().peerId().empty();
-    });
+    // A third member once paired: no "room_full", nothing closed, and only the peer is heard.
+    int roomFull = 0;
+    net.addEventListener(Network::ROOM_FULL, [&](platform::Event&) { ++roomFull; });
     Local third;
+    bool thirdMet = false;
+    third.addEventListener(Local::PEER_CONNECTED, [&](platform::Event&) { thirdMet = true; });
     third.connectLocal();
-    ASSERT_TRUE(framesUntil([&] { return roomFull; }));
-    EXPECT_TRUE(openDuringRoomFull);
-    EXPECT_TRUE(net.local().peerId().empty()) << "closed";
+    ASSERT_TRUE(framesUntil([&] { return thirdMet; }));
+    third.sendReliableMessage(NetMessage::ofText("from the third"));
+    other.sendReliableMessage(NetMessage::ofText("from the peer"));
+    ASSERT_TRUE(framesUntil([&] { return firstReads.size() == 4; }));
+    for (int i = 0; i < 30; ++i) stage().step();
+    EXPECT_EQ(firstReads.size(), 4u);
+    EXPECT_EQ(firstReads[3], "reliable:from the peer");
+    EXPECT_EQ(roomFull, 0);
+    EXPECT_EQ(net.local().peerId(), other.memberId());
+
+    net.close();
     size_t reads = firstReads.size();
     other.sendReliableMessage(NetMessage::ofText("after"));
-    third.sendReliableMessage(NetMessage::ofText("after"));
     for (int i = 0; i < 30; ++i) stage().step();
     EXPECT_EQ(firstReads.size(), reads) << "the closed facade hears nothing";
 }
@@ -230,17 +259,24 @@ TEST_F(FacadeTest, TheTransportTakesMessagesOnlyFromItsPeer) {
     a.connectLocal();
     ASSERT_TRUE(framesUntil([&] { return a.connected(); }));
     a.sendMessage(NetMessage::ofText("no peer yet"));  // dropped: no peer's group address
+    int candidates = 0;
+    a.addEventListener(Local::PEER_CONNECTED, [&](platform::Event&) { ++candidates; });
     b.connectLocal();
-    ASSERT_TRUE(framesUntil([&] { return !a.peerId().empty() && !b.peerId().empty(); }));
+    ASSERT_TRUE(framesUntil([&] { return candidates == 1 && b.connected(); }));
+    EXPECT_TRUE(a.peerId().empty()) << "a neighbour is only a candidate until the lobby pairs";
+    ASSERT_TRUE(a.pair(b.memberId()));
+    ASSERT_TRUE(b.pair(a.memberId()));
     EXPECT_EQ(a.peerId(), b.memberId());
     b.sendReliableMessage(NetMessage::ofText("from the peer"));
     ASSERT_TRUE(framesUntil([&] { return heard.size() == 1; }));
 
-    // A member of the group that is not the peer, and that goes on posting after the room is full.
+    // A member of the group that is not the peer, and that goes on posting and sending.
     platform::NetGroup third;
     third.connect();
-    ASSERT_TRUE(framesUntil([&] { return roomFull == 1 && third.neighbors().size() == 2; }));
-    EXPECT_FALSE(a.connected()) << "room full: a stops sending";
+    ASSERT_TRUE(framesUntil([&] { return third.neighbors().size() == 2; }));
+    EXPECT_TRUE(a.connected()) << "the pair plays on";
+    EXPECT_EQ(roomFull, 0);
+    EXPECT_EQ(candidates, 1) << "nobody hears of the third";
     for (int i = 0; i < 5; ++i) {
         third.post(NetMessage::ofText("from the third"));
         third.sendToNearest(platform::NetGroup::groupAddressOf(a.memberId()), NetMessage::ofText("directed"));

@@ -61,6 +61,15 @@ class SessionTest : public testsupport::LogicApp {
         ASSERT_EQ(hostLog.count("r"), 1);
         ASSERT_EQ(clientLog.count("r"), 1);
     }
+    // Handshake done, intro passed and the host's side kicked off: the match is playing on both.
+    void kickedOffByHost() {
+        handshake();
+        host->passIntro();
+        runMs(50);
+        host->kickedOff();
+        runMs(50);
+        ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    }
     // The states of the reliable messages an end sent.
     static std::vector<uint32_t> reliableStates(const MemoryLink::End& end) {
         std::vector<uint32_t> out;
@@ -254,7 +263,7 @@ TEST_F(SessionTest, MatchStepsReachTheClientOnceForEachChangeAndReliableRepeatsA
     EXPECT_EQ(hostLog.count("kicked_off_event"), 1);
     EXPECT_EQ(host->currentState(), States::KICKED_OFF_STATE);
 
-    // A home goal travels as header state only, on many snapshots: one event.
+    // A home goal travels in the header of many snapshots, and once as a message: one event.
     host->goalScored(0);
     for (int i = 0; i < 5; ++i) {
         host->prepareUnreliableMsgToSend(States::PING_UPDATE_STATE).writeUnsignedInt(0);
@@ -578,12 +587,7 @@ TEST_F(SessionTest, AnUnansweredHandshakeStepEndsInTheConnectionLostPopup) {
 // Each side's header says what it knew when it wrote it: one written before the peer heard of a
 // change made here is stale and takes nothing over, until the peer's header moves on.
 TEST_F(SessionTest, AHeaderWrittenBeforeTheLastChangeTakesNothingOver) {
-    handshake();
-    host->passIntro();
-    runMs(50);
-    host->kickedOff();
-    runMs(50);
-    ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+    kickedOffByHost();
     uint32_t ts = static_cast<uint32_t>(stage().getTimer());
     auto fromClient = [&](uint32_t state) {
         link.host().inject(bytesMessage(words({States::PING_UPDATE_STATE, CLIENT_ID, ++ts, state})), false);
@@ -618,4 +622,69 @@ TEST_F(SessionTest, AHeaderWrittenBeforeTheLastChangeTakesNothingOver) {
     toClient(13);
     toClient(17);
     EXPECT_EQ(client->currentState(), States::END_OF_TIME_STATE) << "a header that moved on counts again";
+}
+
+// A goal is sent both ways the client may hear of it first: in the headers of the host's snapshots
+// and as a message, which a link dead for the whole replay still brings afterwards. Either way round,
+// it counts once.
+TEST_F(SessionTest, AGoalCountsOnceWhetherItsHeaderOrItsMessageComesFirst) {
+    handshake();
+    host->passIntro();
+    runMs(50);
+    client->kickedOff();
+    runMs(50);
+    ASSERT_EQ(host->currentState(), States::KICKED_OFF_STATE);
+
+    // The header first: taken from it at once; the message that follows counts nothing.
+    host->goalScored(1);
+    EXPECT_EQ(reliableStates(link.host()).back(), States::VISITOR_GOAL_SCORED_STATE);
+    uint32_t ts = static_cast<uint32_t>(stage().getTimer()) + 1;
+    link.client().inject(bytesMessage(fromHost(States::PING_UPDATE_STATE, ts, 16, words({0}))), false);
+    EXPECT_EQ(clientLog.count("visitor_scored_event"), 1);
+    runMs(50);
+    EXPECT_EQ(clientLog.count("visitor_scored_event"), 1);
+    EXPECT_EQ(client->currentState(), States::VISITOR_GOAL_SCORED_STATE);
+
+    // The host conceded: its replay passed and its kick-off.
+    host->gameReady();
+    host->replayPassed();
+    host->kickedOff();
+    runMs(50);
+    ASSERT_EQ(client->currentState(), States::KICKED_OFF_STATE);
+
+    // The message first (no header gets through); the headers after it count nothing either.
+    link.host().script.loss = 1;
+    host->goalScored(0);
+    for (int i = 0; i < 5; ++i) host->sendPing();
+    runMs(50);
+    EXPECT_EQ(clientLog.count("home_scored_event"), 1);
+    link.host().script.loss = 0;
+    for (int i = 0; i < 5; ++i) {
+        host->sendPing();
+        frames(1);
+    }
+    runMs(50);
+    EXPECT_EQ(clientLog.count("home_scored_event"), 1);
+    EXPECT_EQ(clientLog.count("visitor_scored_event"), 1);
+}
+
+// The host's pings stop with its match; the end message, lost with a dead link, left the client
+// waiting for pings until it lost the link, while the host had finished. The session pings on with
+// the end in its header until the client's answer says it heard it, and arms no watch for them.
+TEST_F(SessionTest, AfterTheEndTheHostPingsUntilTheClientHasHeardIt) {
+    kickedOffByHost();
+    link.cut(true);
+    host->endOfTime();
+    runMs(1000);
+    link.cut(false);
+    runMs(500);
+    EXPECT_EQ(clientLog.count("end_of_time_event"), 1);
+    EXPECT_EQ(client->currentState(), States::END_OF_TIME_STATE);
+    EXPECT_FALSE(client->paused());
+    size_t sent = link.host().sent.size();
+    runMs(2000);
+    EXPECT_EQ(link.host().sent.size(), sent) << "heard: no more pings";
+    runMs(HostSession::END_PINGS_FOR_MS);
+    EXPECT_EQ(hostLog.count("pause"), 0);
+    EXPECT_EQ(clientLog.count("pause"), 0);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace testsupport {
@@ -37,7 +38,20 @@ PrivateNetwork::PrivateNetwork() {
     _ok = true;
 }
 
+bool PrivateNetwork::cut(bool on) {
+    if (!_ok || on == _cut) return _ok;
+    // Run from this thread, the command starts inside the namespace.
+    const char* command =
+        on ? "nft 'add table ip cut; add chain ip cut in { type filter hook input priority 0; "
+             "policy drop; }' 2>/dev/null"
+           : "nft delete table ip cut 2>/dev/null";
+    if (std::system(command) != 0) return false;
+    _cut = on;
+    return true;
+}
+
 PrivateNetwork::~PrivateNetwork() {
+    if (_cut) cut(false);
     if (_previous < 0) return;
     if (_entered) setns(_previous, CLONE_NEWNET);
     close(_previous);

@@ -14,11 +14,15 @@ class PrivateNetwork {
     PrivateNetwork& operator=(const PrivateNetwork&) = delete;
     bool ok() const { return _ok; }
     const std::string& error() const { return _error; }
+    // Every packet inside the namespace is dropped while cut (nftables). False when that fails (no
+    // nft here).
+    bool cut(bool on);
 
   private:
     int _previous = -1;
     bool _entered = false;
     bool _ok = false;
+    bool _cut = false;
     std::string _error;
 };
 

@@ -39,6 +39,10 @@ constexpr size_t ENET_LIMIT_FACTOR = 16;
 // The keeper looks this often, and steps in for a poll this late.
 constexpr int KEEPER_TICK_MS = 20;
 constexpr int64_t KEEPER_AFTER_MS = 100;
+// ENet gives a link up once one packet has gone unanswered this many times the peer timeout: whether
+// a link lives is judged by what arrives on it (expire), not by one packet lost over and over, which
+// at 25 % loss each way and a slow round trip ended a link every few matches.
+constexpr uint32_t ENET_TIMEOUT_FACTOR = 4;
 bool enetReady() {
     static bool ok = [] {
         if (enet_initialize() != 0) return false;
@@ -169,6 +173,11 @@ class Lingering {
     int _pump = 0;
 };
 }  // namespace
+
+void NetGroup::giveUpLate(void* peer) const {
+    auto wait = static_cast<enet_uint32>(_settings.peerTimeoutMs) * ENET_TIMEOUT_FACTOR;
+    enet_peer_timeout(static_cast<ENetPeer*>(peer), 0, wait, wait);
+}
 
 NetGroup::NetGroup(NetGroupSettings settings) : _settings(std::move(settings)), _peerId(newPeerId()) {}
 
@@ -429,8 +438,11 @@ void NetGroup::readBeacons(int64_t now) {
         long port = std::strtol(lines[3].c_str(), &end, 10);
         if (*end || port <= 0 || port > 65535) continue;
         if (lines[4] == "bye") {
-            // A neighbour that says goodbye goes when its connection closes.
-            if (!neighborById(id)) _members.erase(id);
+            // A neighbour that says goodbye goes when its connection closes, or once it falls silent.
+            if (!neighborById(id))
+                _members.erase(id);
+            else if (auto m = _members.find(id); m != _members.end())
+                m->second.leaving = true;
             continue;
         }
         if (lines[4] != "here") continue;
@@ -446,6 +458,7 @@ void NetGroup::readBeacons(int64_t now) {
             }
         }
         Member& m = known->second;
+        m.leaving = false;
         m.host = from.sin_addr.s_addr;
         m.enetPort = static_cast<uint16_t>(port);
         m.lastHeard = now;
@@ -463,8 +476,7 @@ void NetGroup::readBeacons(int64_t now) {
             a.port = m.enetPort;
             ENetPeer* peer = enet_host_connect(static_cast<ENetHost*>(_host), &a, 2, 0);
             if (peer) {
-                enet_peer_timeout(peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
-                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                giveUpLate(peer);
                 _links.push_back({peer, {}, id, false, now, 0});
             }
         }
@@ -484,8 +496,19 @@ void NetGroup::expire(int64_t now) {
             continue;
         }
         auto m = _members.find(l.peerId);
-        int64_t heard = std::max(l.confirmedAt, m == _members.end() ? 0 : m->second.lastHeard);
-        if (now - heard > _settings.memberTimeoutMs) {
+        bool announced = m != _members.end();
+        int64_t heard = std::max(l.confirmedAt, announced ? m->second.lastHeard : 0);
+        // A member that announces itself is alive while its link answers, and is waited for as long
+        // as the link would wait, unless it said goodbye. One that never announced itself gets no
+        // such credit.
+        if (announced) {
+            auto* peer = static_cast<ENetPeer*>(l.peer);
+            int64_t linkQuiet =
+                std::max<int32_t>(0, static_cast<int32_t>(enet_time_get() - peer->lastReceiveTime));
+            heard = std::max(heard, now - linkQuiet);
+        }
+        bool waitedFor = announced && !m->second.leaving;
+        if (now - heard > (waitedFor ? _settings.peerTimeoutMs : _settings.memberTimeoutMs)) {
             Debug::trace("Network: neighbour " + l.peerId + " went silent: dropped");
             drop.emplace_back(l.peer, true);
         }
@@ -612,8 +635,7 @@ void NetGroup::handle(ENetEvent& ev) {
                     enet_peer_disconnect_now(ev.peer, 0);
                     break;
                 }
-                enet_peer_timeout(ev.peer, 0, static_cast<enet_uint32>(_settings.peerTimeoutMs),
-                                  static_cast<enet_uint32>(_settings.peerTimeoutMs));
+                giveUpLate(ev.peer);
                 _links.push_back({ev.peer, {}, {}, false, nowMs(), 0});
                 link = &_links.back();
             }
@@ -701,6 +723,15 @@ bool NetGroup::post(const NetMessage& message, bool reliable) {
         if (l.established) sendPacket(l, PACKET_POST, message, reliable);
     if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
     return true;
+}
+
+bool NetGroup::postTo(const std::string& peerId, const NetMessage& message, bool reliable) {
+    std::lock_guard lock(_mutex);
+    Link* link = _joined ? neighborById(peerId) : nullptr;
+    if (!link) return false;
+    bool ok = sendPacket(*link, PACKET_POST, message, reliable);
+    if (_host) enet_host_flush(static_cast<ENetHost*>(_host));
+    return ok;
 }
 
 bool NetGroup::sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable) {

@@ -21,11 +21,14 @@ struct NetGroupSettings {
     // Empty: the first running interface with multicast, else the loopback.
     std::string interface;
     int beaconIntervalMs = 250;  // how often a member announces itself
-    int memberTimeoutMs = 3000;  // a silent member is no longer counted after this
-    // A connected neighbour that stops answering is gone after this. Long enough that a reliable
-    // packet lost several times over a poor link (10 % loss) does not drop the link, short of the
-    // game's own 10 s connection-lost wait.
-    int peerTimeoutMs = 8000;
+    // A member only announced, or a neighbour never heard announcing itself (someone who connected
+    // straight to the port), is no longer counted after this much silence.
+    int memberTimeoutMs = 3000;
+    // A neighbour that announces itself and then falls silent, beacons and link alike, is gone after
+    // this. Longer than the game's own waits (10 s at most): a link that drops and comes back before
+    // the game gives up is the same link, so what it lost meanwhile is sent again, and loss alone
+    // (40 % each way) never ends it, since something of the peer's always gets through.
+    int peerTimeoutMs = 15000;
     // A connection that has not said a proper hello by then is dropped, and so is an announced member
     // that no connection has confirmed by then.
     int helloTimeoutMs = 5000;
@@ -112,6 +115,8 @@ class NetGroup : public EventDispatcher {
 
     // To every neighbour. False when not joined.
     bool post(const NetMessage& message, bool reliable = true);
+    // A posting to the one neighbour `peerId`. False when there is no such neighbour.
+    bool postTo(const std::string& peerId, const NetMessage& message, bool reliable = true);
     // To the neighbour whose group address is nearest `groupAddress`. False when there is none.
     bool sendToNearest(const std::string& groupAddress, const NetMessage& message, bool reliable = false);
     static std::string groupAddressOf(const std::string& peerId);
@@ -125,6 +130,7 @@ class NetGroup : public EventDispatcher {
         uint16_t enetPort = 0;
         int64_t firstHeard = 0;  // ms
         int64_t lastHeard = 0;   // ms
+        bool leaving = false;    // said goodbye: no longer waited for
     };
     struct Link {
         void* peer = nullptr;    // ENetPeer*
@@ -144,6 +150,7 @@ class NetGroup : public EventDispatcher {
     void onPacket(Link& link, const uint8_t* data, size_t size, uint8_t channel);
     void onHello(Link& link, const std::string& id);
     void dropLink(void* peer, bool report);
+    void giveUpLate(void* peer) const;
     bool sendPacket(Link& link, uint8_t type, const NetMessage& message, bool reliable);
     void updateMembership();
     void expire(int64_t now);

@@ -38,37 +38,6 @@ NetGroupSettings hostileSettings() {
     return s;
 }
 
-// A rogue ENet host bound to its own loopback address.
-struct Rogue {
-    ENetHost* host = nullptr;
-    std::vector<ENetPeer*> disconnected;
-    explicit Rogue(size_t peers) {
-        ENetAddress a{};
-        enet_address_set_host(&a, "127.0.0.3");
-        host = enet_host_create(&a, peers, 2, 0, 0);
-    }
-    ~Rogue() {
-        if (host) enet_host_destroy(host);
-    }
-    void service() {
-        ENetEvent ev;
-        while (enet_host_service(host, &ev, 0) > 0) {
-            if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
-            if (ev.type == ENET_EVENT_TYPE_DISCONNECT) disconnected.push_back(ev.peer);
-        }
-    }
-    ENetPeer* connect(int port) {
-        ENetAddress a{};
-        enet_address_set_host(&a, "127.0.0.1");
-        a.port = static_cast<enet_uint16>(port);
-        return enet_host_connect(host, &a, 2, 0);
-    }
-    void send(ENetPeer* peer, const std::string& bytes) {
-        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(host);
-    }
-};
-
 // A socket that sends beacons from an address of its own.
 struct Forger {
     int sock;
@@ -135,6 +104,8 @@ class NetGroupHostileTest : public testsupport::LogicApp {
         return port;
     }
 
+    testsupport::PrivateNetwork& network() { return *_net; }
+
   private:
     std::unique_ptr<testsupport::PrivateNetwork> _net;
 };
@@ -148,7 +119,7 @@ TEST_F(NetGroupHostileTest, SilentConnectionsAreDroppedAtTheHelloDeadlineAndAMem
     a.connect();
     int port = enetPortOf(settings);
     ASSERT_GT(port, 0);
-    Rogue rogue(16);
+    testsupport::RawPeer rogue(16);
     std::vector<ENetPeer*> silent;
     for (int i = 0; i < 16; ++i) silent.push_back(rogue.connect(port));
     framesFor(150, [&] { rogue.service(); });
@@ -164,9 +135,9 @@ TEST_F(NetGroupHostileTest, SilentConnectionsAreDroppedAtTheHelloDeadlineAndAMem
                             [&] { rogue.service(); }, 5000));
     EXPECT_EQ(met[0].peerId, a.peerId());
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(settings.helloTimeoutMs + 1500));
-    ASSERT_TRUE(framesUntil([&] { return rogue.disconnected.size() == silent.size(); },
+    ASSERT_TRUE(framesUntil([&] { return rogue.disconnected().size() == silent.size(); },
                             [&] { rogue.service(); }, 3000))
-        << rogue.disconnected.size() << " of the silent connections were dropped";
+        << rogue.disconnected().size() << " of the silent connections were dropped";
     EXPECT_EQ(a.load().pendingLinks, 0u);
     EXPECT_EQ(a.estimatedMemberCount(), 2);
 }
@@ -220,10 +191,10 @@ TEST_F(NetGroupHostileTest, APeerThatSaysHelloAndVanishesIsFreedQuickly) {
     a.connect();
     int port = enetPortOf(settings);
     ASSERT_GT(port, 0);
-    Rogue rogue(1);
+    testsupport::RawPeer rogue(1);
     ENetPeer* peer = rogue.connect(port);
     framesFor(100, [&] { rogue.service(); });
-    rogue.send(peer, std::string("\x01") + settings.name + "\n0123456789abcdef");
+    rogue.sayGroupHello(peer, settings, "0123456789abcdef");
     ASSERT_TRUE(framesUntil([&] { return a.neighbors().size() == 1; }, [&] { rogue.service(); }, 2000));
     EXPECT_EQ(a.neighbors()[0].address.rfind("127.0.0.3:", 0), 0u) << a.neighbors()[0].address;
     enet_peer_reset(peer);  // gone without a word, and no beacon ever came from it
@@ -246,10 +217,10 @@ TEST_F(NetGroupHostileTest, AnOversizedMessageIsDroppedAndTheLinkKept) {
     a.connect();
     int port = enetPortOf(settings);
     ASSERT_GT(port, 0);
-    Rogue rogue(1);
+    testsupport::RawPeer rogue(1);
     ENetPeer* peer = rogue.connect(port);
     framesFor(100, [&] { rogue.service(); });
-    rogue.send(peer, std::string("\x01") + settings.name + "\n0123456789abcdef");
+    rogue.sayGroupHello(peer, settings, "0123456789abcdef");
     ASSERT_TRUE(framesUntil([&] { return a.neighbors().size() == 1; }, [&] { rogue.service(); }, 2000));
 
     testsupport::TraceCapture trace;
@@ -272,4 +243,32 @@ TEST_F(NetGroupHostileTest, AnOversizedMessageIsDroppedAndTheLinkKept) {
     b.post(NetMessage::ofText("small"));
     ASSERT_TRUE(framesUntil([&] { return postings.size() == 3; }, [&] { rogue.service(); }, 3000));
     EXPECT_EQ(postings[2].message.data, "small");
+}
+
+// A network that goes dead for a while (a wifi that drops out) silenced the beacons, and the group let
+// its neighbour go after the member timeout; what was posted meanwhile was lost with the link. Now a
+// neighbour that announces itself is waited for as long as its link would wait.
+TEST_F(NetGroupHostileTest, ANeighbourSilentForAWhileIsKeptAndWhatWasPostedArrives) {
+    auto settings = hostileSettings();
+    settings.peerTimeoutMs = 5000;
+    NetGroup a(settings), b(settings);
+    int left = 0;
+    std::vector<std::string> heard;
+    for (NetGroup* g : {&a, &b})
+        g->addEventListener(NetGroup::NEIGHBOR_DISCONNECT, [&](platform::Event&) { ++left; });
+    b.addEventListener(NetGroup::POSTING,
+                       [&](platform::Event& e) { heard.push_back(e.dataAs<NetReceived>()->message.data); });
+    a.connect();
+    b.connect();
+    ASSERT_TRUE(
+        framesUntil([&] { return a.neighbors().size() == 1 && b.neighbors().size() == 1; }, [] {}, 4000));
+    if (!network().cut(true)) GTEST_SKIP() << "nft cannot cut the namespace's traffic here";
+    ASSERT_TRUE(a.post(NetMessage::ofText("while nothing gets through")));
+    framesFor(4 * settings.memberTimeoutMs, [] {});
+    ASSERT_TRUE(network().cut(false));
+    ASSERT_TRUE(framesUntil([&] { return heard.size() == 1; }, [] {}, 3000)) << "the posting was lost";
+    EXPECT_EQ(heard[0], "while nothing gets through");
+    EXPECT_EQ(left, 0) << "the link was let go";
+    EXPECT_EQ(a.neighbors().size(), 1u);
+    EXPECT_EQ(b.neighbors().size(), 1u);
 }
