@@ -11,6 +11,7 @@
 #include "view/CatalogueAlphabet.h"
 #include "view/FontSig.h"
 #include "view/GlyphDrawer.h"
+#include "view/GlyphSheetCache.h"
 #include "view/TextureCache.h"
 
 namespace view {
@@ -132,9 +133,13 @@ double CachedTextField::prepareGlyphs() {
             if (record && !record->holds(g.code)) prepared.glyphs.push_back(g);
         measures()[measureKey] = prepared.metrics;
     } else {
-        auto drawingTool = copyOf(*_baseTf);
-        GlyphDrawer drawer(*drawingTool);
-        prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
+        // Every letter of the charset is drawn (or read) at once, so that one entry of the disk
+        // cache serves this style whatever a scene has drawn of it before.
+        prepared = GlyphSheetCache::prepare(*_baseTf, codes, [&] {
+            auto drawingTool = copyOf(*_baseTf);
+            GlyphDrawer drawer(*drawingTool);
+            return drawer.prepare(codes, [](int) { return true; });
+        });
         measures()[measureKey] = prepared.metrics;
     }
     const auto& m = prepared.metrics;
