@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Debug.h"
 #include "platform/files/Files.h"
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // Raised whenever what an entry holds, or how its glyphs are drawn, changes meaning.
-constexpr const char* FORMAT = "tarvolo glyphs 1";
+constexpr const char* FORMAT = "tarvolo glyphs 2";
 constexpr uint32_t MAGIC = 0x31474c54;  // "TLG1"
 
 std::atomic<uint64_t> hitCount{0}, missCount{0};
@@ -28,6 +27,20 @@ std::atomic<uint64_t> hitCount{0}, missCount{0};
 uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// An entry's checksum, a word at a time: entries hold hundreds of kilobytes of pixels.
+uint64_t checksum(const char* p, size_t n) {
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    for (; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ull;
     return h;
 }
 
@@ -128,14 +141,17 @@ fs::path GlyphSheetCache::fileOf(const std::string& key) {
 }
 
 std::optional<GlyphDrawer::Prepared> GlyphSheetCache::read(const fs::path& file, const std::string& key) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < sizeof(uint64_t)) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < static_cast<std::streamoff>(sizeof(uint64_t))) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
     const size_t body = bytes.size() - sizeof(uint64_t);
     uint64_t sum = 0;
     std::memcpy(&sum, bytes.data() + body, sizeof sum);
-    if (sum != fnv(bytes.data(), body)) return std::nullopt;
+    if (sum != checksum(bytes.data(), body)) return std::nullopt;
     Reader r(bytes, body);
     uint32_t magic = 0, keySize = 0, count = 0;
     if (!r.get(magic) || magic != MAGIC || !r.get(keySize) || keySize != key.size()) return std::nullopt;
@@ -186,7 +202,7 @@ bool GlyphSheetCache::write(const fs::path& file, const std::string& key, const 
             w.put(g.pixels.pixels(),
                   static_cast<size_t>(g.pixels.width()) * g.pixels.height() * sizeof(uint32_t));
     }
-    w.put(fnv(w.bytes.data(), w.bytes.size()));
+    w.put(checksum(w.bytes.data(), w.bytes.size()));
 
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
