@@ -119,7 +119,11 @@ void MatchView::syncAll() {
     for (auto& [key, s] : _shown) s.seen = false;
     bool reorder = _revision != _ground->displayRevision();
     const auto& list = _ground->displayList();
+    // Most entries keep their place when the order changes (a player brought to the top): the
+    // last frame's entry at the same place is tried before the table.
+    std::vector<Slot> before = std::move(_slots);
     _slots.assign(list.size(), Slot{});
+    bool erased = false;
     int index = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& d = list[i];
@@ -128,12 +132,16 @@ void MatchView::syncAll() {
         const gameplay::View* v = d.resolve();
         if (!v || v->disposed()) continue;
         Key key{owner, static_cast<int>(d.part), v};
-        auto it = _shown.find(key);
+        auto it = !erased && i < before.size() && before[i].shown && before[i].owner == owner &&
+                          before[i].view == v && before[i].part == static_cast<int>(d.part)
+                      ? before[i].at
+                      : _shown.find(key);
         // A view freed and another made at its address within one frame shows its own art.
         if (it != _shown.end() && it->second.artId != v->artId()) {
             if (it->second.object) _container->removeChild(it->second.object, true);
             _shown.erase(it);
             it = _shown.end();
+            erased = true;  // the last frame's places may name what just went
         }
         if (it == _shown.end()) {
             it = _shown.emplace(key, make(*v)).first;
@@ -142,9 +150,12 @@ void MatchView::syncAll() {
         Shown& s = it->second;
         s.seen = true;
         _slots[i].view = v;
+        _slots[i].part = static_cast<int>(d.part);
         _slots[i].shown = &s;
+        _slots[i].at = it;
         update(s, *v);
-        if (reorder && s.object) _container->setChildIndex(s.object, index);
+        if (reorder && s.object && _container->getChildAt(index) != s.object)
+            _container->setChildIndex(s.object, index);
         if (s.object) ++index;
     }
     // What is no longer drawn goes (a removed or disposed player, a disposed pitch).

@@ -56,7 +56,9 @@ class MatchView {
     struct Slot {
         const void* owner = nullptr;
         const gameplay::View* view = nullptr;
+        int part = 0;
         Shown* shown = nullptr;
+        std::map<Key, Shown>::iterator at;
     };
     Shown make(const gameplay::View& v);
     void update(Shown& s, const gameplay::View& v);
