@@ -133,12 +133,14 @@ double CachedTextField::prepareGlyphs() {
             if (record && !record->holds(g.code)) prepared.glyphs.push_back(g);
         measures()[measureKey] = prepared.metrics;
     } else {
-        // Every letter of the charset is drawn (or read) at once, so that one entry of the disk
-        // cache serves this style whatever a scene has drawn of it before.
-        prepared = GlyphSheetCache::prepare(*_baseTf, codes, [&] {
+        auto wanted = [&](int c) { return record && !record->holds(c); };
+        std::vector<int> drawn;
+        for (int c : codes)
+            if (wanted(c)) drawn.push_back(c);
+        prepared = GlyphSheetCache::prepare(*_baseTf, codes, drawn, [&] {
             auto drawingTool = copyOf(*_baseTf);
             GlyphDrawer drawer(*drawingTool);
-            return drawer.prepare(codes, [](int) { return true; });
+            return drawer.prepare(codes, wanted);
         });
         measures()[measureKey] = prepared.metrics;
     }

@@ -115,7 +115,8 @@ fs::path GlyphSheetCache::folder() {
     return cache.empty() ? cache : cache / "glyphs";
 }
 
-std::string GlyphSheetCache::keyOf(const platform::VTextField& field, const std::vector<int>& charset) {
+std::string GlyphSheetCache::keyOf(const platform::VTextField& field, const std::vector<int>& charset,
+                                   const std::vector<int>& drawn) {
     const platform::TextFormat& f = field.defaultTextFormat();
     std::string key = std::string(FORMAT) + "\n" + buildStamp() + "\n";
     key += f.font + "|" + number(f.size) + "|" + std::to_string(f.color) + "|" + std::to_string(f.bold) +
@@ -128,6 +129,8 @@ std::string GlyphSheetCache::keyOf(const platform::VTextField& field, const std:
                "," + number(x.distance) + "," + number(x.angle) + "," + std::to_string(x.quality) + ";";
     key += "\n";
     for (int c : charset) key += std::to_string(c) + ",";
+    key += "\n";
+    for (int c : drawn) key += std::to_string(c) + ",";
     return key;
 }
 
@@ -226,11 +229,11 @@ bool GlyphSheetCache::write(const fs::path& file, const std::string& key, const 
 }
 
 GlyphDrawer::Prepared GlyphSheetCache::prepare(const platform::VTextField& field,
-                                               const std::vector<int>& charset,
+                                               const std::vector<int>& charset, const std::vector<int>& drawn,
                                                const std::function<GlyphDrawer::Prepared()>& draw) {
     // Without pixels there is nothing worth keeping: the letters are boxes of their layout.
     if (!platform::NativeStage::rasterizes()) return draw();
-    const std::string key = keyOf(field, charset);
+    const std::string key = keyOf(field, charset, drawn);
     const fs::path file = fileOf(key);
     if (!file.empty())
         if (auto found = read(file, key)) {
@@ -238,10 +241,10 @@ GlyphDrawer::Prepared GlyphSheetCache::prepare(const platform::VTextField& field
             return std::move(*found);
         }
     ++missCount;
-    GlyphDrawer::Prepared drawn = draw();
-    if (!file.empty() && !write(file, key, drawn))
+    GlyphDrawer::Prepared made = draw();
+    if (!file.empty() && !write(file, key, made))
         platform::Debug::trace("glyph cache: cannot write " + file.string());
-    return drawn;
+    return made;
 }
 
 uint64_t GlyphSheetCache::hits() {

@@ -24,13 +24,16 @@ class GlyphSheetCache {
     // The folder of the entries: "glyphs" in the cache folder. Empty switches the cache off.
     static std::filesystem::path folder();
 
-    // The glyphs of every character of `charset` in the look of `field`: from the disk, or made by
-    // `draw` (which must draw them all) and written for the next run.
+    // The measures of `charset` and the glyphs of the characters `drawn` (those of the charset that
+    // are to be drawn) in the look of `field`: from the disk, or made by `draw` and written for the
+    // next run.
     static GlyphDrawer::Prepared prepare(const platform::VTextField& field, const std::vector<int>& charset,
+                                         const std::vector<int>& drawn,
                                          const std::function<GlyphDrawer::Prepared()>& draw);
 
     // What an entry is filed under, and its file.
-    static std::string keyOf(const platform::VTextField& field, const std::vector<int>& charset);
+    static std::string keyOf(const platform::VTextField& field, const std::vector<int>& charset,
+                             const std::vector<int>& drawn);
     static std::filesystem::path fileOf(const std::string& key);
 
     // The entry's glyphs when the file is whole and holds exactly this key.

@@ -96,7 +96,7 @@ struct Builder {
     }
 
     static GlyphDrawer::Prepared drawAll(platform::VTextField& field, const std::vector<int>& codes) {
-        return GlyphSheetCache::prepare(field, codes, [&] {
+        return GlyphSheetCache::prepare(field, codes, codes, [&] {
             GlyphDrawer drawer(field);
             return drawer.prepare(codes, [](int) { return true; });
         });

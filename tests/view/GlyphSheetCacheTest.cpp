@@ -58,7 +58,7 @@ class GlyphCache : public viewtest::ViewLogicApp {
     static GlyphDrawer::Prepared cached(const std::vector<int>& codes, int* draws,
                                         uint32_t color = 0xffffff) {
         auto tf = look(color);
-        return view::GlyphSheetCache::prepare(*tf, codes, [&] {
+        return view::GlyphSheetCache::prepare(*tf, codes, codes, [&] {
             ++*draws;
             return drawn(codes, color);
         });
@@ -118,7 +118,7 @@ TEST_F(GlyphCache, DamagedOrForeignEntriesAreDrawnAgainAndRewritten) {
     int draws = 0;
     cached(CODES, &draws);
     auto tf = look();
-    const fs::path file = view::GlyphSheetCache::fileOf(view::GlyphSheetCache::keyOf(*tf, CODES));
+    const fs::path file = view::GlyphSheetCache::fileOf(view::GlyphSheetCache::keyOf(*tf, CODES, CODES));
     const std::string good = bytesOf(file);
     ASSERT_GT(good.size(), 100u);
     const auto fresh = drawn(CODES);
@@ -128,8 +128,8 @@ TEST_F(GlyphCache, DamagedOrForeignEntriesAreDrawnAgainAndRewritten) {
     // The same bytes under another key (as a hash collision would file them), checksum made anew.
     auto other = look(0x102030);
     const auto otherPrepared = drawn(CODES, 0x102030);
-    ASSERT_TRUE(view::GlyphSheetCache::write(_folder / "other", view::GlyphSheetCache::keyOf(*other, CODES),
-                                             otherPrepared));
+    ASSERT_TRUE(view::GlyphSheetCache::write(
+        _folder / "other", view::GlyphSheetCache::keyOf(*other, CODES, CODES), otherPrepared));
     const std::string foreign = bytesOf(_folder / "other");
     for (const std::string& bad : {good.substr(0, good.size() - 7), flipped, foreign, std::string()}) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
