@@ -86,6 +86,7 @@ int simulate(const app::LaunchOptions& options) {
         o.matches = options.matches;
         o.level = options.level.value_or(1);
         o.worldCup = options.worldCup;
+        o.matchLengthMs = options.matchLengthMs;
         status = app::SimulateRun(o, app::MobileConfig::instance().version()).run(std::cout);
     } catch (const kw::BaseError& e) {
         std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());

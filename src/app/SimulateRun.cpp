@@ -88,6 +88,8 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void(bool)>& fr
     };
     MatchFigures out;
     {
+        const int keptLength = ui::GameScreen::defaultLengthMs();
+        ui::GameScreen::setDefaultLengthMs(_options.matchLengthMs);
         MatchRun run(level, LOCALE, _formatVersion, make);
         while (!finished() && stage.clock().frameCount() - start < MATCH_FRAME_LIMIT) {
             stage.step();
@@ -95,6 +97,7 @@ MatchFigures SimulateRun::play(int64_t seed, const std::function<void(bool)>& fr
         }
         if (finished()) out = figures();
         out.frames = stage.clock().frameCount() - start;
+        ui::GameScreen::setDefaultLengthMs(keptLength);
     }
     platform::NativeStage::destroy();
     out.seed = seed;

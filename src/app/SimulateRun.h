@@ -25,6 +25,7 @@ class SimulateRun {
         int matches = 1;
         int level = 1;
         bool worldCup = false;
+        int matchLengthMs = 0;  // regular time of every match; 0 for the mode's own
     };
 
     static constexpr const char* LOCALE = "en_EN";

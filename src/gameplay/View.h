@@ -16,7 +16,7 @@ class View : public physic::IWorldView {
     enum class Kind { IMAGE, CACHED, CLIP, FIGURE, TEXT, LAYER };
 
     View(Kind kind, std::string art, double width = 0, double height = 0)
-        : _kind(kind), _art(std::move(art)), _width(width), _height(height) {}
+        : _kind(kind), _art(std::move(art)), _artId(nextArtId()), _width(width), _height(height) {}
 
     double x() const override { return _x; }
     double y() const override { return _y; }
@@ -48,7 +48,13 @@ class View : public physic::IWorldView {
 
     Kind kind() const { return _kind; }
     const std::string& art() const { return _art; }
-    void setArt(std::string art) { _art = std::move(art); }
+    void setArt(std::string art) {
+        _art = std::move(art);
+        _artId = nextArtId();
+    }
+    // A handle of the art this view shows, new with every view and every change of its art: a
+    // display that mirrors the view compares handles, not names.
+    uint64_t artId() const { return _artId; }
     // The drawn size, following the scale.
     double width() const { return _width * std::fabs(_sx); }
     double height() const { return _height * std::fabs(_sy); }
@@ -64,8 +70,14 @@ class View : public physic::IWorldView {
     std::string text;
 
   private:
+    static uint64_t nextArtId() {
+        static uint64_t last = 0;
+        return ++last;
+    }
+
     Kind _kind;
     std::string _art;
+    uint64_t _artId;
     double _width, _height;
     double _x = 0, _y = 0, _sx = 1, _sy = 1, _rotation = 0, _alpha = 1;
     uint32_t _color = 0xffffff;

@@ -11,6 +11,7 @@
 #include "view/CatalogueAlphabet.h"
 #include "view/FontSig.h"
 #include "view/GlyphDrawer.h"
+#include "view/GlyphSheetCache.h"
 #include "view/TextureCache.h"
 
 namespace view {
@@ -132,9 +133,15 @@ double CachedTextField::prepareGlyphs() {
             if (record && !record->holds(g.code)) prepared.glyphs.push_back(g);
         measures()[measureKey] = prepared.metrics;
     } else {
-        auto drawingTool = copyOf(*_baseTf);
-        GlyphDrawer drawer(*drawingTool);
-        prepared = drawer.prepare(codes, [&](int c) { return record && !record->holds(c); });
+        auto wanted = [&](int c) { return record && !record->holds(c); };
+        std::vector<int> drawn;
+        for (int c : codes)
+            if (wanted(c)) drawn.push_back(c);
+        prepared = GlyphSheetCache::prepare(*_baseTf, codes, drawn, [&] {
+            auto drawingTool = copyOf(*_baseTf);
+            GlyphDrawer drawer(*drawingTool);
+            return drawer.prepare(codes, wanted);
+        });
         measures()[measureKey] = prepared.metrics;
     }
     const auto& m = prepared.metrics;

@@ -18,6 +18,7 @@
 #include "view/FontSig.h"
 #include "view/FrameClip.h"
 #include "view/GlyphDrawer.h"
+#include "view/GlyphSheetCache.h"
 
 namespace view {
 
@@ -94,6 +95,13 @@ struct Builder {
         }
     }
 
+    static GlyphDrawer::Prepared drawAll(platform::VTextField& field, const std::vector<int>& codes) {
+        return GlyphSheetCache::prepare(field, codes, codes, [&] {
+            GlyphDrawer drawer(field);
+            return drawer.prepare(codes, [](int) { return true; });
+        });
+    }
+
     void glyph(const GlyphDrawer::Glyph& g, const std::string& sig) {
         Region& r = place(g.pixels.width(), g.pixels.height(), glyphName(sig, g.code, g.advance, g.yOffset));
         if (!g.pixels.empty())
@@ -126,8 +134,7 @@ struct Builder {
         std::set<int> seen;
         for (int c : platform::BitmapFont::decodeUtf8(text))
             if (seen.insert(c).second) codes.push_back(c);
-        GlyphDrawer drawer(*field);
-        for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
+        for (const auto& g : drawAll(*field, codes).glyphs) glyph(g, sig);
     }
 
     // The digits of the top bar's counts, in each of their styles.
@@ -146,9 +153,8 @@ struct Builder {
             }
             std::string sig = FontSig::signatureOf(*field);
             if (!drawn.insert(sig).second) continue;
-            GlyphDrawer drawer(*field);
             auto codes = platform::BitmapFont::decodeUtf8(StaticAtlas::COUNTS_CHARSET);
-            for (const auto& g : drawer.prepare(codes, [](int) { return true; }).glyphs) glyph(g, sig);
+            for (const auto& g : drawAll(*field, codes).glyphs) glyph(g, sig);
         }
     }
 

@@ -98,6 +98,8 @@ void TextureCache::flushAtlas() {
     auto texture =
         platform::Texture::fromBitmapData(std::move(page->block.bitmap()), page->packer.reportedHeight());
     page->block.releasePixels();
+    // Once on the GPU a page is not kept twice: a scene's pages are most of its memory.
+    texture->releasePixelsOnUpload();
     Uploaded up{std::make_unique<platform::TextureAtlas>(std::move(texture)), std::move(page->regions)};
     for (const Region& region : up.regions) {
         platform::Rectangle r = region.rectangle;

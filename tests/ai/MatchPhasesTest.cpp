@@ -142,11 +142,12 @@ TEST_F(MatchPhasesTest, RebuiltSquadsGetNewMachines) {
     submit(IPhaseMachine::GOAL, IPhaseMachine::FAIL);
     initGame();
     ASSERT_TRUE(runUntil("down kicked_off"));
-    gameplay::IPhaseMachine* before = &match->down->behavior();
+    // The machines in play are past their first phases; an address would prove nothing, as a new
+    // machine may take the place its freed predecessor left.
+    ASSERT_NE(phases(), "phase_goal/phase_fail");
     match->ground->map()->clear();
     match->up->initPlayers(Team::UP_FIELD, match->upRecords, "other_player", *match->upKeeper);
     match->down->initPlayers(Team::DOWN_FIELD, match->downRecords, "player", *match->downKeeper);
-    EXPECT_NE(&match->down->behavior(), before);
     EXPECT_EQ(phases(), "phase_goal/phase_fail");
     initGame();
     ASSERT_TRUE(runUntil("down kicked_off"));

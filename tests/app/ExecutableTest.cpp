@@ -101,6 +101,37 @@ TEST(Executable, HeadlessScreenshotShowsTheLoadingScreenThenTheMenu) {
     EXPECT_GT(count(430, 400, 530, 480, green), 1500) << "the play icon";
 }
 
+// The second start reads the letters the first drew from the cache folder, and the menus' chrome it
+// shows, texts and counts and all, is the same to the last pixel.
+TEST(Executable, TheChromeDrawnFromTheGlyphCacheIsTheChromeDrawnFresh) {
+    testsupport::TempDir cache, first, second;
+    auto shoot = [&](const testsupport::TempDir& data) {
+        auto shot = data.path() / "chrome.png";
+        auto r = run("env XDG_CACHE_HOME=" + cache.path().string() + " " + TARVOLO_BINARY +
+                     " --headless --chrome-demo --frames 60 --data-dir " + data.path().string() +
+                     " --screenshot " + shot.string());
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::string err;
+        auto bmp = platform::ImageCodec::read(shot, &err);
+        EXPECT_EQ(bmp.width(), 960) << err;
+        return bmp;
+    };
+    auto fresh = shoot(first);
+    auto glyphs = cache.path() / "tarvolo" / "glyphs";
+    ASSERT_TRUE(std::filesystem::is_directory(glyphs));
+    const auto entries = std::distance(std::filesystem::directory_iterator(glyphs), {});
+    EXPECT_GT(entries, 3);
+    auto cached = shoot(second);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(glyphs), {}), entries)
+        << "the second start drew no new letters";
+    ASSERT_EQ(cached.width(), fresh.width());
+    ASSERT_EQ(cached.height(), fresh.height());
+    int differ = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x) differ += fresh.pixel(x, y) != cached.pixel(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(Executable, HeadlessRunsPutOnlyTheirSummaryOnStandardOutput) {
     testsupport::TempDir dir;
     for (std::string mode : {"", "--screen-demo "}) {

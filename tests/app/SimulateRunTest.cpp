@@ -89,3 +89,16 @@ TEST(SimulateTally, ZombieSidesCountTheirLunges) {
     ASSERT_TRUE(std::regex_search(r.out, m, std::regex("tackles ([0-9]+)-([0-9]+)"))) << r.out;
     EXPECT_GT(std::stoi(m[2].str()), 0) << r.out;
 }
+
+// A shorter regular time holds for every match of the run, cup ties included: a full match of seed 1
+// takes some 9,500 frames (a cup tie 17,000), a ten-second one a fraction of them.
+TEST(SimulateLength, MatchLengthShortensEveryMatchOfTheRun) {
+    const std::pair<const char*, long long> modes[] = {{"", 4000}, {" --world-cup", 9000}};
+    for (const auto& [mode, most] : modes) {
+        SimResult r = simulate(std::string("--seed 1 --match-length 10000") + mode);
+        ASSERT_EQ(r.status, 0) << mode << "\n" << r.out;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.out, m, std::regex("([0-9]+) frames, hash"))) << r.out;
+        EXPECT_LT(std::stoll(m[1].str()), most) << mode << "\n" << r.out;
+    }
+}

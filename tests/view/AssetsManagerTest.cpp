@@ -126,3 +126,25 @@ TEST_F(Assets, PollsKeepToTheirBudgetAndStopAfterAStartedSlicing) {
     EXPECT_GT(polls, 1);
     EXPECT_NE(view::TextureCache::getCachedBitmapData("after"), nullptr);
 }
+
+// A page on the GPU is not kept a second time in memory; the common atlas, which outlives every
+// stage of a process, keeps its pixels. What the screen shows does not change.
+TEST_F(Assets, AScenePageKeepsItsPixelsOnlyUntilUploaded) {
+    assets().registerDisplayObject(viewtest::box(0, 0, 40, 30, 0x20c020), "plate");
+    load();
+    auto* shown = dstage().addChild(assets().createImage("plate"));
+    shown->setPosition(100, 100);
+    auto* coin = dstage().addChild(assets().createImage("coin"));
+    coin->setPosition(300, 100);
+    platform::Texture* page = shown->texture()->root();
+    EXPECT_FALSE(page->pixels().empty()) << "nothing uploaded yet";
+    frames(1);
+    auto first = display().renderToBitmap();
+    EXPECT_TRUE(page->pixelsReleased());
+    EXPECT_TRUE(page->pixels().empty());
+    EXPECT_FALSE(coin->texture()->root()->pixels().empty());
+    EXPECT_EQ(first.pixel(120, 115) & 0xffffff, 0x20c020u);
+    frames(1);
+    auto second = display().renderToBitmap();
+    EXPECT_EQ(second.pixel(120, 115) & 0xffffff, 0x20c020u) << "drawn from the GPU copy";
+}

@@ -144,6 +144,13 @@ void Texture::setUploadedSmoothing(TextureSmoothing s) {
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {
+    if (_pixelsReleased) {
+        if (!_lostWarned)
+            Debug::warn("a texture whose pixels went to the GPU cannot be uploaded again; it draws nothing");
+        _lostWarned = true;
+        _sdl = nullptr;
+        return false;
+    }
     if (_sdl && _generation == gpu().generation && _uploadedFor == renderer) SDL_DestroyTexture(_sdl);
     _sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _nativeWidth,
                              _nativeHeight);
@@ -163,6 +170,10 @@ bool Texture::upload(SDL_Renderer* renderer) {
     SDL_SetTextureScaleMode(
         _sdl, _smoothing == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     ++gpu().uploads;
+    if (_releaseOnUpload) {
+        _pixels.dispose();
+        _pixelsReleased = true;
+    }
     return true;
 }
 

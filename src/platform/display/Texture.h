@@ -62,6 +62,10 @@ class Texture {
 
     // Frees the GPU side and the pixels of a root; a disposed texture draws nothing.
     void dispose();
+    // Root only: the GPU copy becomes the only one, the pixels are freed once uploaded. Such a texture
+    // cannot be uploaded again (after a lost context, to another renderer): it then draws nothing.
+    void releasePixelsOnUpload() { _root->_releaseOnUpload = true; }
+    bool pixelsReleased() const { return _root->_pixelsReleased; }
     bool disposed() const { return _root->_disposed; }
 
     // Framework internals.
@@ -101,6 +105,7 @@ class Texture {
     uint64_t _generation = 0;
     TextureSmoothing _smoothing = TextureSmoothing::Default;
     bool _disposed = false;
+    bool _releaseOnUpload = false, _pixelsReleased = false, _lostWarned = false;
 };
 
 }  // namespace platform

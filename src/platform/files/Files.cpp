@@ -21,7 +21,7 @@ namespace platform {
 namespace {
 // Folders set by the command line or a test; unset ones are found from the environment.
 struct Folders {
-    std::optional<fs::path> application, storage;
+    std::optional<fs::path> application, storage, cache;
     uint64_t applicationRevision = 0;  // bumped whenever the application folder changes
 };
 Folders& chosen() {
@@ -67,6 +67,19 @@ fs::path Files::documentsDirectory() {
     std::string home = env("HOME");
     if (!home.empty() && home != "/") return fs::path(home) / "Documents";
     return storageDirectory() / "documents";
+}
+
+fs::path Files::cacheDirectory() {
+    if (const auto& cache = chosen().cache) return *cache;
+    std::string xdg = env("XDG_CACHE_HOME");
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg) / "tarvolo";
+    std::string home = env("HOME");
+    if (!home.empty() && home != "/") return fs::path(home) / ".cache" / "tarvolo";
+    return {};
+}
+
+void Files::setCacheDirectory(const fs::path& dir) {
+    chosen().cache = dir.empty() ? dir : fs::absolute(dir);
 }
 
 void Files::setStorageDirectory(const fs::path& dir) {

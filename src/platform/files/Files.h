@@ -15,6 +15,11 @@ class Files {
     static std::filesystem::path applicationDirectory();
     static std::filesystem::path storageDirectory();
     static std::filesystem::path documentsDirectory();
+    // What the game keeps only to be faster next time, safe to delete: $XDG_CACHE_HOME/tarvolo,
+    // else $HOME/.cache/tarvolo; empty (no cache) when neither is known.
+    static std::filesystem::path cacheDirectory();
+    // Another cache folder; empty switches the cache off.
+    static void setCacheDirectory(const std::filesystem::path& dir);
 
     // --data-dir; also moves the documents folder inside it so tests never touch the home folder.
     static void setStorageDirectory(const std::filesystem::path& dir);

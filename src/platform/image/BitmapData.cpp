@@ -1,16 +1,110 @@
 #include "platform/image/BitmapData.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace platform {
 
+namespace {
+// From this size on the pages come from the kernel: zero without being touched, and handed back
+// at once when freed (the allocator would keep them, or zero them again on reuse).
+constexpr size_t MAPPED_FROM = size_t(1) << 20;  // bytes
+
+size_t pageSize() {
+    static const size_t size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+size_t roundToPages(size_t bytes) {
+    return (bytes + pageSize() - 1) / pageSize() * pageSize();
+}
+}  // namespace
+
 BitmapData::BitmapData(int width, int height, uint32_t fill)
-    : _width(std::max(0, width)),
-      _height(std::max(0, height)),
-      _pixels(static_cast<size_t>(_width) * _height, fill) {}
+    : _width(std::max(0, width)), _height(std::max(0, height)) {
+    allocate(count(), fill == 0);
+    if (fill != 0) std::fill_n(_pixels, count(), fill);
+}
+
+BitmapData::~BitmapData() {
+    release();
+}
+
+BitmapData::BitmapData(const BitmapData& other) : _width(other._width), _height(other._height) {
+    allocate(count(), false);
+    if (count()) std::memcpy(_pixels, other._pixels, count() * sizeof(uint32_t));
+}
+
+BitmapData& BitmapData::operator=(const BitmapData& other) {
+    if (this != &other) {
+        BitmapData copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+BitmapData::BitmapData(BitmapData&& other) noexcept
+    : _width(other._width),
+      _height(other._height),
+      _pixels(other._pixels),
+      _bytes(other._bytes),
+      _mapped(other._mapped) {
+    other._width = other._height = 0;
+    other._pixels = nullptr;
+    other._bytes = 0;
+    other._mapped = false;
+}
+
+BitmapData& BitmapData::operator=(BitmapData&& other) noexcept {
+    if (this != &other) {
+        release();
+        _width = other._width, _height = other._height;
+        _pixels = other._pixels, _bytes = other._bytes, _mapped = other._mapped;
+        other._width = other._height = 0;
+        other._pixels = nullptr;
+        other._bytes = 0;
+        other._mapped = false;
+    }
+    return *this;
+}
+
+void BitmapData::allocate(size_t n, bool zeroed) {
+    if (n == 0) return;
+    size_t bytes = n * sizeof(uint32_t);
+    if (bytes >= MAPPED_FROM) {
+        size_t reserved = roundToPages(bytes);
+        void* p = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        _pixels = static_cast<uint32_t*>(p);
+        _bytes = reserved;
+        _mapped = true;
+        return;
+    }
+    void* p = zeroed ? std::calloc(n, sizeof(uint32_t)) : std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    _pixels = static_cast<uint32_t*>(p);
+    _bytes = bytes;
+    _mapped = false;
+}
+
+void BitmapData::release() {
+    if (_pixels) {
+        if (_mapped)
+            munmap(_pixels, _bytes);
+        else
+            std::free(_pixels);
+    }
+    _pixels = nullptr;
+    _bytes = 0;
+    _mapped = false;
+}
 
 void BitmapData::fill(uint32_t argb) {
-    std::fill(_pixels.begin(), _pixels.end(), argb);
+    std::fill_n(_pixels, count(), argb);
 }
 
 void BitmapData::fillRect(PixelRect r, uint32_t argb) {
@@ -52,17 +146,29 @@ void BitmapData::copyRect(const BitmapData& src, PixelRect r, int x, int y) {
 }
 
 void BitmapData::dispose() {
-    _pixels.clear();
-    _pixels.shrink_to_fit();
+    release();
     _width = _height = 0;
 }
 
 void BitmapData::keepRows(int height) {
     if (height < 0 || height >= _height) return;
     _height = height;
-    _pixels.resize(static_cast<size_t>(_width) * height);
-    _pixels.shrink_to_fit();
-    if (height == 0) _width = 0;
+    if (height == 0) {
+        dispose();
+        return;
+    }
+    size_t bytes = count() * sizeof(uint32_t);
+    if (_mapped) {
+        // The rows below go back to the kernel where they stand: nothing is copied.
+        size_t kept = roundToPages(bytes);
+        if (kept < _bytes) {
+            munmap(reinterpret_cast<char*>(_pixels) + kept, _bytes - kept);
+            _bytes = kept;
+        }
+    } else if (void* p = std::realloc(_pixels, bytes)) {
+        _pixels = static_cast<uint32_t*>(p);
+        _bytes = bytes;
+    }
 }
 
 PixelRect BitmapData::opaqueBounds() const {
@@ -94,8 +200,8 @@ uint32_t BitmapData::unpremultiply(uint32_t c) {
 
 BitmapData BitmapData::unpremultiplied() const {
     BitmapData out = *this;
-    for (auto& c : out._pixels)
-        if ((c >> 24) != 0xff) c = unpremultiply(c);
+    for (size_t i = 0, n = out.count(); i < n; ++i)
+        if ((out._pixels[i] >> 24) != 0xff) out._pixels[i] = unpremultiply(out._pixels[i]);
     return out;
 }
 

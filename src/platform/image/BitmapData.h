@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -11,16 +10,24 @@ struct PixelRect {
 
 // A bitmap of premultiplied ARGB pixels (0xAARRGGBB in host order, which is cairo's ARGB32 and
 // SDL's ARGB8888), rows from the top, no padding.
+//
+// A large transparent bitmap costs no memory until its rows are drawn: an atlas page of 16 MB whose
+// art fills a third of it keeps a third resident.
 class BitmapData {
   public:
     BitmapData() = default;
     BitmapData(int width, int height, uint32_t fill = 0);
+    ~BitmapData();
+    BitmapData(const BitmapData& other);
+    BitmapData& operator=(const BitmapData& other);
+    BitmapData(BitmapData&& other) noexcept;
+    BitmapData& operator=(BitmapData&& other) noexcept;
 
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _width == 0 || _height == 0; }
-    uint32_t* pixels() { return _pixels.data(); }
-    const uint32_t* pixels() const { return _pixels.data(); }
+    uint32_t* pixels() { return _pixels; }
+    const uint32_t* pixels() const { return _pixels; }
     uint32_t pixel(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
     void setPixel(int x, int y, uint32_t argb) { _pixels[static_cast<size_t>(y) * _width + x] = argb; }
 
@@ -42,8 +49,14 @@ class BitmapData {
     BitmapData unpremultiplied() const;
 
   private:
+    size_t count() const { return static_cast<size_t>(_width) * _height; }
+    void allocate(size_t count, bool zeroed);
+    void release();
+
     int _width = 0, _height = 0;
-    std::vector<uint32_t> _pixels;
+    uint32_t* _pixels = nullptr;
+    size_t _bytes = 0;     // reserved: mapped pages, or the heap block
+    bool _mapped = false;  // straight from the kernel, zero until written
 };
 
 }  // namespace platform

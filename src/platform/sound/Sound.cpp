@@ -56,8 +56,8 @@ std::unique_ptr<Sound> Sound::fromFile(const std::filesystem::path& file) {
     auto& cache = decoded();
     if (auto hit = cache.samples.find(key);
         hit != cache.samples.end() && SoundMixer::instance().canDecode()) {
-        sound->_pcm = hit->second;
-        sound->_bytes = sound->_pcm.empty() ? 0 : size;
+        sound->_kept = &hit->second;
+        sound->_bytes = hit->second.empty() ? 0 : size;
         return sound;
     }
     auto bytes = Files::readText(file);
@@ -68,8 +68,9 @@ std::unique_ptr<Sound> Sound::fromFile(const std::filesystem::path& file) {
     }
     sound->_bytes = sound->_pcm.empty() ? 0 : size;
     if (cache.floats + sound->_pcm.size() <= DecodedCache::MAX_FLOATS) {
-        cache.samples.emplace(key, sound->_pcm);
         cache.floats += sound->_pcm.size();
+        sound->_kept = &cache.samples.emplace(key, std::move(sound->_pcm)).first->second;
+        sound->_pcm = {};
     }
     return sound;
 }
@@ -182,7 +183,7 @@ double Sound::length() const {
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume) {
-    if (!_source && _pcm.empty()) return nullptr;
+    if (!_source && samples().empty()) return nullptr;
     uint64_t startFrame = 0;
     if (!_source && startMs > 0)
         startFrame = static_cast<uint64_t>(std::floor(startMs * SoundMixer::RATE / 1000.0));
@@ -194,7 +195,8 @@ size_t Sound::extract(std::vector<float>& target, size_t frames, uint64_t startF
     uint64_t total = frameCount();
     if (startFrame >= total) return 0;
     size_t n = static_cast<size_t>(std::min<uint64_t>(frames, total - startFrame));
-    target.insert(target.end(), _pcm.begin() + startFrame * 2, _pcm.begin() + (startFrame + n) * 2);
+    const std::vector<float>& pcm = samples();
+    target.insert(target.end(), pcm.begin() + startFrame * 2, pcm.begin() + (startFrame + n) * 2);
     return n;
 }
 

@@ -45,7 +45,7 @@ class Sound : public EventDispatcher {
     // generated sound (it has none in advance).
     uint64_t bytesTotal() const { return _bytes; }
     bool isGenerated() const { return static_cast<bool>(_source); }
-    uint64_t frameCount() const { return _pcm.size() / 2; }
+    uint64_t frameCount() const { return samples().size() / 2; }
     double length() const;  // milliseconds
     const std::string& name() const { return _name; }
     bool loading() const { return _loading; }
@@ -59,7 +59,7 @@ class Sound : public EventDispatcher {
     // Appends up to `frames` stereo frames from frame `startFrame` to `target`; answers how many.
     size_t extract(std::vector<float>& target, size_t frames, uint64_t startFrame) const;
 
-    const std::vector<float>& samples() const { return _pcm; }
+    const std::vector<float>& samples() const { return _kept ? *_kept : _pcm; }
     // Generated sounds: the next block from the source.
     void pullBlock(std::vector<float>& block) const;
 
@@ -73,6 +73,8 @@ class Sound : public EventDispatcher {
 
     std::string _name;
     std::vector<float> _pcm;
+    // The process's decoded copy of the file, shared by every sound of it instead of one copy each.
+    const std::vector<float>* _kept = nullptr;
     uint64_t _bytes = 0;
     Source _source;
     std::vector<std::weak_ptr<SoundChannel>> _channels;

@@ -256,7 +256,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(std::shared_ptr<SoundChannel> ch
                                   static_cast<Uint32>(channel->_silentLoop.size() * sizeof(float))));
             loops = -1;
         } else {
-            const float* from = sound->_pcm.data() + channel->_startFrame * 2;
+            const float* from = sound->samples().data() + channel->_startFrame * 2;
             size_t bytes = (sound->frameCount() - channel->_startFrame) * 2 * sizeof(float);
             channel->_view.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(from)),
                                                    static_cast<Uint32>(bytes)));

@@ -44,7 +44,8 @@ WorldCupGameScreen::WorldCupGameScreen(const model::WorldCupUserTeamData* myTeam
                                        const model::WorldCupUserTeamData* otherTeam, int rowIndex,
                                        int slotIndex, bool reverse)
     : GameScreen(rowIndex, true, myTeam, otherTeam, &model::WorldCupTeamData::worldCupField(), true,
-                 model::WorldCupTie::MATCH_MS, true, false, reverse, true, false),
+                 defaultLengthMs() > 0 ? defaultLengthMs() : model::WorldCupTie::MATCH_MS, true, false,
+                 reverse, true, false),
       _first(myTeam),
       _second(otherTeam),
       _rowIndex(rowIndex),

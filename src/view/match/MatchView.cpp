@@ -37,11 +37,12 @@ MatchView::Shown MatchView::make(const gameplay::View& v) {
     using Kind = gameplay::View::Kind;
     Shown s;
     s.view = &v;
-    s.art = v.art();
+    s.artId = v.artId();
     auto& assets = AssetsManager::instance();
     switch (v.kind()) {
         case Kind::IMAGE:
-            s.object = _container->addChild(assets.createImage(v.art()));
+            s.image = _container->addChild(assets.createImage(v.art()));
+            s.object = s.image;
             break;
         case Kind::CACHED:
             s.object = _container->addChild(assets.createCachedSprite(v.art()));
@@ -83,8 +84,8 @@ void MatchView::update(Shown& s, const gameplay::View& v) {
     }
     if (s.figure)
         s.figure->body()->setColor(v.color());
-    else if (auto* image = dynamic_cast<platform::Image*>(o))
-        image->setColor(v.color());
+    else if (s.image)
+        s.image->setColor(v.color());
 }
 
 void MatchView::sync() {
@@ -92,21 +93,55 @@ void MatchView::sync() {
     _container->setPosition(_ground->x, _ground->y);
     _container->setRotation(_ground->rotation);
     _container->setScale(_ground->scale);
+    if (_revision == _ground->displayRevision() && syncInPlace()) return;
+    syncAll();
+}
 
+bool MatchView::syncInPlace() {
+    const auto& list = _ground->displayList();
+    if (list.size() != _slots.size()) return false;
+    // Every entry must still show what it showed: otherwise the whole list is matched again.
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& d = list[i];
+        const Slot& slot = _slots[i];
+        const gameplay::View* v = d.resolve();
+        if (v && v->disposed()) v = nullptr;
+        const void* owner = d.owner ? static_cast<const void*>(d.owner) : static_cast<const void*>(d.view);
+        if (owner != slot.owner || v != slot.view) return false;
+        if (v && slot.shown->artId != v->artId()) return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (_slots[i].shown) update(*_slots[i].shown, *_slots[i].view);
+    return true;
+}
+
+void MatchView::syncAll() {
     for (auto& [key, s] : _shown) s.seen = false;
     bool reorder = _revision != _ground->displayRevision();
+    const auto& list = _ground->displayList();
+    // Most entries keep their place when the order changes (a player brought to the top): the
+    // last frame's entry at the same place is tried before the table.
+    std::vector<Slot> before = std::move(_slots);
+    _slots.assign(list.size(), Slot{});
+    bool erased = false;
     int index = 0;
-    for (const auto& d : _ground->displayList()) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& d = list[i];
+        const void* owner = d.owner ? static_cast<const void*>(d.owner) : static_cast<const void*>(d.view);
+        _slots[i].owner = owner;
         const gameplay::View* v = d.resolve();
         if (!v || v->disposed()) continue;
-        Key key{d.owner ? static_cast<const void*>(d.owner) : static_cast<const void*>(d.view),
-                static_cast<int>(d.part), v};
-        auto it = _shown.find(key);
+        Key key{owner, static_cast<int>(d.part), v};
+        auto it = !erased && i < before.size() && before[i].shown && before[i].owner == owner &&
+                          before[i].view == v && before[i].part == static_cast<int>(d.part)
+                      ? before[i].at
+                      : _shown.find(key);
         // A view freed and another made at its address within one frame shows its own art.
-        if (it != _shown.end() && it->second.art != v->art()) {
+        if (it != _shown.end() && it->second.artId != v->artId()) {
             if (it->second.object) _container->removeChild(it->second.object, true);
             _shown.erase(it);
             it = _shown.end();
+            erased = true;  // the last frame's places may name what just went
         }
         if (it == _shown.end()) {
             it = _shown.emplace(key, make(*v)).first;
@@ -114,8 +149,13 @@ void MatchView::sync() {
         }
         Shown& s = it->second;
         s.seen = true;
+        _slots[i].view = v;
+        _slots[i].part = static_cast<int>(d.part);
+        _slots[i].shown = &s;
+        _slots[i].at = it;
         update(s, *v);
-        if (reorder && s.object) _container->setChildIndex(s.object, index);
+        if (reorder && s.object && _container->getChildAt(index) != s.object)
+            _container->setChildIndex(s.object, index);
         if (s.object) ++index;
     }
     // What is no longer drawn goes (a removed or disposed player, a disposed pitch).
@@ -132,6 +172,7 @@ void MatchView::sync() {
 
 void MatchView::dispose() {
     if (!_container) return;
+    _slots.clear();
     _shown.clear();
     _parent->removeChild(_container, true);
     _container = nullptr;

@@ -11,6 +11,7 @@
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class Image;
 class Sprite;
 }  // namespace platform
 
@@ -45,17 +46,30 @@ class MatchView {
         platform::DisplayObject* object = nullptr;
         FrameClip* clip = nullptr;
         PlayerAsset* figure = nullptr;
+        platform::Image* image = nullptr;
         const gameplay::View* view = nullptr;
-        std::string art;
+        uint64_t artId = 0;
         bool seen = false;
+    };
+    // The display list as last mirrored, entry by entry: while the drawing order stays, each frame
+    // walks it side by side with the pitch's list instead of looking every object up.
+    struct Slot {
+        const void* owner = nullptr;
+        const gameplay::View* view = nullptr;
+        int part = 0;
+        Shown* shown = nullptr;
+        std::map<Key, Shown>::iterator at;
     };
     Shown make(const gameplay::View& v);
     void update(Shown& s, const gameplay::View& v);
+    bool syncInPlace();
+    void syncAll();
 
     gameplay::Ground* _ground;
     platform::DisplayObjectContainer* _parent;
     platform::Sprite* _container;
     std::map<Key, Shown> _shown;
+    std::vector<Slot> _slots;
     uint64_t _revision = ~0ull;
 };
 

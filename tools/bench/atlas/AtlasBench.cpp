@@ -3,17 +3,21 @@
 // of work each, on the real clock), then flush the last atlas. Prints the time to ready, the atlas
 // count, the longest single poll and the loading frames the polls need. Goals: ready in 400 ms or
 // less on one core; no poll over 20 ms.
+// The runs share a cache folder of their own: the first finds it empty, the later ones read the
+// letters the first drew, as the game's later scenes and starts do.
 //   bench_atlas [--runs N]
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VClip.h"
@@ -138,6 +142,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     platform::Debug::setSink(&quiet, nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolo-bench-atlas-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "bench_atlas: no temporary folder\n");
+        return 1;
+    }
+    platform::Files::setCacheDirectory(pattern);
     platform::StageOptions o;
     o.headless = true;
     o.render = false;
@@ -154,11 +164,15 @@ int main(int argc, char** argv) {
             "longest poll %.1f ms\n",
             i + 1, r.symbols, r.readyMs, r.atlases, r.polls, (r.polls + 1) / 2, r.longestPollMs);
     }
+    std::vector<Result> warm(results.begin() + (results.size() > 1 ? 1 : 0), results.end());
     std::sort(results.begin(), results.end(),
               [](const Result& a, const Result& b) { return a.readyMs < b.readyMs; });
+    std::sort(warm.begin(), warm.end(),
+              [](const Result& a, const Result& b) { return a.readyMs < b.readyMs; });
     const Result& median = results[results.size() / 2];
-    double worstPoll = 0;
+    double worstPoll = 0, worstWarmPoll = 0;
     for (const auto& r : results) worstPoll = std::max(worstPoll, r.longestPollMs);
+    for (const auto& r : warm) worstWarmPoll = std::max(worstWarmPoll, r.longestPollMs);
     std::printf(
         "median: ready in %.1f ms (goal 400), %zu atlases, longest poll over all runs %.1f ms (goal 20)\n",
         median.readyMs, median.atlases, worstPoll);
@@ -166,7 +180,14 @@ int main(int argc, char** argv) {
     // beyond the work itself.
     std::printf("at two polls a frame: %d frames, %.0f ms at 60 frames a second\n", (median.polls + 1) / 2,
                 std::max(median.readyMs, (median.polls + 1) / 2 * 1000.0 / 60));
+    const Result& warmMedian = warm[warm.size() / 2];
+    std::printf(
+        "from the second run on (letters from the cache): median ready in %.1f ms, %d frames, longest poll "
+        "%.1f ms\n",
+        warmMedian.readyMs, (warmMedian.polls + 1) / 2, worstWarmPoll);
     view::AssetsManager::instance().clearSceneArt();
     platform::NativeStage::destroy();
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
     return 0;
 }

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> teamFps;
     int teamGoals = 0;
+    unsigned long long teamHash = 0;
     for (int r = 0; r < runs; ++r) {
         enginetest::FrameDriver driver(stage);
         enginetest::ChaseTeamAI upAI(11), downAI(12);
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         teamFps.push_back(frames / s);
         teamGoals = match.goals;
+        teamHash = match.hash();
         match.afterTeams = nullptr;
     }
     std::sort(teamFps.begin(), teamFps.end());
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
         frames);
     std::printf("frames per second: best %.0f, median %.0f (%d runs); %.2f us per frame\n", teamFps.back(),
                 teamFps[teamFps.size() / 2], runs, 1e6 / teamFps.back());
-    std::printf("goals %d\n", teamGoals);
+    std::printf("goals %d, state hash %016llx\n", teamGoals, teamHash);
     platform::NativeStage::destroy();
     return 0;
 }

@@ -49,9 +49,13 @@ int main(int argc, char** argv) {
         else
             matches = std::max(1, std::atoi(a.c_str()));
     }
-    auto data = std::filesystem::temp_directory_path() / "tarvolo-bench-match";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+    // A folder of this run's own: two runs at once must not delete each other's profiles.
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolo-bench-match-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "bench_match: no temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path data = pattern;
     platform::Debug::setSink(&quiet, nullptr);
     platform::Files::setStorageDirectory(data);
     app::MobileConfig::initInstance();
