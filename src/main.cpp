@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,6 +20,7 @@
 #include "app/MapRun.h"
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
+#include "app/MonkeyRun.h"
 #include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
 #include "app/SimulateRun.h"
@@ -27,6 +30,7 @@
 #include "app/WorldsRun.h"
 #include "kw/errors/BaseError.h"
 #include "kw/errors/ErrorsManager.h"
+#include "kw/utils/Random.h"
 #include "model/ContentReport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
@@ -61,19 +65,34 @@ bool hasDisplay() {
 // Without a display and without options the game still shows it runs: a few seconds headless.
 constexpr int64_t DEMO_FRAMES = 180;
 
-// Matches AI against AI on a stage without a window or a renderer, on a fresh profile of its own so
-// that a seed always plays the same matches.
-int simulate(const app::LaunchOptions& options) {
+// A headless run on the virtual clock repeats itself given the same input: its other random draws
+// (reward ranges, fake names) come from a fixed seed too, so that a recorded script replays a run.
+void repeatableDraws() {
+    auto engine = std::make_shared<std::mt19937_64>(1);
+    kw::Random::setSource([engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); });
+}
+
+// A fresh folder for a run that keeps nothing, or none (and a message) when the machine has none.
+std::optional<std::filesystem::path> temporaryFolder(const char* name) {
     std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / (std::string(name) + "-XXXXXX")).string();
+    if (ec || !mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "tarvolo: no temporary folder for the run's profile\n");
+        return std::nullopt;
+    }
+    return std::filesystem::path(pattern);
+}
+
+// A run on a profile folder of its own (a temporary one unless --data-dir names one), with the
+// configuration read: `body` answers the exit status; a fault ends it with a message and 1.
+int onOwnProfile(const app::LaunchOptions& options, const char* name, const std::function<int()>& body) {
     std::filesystem::path data = options.dataDir;
     bool temporary = data.empty();
     if (temporary) {
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "tarvolo-simulate-XXXXXX").string();
-        if (ec || !mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "tarvolo: no temporary folder for the simulation's profile\n");
-            return 1;
-        }
-        data = pattern;
+        auto made = temporaryFolder(name);
+        if (!made) return 1;
+        data = *made;
     }
     platform::Files::setStorageDirectory(data);
     int status = 1;
@@ -81,13 +100,7 @@ int simulate(const app::LaunchOptions& options) {
         if (auto problem = platform::Files::prepareStorageDirectory(false); !problem.empty())
             throw std::runtime_error("the data folder " + data.string() + " cannot be used: " + problem);
         app::MobileConfig::initInstance();
-        app::SimulateRun::Options o;
-        o.seed = *options.seed;
-        o.matches = options.matches;
-        o.level = options.level.value_or(1);
-        o.worldCup = options.worldCup;
-        o.matchLengthMs = options.matchLengthMs;
-        status = app::SimulateRun(o, app::MobileConfig::instance().version()).run(std::cout);
+        status = body();
     } catch (const kw::BaseError& e) {
         std::fprintf(stderr, "tarvolo: %s\n", e.ErrorLog().c_str());
     } catch (const std::exception& e) {
@@ -95,8 +108,50 @@ int simulate(const app::LaunchOptions& options) {
     }
     kw::ErrorsManager::uninstall();
     if (platform::NativeStage::exists()) platform::NativeStage::destroy();
+    std::error_code ec;
     if (temporary) std::filesystem::remove_all(data, ec);
     return status;
+}
+
+// Matches AI against AI on a stage without a window or a renderer, on a fresh profile of its own so
+// that a seed always plays the same matches.
+int simulate(const app::LaunchOptions& options) {
+    return onOwnProfile(options, "tarvolo-simulate", [&] {
+        app::SimulateRun::Options o;
+        o.seed = *options.seed;
+        o.matches = options.matches;
+        o.level = options.level.value_or(1);
+        o.worldCup = options.worldCup;
+        o.matchLengthMs = options.matchLengthMs;
+        return app::SimulateRun(o, app::MobileConfig::instance().version()).run(std::cout);
+    });
+}
+
+// The whole game, headless, played by a seeded random player that checks every frame.
+int monkey(const app::LaunchOptions& options) {
+    if (options.verbose) platform::Debug::setVerbose(true);
+    return onOwnProfile(options, "tarvolo-monkey", [&] {
+        repeatableDraws();
+        platform::StageOptions stageOptions;
+        stageOptions.headless = true;
+        auto& stage = platform::NativeStage::create(stageOptions);
+        stage.setColor(0x1f7a3a);
+        app::MonkeyRun::Options o;
+        o.seed = *options.monkey;
+        o.frames = options.frames.value_or(5000);
+        o.out = options.monkeyOut;
+        o.hangMs = options.hangMs;
+        o.watchdogMs = std::max<int64_t>(60000, 10 * options.hangMs);
+        o.formatVersion = app::MobileConfig::instance().version();
+        auto run = std::make_unique<app::MonkeyRun>(stage, o);
+        auto pieces = std::make_unique<app::DesktopStartup>(stage);
+        auto root = std::make_unique<app::Main>(stage, pieces->pieces());
+        int status = run->run(std::cout);
+        root.reset();
+        kw::ErrorsManager::uninstall();
+        pieces.reset();
+        return status;
+    });
 }
 
 }  // namespace
@@ -134,6 +189,7 @@ static int runGame(int argc, char** argv) {
         }
     }
     if (options.simulate) return simulate(options);
+    if (options.monkey) return monkey(options);
     bool demo = false;
     if (!options.headless && !hasDisplay()) {
         options.headless = true;
@@ -160,6 +216,7 @@ static int runGame(int argc, char** argv) {
         return 1;
     }
 
+    if (options.headless) repeatableDraws();
     std::optional<platform::InputScript> script;
     if (!options.input.empty()) {
         std::string why;

@@ -88,6 +88,18 @@ void level(LaunchOptions& o, const std::string& v) {
     if (!n || *n < 1 || *n > 40) throw std::invalid_argument("--level needs a story level from 1 to 40");
     o.level = static_cast<int>(*n);
 }
+// A whole number from `lo` to `hi`, else the message for the user.
+int64_t within(const std::string& v, int64_t lo, int64_t hi, const char* message) {
+    auto n = number(v);
+    if (!n || *n < lo || *n > hi) throw std::invalid_argument(message);
+    return *n;
+}
+void monkey(LaunchOptions& o, const std::string& v) {
+    o.monkey = within(v, 0, INT32_MAX, "--monkey needs a seed from 0 to 2147483647");
+}
+void hangMs(LaunchOptions& o, const std::string& v) {
+    o.hangMs = within(v, 1, INT64_MAX, "--hang-ms needs a number of milliseconds from 1");
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -150,6 +162,14 @@ const std::vector<Option>& table() {
         {"--auto", nullptr, "with --multiplayer: the own side plays itself", set(&LaunchOptions::autoPlay)},
         {"--match-length", "MS",
          "a shorter match for tests: MS milliseconds of regular time (network: both devices)", matchLength},
+        {"--monkey", "SEED",
+         "headless: a seeded random player taps, swipes, types and goes back over every screen for "
+         "--frames N (default 5000), checking each frame; a failing seed leaves its --input script",
+         monkey},
+        {"--monkey-out", "DIR", "with --monkey: the folder of a failing seed's script and start profile",
+         text(&LaunchOptions::monkeyOut)},
+        {"--hang-ms", "MS", "with --monkey: a frame of more real time than this is a fault (default 1000)",
+         hangMs},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };

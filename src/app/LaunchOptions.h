@@ -44,9 +44,12 @@ struct LaunchOptions {
     std::string teamScreen;       // --team-screen NAME: one of the team screens at once
     // --world-cup-demo: the world-cup flow from its first screen
     bool worldCupDemo = false;
-    bool multiplayer = false;  // --multiplayer: the lobby, paired with a second process on the network
-    bool autoPlay = false;     // --auto: the own side plays itself
-    int matchLengthMs = 0;     // --match-length MS: a shorter network match (tests); 0 for two minutes
+    bool multiplayer = false;       // --multiplayer: the lobby, paired with a second process on the network
+    bool autoPlay = false;          // --auto: the own side plays itself
+    int matchLengthMs = 0;          // --match-length MS: a shorter network match (tests); 0 for two minutes
+    std::optional<int64_t> monkey;  // --monkey SEED: a seeded random player over the game, headless
+    std::string monkeyOut = ".";    // --monkey-out DIR: where a failing seed leaves its script
+    int64_t hangMs = 1000;          // --hang-ms MS: with --monkey, a frame longer than this is a fault
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

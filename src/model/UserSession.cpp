@@ -63,6 +63,43 @@ const char* const KNOWN_KEYS[] = {"level",
                                   "story_progression",
                                   "rate"};
 
+// What a profile may hold of what this build does not read (keys of a newer build, their worlds
+// and groups): enough for any build's additions, never so much that every save rewrites megabytes.
+constexpr size_t MAX_FOREIGN_VALUE_BYTES = 256u << 10;
+constexpr size_t MAX_FOREIGN_BYTES = 1u << 20;
+constexpr size_t MAX_FOREIGN_KEY_BYTES = 128;
+
+// About the size of the value written out, counted only up to `limit` (a larger one is not walked
+// to its end).
+size_t jsonSize(const nlohmann::json& v, size_t limit) {
+    size_t n = 0;
+    auto add = [&](size_t k) { n = n > limit ? n : n + k; };
+    switch (v.type()) {
+        case nlohmann::json::value_t::object:
+            add(2);
+            for (auto it = v.begin(); it != v.end() && n <= limit; ++it)
+                add(it.key().size() + 4 + jsonSize(*it, limit - std::min(n, limit)));
+            break;
+        case nlohmann::json::value_t::array:
+            add(2);
+            for (auto it = v.begin(); it != v.end() && n <= limit; ++it)
+                add(1 + jsonSize(*it, limit - std::min(n, limit)));
+            break;
+        case nlohmann::json::value_t::string:
+            add(v.get_ref<const std::string&>().size() + 2);
+            break;
+        default:
+            add(8);
+            break;
+    }
+    return n;
+}
+
+// A name as a warning shows it: stored names may be of any length.
+std::string shortName(const std::string& key) {
+    return key.size() <= 40 ? key : key.substr(0, 37) + "...";
+}
+
 bool isKnownKey(const std::string& key) {
     for (const char* k : KNOWN_KEYS)
         if (key == k) return true;
@@ -190,12 +227,33 @@ struct UserSession::Load {
     PayloadReport report{"profile"};
     std::vector<std::string> problems;  // for the kept-aside copy
     nlohmann::json rejected = nlohmann::json::object();
+    std::vector<std::string> refused;   // keys whose whole value was refused
+    std::vector<std::string> restored;  // refused keys read from the previous save instead
+    std::vector<std::string> dropped;   // keys this build does not know, too large to keep
+    size_t foreignBytes = 0;
 
     void reject(const std::string& key, const nlohmann::json& value, const std::string& why) {
         std::string problem = "\"" + key + "\" " + why + "; it keeps its value";
         report.add(problem);
         problems.push_back(problem);
         rejected[key] = value;
+        refused.push_back(key);
+    }
+    // Whether a value this build does not read fits what a profile may hold; one that does not is
+    // kept aside and left out.
+    bool keepForeign(const std::string& key, const nlohmann::json& value) {
+        size_t size = key.size() > MAX_FOREIGN_KEY_BYTES ? MAX_FOREIGN_VALUE_BYTES + 1
+                                                         : jsonSize(value, MAX_FOREIGN_VALUE_BYTES);
+        if (size <= MAX_FOREIGN_VALUE_BYTES && foreignBytes + size <= MAX_FOREIGN_BYTES) {
+            foreignBytes += size;
+            return true;
+        }
+        std::string problem = "\"" + shortName(key) + "\" is unknown to this version and too large to keep";
+        report.add(problem);
+        problems.push_back(problem);
+        rejected[key] = value;
+        dropped.push_back(key);
+        return false;
     }
     // A value that was read in part (its own report traced the details): the stored form is kept
     // aside, the rest is in use.
@@ -281,23 +339,83 @@ void UserSession::fromObject(const nlohmann::json& o) {
     // An empty object changes nothing once the entry is loaded. Clearing loads one between emptying
     // the stored entry and resetting the fields; saving there would store the cleared profile again.
     if (o.is_object() && o.empty() && _entryLoaded) return;
+    if (!_entryLoaded && serializer() && serializer()->storeLost()) _startedOver = true;
     if (o.is_object()) {
         load(o, true);
         return;
     }
     if (!o.is_null()) {
+        _startedOver = true;
         // Nothing of it can be read: it goes aside whole, and the profile goes on with what it holds.
         platform::Debug::trace(
             "profile: the stored entry is not an object: " +
             o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 200));
-        if (serializer()) serializer()->keepAside(KEY, o);
-        kw::warning("profile: the stored profile cannot be read; it was kept aside and a new one started");
+        std::string file = serializer() ? serializer()->keepAside(KEY, o) : std::string();
+        kw::warning{"profile: the stored profile cannot be read; a new one started, the stored one " +
+                    (file.empty() ? std::string("could not be kept aside") : "kept aside as " + file)};
     }
     save();
 }
 
 void UserSession::load(const nlohmann::json& o, bool keepUnknown) {
     Load l;
+    readFields(o, l);
+    if (keepUnknown) {
+        restoreFromBackup(l);
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!isKnownKey(it.key()) && l.keepForeign(it.key(), *it)) _unknown[it.key()] = *it;
+    }
+    if (!l.rejected.empty()) warnRefused(l);
+    _entryLoaded = true;
+    // 17.
+    save();
+}
+
+void UserSession::restoreFromBackup(Load& l) {
+    if (l.refused.empty() || !serializer()) return;
+    nlohmann::json previous = serializer()->backupInfo(KEY);
+    if (!previous.is_object()) return;
+    nlohmann::json retry = nlohmann::json::object();
+    for (const auto& key : l.refused)
+        if (auto it = previous.find(key); it != previous.end()) retry[key] = *it;
+    if (retry.empty()) return;
+    // A partial object: nothing is derived from what it lacks.
+    Load again;
+    bool loaded = _entryLoaded;
+    _entryLoaded = true;
+    readFields(retry, again);
+    _entryLoaded = loaded;
+    for (auto it = retry.begin(); it != retry.end(); ++it) {
+        if (std::find(again.refused.begin(), again.refused.end(), it.key()) != again.refused.end()) continue;
+        l.restored.push_back(it.key());
+        l.problems.push_back("\"" + it.key() + "\" was taken from the previous save");
+    }
+}
+
+void UserSession::warnRefused(const Load& l) {
+    nlohmann::json aside = {{"problems", l.problems}, {"values", l.rejected}};
+    std::string file = serializer() ? serializer()->keepAside(KEY, aside) : std::string();
+    auto list = [](const std::vector<std::string>& keys) {
+        std::string s;
+        for (const auto& k : keys) s += (s.empty() ? "" : ", ") + shortName(k);
+        return s;
+    };
+    std::vector<std::string> unread;
+    for (auto it = l.rejected.begin(); it != l.rejected.end(); ++it)
+        if (std::find(l.dropped.begin(), l.dropped.end(), it.key()) == l.dropped.end())
+            unread.push_back(it.key());
+    std::string text = "profile:";
+    if (!unread.empty()) text += " stored values that cannot be read (" + list(unread) + ")";
+    if (!l.dropped.empty())
+        text += std::string(unread.empty() ? "" : ";") +
+                " keys this version does not know, too large to keep (" + list(l.dropped) +
+                "), are dropped from the profile";
+    text += file.empty() ? "; they could not be kept aside" : "; kept aside as " + file;
+    if (!l.restored.empty()) text += "; " + list(l.restored) + " taken from the previous save instead";
+    kw::warning{text};
+}
+
+void UserSession::readFields(const nlohmann::json& o, Load& l) {
     auto find = [&](const char* key) -> const nlohmann::json* {
         auto it = o.find(key);
         return it == o.end() ? nullptr : &*it;
@@ -399,23 +517,6 @@ void UserSession::load(const nlohmann::json& o, bool keepUnknown) {
 
     // 16.
     readStoryProgression(o, l);
-
-    if (keepUnknown)
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (!isKnownKey(it.key())) _unknown[it.key()] = *it;
-
-    if (!l.rejected.empty()) {
-        nlohmann::json aside = {{"problems", l.problems}, {"values", l.rejected}};
-        if (serializer()) serializer()->keepAside(KEY, aside);
-        std::string keys;
-        for (auto it = l.rejected.begin(); it != l.rejected.end(); ++it)
-            keys += (keys.empty() ? "" : ", ") + it.key();
-        kw::warning("profile: stored values that cannot be read were kept aside (" + keys + ")");
-    }
-
-    _entryLoaded = true;
-    // 17.
-    save();
 }
 
 void UserSession::readStatistics(const nlohmann::json& o, Load& l) {
@@ -567,7 +668,8 @@ void UserSession::readStoryProgression(const nlohmann::json& o, Load& l) {
         bool normal = group.key() == "normal", special = group.key() == "special";
         if (!normal && !special) {
             // A group of a newer build.
-            _storyProgression[group.key()] = *group;
+            if (l.keepForeign("story_progression." + group.key(), *group))
+                _storyProgression[group.key()] = *group;
             continue;
         }
         if (!group->is_object()) {
@@ -583,7 +685,8 @@ void UserSession::readStoryProgression(const nlohmann::json& o, Load& l) {
         auto& held = _storyProgression[group.key()];
         for (auto world = group->begin(); world != group->end(); ++world) {
             if (!labels.count(world.key())) {
-                held[world.key()] = *world;
+                if (l.keepForeign("story_progression." + group.key() + "." + world.key(), *world))
+                    held[world.key()] = *world;
                 continue;
             }
             if (!world->is_object()) {

@@ -27,8 +27,10 @@ class WorldAltern;
 // It is the single owner of the level, the currencies, the user's team, the best results of every
 // level and step, the world-cup state, the story progression, the match counters and the settings.
 //
-// A stored value this build cannot read keeps the value it had (the default at start), is kept aside
-// next to the store and raises a warning; keys it does not know are kept and written back.
+// A stored value this build cannot read takes the previous save's value when that one reads, else
+// keeps the value it had (the default at start); it is kept aside next to the store and raises a
+// warning. Keys it does not know are kept and written back, within bounds: one too large is dropped
+// (kept aside and named in the warning too).
 class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardable, public IProfile {
   public:
     static constexpr const char* KEY = "user";
@@ -71,6 +73,9 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
 
     // True after a save that did not reach the disk, until one does.
     bool dirty() const { return _dirty; }
+    // The stored profile could not be read at all when the game started, and this is a new one
+    // (the unreadable files were kept aside): the player is told.
+    bool startedOver() const { return _startedOver; }
     void setReports(IProfileReports* reports) { _reports = reports; }
 
     // Rewards.
@@ -177,6 +182,11 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     struct Load;
     // `keepUnknown` false for the migration steps, whose keys are not stored data.
     void load(const nlohmann::json& o, bool keepUnknown);
+    void readFields(const nlohmann::json& o, Load& l);
+    // Refused values the previous save holds in a readable form are taken from it.
+    void restoreFromBackup(Load& l);
+    // Keeps what was refused aside and says so.
+    void warnRefused(const Load& l);
     void readStatistics(const nlohmann::json& o, Load& l);
     void readTeam(const nlohmann::json& o, Load& l);
     void readWorldCup(const nlohmann::json& o, Load& l);
@@ -191,6 +201,7 @@ class UserSession : public mobile::MobileCachable, public mobile::ICacheRewardab
     int32_t _formatVersion;
     IProfileReports* _reports;
     bool _dirty = false;
+    bool _startedOver = false;
     // The stored entry has been read; later loads are partial objects.
     bool _entryLoaded = false;
 

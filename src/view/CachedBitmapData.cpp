@@ -42,8 +42,8 @@ void CachedBitmapData::detach(CachedSprite* sprite) {
 }
 
 platform::Rectangle CachedBitmapData::getBounds() const {
-    return {double(offsetX), double(offsetY), _texture ? _texture->width() : 0.0,
-            _texture ? _texture->height() : 0.0};
+    platform::Texture* t = _texture.get();
+    return {double(offsetX), double(offsetY), t ? t->width() : 0.0, t ? t->height() : 0.0};
 }
 
 void CachedBitmapData::dispose() {
@@ -56,7 +56,7 @@ void CachedBitmapData::dispose() {
     auto bound = std::move(_bound);
     _bound.clear();
     for (CachedSprite* s : bound) s->forgetCachedBitmapData(this);
-    _texture = nullptr;
+    _texture = {};
 }
 
 }  // namespace view

@@ -22,7 +22,8 @@ class CachedBitmapData {
     int offsetX = 0, offsetY = 0;
     int width = 0, height = 0;
 
-    platform::Texture* texture() const { return _texture; }
+    // Null before the upload and once the page is freed.
+    platform::Texture* texture() const { return _texture.get(); }
     // Takes the texture's size (cut to whole pixels) and completes every waiting sprite. The
     // texture is a view into an atlas page and is not owned.
     void setTexture(platform::Texture* texture);
@@ -38,7 +39,7 @@ class CachedBitmapData {
     void dispose();
 
   private:
-    platform::Texture* _texture = nullptr;
+    platform::TextureRef _texture;
     std::vector<CachedSprite*> _pending;
     std::vector<CachedSprite*> _bound;
     bool _disposed = false;

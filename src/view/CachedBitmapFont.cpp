@@ -19,7 +19,7 @@ std::unique_ptr<platform::Image> CachedBitmapFont::createGlyphImage(const platfo
         return image;
     }
     for (auto& slot : _pool) {
-        if (slot && slot->texture() == it->second) {
+        if (slot && it->second && slot->texture() == it->second.get()) {
             auto image = std::move(slot);
             // A pooled image may have been faded or turned by its last text.
             image->setAlpha(1);

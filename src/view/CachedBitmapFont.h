@@ -39,7 +39,7 @@ class CachedBitmapFont : public platform::BitmapFont {
     void registerImage(std::unique_ptr<platform::Image> image);
 
   private:
-    std::map<int, platform::Texture*> _imageTextures;
+    std::map<int, platform::TextureRef> _imageTextures;
     std::vector<std::unique_ptr<platform::Image>> _pool;
     std::vector<std::unique_ptr<platform::Texture>> _textures;
     platform::TextureSmoothing _smoothing = platform::TextureSmoothing::Default;

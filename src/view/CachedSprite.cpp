@@ -72,7 +72,7 @@ std::unique_ptr<CachedSprite> CachedSprite::clone() const {
 void CachedSprite::setScrollRect(std::optional<platform::Rectangle> r) {
     _scrollRect = r;
     if (!r) return;
-    double w = _texture->width(), h = _texture->height();
+    double w = texture()->width(), h = texture()->height();
     double left = std::min(r->left(), w), right = std::min(r->right(), w);
     double top = std::min(r->top(), h), bottom = std::min(r->bottom(), h);
     setVertexPosition(0, left, top);

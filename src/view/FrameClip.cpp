@@ -7,20 +7,17 @@ namespace view {
 
 FrameClip::FrameClip(const std::vector<std::pair<std::string, int>>& frameLabels,
                      std::vector<platform::Texture*> textures, std::vector<Region> regions)
-    : platform::Image(textures.empty() ? nullptr : textures.front()),
-      _textures(std::move(textures)),
-      _regions(std::move(regions)) {
-    if (_textures.empty()) throw std::invalid_argument("a frame clip needs at least one frame");
-    if (_regions.size() != _textures.size())
+    : platform::Image(textures.empty() ? nullptr : textures.front()), _regions(std::move(regions)) {
+    if (textures.empty()) throw std::invalid_argument("a frame clip needs at least one frame");
+    if (_regions.size() != textures.size())
         throw std::invalid_argument("a frame clip needs one region per frame");
-    for (auto& t : _textures)
-        if (!t) t = platform::Texture::empty();
+    for (platform::Texture* t : textures) _textures.emplace_back(t ? t : platform::Texture::empty());
     for (const auto& [name, frame] : frameLabels) {
         _labelIndex[name] = _labels.size();
         _labels.emplace_back(name, frame - 1);
     }
     _rangeEnd = static_cast<int>(_textures.size()) - 1;
-    setTexture(_textures.front());
+    setTexture(_textures.front().get());
     setPivotX(-_regions.front().offset.x);
     setPivotY(-_regions.front().offset.y);
 }
@@ -33,9 +30,10 @@ std::pair<int, int> FrameClip::labelRange(size_t position) const {
 
 void FrameClip::showFrame(int index) {
     if (index < 0 || index >= numFrames()) return;
-    platform::Texture* t = _textures[static_cast<size_t>(index)];
-    if (t == _texture) return;
-    if (t->width() != _texture->width() || t->height() != _texture->height())
+    platform::Texture* t = _textures[static_cast<size_t>(index)].get();
+    if (!t) t = platform::Texture::empty();
+    if (t == texture()) return;
+    if (t->width() != texture()->width() || t->height() != texture()->height())
         resizeQuad(t->width(), t->height());
     setTexture(t);
     const Region& r = _regions[static_cast<size_t>(index)];

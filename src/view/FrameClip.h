@@ -15,7 +15,7 @@ namespace view {
 // An image that shows one texture per frame, with labels naming ranges of frames, played by the
 // animation clock. Each frame's region gives where its art begins relative to the clip's
 // registration point, so frames of different sizes stay in place. The textures are views into an
-// atlas page that must outlive the clip.
+// atlas page; a frame whose page is freed shows nothing.
 class FrameClip : public platform::Image, public platform::IAnimatable, public IFrameClip {
   public:
     static constexpr const char* EVENT_UPDATED = "event_updated";
@@ -56,7 +56,7 @@ class FrameClip : public platform::Image, public platform::IAnimatable, public I
 
     std::vector<std::pair<std::string, int>> _labels;  // first frame from 0
     std::map<std::string, size_t> _labelIndex;
-    std::vector<platform::Texture*> _textures;
+    std::vector<platform::TextureRef> _textures;
     std::vector<Region> _regions;
     int _rangeStart = 0, _rangeEnd = 0;
     int _current = 0;

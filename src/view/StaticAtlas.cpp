@@ -268,7 +268,7 @@ std::unique_ptr<CachedBitmapFont> StaticAtlas::queryFont(const std::string& sign
     font->statics = src.statics;
     for (int code : src.charCodes()) {
         const platform::BitmapChar* c = src.getChar(code);
-        font->addChar(code, c->texture, c->xOffset, c->yOffset, c->xAdvance);
+        font->addChar(code, c->texture.get(), c->xOffset, c->yOffset, c->xAdvance);
     }
     return font;
 }

@@ -21,7 +21,10 @@
 #include "kw/i18n/TextFieldManager.h"
 #include "model/AchievementsData.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/Stage.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/stage/InputScript.h"
 #include "support/Catalogues.h"
 #include "support/HeadlessApp.h"
 
@@ -67,6 +70,18 @@ class DesktopStart : public testsupport::HeadlessApp {
     bool untilMenuReady(int limit = 900) {
         for (int i = 0; i < limit && !pieces->mainMenu.ready(); ++i) frames(1);
         return pieces->mainMenu.ready();
+    }
+    // A tap on what the player sees of `o` (by default its middle), through the window's input path.
+    void tap(const platform::DisplayObject* o, double fx = 0.5, double fy = 0.5) {
+        ASSERT_NE(o, nullptr);
+        auto b = o->getBounds(&platform::DisplayFramework::instance().stage());
+        double x = b.x + b.width * fx, y = b.y + b.height * fy;
+        platform::InputScript script;
+        int64_t next = stage().clock().frameCount() + 1;
+        script.add({next, platform::InputScript::Kind::Down, x, y});
+        script.add({next + 2, platform::InputScript::Kind::Up, x, y});
+        stage().playInput(std::move(script));
+        frames(3);
     }
     void throwNextFrame(const std::string& message) {
         platform::ListenerOptions once;

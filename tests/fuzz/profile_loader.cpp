@@ -34,7 +34,7 @@ class MemoryStore : public mobile::CacheSerizalizer {
         entry = nlohmann::json::object();
         dispatchEventWith(CLEARED_EVENT, c);
     }
-    void keepAside(const std::string&, const nlohmann::json&) override {}
+    std::string keepAside(const std::string&, const nlohmann::json&) override { return {}; }
 };
 
 void check(bool ok, const char* what) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -197,6 +198,18 @@ TEST_F(Config, FaultsStopAtTheFirstBadKey) {
     auto err = kw::ConfigError("x");
     EXPECT_EQ(err.userMessage(), "failed to load map");
     EXPECT_EQ(err.ErrorLog(), "kw::ConfigError : x");
+}
+
+// A FIFO in place of the file held the start for ever: anything but a regular file cannot be read.
+TEST_F(Config, AFileThatIsNoRegularFileCannotBeRead) {
+    auto file = _dir.path() / "mobile.config";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    std::string error;
+    EXPECT_FALSE(testsupport::blockedOnFifo(file, [&] {
+        error = errorOf([] { app::MobileConfig::initInstance(); });
+    })) << "the start waited for a writer";
+    EXPECT_EQ(error, "cannot read config file '" + file.string() + "'");
+    EXPECT_FALSE(app::MobileConfig::exists());
 }
 
 // A configuration over a source of its own, to reach the guards.

@@ -561,6 +561,8 @@ TEST_F(ProfileStoreTest, StoredCupValuesThatCannotBeShownAreKeptAsideOrDrawnAgai
         SCOPED_TRACE(c.what);
         warnings.clear();
         for (const auto& f : keptAside("rejected")) std::filesystem::remove(f);
+        // Each case is a profile saved once: the last case's save is no backup of it.
+        std::filesystem::remove(dataDir() / "user.json.bak");
         json profile = savedCup();
         c.spoil(profile);
         storeEntry(profile);

@@ -59,14 +59,17 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
         "9 key back\n"
         "9 keydown A\n"
         "10 keyup f5\n"
-        "11 key 1073741882\n",
+        "11 key 1073741882\n"
+        "12 text Reds\xc3\xa9\n",
         &error);
     ASSERT_TRUE(script) << error;
     std::vector<InputScript::Event> expected = {
-        {3, Kind::Down, 100, 50.5, 0},     {3, Kind::Move, 120, 60, 0},      {4, Kind::Up, 120, 60, 0},
-        {9, Kind::Key, 0, 0, SDLK_ESCAPE}, {9, Kind::KeyDown, 0, 0, SDLK_a}, {10, Kind::KeyUp, 0, 0, SDLK_F5},
-        {11, Kind::Key, 0, 0, 1073741882}};
+        {3, Kind::Down, 100, 50.5, 0},     {3, Kind::Move, 120, 60, 0},
+        {4, Kind::Up, 120, 60, 0},         {9, Kind::Key, 0, 0, SDLK_ESCAPE},
+        {9, Kind::KeyDown, 0, 0, SDLK_a},  {10, Kind::KeyUp, 0, 0, SDLK_F5},
+        {11, Kind::Key, 0, 0, 1073741882}, {12, Kind::Text, 0, 0, 0, "Reds\xc3\xa9"}};
     EXPECT_EQ(script->events(), expected);
+    EXPECT_EQ(InputScript::format(expected.back()), "12 text Reds\xc3\xa9");
 
     struct Bad {
         const char* text;
@@ -74,7 +77,9 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
     } bad[] = {
         {"0 down 1 2", "line 1: a frame is a whole number from 1"},
         {"5 down 1 2\n4 up 1 2", "line 2: frames never go back"},
-        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur or focus"},
+        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur, focus or text"},
+        {"5 text two words", "line 1: a text is one word of at most 31 bytes"},
+        {"5 text 0123456789012345678901234567890123", "line 1: a text is one word of at most 31 bytes"},
         {"5 down 1", "line 1: a touch needs x and y"},
         {"5 down one 2", "line 1: a touch needs x and y"},
         {"5 key", "line 1: a key needs one name"},

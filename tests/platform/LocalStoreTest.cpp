@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/storage/LocalStore.h"
 #include "support/HeadlessApp.h"
@@ -179,4 +181,62 @@ TEST(LocalStore, ATextThatIsNotUtf8StillReachesTheDisk) {
     auto again = LocalStore::open("user", dir.path());
     EXPECT_EQ(again.status, LocalStore::OpenStatus::Loaded);
     EXPECT_TRUE(again.store->get("name").is_string());
+}
+
+// A FIFO, a folder or a device where the file should be is unreadable like a damaged file: kept
+// aside, never read (a FIFO held the start for ever), and the backup read instead.
+TEST(LocalStore, AnythingButARegularFileIsKeptAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a link to a FIFO",
+         [](const fs::path& p) {
+             fs::path target = p;
+             target += ".target";
+             ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+             fs::create_symlink(target, p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        fs::path file = dir.path() / "user.json";
+        c.make(file);
+        writeFile(dir.path() / "user.json.bak", R"({"user": {"level": 7}})");
+        LocalStore::OpenResult opened;
+        bool blocked = testsupport::blockedOnFifo(fs::is_symlink(file) ? fs::read_symlink(file) : file,
+                                                  [&] { opened = LocalStore::open("user", dir.path()); });
+        EXPECT_FALSE(blocked) << "the open waited for a writer";
+        ASSERT_TRUE(opened.store);
+        EXPECT_EQ(opened.status, LocalStore::OpenStatus::RecoveredFromBackup);
+        EXPECT_EQ(opened.store->get("user")["level"], 7);
+        EXPECT_NE(opened.message.find("user.json.corrupt-1"), std::string::npos) << opened.message;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() / "user.json.corrupt-1")));
+        ASSERT_TRUE(opened.store->flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
+}
+
+// The backup is the last good save: a damaged one beside a good file is kept aside at the start,
+// where the next save would have replaced it, and what a good one holds is at hand.
+TEST(LocalStore, ABackupIsReadAtTheStartAndADamagedOneKeptAside) {
+    testsupport::TempDir dir;
+    writeFile(dir.path() / "user.json", R"({"user": {"level": 9}})");
+    writeFile(dir.path() / "user.json.bak", R"({"user": {"level": 8})");  // cut short
+    auto opened = LocalStore::open("user", dir.path());
+    EXPECT_EQ(opened.status, LocalStore::OpenStatus::Loaded);
+    EXPECT_NE(opened.message.find("user.json.bak.corrupt-1"), std::string::npos) << opened.message;
+    EXPECT_TRUE(opened.store->backup().is_null());
+    ASSERT_TRUE(opened.store->flush());
+    std::ifstream in(dir.path() / "user.json.bak.corrupt-1");
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, R"({"user": {"level": 8})");
+
+    auto again = LocalStore::open("user", dir.path());
+    EXPECT_TRUE(again.message.empty()) << again.message;
+    EXPECT_EQ(again.store->backup()["user"]["level"], 9);
 }

@@ -1,11 +1,38 @@
 #include "support/HeadlessApp.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace testsupport {
+
+bool blockedOnFifo(const std::filesystem::path& fifo, const std::function<void()>& read) {
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false, unblocked = false;
+    std::thread helper([&] {
+        std::unique_lock lock(m);
+        if (done.wait_for(lock, std::chrono::seconds(20), [&] { return finished; })) return;
+        unblocked = true;
+        lock.unlock();
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    read();
+    {
+        std::lock_guard lock(m);
+        finished = true;
+    }
+    done.notify_all();
+    helper.join();
+    return unblocked;
+}
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class TempDir {
     std::filesystem::path _path;
 };
 
+// Runs `read`, which may open `fifo`, while a helper stands ready to give the FIFO a writer: a read
+// that blocked on it is let go after 20 s instead of hanging the test run. True when it had to be.
+bool blockedOnFifo(const std::filesystem::path& fifo, const std::function<void()>& read);
+
 // Captures the debug trace while it lives.
 class TraceCapture {
   public:
@@ -49,6 +54,15 @@ class HeadlessApp : public ::testing::Test {
     void stop();
     // Runs n frames.
     void frames(int n);
+    // Frames until `done` answers true, at most `limit`; answers `done` at the end.
+    template <class F>
+    bool untilDone(F done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
     platform::NativeStage& stage() { return platform::NativeStage::instance(); }
     const std::filesystem::path& dataDir() const { return _data->path(); }
 

@@ -118,7 +118,7 @@ TEST_F(CachedTextFields, AlignmentAndShrinkToFit) {
     auto caps = field.flattenCopy("ab", true);
     auto* font = FontSig::instance().font(field.fontKey());
     ASSERT_EQ(glyphs(caps.get()).size(), 2u);
-    EXPECT_EQ(glyphs(caps.get())[0]->texture(), font->getChar('A')->texture);
+    EXPECT_EQ(glyphs(caps.get())[0]->texture(), font->getChar('A')->texture.get());
 }
 
 TEST_F(CachedTextFields, FlatteningInPlaceTakesTheFieldsPlaceAndRecyclesItsImages) {

@@ -48,7 +48,7 @@ TEST(StaticAtlasNames, ButtonsGlyphsAndSizesFromRegionNames) {
     EXPECT_EQ(c->xAdvance, 30);
     EXPECT_EQ(c->yOffset, -2);
     EXPECT_EQ(c->xOffset, 0);
-    EXPECT_EQ(c->texture, b->getChar(65)->texture) << "the prebuilt glyphs are shared";
+    EXPECT_EQ(c->texture.get(), b->getChar(65)->texture.get()) << "the prebuilt glyphs are shared";
     EXPECT_EQ(a->statics, std::vector<int>{65});
     EXPECT_EQ(a->size(), 24);
     EXPECT_EQ(atlas.queryFont("Test25#FFFFFF"), nullptr);

@@ -4,6 +4,8 @@
 
 #include "kw/errors/BaseError.h"
 #include "kw/i18n/I18n.h"
+#include "kw/warning.h"
+#include "platform/core/Debug.h"
 
 namespace kw {
 
@@ -22,6 +24,15 @@ std::string MobileErrorsManager::closeLabel() {
 }
 
 void MobileErrorsManager::catchErrror(std::exception_ptr error) {
+    // A warning names what went wrong and what was done about it (a file kept aside, a profile
+    // started over): the player's console shows it whether or not a developer panel is on.
+    try {
+        std::rethrow_exception(error);
+    } catch (const warning& w) {
+        platform::Debug::warn(w.what());
+    } catch (...) {
+        platform::Debug::warn("uncaught error: " + describeThrown(error));
+    }
     displayError(describeThrown(error));
 }
 

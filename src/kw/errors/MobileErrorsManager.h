@@ -9,8 +9,9 @@
 
 namespace kw {
 
-// The game's manager: every uncaught error goes to the on-screen panel when the panel is switched
-// on, and is otherwise dropped without trace. It never throws and never logs.
+// The game's manager: every uncaught error and warning goes to the console (the debug output's
+// warnings, shown without --verbose too), and to the on-screen panel when the panel is switched on.
+// It never throws and never logs anywhere else.
 class MobileErrorsManager : public ErrorsManager {
   public:
     // `showErrorsPanel` is read at each error (the configuration's switch); `view` may be null.

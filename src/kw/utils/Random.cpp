@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace kw {
 
@@ -23,8 +24,8 @@ int Random::below(int n) {
     return std::clamp(static_cast<int>(unit() * n), 0, n - 1);
 }
 
-void Random::setSource(std::function<double()> uniform01) {
-    source() = std::move(uniform01);
+std::function<double()> Random::setSource(std::function<double()> uniform01) {
+    return std::exchange(source(), std::move(uniform01));
 }
 
 }  // namespace kw

@@ -11,8 +11,8 @@ class Random {
     static double unit();
     // A whole number from 0 to n - 1 (0 when n < 1).
     static int below(int n);
-    // nullptr restores the default engine, seeded from the machine.
-    static void setSource(std::function<double()> uniform01);
+    // nullptr restores the default engine, seeded from the machine. Answers the source it replaces.
+    static std::function<double()> setSource(std::function<double()> uniform01);
 };
 
 }  // namespace kw

@@ -31,9 +31,14 @@ void CacheSerizalizer::clearCache(MobileCachable* cache) {
     if (!_caches.has(cache)) throw std::logic_error("can't clear cache, it doesn't belongs to serizalizer");
 }
 
-void CacheSerizalizer::keepAside(const std::string& key, const nlohmann::json& value) {
+std::string CacheSerizalizer::keepAside(const std::string& key, const nlohmann::json& value) {
     platform::Debug::trace("save data: refused value of \"" + key +
                            "\": " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return {};
+}
+
+nlohmann::json CacheSerizalizer::backupInfo(const std::string&) const {
+    return nullptr;
 }
 
 }  // namespace mobile

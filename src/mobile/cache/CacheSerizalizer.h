@@ -35,9 +35,16 @@ class CacheSerizalizer : public platform::EventDispatcher {
     virtual void loadCache(MobileCachable* cache);
     virtual void clearCache(MobileCachable* cache);
 
-    // Keeps a stored value that a record refused to load where the next save cannot overwrite it.
-    // The base only traces it.
-    virtual void keepAside(const std::string& key, const nlohmann::json& value);
+    // Keeps a stored value that a record refused to load where the next save cannot overwrite it,
+    // and answers where (a file name for the player to find; empty when it could not be kept). The
+    // base only traces it.
+    virtual std::string keepAside(const std::string& key, const nlohmann::json& value);
+    // The entry under `key` in the previous save, when one was read beside the current one (null
+    // otherwise): a record takes a value from it in place of one it refuses.
+    virtual nlohmann::json backupInfo(const std::string& key) const;
+    // Whether everything stored was unreadable and the records start over (the unreadable files
+    // kept aside).
+    virtual bool storeLost() const { return false; }
 
   private:
     kw::Set<MobileCachable*> _caches;

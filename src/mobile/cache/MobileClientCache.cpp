@@ -101,7 +101,15 @@ void MobileClientCache::saveCache(MobileCachable* cache) {
 
 void MobileClientCache::loadCache(MobileCachable* cache) {
     cache->fromObject(getInfo(cache->key()));
+    // Only a load looks into the old save; it need not stay in memory for the run.
+    _store->forgetBackup();
     dispatchEventWith(LOADED_EVENT);
+}
+
+json MobileClientCache::backupInfo(const std::string& key) const {
+    const json& backup = _store->backup();
+    auto it = backup.is_object() ? backup.find(key) : backup.end();
+    return it == backup.end() ? json() : *it;
 }
 
 void MobileClientCache::clearCache(MobileCachable* cache) {
@@ -109,14 +117,15 @@ void MobileClientCache::clearCache(MobileCachable* cache) {
     dispatchEventWith(CLEARED_EVENT, cache);
 }
 
-void MobileClientCache::keepAside(const std::string& key, const json& value) {
+std::string MobileClientCache::keepAside(const std::string& key, const json& value) {
     json copy = {{"key", key}, {"value", value}};
     auto file = _store->keepRefused(copy);
-    if (file.empty())
-        platform::Debug::trace("save data: a refused value of \"" + key + "\" could not be kept aside");
-    else
-        platform::Debug::trace("save data: a refused value of \"" + key + "\" is kept as " +
-                               file.filename().string());
+    if (file.empty()) {
+        platform::Debug::warn("save data: a refused value of \"" + key + "\" could not be kept aside");
+        return {};
+    }
+    // The record's warning names the file.
+    return file.filename().string();
 }
 
 }  // namespace mobile

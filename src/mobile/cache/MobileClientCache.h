@@ -42,7 +42,10 @@ class MobileClientCache : public CacheSerizalizer {
     void loadCache(MobileCachable* cache) override;
     void clearCache(MobileCachable* cache) override;
     // Next to the store file, as "user.json.rejected-<n>".
-    void keepAside(const std::string& key, const nlohmann::json& value) override;
+    std::string keepAside(const std::string& key, const nlohmann::json& value) override;
+    // From "user.json.bak" as it was read at the start, until the records have loaded.
+    nlohmann::json backupInfo(const std::string& key) const override;
+    bool storeLost() const override { return _openStatus == platform::LocalStore::OpenStatus::Lost; }
     // How the store was found when it was opened.
     platform::LocalStore::OpenStatus openStatus() const { return _openStatus; }
 

@@ -9,13 +9,27 @@ ErrorChannel::Handler& handler() {
     static ErrorChannel::Handler h;
     return h;
 }
+ErrorChannel::Handler& observer() {
+    static ErrorChannel::Handler o;
+    return o;
+}
 }  // namespace
 
 void ErrorChannel::setHandler(Handler h) {
     handler() = std::move(h);
 }
 
+void ErrorChannel::setObserver(Handler o) {
+    observer() = std::move(o);
+}
+
 void ErrorChannel::report(std::exception_ptr error) {
+    if (auto& o = observer()) {
+        try {
+            o(error);
+        } catch (...) {
+        }
+    }
     auto& h = handler();
     if (h) {
         try {

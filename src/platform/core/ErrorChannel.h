@@ -13,6 +13,8 @@ class ErrorChannel {
 
     // nullptr restores the default handler, which writes the error to the debug output.
     static void setHandler(Handler handler);
+    // Hears every error before the handler does (a soak that counts them); nullptr for none.
+    static void setObserver(Handler observer);
     static void report(std::exception_ptr error);
 
     template <class F>

@@ -214,7 +214,7 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
 }
 
 std::unique_ptr<Image> BitmapFont::createGlyphImage(const BitmapChar& glyph) {
-    return std::make_unique<Image>(glyph.texture);
+    return std::make_unique<Image>(glyph.texture.get());
 }
 
 void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const std::string& text,

@@ -15,11 +15,11 @@ class Sprite;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
-// One glyph: its texture (not owned), where its image sits relative to the pen and the line top,
-// and how far the pen moves on.
+// One glyph: its texture (not owned; null once freed), where its image sits relative to the pen and
+// the line top, and how far the pen moves on.
 struct BitmapChar {
     int id = 0;
-    Texture* texture = nullptr;
+    TextureRef texture;
     double xOffset = 0, yOffset = 0, xAdvance = 0;
     std::map<int, double> kernings;  // by the previous character
 
@@ -62,7 +62,8 @@ class BitmapFont {
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
     void setLineHeight(double h) { _lineHeight = h; }
-    Texture* texture() const { return _texture; }
+    // The empty texture once the font's texture is freed.
+    Texture* texture() const { return _texture ? _texture.get() : Texture::empty(); }
 
     // A second glyph for a code replaces the first.
     void addChar(int code, Texture* texture, double xOffset, double yOffset, double xAdvance);
@@ -108,7 +109,7 @@ class BitmapFont {
     static std::vector<int> decodeUtf8(const std::string& text);
 
   private:
-    Texture* _texture;
+    TextureRef _texture;
     std::string _name;
     double _size, _lineHeight;
     std::map<int, BitmapChar> _chars;

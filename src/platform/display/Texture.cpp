@@ -85,10 +85,11 @@ std::unique_ptr<Texture> Texture::fromBitmapData(BitmapData&& pixels, int report
 
 std::unique_ptr<Texture> Texture::fromTexture(Texture* parent, const Rectangle& region,
                                               std::optional<Rectangle> frame) {
-    if (!parent) return nullptr;
+    if (!parent || !parent->rootAlive()) return nullptr;
     std::unique_ptr<Texture> t(new Texture());
     t->_parent = parent;
     t->_root = parent->_root;
+    t->_rootLife = parent->isRoot() ? std::weak_ptr<Texture*>(parent->_life) : parent->_rootLife;
     t->_region = region;
     t->_regionInRoot = {parent->_regionInRoot.x + region.x, parent->_regionInRoot.y + region.y, region.width,
                         region.height};
@@ -110,6 +111,20 @@ Texture::~Texture() {
     dispose();
 }
 
+TextureRef::TextureRef(Texture* texture) : _texture(texture) {
+    if (texture) _life = texture->_life;
+}
+
+Texture* TextureRef::get() const {
+    if (!_texture || _life.expired() || !_texture->rootAlive()) return nullptr;
+    return _texture;
+}
+
+const BitmapData& Texture::pixels() const {
+    static const BitmapData none;
+    return rootAlive() ? _root->_pixels : none;
+}
+
 double Texture::width() const {
     return _frame ? _frame->width : _region.width;
 }
@@ -118,6 +133,7 @@ double Texture::height() const {
 }
 
 Point Texture::rootUV(double u, double v) const {
+    if (!rootAlive()) return {0, 0};
     const Texture* r = _root;
     return {(_regionInRoot.x + u * _regionInRoot.width) / r->_nativeWidth,
             (_regionInRoot.y + v * _regionInRoot.height) / r->_nativeHeight};
@@ -135,6 +151,7 @@ void Texture::dispose() {
 }
 
 void Texture::setUploadedSmoothing(TextureSmoothing s) {
+    if (!rootAlive()) return;
     Texture* r = _root;
     if (r->_smoothing == s) return;
     r->_smoothing = s;
@@ -178,8 +195,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (disposed() || !renderer) return nullptr;
     Texture* r = _root;
-    if (r->_disposed || !renderer) return nullptr;
     if (r->_sdl && r->_generation == gpu().generation && r->_uploadedFor == renderer) return r->_sdl;
     if (r->_generation != gpu().generation) r->_sdl = nullptr;  // belonged to a renderer that is gone
     return r->upload(renderer) ? r->_sdl : nullptr;

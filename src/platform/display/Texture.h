@@ -15,6 +15,26 @@ namespace platform {
 
 enum class TextureSmoothing { None, Default };
 
+class Texture;
+
+// A texture held by someone who does not own it (an image, a glyph, a frame of a clip). It reads
+// as null once the texture, or the root texture it looks into, has been freed, so a holder never
+// reaches freed memory, whatever order the owners let go in.
+class TextureRef {
+  public:
+    TextureRef() = default;
+    // Implicit: a holder takes a texture as it comes. The texture must be alive here.
+    TextureRef(Texture* texture);  // NOLINT(google-explicit-constructor)
+
+    Texture* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    Texture* operator->() const { return get(); }
+
+  private:
+    Texture* _texture = nullptr;
+    std::weak_ptr<Texture*> _life;
+};
+
 // A GPU texture, or a view into part of one.
 //
 // A root texture keeps its pixels on the CPU side: it is uploaded on first use and uploaded again
@@ -47,15 +67,19 @@ class Texture {
     // The rectangle in the root texture's pixels.
     const Rectangle& regionInRoot() const { return _regionInRoot; }
     bool isRoot() const { return _parent == nullptr; }
-    Texture* root() { return _root; }
-    const Texture* root() const { return _root; }
+    // Null once the root is freed.
+    Texture* root() { return rootAlive() ? _root : nullptr; }
+    const Texture* root() const { return rootAlive() ? _root : nullptr; }
+    // Not owned: may be freed before this view.
     Texture* parent() { return _parent; }
+    // False once the root this view looks into is freed: the view then draws nothing.
+    bool rootAlive() const { return isRoot() || !_rootLife.expired(); }
 
-    // Root only: the uploaded size.
-    int nativeWidth() const { return _root->_nativeWidth; }
-    int nativeHeight() const { return _root->_nativeHeight; }
-    // Root only: the kept pixels (the uploaded rows).
-    const BitmapData& pixels() const { return _root->_pixels; }
+    // The root's uploaded size (0 once the root is freed).
+    int nativeWidth() const { return rootAlive() ? _root->_nativeWidth : 0; }
+    int nativeHeight() const { return rootAlive() ? _root->_nativeHeight : 0; }
+    // The root's kept pixels (the uploaded rows); none once the root is freed.
+    const BitmapData& pixels() const;
 
     // A coordinate of this texture (0..1 over its region) in the root's coordinates.
     Point rootUV(double u, double v) const;
@@ -65,12 +89,14 @@ class Texture {
     // Root only: the GPU copy becomes the only one, the pixels are freed once uploaded. Such a texture
     // cannot be uploaded again (after a lost context, to another renderer): it then draws nothing.
     void releasePixelsOnUpload() { _root->_releaseOnUpload = true; }
-    bool pixelsReleased() const { return _root->_pixelsReleased; }
-    bool disposed() const { return _root->_disposed; }
+    bool pixelsReleased() const { return rootAlive() && _root->_pixelsReleased; }
+    bool disposed() const { return !rootAlive() || _root->_disposed; }
 
     // Framework internals.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
-    TextureSmoothing uploadedSmoothing() const { return _root->_smoothing; }
+    TextureSmoothing uploadedSmoothing() const {
+        return rootAlive() ? _root->_smoothing : TextureSmoothing::Default;
+    }
     void setUploadedSmoothing(TextureSmoothing s);
 
     // Drops the GPU copies of every live root texture (destroying them on `renderer` when given).
@@ -88,6 +114,7 @@ class Texture {
     static void setBlending(SDL_Renderer* renderer, SDL_Texture* texture);
 
   private:
+    friend class TextureRef;
     Texture() = default;
     bool upload(SDL_Renderer* renderer);
 
@@ -96,6 +123,9 @@ class Texture {
     Rectangle _region;        // in the parent's pixels
     Rectangle _regionInRoot;  // in the root's pixels
     std::optional<Rectangle> _frame;
+    // Handles and views watch these to learn that this texture, or their root, is gone.
+    std::shared_ptr<Texture*> _life = std::make_shared<Texture*>(this);
+    std::weak_ptr<Texture*> _rootLife;
 
     // Root only.
     BitmapData _pixels;

@@ -1,11 +1,24 @@
 #include "platform/display/TouchProcessor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
 namespace platform {
+
+namespace {
+// The targets being dispatched to (nested injections stack), each marked once it goes away.
+struct Dispatching {
+    const DisplayObject* target;
+    bool gone;
+};
+std::vector<Dispatching>& dispatching() {
+    static std::vector<Dispatching> d;
+    return d;
+}
+}  // namespace
 
 bool TouchProcessor::hasTouch(int id) const {
     return std::any_of(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == id; });
@@ -14,6 +27,8 @@ bool TouchProcessor::hasTouch(int id) const {
 void TouchProcessor::forget(const DisplayObject* object) {
     for (Touch& t : _touches)
         if (t.target == object) t.target = nullptr;
+    for (Dispatching& d : dispatching())
+        if (d.target == object) d.gone = true;
 }
 
 void TouchProcessor::removeHover(int id) {
@@ -74,15 +89,23 @@ void TouchProcessor::dispatch(Touch& changed, DisplayObject* extraTarget, bool s
     if (!target && !_stage.touchable()) return;
     // Listeners may change the touch list (a nested injection); every event has its own copy.
     TouchEvent event(_touches, shift, ctrl);
+    // Listeners may free the target too: it is not touched again once it has gone.
+    dispatching().push_back({target, false});
+    auto gone = [] { return dispatching().back().gone; };
     if (extraTarget) {
         TouchEvent out(_touches, shift, ctrl);
         extraTarget->dispatchEvent(out);
     }
     bool stageHeard = false;
-    if (target) {
+    if (target && !gone()) {
         target->dispatchEvent(event);
-        stageHeard = target->stage() == &_stage;
+        if (gone())
+            // Freed on the way, the event went no further: the stage has yet to hear it.
+            event.resetPropagation();
+        else
+            stageHeard = target->stage() == &_stage;
     }
+    dispatching().pop_back();
     if (!stageHeard && !event.propagationStopped()) {
         event.setTarget(&_stage);
         event.setPhase(Event::Phase::Bubbling);

@@ -6,7 +6,23 @@
 
 namespace platform {
 
-EventDispatcher::~EventDispatcher() = default;
+namespace {
+// The dispatchers running their listeners, innermost last, each with the flag its destruction sets:
+// a listener may free the very object it listens on (a button that closes its screen at once).
+struct Running {
+    const EventDispatcher* dispatcher;
+    bool* destroyed;
+};
+std::vector<Running>& running() {
+    static thread_local std::vector<Running> r;
+    return r;
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+    for (Running& r : running())
+        if (r.dispatcher == this) *r.destroyed = true;
+}
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, ListenerOptions options) {
     ListenerId id = _nextId++;
@@ -84,6 +100,8 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
     // A snapshot: listeners added now wait for the next event; removed ones are skipped.
     List snapshot = it->second;
     ++_dispatchDepth;
+    bool destroyed = false;
+    running().push_back({this, &destroyed});
     for (auto& e : snapshot) {
         if (e->removed || e->options.useCapture != capturePhase) continue;
         if (e->options.once) {
@@ -92,8 +110,16 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
         }
         event.setCurrentTarget(this);
         ErrorChannel::guard([&] { e->fn(event); });
+        if (destroyed) {
+            // Freed by a listener: nothing of it is touched again, and the event goes no further,
+            // since what lay beyond it may have gone with it.
+            running().pop_back();
+            event.stopPropagation();
+            return;
+        }
         if (event.immediatePropagationStopped()) break;
     }
+    running().pop_back();
     --_dispatchDepth;
     if (_dispatchDepth == 0) compact();
 }

@@ -1,14 +1,13 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #ifndef TARVOLO_DEFAULT_ASSET_DIR
 #define TARVOLO_DEFAULT_ASSET_DIR "assets"
@@ -144,13 +143,32 @@ std::string Files::prepareStorageDirectory(bool makeParents) {
     return {};
 }
 
-std::optional<std::string> Files::readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> Files::readText(const fs::path& file, size_t maxBytes) {
+    // Without blocking, and only a regular file: reading a FIFO or a device in its place would
+    // hold the start for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (maxBytes && static_cast<uint64_t>(st.st_size) > maxBytes)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (maxBytes && text.size() + static_cast<size_t>(n) > maxBytes)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 }  // namespace platform

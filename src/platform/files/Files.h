@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,7 +35,9 @@ class Files {
     // $HOME/.local/share/tarvolo, else ./tarvolo-data. Empty variables count as unset.
     static std::filesystem::path defaultStorageDirectory();
 
-    static std::optional<std::string> readText(const std::filesystem::path& file);
+    // The bytes of a regular file, read whole; none for anything else (a missing or unreadable file,
+    // a folder, a FIFO, a device) and for a file larger than `maxBytes` (0: no limit).
+    static std::optional<std::string> readText(const std::filesystem::path& file, size_t maxBytes = 0);
 
     // Makes `folder` and, with `withParents`, its missing parents. The answer is the folders made,
     // outermost first, so that a caller can sync each one's parent; *error is set on failure.

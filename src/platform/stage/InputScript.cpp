@@ -43,6 +43,8 @@ const char* kindName(InputScript::Kind k) {
             return "blur";
         case InputScript::Kind::Focus:
             return "focus";
+        case InputScript::Kind::Text:
+            return "text";
     }
     return "";
 }
@@ -50,7 +52,7 @@ const char* kindName(InputScript::Kind k) {
 std::optional<InputScript::Kind> kindOf(const std::string& s) {
     for (auto k : {InputScript::Kind::Down, InputScript::Kind::Move, InputScript::Kind::Up,
                    InputScript::Kind::Key, InputScript::Kind::KeyDown, InputScript::Kind::KeyUp,
-                   InputScript::Kind::Blur, InputScript::Kind::Focus})
+                   InputScript::Kind::Blur, InputScript::Kind::Focus, InputScript::Kind::Text})
         if (s == kindName(k)) return k;
     return std::nullopt;
 }
@@ -101,6 +103,7 @@ std::string InputScript::format(const Event& e) {
     line += " ";
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up)
         return line + coordinate(e.x) + " " + coordinate(e.y);
+    if (e.kind == Kind::Text) return line + e.text;
     return line + keyName(e.keyCode);
 }
 
@@ -127,7 +130,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (e.frame < last) return fail("frames never go back");
         last = e.frame;
         auto kind = w.size() > 1 ? kindOf(w[1]) : std::nullopt;
-        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur or focus");
+        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur, focus or text");
         e.kind = *kind;
         if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
             if (w.size() != 4 || !number(w[2], e.x) || !number(w[3], e.y))
@@ -135,6 +138,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             if (!std::isfinite(e.x) || !std::isfinite(e.y)) return fail("x and y are numbers");
         } else if (e.kind == Kind::Blur || e.kind == Kind::Focus) {
             if (w.size() != 2) return fail("a focus change takes nothing more");
+        } else if (e.kind == Kind::Text) {
+            if (w.size() != 3 || w[2].size() > MAX_TEXT_BYTES)
+                return fail("a text is one word of at most " + std::to_string(MAX_TEXT_BYTES) + " bytes");
+            e.text = w[2];
         } else {
             if (w.size() != 3) return fail("a key needs one name");
             e.keyCode = keyCode(w[2]);

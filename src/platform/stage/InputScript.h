@@ -12,6 +12,7 @@ namespace platform {
 //   <frame> down|move|up <x> <y>     the mouse (one touch), x and y in 960 × 640 reference units
 //   <frame> key|keydown|keyup <key>  a key: "key" presses and releases it in that frame
 //   <frame> blur|focus               the window loses or regains the focus
+//   <frame> text <letters>           letters typed into the text field being edited (no blanks)
 //
 // Frames count from 1, the first frame a stage runs. Keys are named: a to z, 0 to 9, f1 to f12,
 // back (Escape, the device back key), backspace, enter, space, tab, left, right, up, down, shift,
@@ -21,12 +22,15 @@ class InputScript {
   public:
     static constexpr double REFERENCE_WIDTH = 960, REFERENCE_HEIGHT = 640;
 
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Blur, Focus };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Blur, Focus, Text };
+    // The longest text of one event, in bytes (what the window reports at once).
+    static constexpr size_t MAX_TEXT_BYTES = 31;
     struct Event {
         int64_t frame = 0;
         Kind kind = Kind::Down;
         double x = 0, y = 0;  // reference units
         int keyCode = 0;      // SDL key code
+        std::string text{};   // UTF-8
         bool operator==(const Event&) const = default;
     };
 

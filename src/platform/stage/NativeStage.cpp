@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -280,6 +281,15 @@ void NativeStage::playInput(InputScript script) {
     _scriptMouseDown = false;
 }
 
+void NativeStage::queueInput(const InputScript::Event& event) {
+    if (!_script) {
+        _script.emplace();
+        _scriptNext = 0;
+        _scriptMouseDown = false;
+    }
+    _script->add(event);
+}
+
 void NativeStage::playScript() {
     if (!_script) return;
     const auto& events = _script->events();
@@ -306,6 +316,11 @@ void NativeStage::playScript() {
                 e.motion.state = _scriptMouseDown ? SDL_BUTTON_LMASK : 0;
                 e.motion.x = px;
                 e.motion.y = py;
+                handleEvent(e);
+                break;
+            case InputScript::Kind::Text:
+                e.type = SDL_TEXTINPUT;
+                std::snprintf(e.text.text, sizeof e.text.text, "%s", ev.text.c_str());
                 handleEvent(e);
                 break;
             case InputScript::Kind::Blur:
@@ -374,6 +389,12 @@ void NativeStage::record(const SDL_Event& e) {
         case SDL_KEYUP:
             ev.kind = e.type == SDL_KEYDOWN ? InputScript::Kind::KeyDown : InputScript::Kind::KeyUp;
             ev.keyCode = e.key.keysym.sym;
+            break;
+        case SDL_TEXTINPUT:
+            ev.kind = InputScript::Kind::Text;
+            ev.text = e.text.text;
+            // A blank ends a word of the script: the space bar's key event stands for it.
+            if (ev.text.empty() || ev.text.find_first_of(" \t\r\n") != std::string::npos) return;
             break;
         default:
             return;

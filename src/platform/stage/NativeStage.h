@@ -124,6 +124,9 @@ class NativeStage : public EventDispatcher {
     // it (the game sees the same touches and keys). Replaces a script given before.
     void playInput(InputScript script);
     bool playingInput() const { return _script.has_value() && _scriptNext < _script->events().size(); }
+    // Adds one event to the script being played (starting one when there is none): a player made
+    // of code goes the same way as a replayed script. Its frame must not lie before the last one's.
+    void queueInput(const InputScript::Event& event);
     // Writes the mouse presses, drags and keys of the window to a script file as they come; false
     // when the file cannot be written.
     bool recordInput(const std::filesystem::path& file);

@@ -38,7 +38,7 @@ std::string errnoText(const std::string& what) {
 std::optional<json> readStore(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
-    auto text = Files::readText(file);
+    auto text = Files::readText(file, LocalStore::MAX_FILE_BYTES);
     if (!text) return json(json::value_t::discarded);
     json parsed = JsonInput::parse(*text);
     if (parsed.is_discarded() || !parsed.is_object()) return json(json::value_t::discarded);
@@ -114,6 +114,13 @@ LocalStore::OpenResult LocalStore::open(const std::string& name, const fs::path&
     if (main && !main->is_discarded()) {
         result.store.reset(new LocalStore(name, file, std::move(*main)));
         result.status = OpenStatus::Loaded;
+        // The next flush makes the file the backup: a damaged one is kept before that.
+        auto bak = readStore(backup);
+        if (bak && bak->is_discarded())
+            result.message = "the backup of store \"" + name + "\" is unreadable, kept as " +
+                             keepAside(backup).filename().string();
+        else if (bak)
+            result.store->_backup = std::move(*bak);
         return result;
     }
     std::string what;

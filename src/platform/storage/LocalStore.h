@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,10 +11,14 @@ namespace platform {
 // A named key-value store of JSON values, kept in memory and written only on flush().
 // A flush is atomic: temp file, fsync, rename over the file, fsync of the folder; the previous good
 // file is kept as "<name>.json.bak". Opening never overwrites a file it could not read: it is moved
-// aside as "<name>.json.corrupt-<n>" and the backup is tried; what an unfinished flush left
-// (".tmp", ".bak.new") is removed.
+// aside as "<name>.json.corrupt-<n>" and the backup is tried; a damaged backup beside a good file
+// is moved aside likewise ("<name>.json.bak.corrupt-<n>") before a flush could replace it. Only
+// regular files of at most MAX_FILE_BYTES are read: anything else counts as unreadable. What an
+// unfinished flush left (".tmp", ".bak.new") is removed.
 class LocalStore {
   public:
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+
     enum class OpenStatus {
         Fresh,                // nothing stored yet
         Loaded,               // the file was read
@@ -48,6 +53,10 @@ class LocalStore {
     bool remove(const std::string& key);
     void clear();
     const nlohmann::json& data() const { return _data; }
+    // What the backup held when the store was opened beside a good file (null otherwise), for a
+    // reader that refuses a value of the file and looks for an older good one.
+    const nlohmann::json& backup() const { return _backup; }
+    void forgetBackup() { _backup = nullptr; }
     bool dirty() const { return _dirty; }
 
     FlushResult flush();
@@ -69,6 +78,7 @@ class LocalStore {
     std::string _name;
     std::filesystem::path _file;
     nlohmann::json _data;
+    nlohmann::json _backup;
     bool _dirty = false;
 };
 

@@ -40,6 +40,24 @@ NativeLayer& NativeLayer::instance() {
     return *s;
 }
 
+bool NativeLayer::exists() {
+    return slot() && slot()->_attached;
+}
+
+void NativeLayer::forgetNode(const VNode* node) {
+    auto& s = slot();
+    if (!s || !node) return;
+    if (s->_pressed == node) s->_pressed = nullptr;
+    if (s->_pressedButton == node) s->_pressedButton = nullptr;
+    if (s->_over == node) s->_over = nullptr;
+    if (s->_focus == node) {
+        // No call into the field: it is half destroyed.
+        s->_focus = nullptr;
+        SDL_StopTextInput();
+        if (NativeStage::exists()) NativeStage::instance().setTextEntryActive(false);
+    }
+}
+
 NativeLayer::NativeLayer() : _root(std::make_unique<VContainer>()) {
     _root->setName("root1");
     VNode::setStageRoot(_root.get());

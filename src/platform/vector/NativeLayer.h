@@ -19,6 +19,10 @@ class NativeLayer {
     static constexpr int RENDER_ORDER = 100;
 
     static NativeLayer& instance();
+    // Made and attached to the current stage (an observer must not make it).
+    static bool exists();
+    // A node being freed is no longer pressed, hovered or focused.
+    static void forgetNode(const VNode* node);
     VContainer& root() { return *_root; }
 
     // A native panel is up: the GPU stage ignores touches meanwhile.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/stage/NativeStage.h"
+#include "platform/vector/NativeLayer.h"
 #include "platform/vector/VContainer.h"
 #include "platform/vector/VRender.h"
 
@@ -20,7 +21,10 @@ std::string VNode::nextInstanceName() {
 // Creating or deleting a detached node changes nothing on screen; containers count their changes.
 VNode::VNode(VKind kind) : _kind(kind), _name(nextInstanceName()) {}
 
-VNode::~VNode() = default;
+VNode::~VNode() {
+    // The layer keeps plain pointers to the node under the mouse and the focused field.
+    NativeLayer::forgetNode(this);
+}
 
 void VNode::changed() {
     ++s_revision;

@@ -100,6 +100,12 @@ void StartScreenAnimated::assetsLoaded() {
     Screen::assetsLoaded();
     MenuNavigation::menuReady();
     model::UserSession* user = profile();
+    // A profile that could not be read is never replaced without a word.
+    if (_fromStartup && user && user->startedOver() && !_lossShown) {
+        _lossShown = true;
+        showMessage(kw::_("Saved game"), kw::_("Your saved game could not be read, so a new one has begun. "
+                                               "The damaged files are kept in the game's data folder."));
+    }
     if (!user || user->level() != 1) return;
     // A new player plays the first levels as the first-use team.
     TopMenuBar::instance();

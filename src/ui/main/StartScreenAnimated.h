@@ -89,6 +89,7 @@ class StartScreenAnimated : public Screen {
     void stopTrophyTimer();
 
     bool _fromStartup;
+    bool _lossShown = false;
     std::string _event;
     MenuButton* _arcadeButton = nullptr;
     MenuButton* _manageButton = nullptr;

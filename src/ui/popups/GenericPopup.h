@@ -50,11 +50,11 @@ class GenericPopup : public BasePopup {
 
     // Every button the builds made, in order.
     const std::vector<Button*>& buttons() const { return _buttons; }
+    const std::string& title() const { return _title; }
+    const std::string& description() const { return _description; }
     void editTitle(const std::string& message);
     void editDescription(const std::string& message);
     int preparedHeight() const { return _height; }
-    const std::string& title() const { return _title; }
-    const std::string& description() const { return _description; }
 
   protected:
     void init() override;

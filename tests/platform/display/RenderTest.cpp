@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/display/Canvas.h"
 #include "platform/display/DisplayFixture.h"
@@ -211,6 +212,81 @@ TEST(Textures, SubTexturesAtlasAndImages) {
     EXPECT_EQ(fromXml->getRegion("a"), (Rectangle{1, 1, 2, 3}));
     EXPECT_EQ(TextureAtlas::fromXml(Texture::fromBitmapData(bmp), "<nope", &err), nullptr);
     EXPECT_EQ(Texture::empty()->width(), 1);
+}
+
+// Whoever frees a texture first, and in whatever order, an image or glyph still on the stage
+// draws nothing and reaches no freed memory (a screen fading out while the next scene frees the
+// previous scene's atlases drew from freed views).
+TEST_F(Render, ImagesOfFreedTexturesDrawNothingWhateverTheOrderOfRelease) {
+    struct Held {
+        std::unique_ptr<TextureAtlas> atlas;
+        std::unique_ptr<Texture> root, view;
+    };
+    struct Case {
+        const char* what;
+        std::function<Texture*(Held&)> make;
+        std::function<void(Held&)> release;
+    };
+    auto page = [] { return Texture::fromBitmapData(BitmapData(8, 8, 0xffff0000)); };
+    const std::vector<Case> cases = {
+        {"the atlas with its views",
+         [&](Held& h) {
+             h.atlas = std::make_unique<TextureAtlas>(page());
+             h.atlas->addRegion("a", {0, 0, 4, 4});
+             return h.atlas->getTexture("a");
+         },
+         [](Held& h) { h.atlas.reset(); }},
+        {"the page under a view kept by someone else",
+         [&](Held& h) {
+             h.root = page();
+             h.view = Texture::fromTexture(h.root.get(), {0, 0, 4, 4});
+             return h.view.get();
+         },
+         [](Held& h) { h.root.reset(); }},
+        {"a view of a view, its page first",
+         [&](Held& h) {
+             h.root = page();
+             h.view = Texture::fromTexture(h.root.get(), {0, 0, 4, 4});
+             h.atlas = std::make_unique<TextureAtlas>(Texture::fromBitmapData(BitmapData(2, 2)));
+             return h.view.get();
+         },
+         [](Held& h) {
+             h.root.reset();
+             h.view.reset();
+         }},
+        {"a root texture of its own", [&](Held& h) { return (h.root = page()).get(); },
+         [](Held& h) { h.root.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Held held;
+        Texture* t = c.make(held);
+        auto* image = dstage().addNew<Image>(t);
+        auto* font = BitmapFont::registerFont(std::make_unique<BitmapFont>(t, "held", 4, 4));
+        font->addChar('x', t, 0, 0, 4);
+        auto* text = dstage().addNew<Sprite>();
+        font->fillSprite(text, 40, 8, "xx", -1, 0xffffff, HAlign::Left, VAlign::Top, false);
+        frames(1);
+        EXPECT_EQ(display().lastQuadCount(), 3) << "the image and two glyphs";
+
+        c.release(held);
+        frames(1);
+        EXPECT_EQ(display().lastQuadCount(), 0);
+        EXPECT_EQ(image->texture(), Texture::empty());
+        EXPECT_FALSE(image->hasTexture());
+        EXPECT_EQ(font->getChar('x')->width(), 0);
+        EXPECT_EQ(font->texture(), Texture::empty());
+        image->readjustSize();
+        EXPECT_EQ(image->width(), 1);
+        // A new text of the font makes images of nothing but the empty texture.
+        text->removeChildren();
+        font->fillSprite(text, 40, 8, "x", -1, 0xffffff, HAlign::Left, VAlign::Top, false);
+        ASSERT_EQ(text->numChildren(), 1);
+        EXPECT_EQ(dynamic_cast<Image*>(text->getChildAt(0))->texture(), Texture::empty());
+        frames(1);
+        dstage().removeChildren();
+        BitmapFont::unregisterFont("held");
+    }
 }
 
 TEST_F(Render, MaskAndDrawHookSetAndClearTheScissor) {

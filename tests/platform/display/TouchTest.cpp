@@ -108,6 +108,26 @@ TEST_F(TouchRouting, DeletedTargetLeavesTheTouchToTheStage) {
     EXPECT_EQ(phases(heardStage, 3), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 
+// A listener that frees the object it listens on (a button that closes its screen at once): the
+// touch goes on to the stage once, and nobody reads the freed object (the game crashed there).
+TEST_F(TouchRouting, ATargetFreedByItsOwnListenerIsNotReadAgain) {
+    b->addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+        if (TouchEvent::from(e)->getTouch(b, TouchPhase::Ended)) {
+            dstage().removeChild(b);  // freed at once
+            b = nullptr;
+        }
+    });
+    display().injectTouch(4, TouchPhase::Began, 250, 50);
+    display().injectTouch(4, TouchPhase::Ended, 250, 50);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(phases(heardB, 4), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(phases(heardStage, 4), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}))
+        << "the stage hears it once";
+    display().injectTouch(5, TouchPhase::Began, 250, 50);
+    display().injectTouch(5, TouchPhase::Ended, 250, 50);
+    EXPECT_EQ(phases(heardStage, 5), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
 TEST_F(TouchRouting, MultiTapAndLocations) {
     a->setPosition(100, 100);
     a->setScale(2);

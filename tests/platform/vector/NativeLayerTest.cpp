@@ -93,6 +93,37 @@ TEST_F(NativeLayerOnStage, ButtonsFollowTheMouseAndClick) {
     EXPECT_EQ(b->state(), VButton::State::Up);
 }
 
+// A button freed while it is pressed (its panel closed under the mouse), or a field freed while it
+// has the focus: the next events go on without them (the layer read the freed nodes).
+TEST_F(NativeLayerOnStage, ANodeFreedWhilePressedOrFocusedIsForgotten) {
+    auto& layer = NativeLayer::instance();
+    auto* b = layer.root().addChild(
+        std::make_unique<VButton>(box(0x888888, 100, 40), box(0x4444ff, 100, 40), box(0x44ff44, 100, 40)));
+    b->setX(100), b->setY(100);
+    push(SDL_MOUSEMOTION, 120, 120);
+    push(SDL_MOUSEBUTTONDOWN, 120, 120);
+    layer.root().removeChild(b);  // freed
+    push(SDL_MOUSEMOTION, 130, 130);
+    push(SDL_MOUSEBUTTONUP, 130, 130);
+
+    auto* tf = layer.root().addChild(std::make_unique<VTextField>());
+    tf->setType(VTextField::Type::Input);
+    tf->setX(300), tf->setY(100), tf->setWidth(120), tf->setHeight(24);
+    push(SDL_MOUSEBUTTONDOWN, 310, 110);
+    push(SDL_MOUSEBUTTONUP, 310, 110);
+    ASSERT_EQ(layer.focus(), tf);
+    EXPECT_TRUE(stage().textEntryActive());
+    layer.root().removeChild(tf);
+    EXPECT_EQ(layer.focus(), nullptr);
+    EXPECT_FALSE(stage().textEntryActive()) << "the keys are the stage's again";
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "x");
+    layer.handleSdlEvent(&text);
+    push(SDL_MOUSEBUTTONDOWN, 310, 110);
+    EXPECT_EQ(layer.focus(), nullptr);
+}
+
 TEST_F(NativeLayerOnStage, InputFieldsTakeTextAndCommit) {
     auto& layer = NativeLayer::instance();
     auto* tf = layer.root().addChild(std::make_unique<VTextField>());
