@@ -74,14 +74,6 @@ class MainMenuTest : public testsupport::ScreenRunApp {
             return demo;
         });
     }
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     ui::StartScreenAnimated* menu() const {
         return demo ? dynamic_cast<ui::StartScreenAnimated*>(demo->startScreen()) : nullptr;
     }

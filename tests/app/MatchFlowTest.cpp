@@ -108,14 +108,6 @@ class MatchFlowTest : public testsupport::ScreenRunApp {
             return probe;
         });
     }
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     void tap(double x, double y) {
         auto& f = platform::DisplayFramework::instance();
         f.injectTouch(3, platform::TouchPhase::Began, x, y);

@@ -90,15 +90,6 @@ class MatchRunTest : public testsupport::ScreenRunApp {
             return probe;
         });
     }
-    // Frames until `done` holds, at most `limit`; answers whether it held.
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     bool built() { return probe && probe->assetsRegistered() && probe->downTeam(); }
     std::string phase(gameplay::Team* t) { return std::string(t->behavior().current().type()); }
     void tap(double x, double y) {

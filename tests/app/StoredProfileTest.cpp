@@ -34,7 +34,7 @@ TEST_F(StoredProfile, ALostProfileIsAnnouncedOnTheMainMenu) {
     startGame();
     ASSERT_TRUE(untilMenuReady());
     ui::GenericPopup* popup = nullptr;
-    ASSERT_TRUE(untilDone([&] { return (popup = menu() ? menu()->lastPopup() : nullptr) != nullptr; }, 300))
+    ASSERT_TRUE(until([&] { return (popup = menu() ? menu()->lastPopup() : nullptr) != nullptr; }, 300))
         << "the player is told";
     EXPECT_EQ(popup->title(), "Saved game");
     EXPECT_NE(popup->description().find("could not be read"), std::string::npos);

@@ -40,11 +40,11 @@ TEST_F(TeamRoad, FromTheMainMenuToAPlayersContractsAndBackTwice) {
     writeProfile(R"({"user": {"level": 6, "gp": 5000, "pp": 100}})");
     startGame();
     ASSERT_TRUE(untilMenuReady());
-    ASSERT_TRUE(untilDone([] { return menu() != nullptr; }, 600));
+    ASSERT_TRUE(until([] { return menu() != nullptr; }, 600));
     tap(menu()->manageButton()->button());
 
     ui::ManageScreen* manage = nullptr;
-    ASSERT_TRUE(untilDone(
+    ASSERT_TRUE(until(
         [&] {
             manage = dynamic_cast<ui::ManageScreen*>(ui::Screen::currentScreen());
             return manage && manage->onRoot() && !manage->figures().empty();
@@ -54,15 +54,15 @@ TEST_F(TeamRoad, FromTheMainMenuToAPlayersContractsAndBackTwice) {
     tap(manage->figures()[0], 0.5, 0.8);  // on his body, below his name
     ui::ContractScreen* contract = manage->contractScreen();
     ASSERT_NE(contract, nullptr);
-    ASSERT_TRUE(untilDone([&] { return contract->onRoot() && contract->pager() && !manage->onRoot(); }, 600));
+    ASSERT_TRUE(until([&] { return contract->onRoot() && contract->pager() && !manage->onRoot(); }, 600));
     frames(150);
     tap(contract->backButton());
 
-    ASSERT_TRUE(untilDone([&] { return manage->onRoot() && !contract->onRoot(); }, 300));
+    ASSERT_TRUE(until([&] { return manage->onRoot() && !contract->onRoot(); }, 300));
     frames(30);
     tap(manage->backButton());
     // The fade of the manage screen, the main menu's loading, and on.
-    ASSERT_TRUE(untilDone([] { return menu() != nullptr; }, 900));
+    ASSERT_TRUE(until([] { return menu() != nullptr; }, 900));
     frames(30);
     for (int i = 0; i < platform::DisplayFramework::instance().stage().numChildren(); ++i)
         EXPECT_EQ(

@@ -56,7 +56,7 @@ class HeadlessApp : public ::testing::Test {
     void frames(int n);
     // Frames until `done` answers true, at most `limit`; answers `done` at the end.
     template <class F>
-    bool untilDone(F done, int limit) {
+    bool until(F done, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             frames(1);

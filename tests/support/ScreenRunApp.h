@@ -35,15 +35,6 @@ class ScreenRunApp : public HeadlessApp {
         platform::SoundMixer::shutdown();
         HeadlessApp::TearDown();
     }
-    // Frames until `done` holds, at most `limit`; whether it came to hold.
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     virtual void release() = 0;
     virtual void resetBefore() {}
     virtual void resetAfter() {}

@@ -69,14 +69,6 @@ class TeamScreens : public testsupport::ScreenRunApp {
         run = std::make_unique<app::TeamScreensRun>(screen, "en_EN", 3);
         controller::ActionLogger::build(std::make_unique<Events>(&events));
     }
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     model::UserSession& user() { return *model::Cache::instance().user(); }
     ui::ContractScreen* contract() {
         auto* m = run ? run->manage() : nullptr;

@@ -57,14 +57,6 @@ class TutorialMatchTest : public testsupport::ScreenRunApp {
         for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
         return screen;
     }
-    template <class F>
-    bool until(F done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     // The match is handed over once the player leaves its pre-match screen.
     bool handOver() {
         const bool handed = until(

@@ -78,11 +78,7 @@ class NetworkMatchScreenTest : public testsupport::ScreenRunApp {
     }
     template <class F>
     bool until(F done, int limit = FRAME_LIMIT) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return ScreenRunApp::until(done, limit);
     }
     // The states the end sent on its reliable channel, in order.
     static std::vector<uint32_t> reliableStates(const testsupport::MemoryLink::End& end) {
