@@ -34,6 +34,7 @@
 #include "platform/display/Touch.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
@@ -107,9 +108,26 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
             return done();
         });
     }
-    static void click(ui::Button* b) {
+    // A button's click, or with `byTouch` a finger down and up on its middle, as a player taps it.
+    void click(ui::Button* b) {
         ASSERT_NE(b, nullptr);
-        b->dispatchEventWith(ui::Button::EVENT_CLICK);
+        if (!byTouch) {
+            b->dispatchEventWith(ui::Button::EVENT_CLICK);
+            return;
+        }
+        // Where it comes to rest: buttons slide in.
+        auto moving = [b] {
+            for (const platform::DisplayObject* o = b; o; o = o->parent())
+                if (platform::Tweener::isTweening(o)) return true;
+            return false;
+        };
+        ASSERT_TRUE(waitFor([&] { return !moving(); }, 240));
+        const auto r = b->getBounds(nullptr);
+        auto& display = platform::DisplayFramework::instance();
+        for (auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+            display.injectTouch(1, phase, r.x + r.width / 2, r.y + r.height / 2);
+            frames(1);
+        }
     }
     // A drawn cup: the user's team in `userSlot`, the others the next teams of the table.
     void drawCup(int userSlot) {
@@ -233,6 +251,7 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
     fakes::FakeCareer career;
     std::unique_ptr<app::WorldCupRun> run;
     int menus = 0;
+    bool byTouch = false;
 };
 
 }  // namespace
@@ -433,11 +452,12 @@ TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
 
 // Every way of losing a tie ends the user's cup: the opponent goes on and the rest of the cup is
 // simulated to its winner.
-// Each round of a cup won 5-2 pays the cup's coins, goals and win doubling by round: 5 x 150 + 1000
-// in the quarter final, twice that in the semi final, four times in the final. While the results
-// are shown, the disk already holds the won tie together with its coins, and the won final with
-// its trophy.
+// Each round of a cup won 5-2, its buttons tapped, pays the cup's coins, goals and win doubling by
+// round: 5 x 150 + 1000 in the quarter final, twice that in the semi final, four times in the
+// final. While the results are shown, the disk already holds the won tie together with its coins,
+// and the won final with its trophy.
 TEST_F(WorldCupFlow, EachRoundWonFiveTwoPaysTheCupsCoinsAndTheFinalItsTrophy) {
+    byTouch = true;
     drawCup(0);
     start();
     const int32_t paid[] = {1750, 3500, 7000};
