@@ -229,6 +229,7 @@ void repairTeam(nlohmann::json& t, PayloadReport& report) {
         ids.push_back(id);
         custom.push_back(values);
     }
+    if (savedIds && !listed) report.add("the team's list of players is not a list");
     if (!listed && !savedCustom) report.add("the team has no list of players; the initial players are used");
 
     size_t need = static_cast<size_t>(GameData::FIELD_PLAYERS_COUNT);
