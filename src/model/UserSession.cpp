@@ -151,6 +151,36 @@ bool isKeeperId(const std::string& id) {
     return p && p->isKeeper();
 }
 
+// The career-table id of a player that an older build saved without one: the record of his stored
+// name, of his kind and not yet in the team, else the initial team's player at his place.
+std::string idOfSavedPlayer(const nlohmann::json& saved, size_t place,
+                            const std::vector<std::string>& taken) {
+    if (!saved.is_object()) return {};
+    const bool keeper = saved.contains("diveForce");
+    auto free = [&](const std::string& id) {
+        return !id.empty() && std::find(taken.begin(), taken.end(), id) == taken.end();
+    };
+    if (auto name = saved.find("name"); name != saved.end() && name->is_string()) {
+        auto match = [&](const auto& roster) -> std::string {
+            for (const auto& p : roster)
+                if (p->name() == name->get_ref<const std::string&>() && free(p->id())) return p->id();
+            return {};
+        };
+        for (const auto* roster :
+             {&GameData::amateur_players(), &GameData::pro_players(), &GameData::star_players(),
+              &GameData::zombie_players(), &GameData::robot_players()})
+            if (std::string id = keeper ? std::string() : match(*roster); !id.empty()) return id;
+        for (const auto* roster :
+             {&GameData::amateur_keepers(), &GameData::pro_keepers(), &GameData::star_keepers(),
+              &GameData::zombie_keepers(), &GameData::robot_keepers()})
+            if (std::string id = keeper ? match(*roster) : std::string(); !id.empty()) return id;
+    }
+    if (keeper) return place == 0 && free(INITIAL_KEEPER_ID) ? INITIAL_KEEPER_ID : std::string();
+    if (place >= 1 && place <= INITIAL_FIELD_IDS.size() && free(INITIAL_FIELD_IDS[place - 1]))
+        return INITIAL_FIELD_IDS[place - 1];
+    return {};
+}
+
 // Makes a saved team one that a side can take to the pitch: a formation of the story sides, a
 // keeper first, field players in every starting slot. What it replaces comes from the initial team.
 void repairTeam(nlohmann::json& t, PayloadReport& report) {
@@ -169,21 +199,38 @@ void repairTeam(nlohmann::json& t, PayloadReport& report) {
     const nlohmann::json* savedIds = t.contains("all_players") ? &t["all_players"] : nullptr;
     const nlohmann::json* savedCustom =
         t.contains("custom_players") && t["custom_players"].is_array() ? &t["custom_players"] : nullptr;
-    if (savedIds && savedIds->is_array()) {
-        for (size_t i = 0; i < savedIds->size(); ++i) {
-            const auto& v = (*savedIds)[i];
-            if (!v.is_string() || !GameData::getBasePlayerById(v.get<std::string>())) {
+    const bool listed = savedIds && savedIds->is_array();
+    const size_t saved = std::max(listed ? savedIds->size() : 0, savedCustom ? savedCustom->size() : 0);
+    for (size_t i = 0; i < saved; ++i) {
+        const nlohmann::json none;
+        const auto& v = listed && i < savedIds->size() ? (*savedIds)[i] : none;
+        const auto& values = savedCustom && i < savedCustom->size() ? (*savedCustom)[i] : none;
+        std::string id;
+        if (v.is_string() && !v.get_ref<const std::string&>().empty()) {
+            id = v.get<std::string>();
+            if (!GameData::getBasePlayerById(id)) {
                 report.add("the team's player " + v.dump() + " is unknown and left out");
                 continue;
             }
-            std::string id = v.get<std::string>();
-            if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
-            ids.push_back(id);
-            custom.push_back(savedCustom && i < savedCustom->size() ? (*savedCustom)[i] : nlohmann::json());
+        } else if (v.is_null() || v.is_string()) {
+            // An older build stored the players it made without their ids: such a profile is read
+            // as it stands, each player known by his saved values.
+            id = idOfSavedPlayer(values, i, ids);
+            if (id.empty()) {
+                if (!values.is_null())
+                    report.add("the team's player " + std::to_string(i) + " is unknown and left out");
+                continue;
+            }
+        } else {
+            report.add("the team's player " + v.dump() + " is unknown and left out");
+            continue;
         }
-    } else {
-        report.add("the team has no list of players; the initial players are used");
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        ids.push_back(id);
+        custom.push_back(values);
     }
+    if (savedIds && !listed) report.add("the team's list of players is not a list");
+    if (!listed && !savedCustom) report.add("the team has no list of players; the initial players are used");
 
     size_t need = static_cast<size_t>(GameData::FIELD_PLAYERS_COUNT);
     bool playable = !ids.empty() && isKeeperId(ids[0]) && ids.size() > need;

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/MatchRun.h"
 #include "app/MenuTargets.h"
@@ -19,6 +22,10 @@
 #include "model/GameSession.h"
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
+#include "model/WorldCupPlayerData.h"
+#include "model/WorldCupPlayersData.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/Touch.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/Services.h"
@@ -370,4 +377,53 @@ TEST_F(MainMenuTest, TeamManagementBackReachesEveryDestinationOfItsTable) {
     onStep->dispose();
     frames(1);
     app::MenuTargets::uninstall();
+}
+
+// Holding the cup's trophy for a second and a half switches the cup's made-up player names, and a
+// popup says which way; the choice is on disk, and the hold does not open the cup. Held again, the
+// names switch back.
+TEST_F(MainMenuTest, HoldingTheTrophySwitchesTheCupsMadeUpNamesAndThePopupSaysWhich) {
+    start(5);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    model::UserSession& user = *model::Cache::instance().user();
+    ASSERT_TRUE(user.useFakePlayerName()) << "a new profile shows the made-up names";
+    const model::WorldCupPlayerData& player = *model::WorldCupPlayersData::brazil_players()[0];
+    const std::string madeUp = player.name();
+
+    struct Hold {
+        bool fake;
+        const char* says;
+    };
+    const Hold holds[] = {{false, "The world cup shows the players' real names."},
+                          {true, "The world cup shows made-up player names."}};
+    ui::Button* trophy = menu()->worldCupButton()->button();
+    auto& display = platform::DisplayFramework::instance();
+    for (const Hold& h : holds) {
+        SCOPED_TRACE(h.says);
+        const auto bounds = trophy->getBounds(nullptr);
+        const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+        display.injectTouch(0, platform::TouchPhase::Began, x, y);
+        frames(80);  // 1.33 s: not yet a hold
+        EXPECT_EQ(user.useFakePlayerName(), !h.fake);
+        frames(20);
+        display.injectTouch(0, platform::TouchPhase::Ended, x, y);
+        frames(2);
+        EXPECT_EQ(user.useFakePlayerName(), h.fake);
+        ui::GenericPopup* popup = menu()->lastPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->title(), "Player names");
+        EXPECT_EQ(popup->description(), h.says);
+        if (h.fake)
+            EXPECT_EQ(player.name(), madeUp);
+        else
+            EXPECT_NE(player.name(), madeUp) << "the real name";
+        std::ifstream in(dataDir() / "user.json");
+        const auto stored = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(stored.is_object());
+        EXPECT_EQ(stored["user"]["use_fake_name"], h.fake);
+        ASSERT_FALSE(popup->buttons().empty());
+        popup->buttons()[0]->dispatchEventWith(ui::Button::EVENT_CLICK);
+        ASSERT_TRUE(until([&] { return menu()->lastPopup() == nullptr; }, 120));
+    }
+    EXPECT_TRUE(asked.empty()) << "a hold is no tap: the cup stays shut";
 }

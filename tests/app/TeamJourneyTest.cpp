@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/Journey.h"
 #include "support/HeadlessApp.h"
@@ -42,4 +44,104 @@ TEST(TeamJourney, UpgradesAndAHireTakeThePricesShownFromThePlayersOfTheirPages) 
     EXPECT_EQ(bodo["speed"], journey::playerOf(before, "amateur_1")["speed"]);
     for (const char* id : {"amateurk_1", "amateur_2", "amateur_3", "amateur_4"})
         EXPECT_EQ(journey::playerOf(team, id), journey::playerOf(before, id)) << id;
+}
+
+namespace {
+const char* const SMALL = " 480 320";
+
+void firstStart(const std::filesystem::path& dir) {
+    auto r = journey::game("--headless --frames 60" + std::string(SMALL) + " --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+}
+
+// Rewrites the stored profile as `edit` changes it.
+void editStored(const std::filesystem::path& dir, const std::function<void(nlohmann::json&)>& edit) {
+    auto user = journey::stored(dir);
+    ASSERT_TRUE(user.is_object());
+    edit(user);
+    std::ofstream(dir / "user.json") << nlohmann::json{{"user", user}}.dump();
+}
+
+// The stored team as an older build wrote it, changed by `edit`.
+void editStoredTeam(const std::filesystem::path& dir, const std::function<void(nlohmann::json&)>& edit) {
+    editStored(dir, [&](nlohmann::json& user) {
+        auto team = journey::storedTeam(user);
+        edit(team);
+        user["team"] = team.dump();
+    });
+}
+}  // namespace
+
+// An own starter's Shoot, tapped on his page, raises him and takes its price, whichever road made
+// the team: a first start, the team creation screen, level 1 played from the main menu, a profile of
+// an older build whose team has no id list or empty ids (his saved values read as they stand), and
+// the backup read in place of a damaged profile.
+TEST(TeamJourney, AnOwnStartersShootIsRaisedForItsPriceOnEveryRoadTheTeamCameBy) {
+    struct Road {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        double shootAfter;
+        int32_t price;
+    };
+    auto olderBuild = [](const std::function<void(nlohmann::json&)>& edit) {
+        return [edit](const std::filesystem::path& dir) {
+            firstStart(dir);
+            editStoredTeam(dir, [&](nlohmann::json& team) {
+                team["custom_players"][1]["shootForce"] = 250000.0;  // shoot level 4
+                edit(team);
+            });
+        };
+    };
+    const Road roads[] = {
+        {"first start", firstStart, 240000, 4000},
+        {"team creation",
+         [](const std::filesystem::path& dir) {
+             firstStart(dir);
+             auto r =
+                 journey::play(dir, "--team-screen creation", 260, "team-creation-confirm-input.txt", SMALL);
+             ASSERT_EQ(r.status, 0) << r.out;
+             const auto team = journey::storedTeam(journey::stored(dir));
+             ASSERT_EQ(team["id"], "Argentina") << "the first page's team, confirmed";
+         },
+         240000, 4000},
+        {"level 1 from the main menu",
+         [](const std::filesystem::path& dir) {
+             auto r = journey::play(dir, "--match-length 10000", 2170, "menu-story-match-input.txt", SMALL);
+             ASSERT_EQ(r.status, 0) << r.out;
+             ASSERT_EQ(journey::stored(dir)["story_game_played"], 1);
+         },
+         240000, 4000},
+        {"older build, no id list", olderBuild([](nlohmann::json& team) { team.erase("all_players"); }),
+         260000, 16000},
+        {"older build, empty ids", olderBuild([](nlohmann::json& team) {
+             team["all_players"] = {"", "", "", "", ""};
+         }),
+         260000, 16000},
+        {"backup",
+         [](const std::filesystem::path& dir) {
+             firstStart(dir);
+             editStored(dir, [](nlohmann::json& user) { user["gp"] = 20000; });
+             std::filesystem::copy_file(dir / "user.json", dir / "user.json.bak",
+                                        std::filesystem::copy_options::overwrite_existing);
+             std::ofstream(dir / "user.json") << "{\"user\": {\"gp\": ";
+         },
+         240000, 4000},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        testsupport::TempDir dir;
+        road.make(dir.path());
+        if (HasFatalFailure()) return;
+        if (std::string(road.name) != "backup")
+            editStored(dir.path(), [](nlohmann::json& user) { user["gp"] = 20000; });
+
+        auto r =
+            journey::play(dir.path(), "--team-screen contract", 420, "team-starter-shoot-input.txt", SMALL);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const auto user = journey::stored(dir.path());
+        const auto team = journey::storedTeam(user);
+        EXPECT_EQ(user["gp"], 20000 - road.price);
+        EXPECT_EQ(journey::playerOf(team, "amateur_1")["shootForce"], road.shootAfter);
+        EXPECT_EQ(team["all_players"][1], "amateur_1");
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "kw/utils/Random.h"
+#include "model/GameData.h"
 #include "model/KeeperData.h"
 #include "model/PlayerData.h"
 #include "model/TeamData.h"
@@ -292,6 +293,47 @@ TEST_F(ProfileStoreTest, SavedTeamsThatNoSideCouldPlayAreMendedFromTheInitialTea
                       .dump()}});
     EXPECT_EQ(startGame().team()->playerIds().size(), 7u);
     EXPECT_TRUE(warnings.empty());
+}
+
+// An older build stored the team's players without their ids: with no id list, or with empty ids.
+// Such a team is read as it stands, quietly: each saved player is known by his name (a hired one on
+// the bench too), or else by his place in the initial team, and keeps his saved values.
+TEST_F(ProfileStoreTest, ATeamStoredWithoutItsPlayersIdsIsReadAsItStands) {
+    const std::vector<std::string> ids = {"amateurk_1", "amateur_1", "amateur_2",
+                                          "amateur_3",  "amateur_4", "pro_2"};
+    if (!model::GameData::initialised()) model::GameData::init();
+    json custom = json::array();
+    for (const auto& id : ids)
+        custom.push_back(json::parse(model::GameData::getBasePlayerById(id)->toObject().dump()));
+    custom[1]["shootForce"] = 250000.0;
+    json nameless = custom;
+    nameless[2].erase("name");  // known by his place
+    struct Case {
+        const char* what;
+        json team;
+    };
+    const Case cases[] = {
+        {"no id list", {{"custom_players", custom}}},
+        {"empty ids", {{"all_players", {"", "", "", "", "", ""}}, {"custom_players", custom}}},
+        {"ids missing at the end",
+         {{"all_players", {"amateurk_1", "amateur_1"}}, {"custom_players", custom}}},
+        {"a nameless player", {{"all_players", json::array()}, {"custom_players", nameless}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        for (const auto& f : keptAside("rejected")) std::filesystem::remove(f);
+        json team = c.team;
+        team["formation_id"] = "4_triangle";
+        storeEntry({{"team", team.dump()}});
+        auto& u = startGame();
+        EXPECT_EQ(u.team()->playerIds(), ids);
+        ASSERT_EQ(u.team()->players().size(), ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(u.team()->players()[i]->id(), ids[i]);
+        EXPECT_EQ(u.team()->players()[1]->shootForce(), 250000.0);
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_TRUE(keptAside("rejected").empty());
+    }
 }
 
 TEST_F(ProfileStoreTest, PartialObjectsChangeOnlyTheirKeys) {

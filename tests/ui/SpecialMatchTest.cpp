@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/MatchRun.h"
 #include "app/MobileConfig.h"
@@ -100,6 +103,12 @@ class SpecialMatchTest : public testsupport::ScreenRunApp {
         }
         return nullptr;
     }
+    // The profile as the store holds it on disk.
+    nlohmann::json stored() const {
+        std::ifstream in(dataDir() / "user.json");
+        auto file = nlohmann::json::parse(in, nullptr, false);
+        return file.is_object() && file.contains("user") ? file["user"] : nlohmann::json();
+    }
     std::unique_ptr<app::MatchRun> run;
     ArcadeAlternGameScreen* screen = nullptr;
 };
@@ -183,6 +192,45 @@ TEST_F(SpecialMatchTest, TheFifthStepOfWorldTwoPaysItsCoinsOnce) {
     EXPECT_TRUE(r->navigationShowed()) << "the buttons come in under the message";
     ASSERT_NE(r->continueButton(), nullptr);
     EXPECT_EQ(r->retryButton() != nullptr, true);
+}
+
+// The fifth steps of the third and fourth robot worlds pay their worlds' gold, 20000 and 30000
+// coins, and nothing more: their matches pay no coins. While the results are shown the disk holds
+// the balance before plus the gold.
+TEST_F(SpecialMatchTest, TheFifthStepsOfTheLastTwoWorldsPayTheirGoldOnDisk) {
+    struct Case {
+        int step;
+        int32_t gold;
+    };
+    for (const Case c : {Case{15, 20000}, Case{20, 30000}}) {
+        SCOPED_TRACE(c.step);
+        controller::BasicCacheAdminPanel::setShowAdminPanel(true);
+        ArcadeAlternGameScreen* s = start(c.step);
+        ASSERT_NE(s, nullptr);
+        model::UserSession* user = model::Cache::instance().user();
+        for (int step = c.step - 4; step < c.step; ++step) {
+            auto* st = user->getSpecialLevelStats(step);
+            st->setPerfectGoals(9);
+            st->setPerfectGoalsTotal(9);
+            st->setPerfectPossession(90);
+            st->setPerfectWin(true);
+        }
+        user->setStoryProgression(*s->fromBonusWorld());
+        const int32_t before = stored().value("gp", -1);
+        ASSERT_EQ(before, user->gp());
+        ASSERT_TRUE(play());
+        for (int i = 0; i < 9; ++i) cheat(CheatController::CHEAT_ADD_GOAL);
+        cheat(CheatController::CHEAT_END_MATCH);
+        ui::EndAlternateScreen* r = results();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->reward().gold, c.gold);
+        ASSERT_EQ(ui::SpecialProgression::doneSteps(*user, *s->fromBonusWorld()), 5);
+        for (int i = 0; i < 600 && !r->navigationShowed(); ++i) frames(1);
+        const auto after = stored();
+        EXPECT_EQ(after.value("gp", -1), before + c.gold);
+        EXPECT_EQ(user->gp(), before + c.gold);
+        run.reset();
+    }
 }
 
 // The briefing's match starts from the booster choice; the booster picked joins the step's tokens.

@@ -116,7 +116,21 @@ void WorldCupGameScreen::initGame() {
 
 void WorldCupGameScreen::finalWhistle() {
     _whistled = true;
+    model::UserSession* user = profile();
+    if (!user) return GameScreen::finalWhistle();
+    // The tie's coins and what it came to (a won final's trophy too) reach the disk in one save: a
+    // run ended on the results kept the coins of a tie that the bracket never saw.
+    auto hold = user->holdSaves();
     GameScreen::finalWhistle();
+    recordTie(*user);
+}
+
+void WorldCupGameScreen::recordTie(model::UserSession& user) {
+    if (_recorded) return;
+    _recorded = true;
+    model::WorldCupTie tie(_rowIndex, _slotIndex);
+    const auto score = _session ? _session->scores() : std::array<uint32_t, 2>{0, 0};
+    tie.leave(user, _started, _whistled, score[0], score[1]);
 }
 
 void WorldCupGameScreen::logStats() {
@@ -147,11 +161,7 @@ Screen* WorldCupGameScreen::createEndScreen() {
 void WorldCupGameScreen::quit() {
     if (_left) return;
     _left = true;
-    if (model::UserSession* user = profile()) {
-        model::WorldCupTie tie(_rowIndex, _slotIndex);
-        const auto score = _session ? _session->scores() : std::array<uint32_t, 2>{0, 0};
-        tie.leave(*user, _started, _whistled, score[0], score[1]);
-    }
+    if (model::UserSession* user = profile()) recordTie(*user);
     WorldCupNavigation::showTournament();
     hide();
 }

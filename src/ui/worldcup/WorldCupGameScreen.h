@@ -2,14 +2,16 @@
 #include "ui/GameScreen.h"
 
 namespace model {
+class UserSession;
 class WorldCupUserTeamData;
-}
+}  // namespace model
 
 namespace ui {
 
 // The user's tie of the running cup: eleven a side on the world-cup pitch, three minutes with half
-// time and golden goal, the user's team on the side its bracket slot gives it. Leaving writes the
-// tie and the simulated ties into the bracket and opens the tournament screen again.
+// time and golden goal, the user's team on the side its bracket slot gives it. The whistle (or
+// leaving before it) writes the tie and the simulated ties into the bracket; leaving opens the
+// tournament screen again.
 class WorldCupGameScreen : public GameScreen {
   public:
     static constexpr double GROUND_SCALE = 0.5;
@@ -57,6 +59,9 @@ class WorldCupGameScreen : public GameScreen {
                                                           bool finishOnGoal, bool useSpecial) override;
 
   private:
+    // Writes the tie's result into the bracket, once: at the whistle, or when the tie is left.
+    void recordTie(model::UserSession& user);
+
     const model::WorldCupUserTeamData* _first;
     const model::WorldCupUserTeamData* _second;
     int _rowIndex, _slotIndex;
@@ -64,6 +69,7 @@ class WorldCupGameScreen : public GameScreen {
     bool _started = false;
     bool _whistled = false;
     bool _left = false;
+    bool _recorded = false;
 };
 
 }  // namespace ui

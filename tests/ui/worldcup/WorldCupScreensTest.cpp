@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "../../controller/fakes/AchievementTableFake.h"
 #include "../../controller/fakes/FakeProfile.h"
@@ -31,6 +34,7 @@
 #include "platform/display/Touch.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
+#include "platform/tween/Tweener.h"
 #include "support/ScreenRunApp.h"
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
@@ -104,9 +108,26 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
             return done();
         });
     }
-    static void click(ui::Button* b) {
+    // A button's click, or with `byTouch` a finger down and up on its middle, as a player taps it.
+    void click(ui::Button* b) {
         ASSERT_NE(b, nullptr);
-        b->dispatchEventWith(ui::Button::EVENT_CLICK);
+        if (!byTouch) {
+            b->dispatchEventWith(ui::Button::EVENT_CLICK);
+            return;
+        }
+        // Where it comes to rest: buttons slide in.
+        auto moving = [b] {
+            for (const platform::DisplayObject* o = b; o; o = o->parent())
+                if (platform::Tweener::isTweening(o)) return true;
+            return false;
+        };
+        ASSERT_TRUE(waitFor([&] { return !moving(); }, 240));
+        const auto r = b->getBounds(nullptr);
+        auto& display = platform::DisplayFramework::instance();
+        for (auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+            display.injectTouch(1, phase, r.x + r.width / 2, r.y + r.height / 2);
+            frames(1);
+        }
     }
     // A drawn cup: the user's team in `userSlot`, the others the next teams of the table.
     void drawCup(int userSlot) {
@@ -176,9 +197,10 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
     void setScore(ui::WorldCupGameScreen* match, uint32_t home, uint32_t away) {
         match->session()->scores() = {home, away};
     }
-    // To the results overlay, then continue.
-    void finish(ui::WorldCupGameScreen* match) {
+    // To the results overlay, then continue; `onResults` looks at it first.
+    void finish(ui::WorldCupGameScreen* match, const std::function<void()>& onResults = {}) {
         ASSERT_TRUE(waitFor([&] { return match->endScreen() != nullptr; }));
+        if (onResults) onResults();
         auto* end = dynamic_cast<ui::WorldCupEndScreen*>(match->endScreen());
         ASSERT_NE(end, nullptr);
         ASSERT_TRUE(waitFor([&] { return end->continueButton() != nullptr; }));
@@ -203,6 +225,12 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         return magenta;
     }
     static const Rounds& bracket() { return model::Cache::instance().user()->currentCupOpponents(); }
+    // The profile as the store holds it on disk.
+    nlohmann::json stored() const {
+        std::ifstream in(dataDir() / "user.json");
+        auto file = nlohmann::json::parse(in, nullptr, false);
+        return file.is_object() && file.contains("user") ? file["user"] : nlohmann::json();
+    }
     // The stars a rating shows lit: each lit star is cut to its share of the unlit one under it.
     static double litStars(const ui::TeamSkillPanel& rating) {
         double lit = 0, starWidth = 0;
@@ -223,6 +251,7 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
     fakes::FakeCareer career;
     std::unique_ptr<app::WorldCupRun> run;
     int menus = 0;
+    bool byTouch = false;
 };
 
 }  // namespace
@@ -423,10 +452,12 @@ TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
 
 // Every way of losing a tie ends the user's cup: the opponent goes on and the rest of the cup is
 // simulated to its winner.
-// Each round of a cup won 5-2 pays the cup's coins, goals and win doubling by round: 5 x 150 + 1000
-// in the quarter final, twice that in the semi final, four times in the final; the won final's
-// trophy is on disk with the bracket that earned it.
+// Each round of a cup won 5-2, its buttons tapped, pays the cup's coins, goals and win doubling by
+// round: 5 x 150 + 1000 in the quarter final, twice that in the semi final, four times in the
+// final. While the results are shown, the disk already holds the won tie together with its coins,
+// and the won final with its trophy.
 TEST_F(WorldCupFlow, EachRoundWonFiveTwoPaysTheCupsCoinsAndTheFinalItsTrophy) {
+    byTouch = true;
     drawCup(0);
     start();
     const int32_t paid[] = {1750, 3500, 7000};
@@ -437,10 +468,18 @@ TEST_F(WorldCupFlow, EachRoundWonFiveTwoPaysTheCupsCoinsAndTheFinalItsTrophy) {
         ASSERT_EQ(match->rowIndex(), round);
         ASSERT_EQ(match->playerSide(), 0u);
         const int32_t before = profile().gp();
+        ASSERT_EQ(stored()["gp"], before);
         for (int goal = 0; goal < 5; ++goal) match->session()->addGoal(0, 0);
         for (int goal = 0; goal < 2; ++goal) match->session()->addGoal(1, 0);
         toTheLastSecond(match);
-        finish(match);
+        finish(match, [&] {
+            const auto user = stored();
+            EXPECT_EQ(user["gp"], before + paid[round]) << "the tie's coins";
+            const auto& next = user["world_cup_opponents"][round + 1];
+            ASSERT_FALSE(next.empty()) << "the tie's result, saved with its coins";
+            EXPECT_EQ(next[0]["teamIndex"], BRAZIL);
+            EXPECT_EQ(user["world_cup_teams"][BRAZIL].value("TROPHIES", 0), round == 2 ? 1 : 0);
+        });
         ASSERT_NE(tournament(), nullptr);
         EXPECT_EQ(profile().gp(), before + paid[round]);
     }

@@ -3,11 +3,12 @@
 // whistle (a temp file written, or a rename done). A later start with --check reads what the store
 // kept and says whether the match's progress stands without what it pays.
 //
-//   soak_matchend --data-dir DIR --mode story|special|cup [--kill-at K]
-//   soak_matchend --data-dir DIR --mode story|special|cup --check
+//   soak_matchend --data-dir DIR --mode MODE [--kill-at K]
+//   soak_matchend --data-dir DIR --mode MODE --check
 //
 // Modes: story (level 1 won 2-0: its objective cash), special (the fifth step of the first robot
-// world won 1-0: the world-cup team it unlocks), cup (a final won 1-0: its trophy).
+// world won 1-0: the world-cup team it unlocks), cup-quarter, cup-semi and cup (a quarter final,
+// semi final or final won 5-2: its coins, 1750, 3500 or 7000, and the final's trophy).
 // Without --kill-at the run ends normally and prints "steps N", the flush steps after the whistle.
 // --check prints "ok ..." and exits 0, or "lost ..." and exits 2.
 #include <csignal>
@@ -31,6 +32,8 @@
 #include "model/WorldData.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ErrorChannel.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/Touch.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/storage/LocalStore.h"
@@ -49,6 +52,19 @@ constexpr int32_t FORMAT_VERSION = 3;
 constexpr int BRAZIL = 9;
 constexpr int SPECIAL_STEP = 5;
 constexpr int FRAMES_AFTER_END = 600;
+constexpr unsigned CUP_GOALS = 5, CUP_GOALS_AGAINST = 2;
+
+// The cup round a mode plays, -1 for the other modes.
+int cupRound(const std::string& mode) {
+    if (mode == "cup-quarter") return 0;
+    if (mode == "cup-semi") return 1;
+    if (mode == "cup") return 2;
+    return -1;
+}
+
+// The coins of a tie won 5-2 in each round: the goals', then the win's.
+constexpr int32_t CUP_GOAL_COINS[] = {750, 1500, 3000};
+constexpr int32_t CUP_TIE_COINS[] = {1750, 3500, 7000};
 
 void quiet(std::string_view, void*) {}
 
@@ -72,9 +88,25 @@ using SpecialEnd = Ending<ui::ArcadeAlternGameScreen>;
 class CupEnd : public ui::WorldCupGameScreen {
   public:
     using WorldCupGameScreen::WorldCupGameScreen;
-    void end(unsigned home, unsigned away) {
-        _session->scores() = {home, away};
-        finalWhistle();
+    // Each goal as the match scores it (the user at home), each paying as it goes in.
+    void score(unsigned home, unsigned away) {
+        for (unsigned i = 0; i < home; ++i) _session->addGoal(0, playerSide());
+        for (unsigned i = 0; i < away; ++i) _session->addGoal(1, playerSide());
+    }
+    // The clock moved to just before half time, the break played and left by a touch, then the
+    // clock moved to just before full time: the session decides the match as at a real whistle.
+    void toTheLastSecond(platform::NativeStage& stage) {
+        auto now = [&] { return static_cast<uint32_t>(stage.getTimer()); };
+        _session->fakeStartTs(now() - (model::WorldCupTie::HALF_TIME_MS - 50));
+        for (int i = 0; i < 1200 && !(_session->halfTimeReached() && !_session->paused()); ++i) {
+            if (i % 60 == 59) {
+                auto& display = platform::DisplayFramework::instance();
+                display.injectTouch(0, platform::TouchPhase::Began, 480, 320);
+                display.injectTouch(0, platform::TouchPhase::Ended, 480, 320);
+            }
+            stage.step();
+        }
+        _session->fakeStartTs(now() - (model::WorldCupTie::MATCH_MS - 50));
     }
     void leave() { quit(); }
 };
@@ -103,17 +135,20 @@ void prepare(const std::string& mode) {
             s->addMatch(3);
         }
         u.setStoryProgression(world);
-    } else if (mode == "cup") {
+    } else if (const int round = cupRound(mode); round >= 0) {
         u.setLevel(10);
+        u.incrementGp(-u.gp());  // the check reads the tie's coins as the whole balance
         u.popuplateWorldCupTeams();
         u.setWorldCupSelectedTeam(BRAZIL);
         auto& rounds = u.currentCupOpponents();
         for (auto& r : rounds) r.clear();
         for (int team : {BRAZIL, 0, 1, 2, 3, 4, 5, 6})
             rounds[0].push_back(model::WorldCupRow::create(team, 0, 0));
-        rounds[1] = {model::WorldCupRow::create(BRAZIL, 1, 0), model::WorldCupRow::create(1, 1, 0),
-                     model::WorldCupRow::create(3, 1, 0), model::WorldCupRow::create(5, 1, 0)};
-        rounds[2] = {model::WorldCupRow::create(BRAZIL, 1, 0), model::WorldCupRow::create(3, 1, 0)};
+        if (round >= 1)
+            rounds[1] = {model::WorldCupRow::create(BRAZIL, 1, 0), model::WorldCupRow::create(1, 1, 0),
+                         model::WorldCupRow::create(3, 1, 0), model::WorldCupRow::create(5, 1, 0)};
+        if (round >= 2)
+            rounds[2] = {model::WorldCupRow::create(BRAZIL, 1, 0), model::WorldCupRow::create(3, 1, 0)};
     }
     u.save();
 }
@@ -124,6 +159,19 @@ int check(const std::string& mode) {
     model::Cache::instance().init(&back, FORMAT_VERSION);
     model::UserSession& u = user();
     bool progress = false, paid = false;
+    if (const int round = cupRound(mode); round >= 0) {
+        // The next start replays a tie the bracket does not hold: coins of its win kept without
+        // it would be paid twice.
+        const auto& rounds = u.currentCupOpponents();
+        const auto& next = rounds[static_cast<size_t>(round + 1)];
+        progress = !next.empty() && next[0].teamIndex() == BRAZIL;
+        const bool trophy = u.worldCupTeams().size() > BRAZIL && u.worldCupTeams()[BRAZIL]->trophies() == 1;
+        paid = u.gp() == CUP_TIE_COINS[round] && (round < 2 || trophy);
+        const bool twice = !progress && (u.gp() > CUP_GOAL_COINS[round] || trophy);
+        const char* verdict = progress && !paid ? "lost" : twice ? "twice" : "ok";
+        std::printf("%s %s progress=%d paid=%d gp=%d\n", verdict, mode.c_str(), progress, paid, u.gp());
+        return progress && !paid ? 2 : twice ? 3 : 0;
+    }
     if (mode == "story") {
         progress = u.getLevelStats(1)->win();
         paid = u.pp() > 0;  // the level's objective cash
@@ -133,10 +181,6 @@ int check(const std::string& mode) {
         const auto* robots = firstRobotWorld().elementsUnlocked.worldCupTeam;
         for (const auto& team : u.worldCupTeams())
             if (robots && team->id() == robots->id()) paid = !team->locked();
-    } else {
-        const auto& rounds = u.currentCupOpponents();
-        progress = rounds.size() > 3 && rounds[3].size() == 1 && rounds[3][0].teamIndex() == BRAZIL;
-        paid = u.worldCupTeams().size() > BRAZIL && u.worldCupTeams()[BRAZIL]->trophies() == 1;
     }
     std::printf("%s %s progress=%d paid=%d\n", progress && !paid ? "lost" : "ok", mode.c_str(), progress,
                 paid);
@@ -175,9 +219,10 @@ int main(int argc, char** argv) {
         else if (a == "--check")
             checkOnly = true;
     }
-    if (dir.empty() || (mode != "story" && mode != "special" && mode != "cup")) {
-        std::fprintf(
-            stderr, "usage: soak_matchend --data-dir DIR --mode story|special|cup [--kill-at K | --check]\n");
+    if (dir.empty() || (mode != "story" && mode != "special" && cupRound(mode) < 0)) {
+        std::fprintf(stderr,
+                     "usage: soak_matchend --data-dir DIR --mode story|special|cup-quarter|cup-semi|cup "
+                     "[--kill-at K | --check]\n");
         return 1;
     }
     platform::Debug::setSink(&quiet, nullptr);
@@ -194,7 +239,7 @@ int main(int argc, char** argv) {
     auto& stage = platform::NativeStage::create(o);
     ui::GameScreen* screen = nullptr;
     {
-        const int level = mode == "special" ? firstRobotWorld().minimumLevel : mode == "cup" ? 1 : 1;
+        const int level = mode == "special" ? firstRobotWorld().minimumLevel : 1;
         auto run =
             std::make_unique<app::MatchRun>(level, "en_EN", FORMAT_VERSION, [&](int l) -> ui::GameScreen* {
                 prepare(mode);
@@ -222,7 +267,14 @@ int main(int argc, char** argv) {
         });
         if (auto* s = dynamic_cast<StoryEnd*>(screen)) s->end(2, 0);
         if (auto* s = dynamic_cast<SpecialEnd*>(screen)) s->end(1, 0);
-        if (auto* s = dynamic_cast<CupEnd*>(screen)) s->end(1, 0);
+        if (auto* s = dynamic_cast<CupEnd*>(screen)) {
+            platform::LocalStore::setFaultHook(nullptr);
+            s->score(CUP_GOALS, CUP_GOALS_AGAINST);
+            s->toTheLastSecond(stage);
+            platform::LocalStore::setFaultHook([&](platform::LocalStore::FlushStep) {
+                if (++steps == killAt) std::raise(SIGKILL);
+            });
+        }
         for (int i = 0; i < FRAMES_AFTER_END; ++i) stage.step();
         if (auto* s = dynamic_cast<CupEnd*>(screen)) {
             s->leave();
