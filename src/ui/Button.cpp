@@ -173,6 +173,19 @@ bool Button::reaches(const platform::Point& global, double* distance) const {
     return true;
 }
 
+bool Button::nearerButton(const platform::DisplayObject* under, const platform::Point& global,
+                          double mine) const {
+    if (!under->visible() || !under->touchable()) return false;
+    if (const auto* other = dynamic_cast<const Button*>(under); other && other != this) {
+        double theirs = 0;
+        if (other->reaches(global, &theirs) && theirs < mine) return true;
+    }
+    if (const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(under))
+        for (const auto& child : box->children())
+            if (nearerButton(child.get(), global, mine)) return true;
+    return false;
+}
+
 platform::DisplayObject* Button::hitTest(const platform::Point& local) {
     if (!visible() || !touchable()) return nullptr;
     platform::Rectangle b = getBounds(this);
@@ -180,15 +193,12 @@ platform::DisplayObject* Button::hitTest(const platform::Point& local) {
         double mine = 0;
         const platform::Point global = localToGlobal(local);
         if (reaches(global, &mine)) {
-            // A widened area gives way to a neighbour the touch lands nearer to, its own area
-            // first: the next row's button took the taps of the row above.
-            if (const auto* parentOf = parent())
-                for (const auto& child : parentOf->children()) {
-                    const auto* other = dynamic_cast<const Button*>(child.get());
-                    double theirs = 0;
-                    if (other && other != this && other->reaches(global, &theirs) && theirs < mine)
-                        return platform::Sprite::hitTest(local);
-                }
+            // A widened area gives way to any button on the stage the touch lands nearer to, its
+            // own area first: the next row's button took the taps of the row above, and a top-bar
+            // button those of its neighbour in another holder and of the screen's back button.
+            const platform::DisplayObject* top = this;
+            while (top->parent()) top = top->parent();
+            if (nearerButton(top, global, mine)) return platform::Sprite::hitTest(local);
             return this;
         }
     }

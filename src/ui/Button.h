@@ -86,6 +86,9 @@ class Button : public platform::Sprite {
     double _textScale = -1;
     std::string _sound = DEFAULT_SOUND;
     bool widens() const;
+    // Whether a button in the tree under `under`, other than this one, reaches `global` nearer than
+    // `mine`.
+    bool nearerButton(const platform::DisplayObject* under, const platform::Point& global, double mine) const;
 
     double _inflated;
     bool _forceInflated;

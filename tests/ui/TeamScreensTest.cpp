@@ -403,3 +403,34 @@ TEST_F(FirstUseTeam, TakesTheKitBadgeAndNameOfGoldWingsAndKeepsThePlayers) {
     EXPECT_TRUE(user.team()->awayKeeperColor().exactlySame(gold->awayKeeperColor()));
     EXPECT_EQ(user.team()->playerIds(), players);
 }
+
+// The button a tap finds at a point of the stage, or null.
+static ui::Button* buttonAt(double x, double y) {
+    platform::DisplayObject* hit = platform::DisplayFramework::instance().stage().hitTest({x, y});
+    for (; hit; hit = hit->parent())
+        if (auto* b = dynamic_cast<ui::Button*>(hit)) return b;
+    return nullptr;
+}
+
+// The top bar's small buttons take taps round their edges too; that widened area lay over the next
+// button and the screen's back button. Every point a button draws takes that button's taps.
+TEST_F(TeamScreens, EveryButtonOfTheTopBarAndTheBackButtonTakesTheTapsOnItself) {
+    start("manage");
+    ASSERT_TRUE(until([&] { return run->manage() && !run->manage()->figures().empty(); }, 600));
+    frames(60);
+    ui::TopBar* bar = ui::TopMenuBar::topBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<ui::Button*> row{run->manage()->backButton(), bar->achievementsButton(), bar->shareButton()};
+    for (ui::Button* b : row) {
+        ASSERT_NE(b, nullptr);
+        const auto r = b->getBounds(nullptr);
+        int wrong = 0, probed = 0;
+        for (double fx = 0.05; fx < 1; fx += 0.1)
+            for (double fy = 0.05; fy < 1; fy += 0.1) {
+                ++probed;
+                if (buttonAt(r.x + fx * r.width, r.y + fy * r.height) != b) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "of " << probed << " points on the button at " << r.x << "," << r.y << " "
+                            << r.width << "x" << r.height;
+    }
+}
