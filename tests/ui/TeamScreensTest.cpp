@@ -434,3 +434,28 @@ TEST_F(TeamScreens, EveryButtonOfTheTopBarAndTheBackButtonTakesTheTapsOnItself) 
                             << r.width << "x" << r.height;
     }
 }
+
+// The squad's figures with their names, roles and stars lay over one another (a name over the next
+// player, a role over his star): in the longest languages no two labelled figures touch.
+TEST_F(TeamScreens, TheSquadsLabelledFiguresStandApart) {
+    for (const char* locale : {"en_EN", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
+        frames(30);
+        const auto& figures = run->manage()->figures();
+        for (size_t i = 0; i < figures.size(); ++i)
+            for (size_t j = i + 1; j < figures.size(); ++j) {
+                const auto a = figures[i]->getBounds(nullptr), b = figures[j]->getBounds(nullptr);
+                EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
+                    << "figures " << i << " and " << j;
+            }
+        for (auto* fig : figures) {
+            const auto b = fig->getBounds(nullptr);
+            EXPECT_GE(b.x, 0);
+            EXPECT_LE(b.right(), stage().stageWidth());
+            EXPECT_GE(b.y, 0);
+        }
+    }
+}
