@@ -32,6 +32,7 @@
 #include "ui/popups/UnlockedPlayerPopup.h"
 #include "ui/teamcreation/TeamCreationScreen.h"
 #include "view/AssetsManager.h"
+#include "view/FrameClip.h"
 
 using controller::TeamShop;
 
@@ -456,6 +457,32 @@ TEST_F(TeamScreens, TheSquadsLabelledFiguresStandApart) {
             EXPECT_GE(b.x, 0);
             EXPECT_LE(b.right(), stage().stageWidth());
             EXPECT_GE(b.y, 0);
+        }
+    }
+}
+
+// An upgrade's price stood on its plate's left edge with the coin over its last digit: price and
+// coin side by side, apart, centred on the plate and clear of its rim, in every language's page.
+TEST_F(TeamScreens, AnUpgradesPriceAndCoinStandSideBySideInTheMiddleOfThePlate) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        auto buttons = upgradeButtons(*c->pageOf(*c->orderedPlayers()[0]));
+        ASSERT_EQ(buttons.size(), 5u);
+        for (ui::Button* b : buttons) {
+            ASSERT_NE(b->flattenedTf(), nullptr);
+            ASSERT_NE(b->icon(), nullptr);
+            ASSERT_NE(b->viewMc(), nullptr);
+            const auto price = b->flattenedTf()->getBounds(nullptr), coin = b->icon()->getBounds(nullptr);
+            const auto plate = b->viewMc()->getBounds(nullptr);
+            EXPECT_LE(price.right(), coin.x) << "the coin over the price";
+            EXPECT_GE(price.x, plate.x + 8) << "on the plate's left edge";
+            EXPECT_LE(coin.right(), plate.right() - 8) << "on the plate's right edge";
+            EXPECT_NEAR((price.x + coin.right()) / 2, plate.x + plate.width / 2, 2)
+                << "off the plate's middle";
         }
     }
 }
