@@ -116,10 +116,11 @@ void PauseScreen::keepTitleOffScorePanel() {
     if (!_titleSprite || !panel || !panel->visible() || !platform::NativeStage::exists()) return;
     const double W = platform::NativeStage::instance().stageWidth();
     const double k = _container->scaleX();
+    if (k <= 0) return;
     const platform::Rectangle score = panel->getBounds(nullptr);
     const double room = 2 * (score.x - TITLE_CLEARANCE * view::AssetsManager::scale - W / 2) / k;
     const platform::Rectangle was = _titleSprite->getBounds(_container);
-    if (k <= 0 || was.width <= room || was.width <= 0) return;
+    if (was.width <= room || was.width <= 0) return;
     _titleSprite->setScale(_titleSprite->scaleX() * std::max(0.0, room) / was.width);
     const platform::Rectangle now = _titleSprite->getBounds(_container);
     _titleSprite->setX(_titleSprite->x() + (was.x + was.width / 2) - (now.x + now.width / 2));
