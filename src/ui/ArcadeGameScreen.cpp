@@ -39,6 +39,7 @@
 #include "ui/Button.h"
 #include "ui/gamescreen/BoosterStartScreen.h"
 #include "ui/gamescreen/EndScreen.h"
+#include "ui/gamescreen/ScorePanel.h"
 #include "ui/gamescreen/StartScreen.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
@@ -194,6 +195,8 @@ void ArcadeGameScreen::addHelper() {
     const double s = view::AssetsManager::scale;
     _helpButton = addChild(setHelper());
     _helpButton->setPosition(HELP_OFFSET * s, HELP_OFFSET * s);
+    // Taken before the pulse moves the button's origin to its centre.
+    const platform::Rectangle help = _helpButton->getBounds(this);
     _tweenDic[_helpButton].push_back(
         Fx::bubblingObject(_helpButton, HELP_PULSE_EVERY, HELP_PULSE_AFTER, true, _helpButton->scaleX() + 3));
     if (!showAutoButton() || _autoOffBtn) return;
@@ -201,16 +204,21 @@ void ArcadeGameScreen::addHelper() {
     _autoOffBtn = createAutoButton("autoOff", a);
     _autoOnBtn = createAutoButton("autoOn", a);
     _autoOnBtn->setVisible(false);
-    const double left = _helpButton->x() + _helpButton->width() + AUTO_GAP * s;
-    for (platform::Image* img : {_autoOffBtn, _autoOnBtn})
-        img->setPosition(left, _helpButton->y() + (_helpButton->height() - img->height()) / 2 + 5 * s);
+    const double left = help.right() + AUTO_GAP * s;
+    // By the faces' drawn edges, which lie inside their images' frames.
+    for (platform::Image* img : {_autoOffBtn, _autoOnBtn}) {
+        const platform::Rectangle face = img->getBounds(this);
+        img->setPosition(img->x() + left - face.x,
+                         img->y() + help.y + (help.height - face.height) / 2 + 5 * s - face.y);
+    }
     if (view::CachedTextField* style = buttonStyle()) {
         auto copy = style->clone();
         copy->setWidth(_autoOffBtn->width() / a);
         if (auto label = copy->flattenCopy(kw::_("Auto play"))) {
             label->setScale(AUTO_LABEL_SCALE * s);
             label->setTouchable(false);
-            label->setX(left + (_autoOffBtn->width() - label->width()) / 2);
+            const platform::Rectangle face = _autoOffBtn->getBounds(this);
+            label->setX(face.x + (face.width - label->width()) / 2);
             label->setY(6 * s);
             _autoLabel = addChild(std::move(label));
         }
@@ -319,6 +327,8 @@ void ArcadeGameScreen::handleNotWin() {
     if (!_thirdHalfPopup) _thirdHalfPopup = Screen::create<ThirdHalfPopup>(false);
     _thirdHalfPopup->prepare(
         myTeam(), [this] { playOnClicked(); }, [this] { endGameClicked(); });
+    // The score stays readable beside the offer's title.
+    if (_scorePanel && _scorePanel->visible()) _thirdHalfPopup->setKeepClear(_scorePanel->getBounds(nullptr));
     _thirdHalfPopup->display(false);
 }
 

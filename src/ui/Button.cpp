@@ -112,32 +112,33 @@ void Button::addIcon(std::unique_ptr<platform::DisplayObject> icon, const std::s
     _icon = nullptr;
     if (!icon) return;
     _icon = addChild(std::move(icon));
-    double fieldW = _field ? _field->width() : 0, fieldH = _field ? _field->height() : 0;
-    if (scaleToText && _icon->width() > 0 && _icon->height() > 0)
-        _icon->setScale(std::min(fieldW / _icon->width(), fieldH / _icon->height()));
-    double clipW = _clip ? _clip->width() : 0;
-    if (fieldW + _icon->width() > clipW && fieldW + _icon->width() > 0) {
-        double k = clipW / (fieldW + _icon->width());
-        if (_caption) {
-            _caption->setScaleX(_caption->scaleX() * k);
-            _caption->setScaleY(_caption->scaleY() * k);
-        }
-        _icon->setScaleX(_icon->scaleX() * k);
-        _icon->setScaleY(_icon->scaleY() * k);
+    double fieldH = _field ? _field->height() : 0;
+    platform::Rectangle text = _caption ? _caption->getBounds(this) : platform::Rectangle{};
+    // The coin as tall as the letters.
+    if (scaleToText && _icon->height() > 0 && text.height > 0)
+        _icon->setScale(_icon->scaleX() * text.height / _icon->height());
+    else if (scaleToText && _icon->height() > 0 && fieldH > 0)
+        _icon->setScale(_icon->scaleX() * fieldH / _icon->height());
+    const double clipX = _clip ? _clip->x() : 0, clipW = _clip ? _clip->width() : 0;
+    const double gap = ICON_GAP * _icon->scaleX();
+    // Text and icon side by side, the pair within the face less its rim and centred on it: the
+    // price stood on the plate's left edge, its coin over the last digit.
+    const double room = clipW - 2 * ICON_RIM;
+    double pair = text.width + gap + _icon->width();
+    if (room > 0 && pair > room) {
+        const double k = room / pair;
+        if (_caption) _caption->setScale(_caption->scaleX() * k);
+        _icon->setScale(_icon->scaleX() * k);
+        text = _caption ? _caption->getBounds(this) : platform::Rectangle{};
+        pair = text.width + gap * k + _icon->width();
     }
-    double w = _icon->width() * _icon->scaleX();
-    if (_caption) {
-        platform::Rectangle own = _caption->getBounds(_caption);
-        if (bound == "left") {
-            _caption->setX(_caption->x() + w / 4);
-            _icon->setX(own.left() * _caption->scaleX() - w);
-        } else {
-            _caption->setX(_caption->x() - w / 4);
-            _icon->setX(own.right() * _caption->scaleX());
-        }
-    }
-    double fieldY = _field ? _field->y() : 0;
-    _icon->setY(fieldY + (fieldH - _icon->height()) / 4);
+    const double start = clipX + (clipW - pair) / 2;
+    const double iconLeft = bound == "left" ? start : start + pair - _icon->width();
+    const double textLeft = bound == "left" ? start + pair - text.width : start;
+    if (_caption) _caption->setX(_caption->x() + textLeft - text.x);
+    const platform::Rectangle drawn = _icon->getBounds(this);
+    const double middle = _caption ? text.y + text.height / 2 : (_field ? _field->y() : 0) + fieldH / 2;
+    _icon->setPosition(_icon->x() + iconLeft - drawn.x, _icon->y() + middle - drawn.height / 2 - drawn.y);
 }
 
 void Button::setSoundToPlay(const std::optional<std::string>& sound) {
@@ -173,6 +174,19 @@ bool Button::reaches(const platform::Point& global, double* distance) const {
     return true;
 }
 
+bool Button::nearerButton(const platform::DisplayObject* under, const platform::Point& global,
+                          double mine) const {
+    if (!under->visible() || !under->touchable()) return false;
+    if (const auto* other = dynamic_cast<const Button*>(under); other && other != this) {
+        double theirs = 0;
+        if (other->reaches(global, &theirs) && theirs < mine) return true;
+    }
+    if (const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(under))
+        for (const auto& child : box->children())
+            if (nearerButton(child.get(), global, mine)) return true;
+    return false;
+}
+
 platform::DisplayObject* Button::hitTest(const platform::Point& local) {
     if (!visible() || !touchable()) return nullptr;
     platform::Rectangle b = getBounds(this);
@@ -180,15 +194,12 @@ platform::DisplayObject* Button::hitTest(const platform::Point& local) {
         double mine = 0;
         const platform::Point global = localToGlobal(local);
         if (reaches(global, &mine)) {
-            // A widened area gives way to a neighbour the touch lands nearer to, its own area
-            // first: the next row's button took the taps of the row above.
-            if (const auto* parentOf = parent())
-                for (const auto& child : parentOf->children()) {
-                    const auto* other = dynamic_cast<const Button*>(child.get());
-                    double theirs = 0;
-                    if (other && other != this && other->reaches(global, &theirs) && theirs < mine)
-                        return platform::Sprite::hitTest(local);
-                }
+            // A widened area gives way to any button on the stage the touch lands nearer to, its
+            // own area first: the next row's button took the taps of the row above, and a top-bar
+            // button those of its neighbour in another holder and of the screen's back button.
+            const platform::DisplayObject* top = this;
+            while (top->parent()) top = top->parent();
+            if (nearerButton(top, global, mine)) return platform::Sprite::hitTest(local);
             return this;
         }
     }

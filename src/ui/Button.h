@@ -27,6 +27,8 @@ class Button : public platform::Sprite {
     static constexpr const char* DEFAULT_SOUND = "ButtonHit";
     static constexpr double INFLATED_BOUNDS = 40;                  // px added on every side
     static constexpr double SMALL_WIDTH = 100, SMALL_HEIGHT = 50;  // px: below either, the area is widened
+    static constexpr double ICON_GAP = 4;   // between a caption and its icon, in the icon's units
+    static constexpr double ICON_RIM = 12;  // px each side of a face that a caption with an icon keeps off
 
     // A caption field needs a clip (std::invalid_argument).
     Button(std::unique_ptr<view::FrameClip> clip, std::unique_ptr<view::CachedTextField> captionField,
@@ -86,6 +88,9 @@ class Button : public platform::Sprite {
     double _textScale = -1;
     std::string _sound = DEFAULT_SOUND;
     bool widens() const;
+    // Whether a button in the tree under `under`, other than this one, reaches `global` nearer than
+    // `mine`.
+    bool nearerButton(const platform::DisplayObject* under, const platform::Point& global, double mine) const;
 
     double _inflated;
     bool _forceInflated;

@@ -119,8 +119,12 @@ void MultiplayerScreen::init() {
         _mainContainer = addNew<platform::Sprite>();
         if (auto title = text(kw::_("MULTIPLAYER"), false, W / (TITLE_SCALE * s), 60)) {
             title->setScale(TITLE_SCALE * s);
-            title->setPosition(std::trunc((W - title->width()) / 2), TITLE_TOP * s);
-            _mainContainer->addChild(std::move(title));
+            // Centred by its letters: the style lays them out from an edge of its own box, which
+            // ran a long title off the stage's right edge.
+            const platform::Rectangle ink = title->getBounds(title.get());
+            const double k = title->scaleX();
+            title->setPosition(std::trunc((W - ink.width * k) / 2 - ink.x * k), TITLE_TOP * s);
+            _title = _mainContainer->addChild(std::move(title));
         }
         auto* rows = _mainContainer->addNew<platform::Sprite>();
         auto row = [&](const std::string& caption, const char* skin, const std::string& label, double y) {
@@ -173,6 +177,7 @@ void MultiplayerScreen::initNet() {
         platform::DisplayObject::releaseLater(removeChild(_mainContainer));
         _mainContainer = nullptr;
         _localButton = _onlineButton = nullptr;
+        _title = nullptr;
     }
     _flow->join();
     listen(true);
@@ -308,6 +313,7 @@ void MultiplayerScreen::dispose() {
     _tf = nullptr;
     _mainContainer = nullptr;
     _localButton = _onlineButton = nullptr;
+    _title = nullptr;
     Screen::dispose();
 }
 

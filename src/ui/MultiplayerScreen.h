@@ -55,6 +55,7 @@ class MultiplayerScreen : public Screen {
     network::LobbyFlow& flow() { return *_flow; }
     const std::string& status() const { return _status; }
     Button* localButton() const { return _localButton; }
+    platform::DisplayObject* titleField() const { return _title; }
     Button* onlineButton() const { return _onlineButton; }
 
   protected:
@@ -84,6 +85,7 @@ class MultiplayerScreen : public Screen {
     platform::Sprite* _mainContainer = nullptr;
     platform::DisplayObject* _tf = nullptr;
     Button* _localButton = nullptr;
+    platform::DisplayObject* _title = nullptr;
     Button* _onlineButton = nullptr;
     std::string _status;
     bool _closed = false;

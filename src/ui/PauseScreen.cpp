@@ -1,5 +1,6 @@
 #include "ui/PauseScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kw/i18n/I18n.h"
@@ -13,6 +14,7 @@
 #include "ui/GameScreen.h"
 #include "ui/OptionsPopup.h"
 #include "ui/PauseTfPanel.h"
+#include "ui/gamescreen/ScorePanel.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
@@ -101,8 +103,27 @@ void PauseScreen::init() {
     double tall = _container->height() * view::AssetsManager::scale;
     double fit = H > 0 && tall > FIT_HEIGHT * H ? FIT_HEIGHT * H / tall : 1;
     _container->setScale(view::AssetsManager::scale * fit);
+    keepTitleOffScorePanel();
     auto again = removeChild(_container);
     _container = addChild(std::move(again));
+}
+
+// The menu is centred on the stage; on a narrow one its title reached under the match's score panel
+// at the top right. It narrows to stay left of it, still centred over the buttons.
+void PauseScreen::keepTitleOffScorePanel() {
+    GameScreen* game = gameOf(_game);
+    ScorePanel* panel = game ? game->scorePanel() : nullptr;
+    if (!_titleSprite || !panel || !panel->visible() || !platform::NativeStage::exists()) return;
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double k = _container->scaleX();
+    if (k <= 0) return;
+    const platform::Rectangle score = panel->getBounds(nullptr);
+    const double room = 2 * (score.x - TITLE_CLEARANCE * view::AssetsManager::scale - W / 2) / k;
+    const platform::Rectangle was = _titleSprite->getBounds(_container);
+    if (was.width <= room || was.width <= 0) return;
+    _titleSprite->setScale(_titleSprite->scaleX() * std::max(0.0, room) / was.width);
+    const platform::Rectangle now = _titleSprite->getBounds(_container);
+    _titleSprite->setX(_titleSprite->x() + (was.x + was.width / 2) - (now.x + now.width / 2));
 }
 
 Button* PauseScreen::addButton(const std::string& clip, const std::string& caption, double captionOffsetX,

@@ -26,8 +26,9 @@ class PauseScreen : public BasePopup {
     static constexpr int CONFIRM_HEIGHT = 80;
     static constexpr double CONFIRM_SCALE = 1.5;
     static constexpr int CONFIRM_HIDE_MS = 5;
-    static constexpr double FIT_HEIGHT = 0.96;  // of the stage height, at most
-    static constexpr double ICON_GAP = 5;       // px between the play icon and the caption
+    static constexpr double FIT_HEIGHT = 0.96;    // of the stage height, at most
+    static constexpr double TITLE_CLEARANCE = 8;  // units between the title and the score panel
+    static constexpr double ICON_GAP = 5;         // px between the play icon and the caption
 
     // `showInterface` false: the title alone, which only its creator takes away.
     explicit PauseScreen(GameScreen* game, bool showInterface = true, bool showRestart = true,
@@ -66,6 +67,7 @@ class PauseScreen : public BasePopup {
     void onResume();
     void onOptions();
     void confirm(const std::string& title, const std::string& text, bool restart);
+    void keepTitleOffScorePanel();
     void detachButtons();
 
     std::weak_ptr<Screen*> _game;

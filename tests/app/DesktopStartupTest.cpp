@@ -13,12 +13,16 @@
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/Cache.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/stage/InputGate.h"
 #include "platform/vector/NativeLayer.h"
 #include "platform/vector/VButton.h"
 #include "platform/vector/VShape.h"
 #include "platform/vector/VTextField.h"
 #include "ui/Screen.h"
+#include "ui/main/MainScreenAnimated.h"
+#include "ui/main/MenuButton.h"
+#include "ui/main/StartScreenAnimated.h"
 
 using testsupport::DesktopStart;
 using testsupport::ErrorPanel;
@@ -278,4 +282,36 @@ TEST_F(DesktopStart, WithTheDeveloperSwitchTheAdminButtonAndTheConsoleKeyWork) {
     stage().injectKey(enter, true);
     EXPECT_EQ(heard, 1);
     frames(2);
+}
+
+// The frame statistics were a three-line box in the top left corner, over the settings button here
+// and the back button of every other screen: one line in the middle of the top edge, over no button.
+TEST_F(DesktopStart, TheFrameStatisticsLieOnOneLineAtTheTopOverNoButtonOfTheMenu) {
+    std::ofstream(_app.path() / "mobile.config")
+        << R"({"appId": "1", "revision": "1", "version": 3, "showAdminPanel": "true"})";
+    startGame();
+    ASSERT_TRUE(untilMenuReady());
+    auto* demo = dynamic_cast<ui::MainScreenAnimated*>(ui::Screen::currentScreen());
+    ASSERT_NE(demo, nullptr);
+    auto* menu = dynamic_cast<ui::StartScreenAnimated*>(demo->startScreen());
+    ASSERT_NE(menu, nullptr);
+    frames(60);
+    auto& top = platform::DisplayFramework::instance().stage();
+    auto* stats = dynamic_cast<platform::StatsDisplay*>(top.getChildAt(top.numChildren() - 1));
+    ASSERT_NE(stats, nullptr) << "on top of the screens";
+    const auto b = stats->getBounds(nullptr);
+    EXPECT_NEAR(b.y, 0, 0.5);
+    EXPECT_LE(b.height, 30) << "one line";
+    EXPECT_NEAR(b.x + b.width / 2, 480, 1);
+    std::vector<const platform::DisplayObject*> controls{menu->settingsButton()};
+    for (ui::MenuButton* m :
+         {menu->arcadeButton(), menu->manageButton(), menu->multiButton(), menu->worldCupButton(),
+          menu->rateButton(), menu->shareButton(), menu->leaderboardButton()})
+        controls.push_back(m);
+    for (const platform::DisplayObject* c : controls) {
+        if (!c || !c->visible()) continue;
+        const auto o = c->getBounds(nullptr);
+        EXPECT_FALSE(b.x < o.right() && o.x < b.right() && b.y < o.bottom() && o.y < b.bottom())
+            << "over a button at " << o.x << "," << o.y;
+    }
 }

@@ -266,10 +266,11 @@ TEST_F(MainMenuTest, RateOnTheDesktopSaysTheServiceIsUnavailableAndIsHiddenOnceR
 }
 
 // The gated buttons say from which level in letters a player reads (they were some 7 px tall along
-// the buttons' bottom edges), inside their buttons; rate and multi player stand on the stage, not
-// cut by its bottom. In the shortest and the longest languages.
+// the buttons' bottom edges), inside their buttons and over none of what the button shows (a two-line
+// "NIVEAU 3 REQUIS" covered half the team button's picture); rate and multi player stand on the
+// stage, not cut by its bottom. In every language.
 TEST_F(MainMenuTest, GateHintsReadAndTheBottomButtonsStandOnTheStage) {
-    for (const char* locale : {"en_EN", "fr_FR", "de_DE"}) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
         SCOPED_TRACE(locale);
         recordTargets();
         run = std::make_unique<app::MatchRun>(1, locale, 3, [this](int) {
@@ -291,6 +292,11 @@ TEST_F(MainMenuTest, GateHintsReadAndTheBottomButtonsStandOnTheStage) {
             EXPECT_GE(h.x, button.x);
             EXPECT_LE(h.right(), button.right());
             EXPECT_LE(h.bottom(), button.bottom());
+            platform::DisplayObject* shown = b->picture() ? b->picture() : b->button()->flattenedTf();
+            ASSERT_NE(shown, nullptr);
+            const auto face = shown->getBounds(nullptr);
+            EXPECT_LE(face.bottom(), h.y) << "the hint over the button's face";
+            EXPECT_GE(face.y, button.y + 3) << "the face on the frame's top edge";
         }
         run.reset();
         demo = nullptr;

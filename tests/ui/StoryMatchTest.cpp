@@ -116,7 +116,8 @@ TEST_F(StoryMatchTest, TokensGaugeAndHelpByLevel) {
         EXPECT_EQ(s->helpButton() != nullptr, c.help);
         if (c.help) {
             ASSERT_NE(s->autoOffButton(), nullptr);
-            EXPECT_GT(s->autoOffButton()->x(), s->helpButton()->x() + s->helpButton()->width())
+            // The pulse turns the button about its centre, so its x is its middle: by the drawn edges.
+            EXPECT_GT(s->autoOffButton()->getBounds(nullptr).x, s->helpButton()->getBounds(nullptr).right())
                 << "the auto toggle sits right of the help button";
             // Between two pulses the whole button is on the stage, its corner 35 in.
             const double rest = ArcadeGameScreen::HELP_SCALE * view::AssetsManager::scale;

@@ -32,6 +32,7 @@
 #include "ui/popups/UnlockedPlayerPopup.h"
 #include "ui/teamcreation/TeamCreationScreen.h"
 #include "view/AssetsManager.h"
+#include "view/FrameClip.h"
 
 using controller::TeamShop;
 
@@ -394,4 +395,86 @@ TEST_F(FirstUseTeam, TakesTheKitBadgeAndNameOfGoldWingsAndKeepsThePlayers) {
     EXPECT_TRUE(user.team()->homeShirtColor().exactlySame(gold->homeShirtColor()));
     EXPECT_TRUE(user.team()->awayKeeperColor().exactlySame(gold->awayKeeperColor()));
     EXPECT_EQ(user.team()->playerIds(), players);
+}
+
+// The button a tap finds at a point of the stage, or null.
+static ui::Button* buttonAt(double x, double y) {
+    platform::DisplayObject* hit = platform::DisplayFramework::instance().stage().hitTest({x, y});
+    for (; hit; hit = hit->parent())
+        if (auto* b = dynamic_cast<ui::Button*>(hit)) return b;
+    return nullptr;
+}
+
+// The top bar's small buttons take taps round their edges too; that widened area lay over the next
+// button and the screen's back button. Every point a button draws takes that button's taps.
+TEST_F(TeamScreens, EveryButtonOfTheTopBarAndTheBackButtonTakesTheTapsOnItself) {
+    start("manage");
+    ASSERT_TRUE(until([&] { return run->manage() && !run->manage()->figures().empty(); }, 600));
+    frames(60);
+    ui::TopBar* bar = ui::TopMenuBar::topBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<ui::Button*> row{run->manage()->backButton(), bar->achievementsButton(), bar->shareButton()};
+    for (ui::Button* b : row) {
+        ASSERT_NE(b, nullptr);
+        const auto r = b->getBounds(nullptr);
+        int wrong = 0, probed = 0;
+        for (double fx = 0.05; fx < 1; fx += 0.1)
+            for (double fy = 0.05; fy < 1; fy += 0.1) {
+                ++probed;
+                if (buttonAt(r.x + fx * r.width, r.y + fy * r.height) != b) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "of " << probed << " points on the button at " << r.x << "," << r.y << " "
+                            << r.width << "x" << r.height;
+    }
+}
+
+// The squad's figures with their names, roles and stars lay over one another (a name over the next
+// player, a role over his star): in the longest languages no two labelled figures touch.
+TEST_F(TeamScreens, TheSquadsLabelledFiguresStandApart) {
+    for (const char* locale : {"en_EN", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
+        frames(30);
+        const auto& figures = run->manage()->figures();
+        for (size_t i = 0; i < figures.size(); ++i)
+            for (size_t j = i + 1; j < figures.size(); ++j) {
+                const auto a = figures[i]->getBounds(nullptr), b = figures[j]->getBounds(nullptr);
+                EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
+                    << "figures " << i << " and " << j;
+            }
+        for (auto* fig : figures) {
+            const auto b = fig->getBounds(nullptr);
+            EXPECT_GE(b.x, 0);
+            EXPECT_LE(b.right(), stage().stageWidth());
+            EXPECT_GE(b.y, 0);
+        }
+    }
+}
+
+// An upgrade's price stood on its plate's left edge with the coin over its last digit: price and
+// coin side by side, apart, centred on the plate and clear of its rim, in every language's page.
+TEST_F(TeamScreens, AnUpgradesPriceAndCoinStandSideBySideInTheMiddleOfThePlate) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        auto buttons = upgradeButtons(*c->pageOf(*c->orderedPlayers()[0]));
+        ASSERT_EQ(buttons.size(), 5u);
+        for (ui::Button* b : buttons) {
+            ASSERT_NE(b->flattenedTf(), nullptr);
+            ASSERT_NE(b->icon(), nullptr);
+            ASSERT_NE(b->viewMc(), nullptr);
+            const auto price = b->flattenedTf()->getBounds(nullptr), coin = b->icon()->getBounds(nullptr);
+            const auto plate = b->viewMc()->getBounds(nullptr);
+            EXPECT_LE(price.right(), coin.x) << "the coin over the price";
+            EXPECT_GE(price.x, plate.x + 8) << "on the plate's left edge";
+            EXPECT_LE(coin.right(), plate.right() - 8) << "on the plate's right edge";
+            EXPECT_NEAR((price.x + coin.right()) / 2, plate.x + plate.width / 2, 2)
+                << "off the plate's middle";
+        }
+    }
 }

@@ -4,22 +4,38 @@
 
 #include "platform/display/MiniFont.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 namespace platform {
 
+namespace {
+constexpr double PAD = 3;
+constexpr double TEXT_WIDTH = 400, TEXT_HEIGHT = 2 * MiniFont::LINE_HEIGHT;
+}  // namespace
+
 StatsDisplay::StatsDisplay() {
     MiniFont::ensureRegistered();
-    auto* bg = addNew<Quad>(124, 62, 0x000000);
-    bg->setAlpha(0.7);
-    _text = addNew<TextField>(118, 56, "FPS -", MiniFont::NAME, 2 * MiniFont::SIZE, 0xffffff);
-    _text->setPosition(3, 2);
+    _bg = addNew<Quad>(TEXT_WIDTH, TEXT_HEIGHT + 2 * PAD, 0x000000);
+    _bg->setAlpha(0.7);
+    _text = addNew<TextField>(TEXT_WIDTH, TEXT_HEIGHT, "", MiniFont::NAME, 2 * MiniFont::SIZE, 0xffffff);
+    _text->setPosition(PAD, PAD);
     _text->setHAlign(HAlign::Left);
     _text->setVAlign(VAlign::Top);
     setTouchable(false);
+    show("FPS -");
 }
 
+void StatsDisplay::show(const std::string& line) {
+    _text->setText(line);
+    const Rectangle ink = _text->textBounds();
+    _bg->resizeQuad(ink.x + ink.width + 2 * PAD, TEXT_HEIGHT + 2 * PAD);
+}
+
+// One line along the top edge, in the middle: in a corner it covered the screens' back and settings
+// buttons.
 void StatsDisplay::update(double seconds, int drawCalls, int quads) {
+    if (auto* stage = dynamic_cast<Stage*>(parent())) setPosition((stage->stageWidth() - width()) / 2, 0);
     ++_frames;
     _seconds += seconds;
     if (_seconds < 0.5) return;
@@ -27,8 +43,8 @@ void StatsDisplay::update(double seconds, int drawCalls, int quads) {
     _frames = 0;
     _seconds = 0;
     char line[96];
-    std::snprintf(line, sizeof line, "FPS %.1f\nDRW %d\nQUAD %d", _fps, drawCalls, quads);
-    _text->setText(line);
+    std::snprintf(line, sizeof line, "FPS %.1f  DRW %d  QUAD %d", _fps, drawCalls, quads);
+    show(line);
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #pragma once
+#include <string>
+
 #include "platform/display/Sprite.h"
 
 namespace platform {
 
+class Quad;
 class TextField;
 
-// The developer's frame statistics in a corner: frames a second, draw calls and quads of the
-// last frame. Shown by DisplayFramework::setShowStats.
+// The developer's frame statistics on one line at the top of the stage: frames a second, draw calls
+// and quads of the last frame. Shown by DisplayFramework::setShowStats.
 class StatsDisplay : public Sprite {
   public:
     StatsDisplay();
@@ -15,6 +18,8 @@ class StatsDisplay : public Sprite {
     double framesPerSecond() const { return _fps; }
 
   private:
+    void show(const std::string& line);
+    Quad* _bg;
     TextField* _text;
     int _frames = 0;
     double _seconds = 0, _fps = 0;

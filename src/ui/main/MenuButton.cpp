@@ -17,6 +17,8 @@ constexpr const char* TEXT_FIELDS = "textFields";
 constexpr double SUB_INSET = 5;  // reference units from the button's edges to the sub-message's plate
 constexpr double SUB_PAD = 2;    // around the text on its plate
 constexpr int SUB_LINES = 2;
+constexpr double SUB_TOP = 8;  // reference units below the frame's top edge, where its outline ends
+constexpr double SUB_GAP = 2;  // between what the button shows and its foot
 constexpr uint32_t SUB_PLATE = 0x1b1b3a;
 constexpr double SUB_PLATE_ALPHA = 0.75;
 
@@ -83,6 +85,11 @@ void MenuButton::tintPicture(uint32_t color) {
 void MenuButton::setButtonSubMessage(const std::string& message) {
     if (_subMessage) _button->removeChild(_subMessage, true);
     _subMessage = nullptr;
+    if (_picture && _pictureRest) {
+        _picture->setPosition((*_pictureRest)[0], (*_pictureRest)[1]);
+        _picture->setScale((*_pictureRest)[2]);
+        _pictureRest.reset();
+    }
     if (!_sub || message.empty()) return;
     view::FrameClip* clip = _button->viewMc();
     const double clipW = clip ? clip->width() : _button->width();
@@ -104,16 +111,20 @@ void MenuButton::setButtonSubMessage(const std::string& message) {
     foot->addChild(std::move(line));
     foot->setPosition(SUB_INSET, clipH - SUB_INSET - ink.height - 2 * SUB_PAD);
     foot->setTouchable(false);
-    // A caption keeps to the room above the foot.
-    const double room = foot->y() - SUB_INSET;
-    if (platform::DisplayObject* caption = _picture ? nullptr : _button->flattenedTf()) {
-        const auto b = caption->getBounds(_button);
-        if (b.height > room && b.height > 0) {
-            const double k = room / b.height;
-            caption->setScale(caption->scaleX() * k);
-            const auto nb = caption->getBounds(_button);
-            caption->setPosition(caption->x() + (b.x + b.width / 2) - (nb.x + nb.width / 2),
-                                 caption->y() + SUB_INSET / 2 - nb.y);
+    // A caption or a picture keeps to the room above the foot, clear of the frame's top edge: the
+    // foot covered the lower half of a picture, and a shrunk caption touched the frame.
+    const double room = foot->y() - SUB_GAP - SUB_TOP;
+    platform::DisplayObject* content = _picture ? _picture : _button->flattenedTf();
+    if (content && room > 0) {
+        const auto b = content->getBounds(_button);
+        if (b.height > 0 && b.bottom() > foot->y() - SUB_GAP) {
+            if (_picture)
+                _pictureRest = std::array<double, 3>{_picture->x(), _picture->y(), _picture->scaleX()};
+            const double k = std::min(1.0, room / b.height);
+            content->setScale(content->scaleX() * k);
+            const auto nb = content->getBounds(_button);
+            content->setPosition(content->x() + (b.x + b.width / 2) - (nb.x + nb.width / 2),
+                                 content->y() + SUB_TOP + (room - nb.height) / 2 - nb.y);
         }
     }
     _subMessage = _button->addChild(std::move(foot));

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Sprite.h"
@@ -52,6 +54,8 @@ class MenuButton : public platform::Sprite {
     SkinnedDisabledTextFields* _disabledSkin;
     std::unique_ptr<view::CachedTextField> _sub;
     platform::DisplayObject* _subMessage = nullptr;
+    // Where the picture stood before a foot shrank it: x, y, scale.
+    std::optional<std::array<double, 3>> _pictureRest;
     double _width, _height;
     uint32_t _color;
 };

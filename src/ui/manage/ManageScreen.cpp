@@ -58,6 +58,9 @@ constexpr double FIELD_LEFT = 340, FIELD_ABOVE = 80, KEEPER_LEFT = 180, KEEPER_A
 constexpr double NAME_ABOVE = 10, ROLE_GAP = 2, STAR_RIGHT = 10;
 // Labels keep within this many figure widths: wider, they ran over the neighbours and their stars.
 constexpr double LABEL_ROOM = 1.0;
+// Between two labelled figures, in stage pixels; the figures shrink by the step, at most the rounds.
+constexpr double FIGURE_GAP = 4, SHRINK_STEP = 0.94;
+constexpr int SHRINK_ROUNDS = 12;
 }  // namespace
 
 void ManageScreen::setDestinations(Destinations d) {
@@ -261,6 +264,32 @@ void ManageScreen::createPlayersField(int) {
               bottom - ROW_STEP * f * manage.y - FIELD_ABOVE * f, role);
     }
     if (auto* keeper = team.keeper()) place(*keeper, left + KEEPER_LEFT * f, bottom - KEEPER_ABOVE * f, 0);
+    separateFigures();
+}
+
+// The formation's posts stand closer than a figure with its name, role and star is wide: the labels
+// lay over the neighbours. Every figure shrinks alike about its feet until none touches another.
+void ManageScreen::separateFigures() {
+    auto touching = [this] {
+        for (size_t i = 0; i < _figures.size(); ++i) {
+            auto a = _figures[i]->getBounds(_playersField);
+            for (size_t j = i + 1; j < _figures.size(); ++j) {
+                auto b = _figures[j]->getBounds(_playersField);
+                if (a.x - FIGURE_GAP < b.right() && b.x - FIGURE_GAP < a.right() &&
+                    a.y - FIGURE_GAP < b.bottom() && b.y - FIGURE_GAP < a.bottom())
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int round = 0; round < SHRINK_ROUNDS && touching(); ++round)
+        for (platform::DisplayObject* fig : _figures) {
+            const auto was = fig->getBounds(_playersField);
+            fig->setScale(fig->scaleX() * SHRINK_STEP);
+            const auto now = fig->getBounds(_playersField);
+            fig->setPosition(fig->x() + (was.x + was.width / 2) - (now.x + now.width / 2),
+                             fig->y() + was.bottom() - now.bottom());
+        }
 }
 
 void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const model::BasePlayerData& p,

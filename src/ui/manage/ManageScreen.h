@@ -79,6 +79,7 @@ class ManageScreen : public Screen {
     void createTeamPanel();
     void addPlayerName(platform::DisplayObjectContainer& figure, const model::BasePlayerData& p,
                        unsigned role);
+    void separateFigures();
 
     int _level;
     int _stepToGetBack;

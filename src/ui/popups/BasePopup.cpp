@@ -53,8 +53,11 @@ void BasePopup::place() {
         _background->setPosition(kw::BuiltInGraphics::centred(W, _background->width()),
                                  kw::BuiltInGraphics::centred(H, _background->height()));
     }
-    _container->setPosition(kw::BuiltInGraphics::centred(W, _container->width()),
-                            kw::BuiltInGraphics::centred(H, _container->height()));
+    // By what it draws: content laid out from a left or top edge other than 0 (plates round their
+    // buttons, a title wider than the rows) came out off centre by that much.
+    const platform::Rectangle drawn = _container->getBounds(this);
+    _container->setPosition(_container->x() + kw::BuiltInGraphics::centred(W, drawn.width) - drawn.x,
+                            _container->y() + kw::BuiltInGraphics::centred(H, drawn.height) - drawn.y);
 }
 
 void BasePopup::dispose() {

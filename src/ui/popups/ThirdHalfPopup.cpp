@@ -20,6 +20,8 @@ namespace ui {
 namespace {
 constexpr double TITLE_PLATE_X = 1.5, TITLE_PLATE_Y = 1.2;
 constexpr double TITLE_SCALE = 2;
+constexpr double TITLE_CLEARANCE = 8;  // units between the plate and what it keeps clear of
+constexpr double TITLE_FILL = 0.9;     // of the plate's width the title may take
 constexpr double GOAL_BG_SCALE = 3.3;
 constexpr double GOAL_BG_LEFT = 25, GOAL_BG_DROP = 5;  // units from the "+"
 constexpr double PLAY_ON_X = 1.26, PLAY_ON_Y = 1.31;
@@ -106,6 +108,13 @@ void ThirdHalfPopup::init() {
     auto* plate = c.addChild(assets.createImage("titleBg"));
     plate->setScaleX(TITLE_PLATE_X);
     plate->setScaleY(TITLE_PLATE_Y);
+    if (_keepClear && _keepClear->width > 0) {
+        const double unit = s * _scaleTo;
+        if (_keepClear->y / unit < plate->height()) {
+            const double room = 2 * (_keepClear->x / unit - TITLE_CLEARANCE - w / 2);
+            if (room < plate->width()) plate->setWidth(std::max(0.0, room));
+        }
+    }
     plate->setPosition(kw::BuiltInGraphics::centred(w, plate->width()), 0);
     if (fields && fields->_halfTimeTitleTf) {
         auto field = fields->_halfTimeTitleTf->clone();
@@ -113,6 +122,9 @@ void ThirdHalfPopup::init() {
         field->setPosition(0, 0);
         if (auto title = field->flattenCopy(kw::_(TITLE), true)) {
             title->setScale(TITLE_SCALE);
+            const double fit = plate->width() * TITLE_FILL;
+            if (title->width() > fit && title->width() > 0)
+                title->setScale(TITLE_SCALE * fit / title->width());
             title->setPosition(plate->x() + (plate->width() - title->width()) / 2,
                                plate->y() + (plate->height() - title->height()) / 2);
             c.addChild(std::move(title));

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kw/i18n/I18n.h"
+#include "platform/display/Rectangle.h"
 #include "ui/popups/BasePopup.h"
 
 namespace model {
@@ -38,6 +40,9 @@ class ThirdHalfPopup : public BasePopup {
     static const std::string& bossArt();
 
     void prepare(const model::UserTeamData* team, Listener success, Listener cancel);
+    // A part of the stage (in stage pixels) the title plate keeps out of, such as the match's
+    // score panel; the plate and its title narrow to stay left of it.
+    void setKeepClear(std::optional<platform::Rectangle> area) { _keepClear = area; }
     void display(bool placeInQueue = false) override;
     void dispose() override;
 
@@ -52,6 +57,7 @@ class ThirdHalfPopup : public BasePopup {
     const model::UserTeamData* _team = nullptr;
     Listener _success, _cancel;
     double _scaleTo;
+    std::optional<platform::Rectangle> _keepClear;
     Button* _playOn = nullptr;
     Button* _endGame = nullptr;
 };

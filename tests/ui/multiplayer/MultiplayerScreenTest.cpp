@@ -89,6 +89,53 @@ TEST_F(MultiplayerScreenTest, TappingLocalWifiJoinsAndWaitsForAnOpponent) {
     EXPECT_EQ(ui::MainMenuRoute::shownCount(), 0);
 }
 
+// The lobby at a language and stage shape of its own.
+class LobbyLayoutTest : public testsupport::ScreenRunApp {
+  protected:
+    void open(const char* locale, int width, int height) {
+        release();
+        stop();
+        start(true, width, height);
+        run = std::make_unique<ui::ScreenRun>(locale);
+        if (!kw::Time::inited()) kw::Time::init(platform::NativeStage::instance());
+        if (!model::GameData::initialised()) model::GameData::init();
+        model::Cache::instance().init(&mobile::MobileClientCache::instance(), 3);
+        run->startFramework(0);
+        lobby = ui::MultiplayerScreen::open();
+        for (int i = 0; i < 600 && !lobby->localButton(); ++i) frames(1);
+    }
+    void release() override {
+        if (run) run->releaseScreens();
+        if (view::AssetsManager::exists()) view::AssetsManager::instance().clearSceneArt();
+        run.reset();
+        network::Network::resetInstance();
+        kw::Time::resetForTests();
+        model::Cache::resetForTests();
+        mobile::MobileClientCache::resetInstance();
+    }
+    std::unique_ptr<ui::ScreenRun> run;
+    ui::MultiplayerScreen* lobby = nullptr;
+};
+
+// The title ran into the stage's right edge ("MEHRSPIELER" from the middle on): centred by its
+// letters, clear of the back button, in the longest languages and on every shape.
+TEST_F(LobbyLayoutTest, TheTitleIsCentredOnTheStageAndClearOfTheBackButton) {
+    for (const char* locale : {"en_EN", "de_DE", "fr_FR", "pt_PT"})
+        for (auto [w, h] : {std::pair{960, 640}, std::pair{1386, 640}, std::pair{1024, 768}}) {
+            SCOPED_TRACE(std::string(locale) + " " + std::to_string(w) + "x" + std::to_string(h));
+            open(locale, w, h);
+            ASSERT_NE(lobby->localButton(), nullptr);
+            ASSERT_NE(lobby->titleField(), nullptr);
+            const auto title = lobby->titleField()->getBounds(nullptr);
+            EXPECT_GE(title.x, 0);
+            EXPECT_LE(title.right(), w);
+            EXPECT_NEAR(title.x + title.width / 2, w / 2.0, 2);
+            ASSERT_NE(lobby->backButton(), nullptr);
+            const auto back = lobby->backButton()->getBounds(nullptr);
+            EXPECT_TRUE(title.x >= back.right() || title.y >= back.bottom()) << "over the back button";
+        }
+}
+
 TEST_F(MultiplayerScreenTest, BackShowsTheMainMenuOnce) {
     ASSERT_TRUE(lobby->backButton());
     lobby->backButton()->dispatchEventWith(ui::Button::EVENT_CLICK);

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/MatchRun.h"
+#include "controller/AmbientManager/Ambient.h"
+#include "model/Cache.h"
+#include "model/GameSession.h"
+#include "model/UserSession.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/Image.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/stage/NativeStage.h"
+#include "support/PreMatch.h"
+#include "support/ScreenRunApp.h"
+#include "ui/ArcadeGameScreen.h"
+#include "ui/Button.h"
+#include "ui/OptionsPopup.h"
+#include "ui/PauseScreen.h"
+#include "ui/gamescreen/ScorePanel.h"
+#include "ui/popups/ThirdHalfPopup.h"
+#include "view/AssetsManager.h"
+
+namespace {
+
+// A story match whose clock the test runs out on a level score.
+class OverlaidMatch : public ui::ArcadeGameScreen {
+  public:
+    explicit OverlaidMatch(int level) : ArcadeGameScreen(level) {}
+    void drawAtTheWhistle() {
+        _session->scores() = {1, 1};
+        _session->resume();
+        _session->fakeStartTs(static_cast<uint32_t>(platform::NativeStage::instance().getTimer()) - 121000);
+        _session->update(_stats.get(), _statsHome);
+        whistle(true);
+    }
+};
+
+struct Shape {
+    int width, height;
+};
+// The reference stage, a tall phone and a tablet.
+constexpr Shape SHAPES[] = {{960, 640}, {1386, 640}, {1024, 768}};
+constexpr const char* LOCALES[] = {"en_EN", "de_DE"};
+
+bool overlap(const platform::Rectangle& a, const platform::Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// What the match draws above the play, at each stage shape: the pause menu, the options, the
+// third-half offer and the toggles at the top left.
+class MatchOverlayLayoutTest : public testsupport::ScreenRunApp {
+  protected:
+    void release() override { run.reset(); }
+    void resetAfter() override {
+        model::GameSession::resetForTests();
+        controller::Ambient::reset();
+    }
+    void open(Shape shape, const char* locale, int level = 6) {
+        run.reset();
+        match = nullptr;
+        stop();
+        start(true, shape.width, shape.height);
+        run = std::make_unique<app::MatchRun>(level, locale, 3, [&](int l) {
+            match = ui::Screen::create<OverlaidMatch>(l);
+            return match;
+        });
+        model::Cache::instance().user()->setLevel(level);
+        for (int i = 0; i < 1500 && !match->canPause(); ++i) {
+            testsupport::leavePreMatch(match->startScreen());
+            frames(1);
+        }
+        frames(testsupport::PRE_MATCH_FADE_FRAMES);
+        for (int i = 0; i < 120 && match->scorePanel()->y() < 0; ++i) frames(1);
+    }
+    template <class T>
+    T* onTop() {
+        auto* root = ui::Screen::root();
+        for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i)
+            if (auto* s = dynamic_cast<T*>(root->getChildAt(i))) return s;
+        return nullptr;
+    }
+    void tap(platform::DisplayObject* target) {
+        ASSERT_NE(target, nullptr);
+        auto b = target->getBounds(nullptr);
+        auto& f = platform::DisplayFramework::instance();
+        f.injectTouch(7, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
+        f.injectTouch(7, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
+    }
+    // Every row of a popup's content about the stage's vertical centre line, and the whole on the stage.
+    void expectCentred(platform::DisplayObjectContainer* content, const char* what) {
+        ASSERT_NE(content, nullptr) << what;
+        const double W = stage().stageWidth(), H = stage().stageHeight();
+        for (int i = 0; i < content->numChildren(); ++i) {
+            const auto b = content->getChildAt(i)->getBounds(nullptr);
+            EXPECT_NEAR(b.x + b.width / 2, W / 2, 2) << what << ", row " << i;
+        }
+        const auto all = content->getBounds(nullptr);
+        EXPECT_GE(all.y, 0) << what;
+        EXPECT_LE(all.bottom(), H + 0.5) << what;
+    }
+    // A look at the stage for whoever asks for one (TARVOLO_ART_PREVIEW names the folder).
+    void preview(const std::string& name) {
+        if (const char* dir = std::getenv("TARVOLO_ART_PREVIEW"))
+            platform::ImageCodec::writePng(stage().renderToBitmap(),
+                                           std::filesystem::path(dir) / (name + ".png"));
+    }
+    std::unique_ptr<app::MatchRun> run;
+    OverlaidMatch* match = nullptr;
+};
+
+}  // namespace
+
+// The pause menu and its title stood some 50 px right of the centre; centred, the title must still
+// keep off the score panel at the top right. The options popup that follows is centred too.
+TEST_F(MatchOverlayLayoutTest, ThePauseMenuAndTheOptionsAreCentredAndTheTitleKeepsOffTheScore) {
+    for (Shape shape : SHAPES)
+        for (const char* locale : LOCALES) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " + locale);
+            open(shape, locale);
+            match->displayPauseMenu();
+            frames(30);
+            auto* pause = onTop<ui::PauseScreen>();
+            ASSERT_NE(pause, nullptr);
+            ASSERT_NE(pause->titleField(), nullptr);
+            expectCentred(pause->container(), "pause menu");
+            EXPECT_FALSE(
+                overlap(pause->titleField()->getBounds(nullptr), match->scorePanel()->getBounds(nullptr)))
+                << "the title under the score panel";
+            tap(pause->optionsButton());
+            frames(30);
+            auto* options = onTop<ui::OptionsPopup>();
+            ASSERT_NE(options, nullptr);
+            expectCentred(options->container(), "options");
+        }
+}
+
+// The toggle stood 55 px right of the help button and lower than it: it goes 10 units right of the
+// button's right edge, 5 units below their common middle.
+TEST_F(MatchOverlayLayoutTest, TheAutoToggleStandsBesideTheHelpButton) {
+    for (Shape shape : {SHAPES[0], SHAPES[1]}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        open(shape, "en_EN");
+        ASSERT_NE(match->helpButton(), nullptr);
+        ASSERT_NE(match->autoOffButton(), nullptr);
+        const double s = view::AssetsManager::scale;
+        const auto help = match->helpButton()->getBounds(nullptr);
+        for (platform::Image* face : {match->autoOffButton(), match->autoOnButton()}) {
+            const auto b = face->getBounds(nullptr);
+            EXPECT_NEAR(b.x - help.right(), 10 * s, 1);
+            EXPECT_NEAR(b.y + b.height / 2, help.y + help.height / 2 + 5 * s, 1);
+        }
+    }
+}
+
+// The offer's title plate, centred at the top, lay over the score panel on the narrower stages; the
+// title stays on its plate.
+TEST_F(MatchOverlayLayoutTest, TheThirdHalfTitleKeepsOffTheScorePanel) {
+    for (Shape shape : SHAPES)
+        for (const char* locale : LOCALES) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " + locale);
+            open(shape, locale);
+            model::Cache::instance().user()->incrementPp(100);
+            match->drawAtTheWhistle();
+            ASSERT_TRUE(
+                untilDone([&] { return match->thirdHalfPopup() && match->thirdHalfPopup()->onRoot(); }, 400));
+            frames(30);
+            preview(std::string("thirdHalf_") + locale + "_" + std::to_string(shape.width) + "x" +
+                    std::to_string(shape.height));
+            auto* content = match->thirdHalfPopup()->container();
+            ASSERT_GE(content->numChildren(), 2);
+            const auto plate = content->getChildAt(0)->getBounds(nullptr);
+            const auto title = content->getChildAt(1)->getBounds(nullptr);
+            const auto score = match->scorePanel()->getBounds(nullptr);
+            EXPECT_FALSE(overlap(plate, score))
+                << "plate " << plate.x << ".." << plate.right() << ", score from " << score.x;
+            EXPECT_GE(title.x, plate.x);
+            EXPECT_LE(title.right(), plate.right());
+            EXPECT_NEAR(plate.x + plate.width / 2, stage().stageWidth() / 2, 1) << "still centred";
+        }
+}
