@@ -170,7 +170,7 @@ TEST_F(MatchOverlayLayoutTest, TheThirdHalfTitleKeepsOffTheScorePanel) {
             model::Cache::instance().user()->incrementPp(100);
             match->drawAtTheWhistle();
             ASSERT_TRUE(
-                untilDone([&] { return match->thirdHalfPopup() && match->thirdHalfPopup()->onRoot(); }, 400));
+                until([&] { return match->thirdHalfPopup() && match->thirdHalfPopup()->onRoot(); }, 400));
             frames(30);
             preview(std::string("thirdHalf_") + locale + "_" + std::to_string(shape.width) + "x" +
                     std::to_string(shape.height));
