@@ -180,13 +180,15 @@ std::vector<std::string> LayoutAudit::run(DisplayObject* root, const Rectangle& 
                    (t.droppedLines() == 1 ? "" : "s") + " past its box " + rect(it.box));
         else if (!inside(it.face, it.box.inflated(0, std::max(tol, it.box.height * VERTICAL_SLACK)), tol))
             report(label(it) + " runs out of its box " + rect(it.box));
-        double drawn = t.glyphHeight() * worldScaleY(it.object, root) / referenceScale;
-        if (drawn + 1e-6 < MIN_GLYPH_HEIGHT) {
+        // Glyph images carry their outline and shadow: the letters' own height is the capitals'.
+        const double size = t.drawnFontSize() * worldScaleY(it.object, root) / referenceScale;
+        const double caps = size * CAP_HEIGHT;
+        if (caps + 1e-6 < MIN_GLYPH_HEIGHT) {
+            auto tenth = [](double v) { return std::round(v * 10) / 10; };
             std::ostringstream s;
-            s << label(it) << " is drawn " << std::round(drawn * 10) / 10 << " px tall (font size "
-              << t.drawnFontSize();
-            if (t.drawnFontSize() < t.fontSize()) s << ", shrunk from " << t.fontSize();
-            s << "), below " << MIN_GLYPH_HEIGHT;
+            s << label(it) << " is drawn at " << tenth(size) << " px, capitals " << tenth(caps) << " px tall";
+            if (t.drawnFontSize() < t.fontSize()) s << " (shrunk from font size " << t.fontSize() << ")";
+            s << ", below " << MIN_GLYPH_HEIGHT;
             report(s.str());
         }
     }

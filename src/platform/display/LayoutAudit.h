@@ -12,7 +12,7 @@ class Stage;
 // Looks over the shown display tree for what a player would call a layout fault, one line a
 // finding naming the offender (its art name or its text) and its bounds in stage pixels:
 // - a text cut by its box (a line dropped, a word split, glyphs past the box) or by a clip;
-// - a text drawn smaller than a player reads (glyphs under MIN_GLYPH_HEIGHT at 960x640 scale);
+// - a text drawn smaller than a player reads (capitals under MIN_GLYPH_HEIGHT at 960x640 scale);
 // - two texts or buttons over each other, unless one is part of the other;
 // - a text or button past the stage, or a scroller's child part in, part out of its view (one
 //   wholly outside the view is a page not shown, no finding);
@@ -22,7 +22,9 @@ class Stage;
 // under a quad drawn over nearly the whole stage (a popup's shade) is hidden and not looked at.
 class LayoutAudit {
   public:
-    static constexpr double MIN_GLYPH_HEIGHT = 9;  // reference px
+    static constexpr double MIN_GLYPH_HEIGHT = 9;  // reference px, of a capital letter
+    // A capital's height in ems, for both shipped fonts (Dosis 0.70, Open Sans 0.71).
+    static constexpr double CAP_HEIGHT = 0.7;
     // Overlaps and overhangs smaller than this (reference px) are antialiasing, not faults.
     static constexpr double TOLERANCE = 1.5;
     // Outlines and shadows of a text may hang over a tight box this much of its height, above and

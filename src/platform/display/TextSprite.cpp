@@ -1,7 +1,5 @@
 #include "platform/display/TextSprite.h"
 
-#include <algorithm>
-
 namespace platform {
 
 void TextSprite::setLaidOut(const std::string& text, double boxWidth, double boxHeight, double fontSize,
@@ -13,9 +11,6 @@ void TextSprite::setLaidOut(const std::string& text, double boxWidth, double box
     _drawnFontSize = layout.fontSize;
     _droppedLines = layout.droppedLines;
     _split = layout.split;
-    _glyphHeight = 0;
-    for (const auto& p : layout.glyphs)
-        if (p.glyph) _glyphHeight = std::max(_glyphHeight, p.glyph->height() * layout.scale);
 }
 
 }  // namespace platform

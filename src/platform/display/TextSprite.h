@@ -22,8 +22,6 @@ class TextSprite : public Sprite, public ILayoutItem {
     // The font size asked for, and the one drawn after auto-scale (both in the font's units).
     double fontSize() const { return _fontSize; }
     double drawnFontSize() const { return _drawnFontSize; }
-    // The tallest glyph image, in the sprite's space.
-    double glyphHeight() const { return _glyphHeight; }
     int droppedLines() const { return _droppedLines; }
     bool split() const { return _split; }
 
@@ -32,7 +30,7 @@ class TextSprite : public Sprite, public ILayoutItem {
 
   private:
     std::string _text;
-    double _boxWidth = 0, _boxHeight = 0, _fontSize = 0, _drawnFontSize = 0, _glyphHeight = 0;
+    double _boxWidth = 0, _boxHeight = 0, _fontSize = 0, _drawnFontSize = 0;
     int _droppedLines = 0;
     bool _split = false;
 };

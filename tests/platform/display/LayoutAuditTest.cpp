@@ -18,8 +18,8 @@ using namespace platform;
 
 namespace {
 
-// Capitals 10 x 16 px at size 20 (advance 11), lines 20 apart: 16 px glyphs read well; the same
-// font at size 10 draws them 8 px tall.
+// Capitals 10 x 16 px at size 20 (advance 11), lines 20 apart; the audit counts a capital as 0.7
+// of the size drawn, 14 px here.
 struct AuditFixture : ::testing::Test {
     void SetUp() override {
         auto font = std::make_unique<BitmapFont>(nullptr, "audit", 20, 20);
@@ -148,18 +148,20 @@ TEST_F(AuditFixture, AShrunkTextBelowAReadableSizeTellsTheSizeItDrewAt) {
     auto f = audit();
     ASSERT_EQ(f.size(), 1u) << joined(f);
     EXPECT_NE(f[0].find("text \"UNLOCK AT LVL\""), std::string::npos) << f[0];
-    EXPECT_NE(f[0].find("shrunk from 20"), std::string::npos) << f[0];
+    EXPECT_NE(f[0].find("is drawn at 9 px, capitals 6.3 px tall (shrunk from font size 20)"),
+              std::string::npos)
+        << f[0];
     EXPECT_NE(f[0].find("below 9"), std::string::npos) << f[0];
 
-    // Glyphs of 9.4 px read at 960 x 640; on a tablet whose stage is 1.07 times as large they
-    // stand for 8.8 reference px.
+    // Capitals of 9.45 px (size 13.5) read at 960 x 640; on a tablet whose stage is 1.07 times as
+    // large they stand for 8.9 reference px.
     for (auto [w, h, found] : {std::tuple{960.0, 640.0, false}, std::tuple{1024.0, 768.0, true}}) {
         Stage s(w, h);
-        text(&s, "SMALL", 10, 100, 200, 30, 11.75);
+        text(&s, "SMALL", 10, 100, 200, 30, 13.5);
         auto t = LayoutAudit::run(s);
         EXPECT_EQ(anyContains(t, "text \"SMALL\""), found) << w << "\n" << joined(t);
         if (found) {
-            EXPECT_TRUE(anyContains(t, "is drawn 8.8 px tall (font size 11.75)")) << joined(t);
+            EXPECT_TRUE(anyContains(t, "is drawn at 12.7 px, capitals 8.9 px tall, below 9")) << joined(t);
         }
     }
 }
