@@ -25,6 +25,7 @@ struct Item {
     std::string name;
     Rectangle face;  // a text's ink, a button's bounds
     std::optional<Rectangle> touch;
+    bool yields = false;  // its widened area gives way to any nearer button
     const TextSprite* text = nullptr;
     Rectangle box;  // a text's box
     Rectangle view;
@@ -109,6 +110,7 @@ class Walk {
             it.name = li->layoutName();
             it.face = o->getBounds(_root);
             it.touch = li->layoutTouchArea(_root);
+            it.yields = li->layoutTouchAreaGivesWay();
             it.view = here;
             it.inScroller = inScroller;
             it.clipped = clipped;
@@ -206,7 +208,7 @@ std::vector<std::string> LayoutAudit::run(DisplayObject* root, const Rectangle& 
                 continue;
             }
             if (a.kind != Kind::Button || b.kind != Kind::Button) continue;
-            if (a.object->parent() == b.object->parent()) continue;
+            if (a.object->parent() == b.object->parent() || b.yields) continue;
             // The one drawn later takes the touches where its area lies over the other.
             if (b.touch && overlapBeyond(*b.touch, a.face, tol))
                 report(label(b) + "'s touch area " + rect(*b.touch) + " is over " + label(a));

@@ -17,7 +17,7 @@ class Stage;
 // - a text or button past the stage, or a scroller's child part in, part out of its view (one
 //   wholly outside the view is a page not shown, no finding);
 // - a button's widened touch area over a neighbour that is not its sibling (siblings share the
-//   taps by distance; anyone else loses them).
+//   taps by distance; anyone else loses them), unless its area gives way to every nearer button.
 // Texts are TextSprites; buttons and scrollers say what they are through ILayoutItem. Whatever lies
 // under a quad drawn over nearly the whole stage (a popup's shade) is hidden and not looked at.
 class LayoutAudit {

@@ -26,6 +26,9 @@ class ILayoutItem {
         (void)targetSpace;
         return std::nullopt;
     }
+    // Whether a button's widened area gives way to every button a touch lands nearer to, wherever
+    // it stands: then it never takes a tap from another's own face. False: only its siblings win.
+    virtual bool layoutTouchAreaGivesWay() const { return false; }
     // A scroller's view, in the space of `targetSpace`; none means the stage.
     virtual std::optional<Rectangle> layoutView(const DisplayObject* targetSpace) const {
         (void)targetSpace;

@@ -53,12 +53,14 @@ struct FakeButton : Sprite, ILayoutItem {
     }
     Kind layoutKind() const override { return Kind::Button; }
     std::string layoutName() const override { return _name; }
+    bool layoutTouchAreaGivesWay() const override { return _givesWay; }
     std::optional<Rectangle> layoutTouchArea(const DisplayObject* space) const override {
         if (_widen <= 0) return std::nullopt;
         return getTransformationMatrix(space).transformBounds(getBounds(this).inflated(_widen));
     }
     std::string _name;
     double _widen;
+    bool _givesWay = false;
 };
 
 struct FakePager : Sprite, ILayoutItem {
@@ -186,6 +188,13 @@ TEST_F(AuditFixture, AWidenedTouchAreaOverANeighbourOfAnotherParentTakesItsTaps)
                         "\"buttonHelp\""),
               std::string::npos)
         << f[0];
+
+    // An area that gives way to every nearer button takes no tap from another's face.
+    Stage yielding(960, 640);
+    button(yielding.addChild(std::make_unique<Sprite>()), "buttonHelp", 100, 100, 60, 40);
+    button(yielding.addChild(std::make_unique<Sprite>()), "buttonAuto", 180, 100, 60, 40, 40)->_givesWay =
+        true;
+    EXPECT_TRUE(LayoutAudit::run(yielding).empty()) << joined(LayoutAudit::run(yielding));
 
     // Siblings share their widened areas by distance: no finding.
     Stage row(960, 640);
