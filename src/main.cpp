@@ -23,6 +23,7 @@
 #include "app/MonkeyRun.h"
 #include "app/MultiplayerRun.h"
 #include "app/ScenarioRun.h"
+#include "app/ScreenShots.h"
 #include "app/SimulateRun.h"
 #include "app/SpecialMatchRunScreen.h"
 #include "app/TeamScreensRun.h"
@@ -188,6 +189,16 @@ static int runGame(int argc, char** argv) {
             return 1;
         }
     }
+    if (!options.contactSheet.empty()) {
+        std::string err = app::ScreenShots::writeContactSheet(options.shots, options.contactSheet);
+        if (!err.empty()) {
+            std::fprintf(stderr, "tarvolo: %s\n", err.c_str());
+            return 1;
+        }
+        std::printf("tarvolo: contact sheet in %s\n", options.contactSheet.c_str());
+        return 0;
+    }
+    if (options.developer) app::MobileConfig::forceDeveloperTools(true);
     if (options.simulate) return simulate(options);
     if (options.monkey) return monkey(options);
     bool demo = false;
@@ -196,7 +207,8 @@ static int runGame(int argc, char** argv) {
         demo = !options.frames && options.screenshot.empty();
     }
     // A network match lasts as long as it takes the two devices to play it.
-    if (options.headless && !options.frames && !options.multiplayer) options.frames = DEMO_FRAMES;
+    if (options.headless && !options.frames && !options.multiplayer && options.shots.empty())
+        options.frames = DEMO_FRAMES;
     if (options.verbose) platform::Debug::setVerbose(true);
     // A profile that cannot be written is lost at the end of the run: say so before it starts.
     bool chosenFolder = !options.dataDir.empty();
@@ -227,7 +239,12 @@ static int runGame(int argc, char** argv) {
         }
     }
 
+    // A sweep run lasts as long as its script.
+    if (script && !options.shots.empty() && !options.frames && !script->events().empty())
+        options.frames = script->events().back().frame + 2;
+
     platform::StageOptions stageOptions;
+    stageOptions.language = options.language;
     stageOptions.headless = options.headless;
     stageOptions.width = options.width;
     stageOptions.height = options.height;
@@ -239,6 +256,13 @@ static int runGame(int argc, char** argv) {
         auto& stage = platform::NativeStage::create(stageOptions);
         stage.setColor(0x1f7a3a);
         if (script) stage.playInput(std::move(*script));
+        std::unique_ptr<app::ScreenShots> shots;
+        if (!options.shots.empty())
+            shots = std::make_unique<app::ScreenShots>(
+                stage, options.shots,
+                options.caseName.empty() ? std::filesystem::path(options.input).stem().string()
+                                         : options.caseName,
+                stage.capabilities().language, std::cout);
         if (!options.recordInput.empty() && !stage.recordInput(options.recordInput)) {
             std::fprintf(stderr, "tarvolo: cannot write %s\n", options.recordInput.c_str());
             platform::NativeStage::destroy();
@@ -344,6 +368,8 @@ static int runGame(int argc, char** argv) {
                         stage.stageWidth(), stage.stageHeight(), where.c_str());
         }
         stage.stopRecording();
+        if (shots && (shots->findings() > 0 || shots->failures() > 0) && status == 0) status = 4;
+        shots.reset();
         displayDemo.reset();
         scenario.reset();
         match.reset();

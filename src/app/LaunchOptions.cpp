@@ -100,6 +100,12 @@ void monkey(LaunchOptions& o, const std::string& v) {
 void hangMs(LaunchOptions& o, const std::string& v) {
     o.hangMs = within(v, 1, INT64_MAX, "--hang-ms needs a number of milliseconds from 1");
 }
+void language(LaunchOptions& o, const std::string& v) {
+    static const std::vector<std::string> known = {"en", "de", "fr", "es", "it", "pt"};
+    if (std::find(known.begin(), known.end(), v) == known.end())
+        throw std::invalid_argument("--language needs en, de, fr, es, it or pt");
+    o.language = v;
+}
 void headless(LaunchOptions& o, const std::string&) {
     o.headless = o.headlessChosen = true;
 }
@@ -170,6 +176,18 @@ const std::vector<Option>& table() {
          text(&LaunchOptions::monkeyOut)},
         {"--hang-ms", "MS", "with --monkey: a frame of more real time than this is a fault (default 1000)",
          hangMs},
+        {"--language", "LL", "play in a language (en, de, fr, es, it, pt) instead of the system's", language},
+        {"--developer", nullptr, "turn the developer tools on: error panel, admin button, frame statistics",
+         set(&LaunchOptions::developer)},
+        {"--shots", "DIR",
+         "with --input: at each shot mark of the script write DIR/CASE_LL_WxH_MARK.png and print the "
+         "layout audit's findings (\"layout: CASE LL WxH: ...\"); a finding ends the run with status 4",
+         text(&LaunchOptions::shots)},
+        {"--case", "NAME", "with --shots: the run's name in files and findings (default: the script's)",
+         text(&LaunchOptions::caseName)},
+        {"--contact-sheet", "FILE",
+         "with --shots DIR: write every PNG of DIR, labelled, as one image, and stop",
+         text(&LaunchOptions::contactSheet)},
         {"--help", nullptr, "show this text", set(&LaunchOptions::help)},
         {"-h", nullptr, nullptr, set(&LaunchOptions::help)},
     };
@@ -197,6 +215,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
     if (o.simulate && !o.seed) throw std::invalid_argument("--simulate needs --seed S");
     if (!o.simulate && (o.seed || o.matches != 1 || o.level || o.worldCup))
         throw std::invalid_argument("--seed, --matches, --level and --world-cup go with --simulate");
+    if (!o.contactSheet.empty() && o.shots.empty())
+        throw std::invalid_argument("--contact-sheet needs --shots DIR");
+    if (!o.shots.empty() && o.input.empty() && o.contactSheet.empty())
+        throw std::invalid_argument("--shots needs --input FILE with shot marks");
     if (o.positional.empty()) return o;
     std::optional<int64_t> w, h;
     if (o.positional.size() == 2) w = number(o.positional[0]), h = number(o.positional[1]);

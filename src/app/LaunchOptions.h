@@ -50,6 +50,11 @@ struct LaunchOptions {
     std::optional<int64_t> monkey;  // --monkey SEED: a seeded random player over the game, headless
     std::string monkeyOut = ".";    // --monkey-out DIR: where a failing seed leaves its script
     int64_t hangMs = 1000;          // --hang-ms MS: with --monkey, a frame longer than this is a fault
+    std::string language;           // --language LL: the device language, instead of the environment's
+    std::string shots;              // --shots DIR: with --input, a screenshot and a layout audit at each mark
+    std::string caseName;           // --case NAME: how --shots names the run (the script's name by default)
+    std::string contactSheet;       // --contact-sheet FILE: one labelled image of the shots in --shots DIR
+    bool developer = false;         // --developer: the developer tools on, whatever the configuration says
 
     // Throws std::invalid_argument with a message for the user: an unknown option, a missing or
     // malformed value, or positional arguments that are not the two numbers of a window size.

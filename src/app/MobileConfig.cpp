@@ -11,7 +11,15 @@ std::unique_ptr<MobileConfig>& slot() {
     static std::unique_ptr<MobileConfig> s;
     return s;
 }
+bool& developerTools() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
+
+void MobileConfig::forceDeveloperTools(bool on) {
+    developerTools() = on;
+}
 
 MobileConfig& MobileConfig::initInstance() {
     std::unique_ptr<MobileConfig> config(new MobileConfig());
@@ -50,8 +58,8 @@ void MobileConfig::readConfig(const kw::IConfigSource& source) {
     _appId = source.getString("appId").value_or("");
     _version = readVersion(source.getString("version").value_or(""));
     _revision = source.getString("revision").value_or("");
-    _showErrorsPanel = source.getBoolean("showErrorsPanel", false);
-    _showAdminPanel = source.getBoolean("showAdminPanel", false);
+    _showErrorsPanel = source.getBoolean("showErrorsPanel", false) || developerTools();
+    _showAdminPanel = source.getBoolean("showAdminPanel", false) || developerTools();
     _multiplayer = source.getBoolean("multiplayer", false);
     _localesUrl = kw::BasePath::basePath();
 }

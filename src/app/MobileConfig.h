@@ -21,6 +21,8 @@ class MobileConfig : public kw::BaseConfig {
     static MobileConfig& instance();
     static bool exists();
     static void resetForTests();
+    // The developer tools on in every configuration read from now on (a launch option).
+    static void forceDeveloperTools(bool on);
 
     // Reads "mobile.config" through its own file source; a second call throws "init() already called".
     void updateConfig();

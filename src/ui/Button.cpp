@@ -57,8 +57,10 @@ std::unique_ptr<Button> Button::createButton(const std::string& link, bool creat
     if (!style && createTf)
         if (auto* fields = assets.getSkinnedObjectAs<view::SkinnedTextfields>(TEXT_FIELDS))
             style = fields->_buttontf;
-    return std::make_unique<Button>(std::move(clip), style ? style->clone() : nullptr, offsetX, offsetY,
-                                    inflatedBoundsSize, forceInflatedBounds);
+    auto button = std::make_unique<Button>(std::move(clip), style ? style->clone() : nullptr, offsetX,
+                                           offsetY, inflatedBoundsSize, forceInflatedBounds);
+    button->setArtName(link.empty() ? DEFAULT_SKIN : link);
+    return button;
 }
 
 std::unique_ptr<Button> Button::createEmptyButton(double inflatedBoundsSize, bool forceInflatedBounds) {
@@ -185,6 +187,18 @@ bool Button::nearerButton(const platform::DisplayObject* under, const platform::
         for (const auto& child : box->children())
             if (nearerButton(child.get(), global, mine)) return true;
     return false;
+}
+
+std::string Button::layoutName() const {
+    if (!_text.empty()) return _text;
+    if (!_artName.empty()) return _artName;
+    return name().empty() ? "button" : name();
+}
+
+std::optional<platform::Rectangle> Button::layoutTouchArea(const platform::DisplayObject* targetSpace) const {
+    if (!widens()) return std::nullopt;
+    platform::Rectangle b = getBounds(this).inflated(_inflated);
+    return getTransformationMatrix(targetSpace).transformBounds(b);
 }
 
 platform::DisplayObject* Button::hitTest(const platform::Point& local) {

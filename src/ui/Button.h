@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/LayoutItem.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
 
@@ -17,7 +18,7 @@ namespace ui {
 // The touch button of every screen: a two-frame clip ("normal", "down") with a caption in a bitmap
 // font, an optional icon and a click sound. Small buttons are hit in a widened area around them.
 // A touch that began on the button clicks it wherever it ends: "event_click", its data the Touch.
-class Button : public platform::Sprite {
+class Button : public platform::Sprite, public platform::ILayoutItem {
   public:
     static constexpr const char* EVENT_CLICK = "event_click";
     static constexpr const char* BTN_COLOR_GREEN = "smallGreen";
@@ -74,6 +75,16 @@ class Button : public platform::Sprite {
     bool reaches(const platform::Point& global, double* distance = nullptr) const;
     void dispose() override;
 
+    // The art it was made of ("buttonSkin"), for the layout audit's findings.
+    const std::string& artName() const { return _artName; }
+    void setArtName(std::string name) { _artName = std::move(name); }
+    Kind layoutKind() const override { return Kind::Button; }
+    std::string layoutName() const override;
+    std::optional<platform::Rectangle> layoutTouchArea(
+        const platform::DisplayObject* targetSpace) const override;
+    // A widened area gives way to any nearer button on the stage (see reaches()).
+    bool layoutTouchAreaGivesWay() const override { return true; }
+
   protected:
     virtual void touchHandler(platform::Event& event);
     void listenToTouches();
@@ -83,6 +94,7 @@ class Button : public platform::Sprite {
     std::unique_ptr<view::CachedTextField> _field;
     platform::DisplayObject* _caption = nullptr;
     std::string _text;
+    std::string _artName;
     platform::DisplayObject* _icon = nullptr;
     double _iconScale = 1;
     double _textScale = -1;

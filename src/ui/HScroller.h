@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LayoutItem.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace platform {
@@ -15,8 +17,11 @@ namespace ui {
 // A horizontal pager of pages `size` wide: a drag follows the finger, and the release moves at
 // most one page. Page k lies at x = size × k; an invisible hit area behind the pages catches the
 // drags.
-class HScroller : public platform::DisplayObjectContainer {
+class HScroller : public platform::DisplayObjectContainer, public platform::ILayoutItem {
   public:
+    // Its pages out of the stage are not shown: the layout audit passes over them.
+    Kind layoutKind() const override { return Kind::Scroller; }
+    std::string layoutName() const override { return "horizontal scroller"; }
     using Callback = std::function<void()>;
     static constexpr double PAGE_TWEEN_S = 0.22;
     // A release must pass this fraction of the first page's width to turn the page.

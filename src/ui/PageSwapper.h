@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LayoutItem.h"
 #include "platform/display/Point.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -20,8 +22,11 @@ namespace ui {
 // finger anywhere on the stage drags the whole row; the release snaps to the focused page, moving
 // by one or more pages when the swipe was long enough. Parallax layers move along at their own
 // rates. It hears every touch on the stage, touches on buttons and on screens above included.
-class PageSwapper : public platform::DisplayObjectContainer {
+class PageSwapper : public platform::DisplayObjectContainer, public platform::ILayoutItem {
   public:
+    // Its pages out of the stage are not shown: the layout audit passes over them.
+    Kind layoutKind() const override { return Kind::Scroller; }
+    std::string layoutName() const override { return "pager"; }
     using Callback = std::function<void()>;
     static constexpr int ORDER_HORIZONTAL = 1;
     static constexpr int ORDER_VERTICAL = 2;

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LayoutItem.h"
 #include "platform/display/Point.h"
 
 namespace platform {
@@ -16,8 +18,11 @@ namespace ui {
 // A vertical pager of full-height pages with optional up and down arrows: a drag follows the
 // finger and the release snaps to a page, several at once for a long swipe. Page k lies at
 // y = h × k. The arrows belong to the caller's container; the scroller only places and shows them.
-class VScroller : public platform::DisplayObjectContainer {
+class VScroller : public platform::DisplayObjectContainer, public platform::ILayoutItem {
   public:
+    // Its pages out of the stage are not shown: the layout audit passes over them.
+    Kind layoutKind() const override { return Kind::Scroller; }
+    std::string layoutName() const override { return "vertical scroller"; }
     using Callback = std::function<void()>;
     static constexpr const char* CLICK_BUTTON = "clickButton";
     static constexpr double PAGE_TWEEN_S = 0.22;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/display/Image.h"
+#include "platform/display/TextSprite.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/VTextField.h"
 #include "view/CachedBitmapFont.h"
@@ -17,7 +18,7 @@
 namespace view {
 
 // The flattened sprite; it keeps the field once the field has left its place on a tree for it.
-class CachedTextField::Flattened : public platform::Sprite {
+class CachedTextField::Flattened : public platform::TextSprite {
   public:
     std::unique_ptr<CachedTextField> field;
     ~Flattened() override {
@@ -250,7 +251,7 @@ platform::Sprite* CachedTextField::flattenText(const std::string& text, bool aut
 std::unique_ptr<platform::Sprite> CachedTextField::flattenCopy(const std::string& text, bool autoScale) {
     if (!ensureFont()) return nullptr;
     if (parent()) TextField::setVisible(false);
-    auto sprite = std::make_unique<platform::Sprite>();
+    auto sprite = std::make_unique<platform::TextSprite>();
     layInto(sprite.get(), text, autoScale);
     return sprite;
 }

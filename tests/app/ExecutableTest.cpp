@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -853,4 +854,39 @@ TEST(Executable, FromTheMainMenuIntoLevelOneAndBackToTheMapWithTheMatchCounted) 
             vs += ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) < 110 && (c & 0xff) < 110;
         }
     EXPECT_GT(vs, 3000) << "the line-up's team bars";
+}
+
+// The sweep's run mode: each shot mark of a script leaves the frame under the case's name, language
+// and shape, every line of the audit is filed under its mark, the run lasts as long as the script, and
+// its status says whether there was a finding; the shots then go on one contact sheet.
+TEST(Executable, ShotMarksWriteTheScreenAndItsLayoutFindings) {
+    testsupport::TempDir dir;
+    auto shots = dir.path() / "shots";
+    std::ofstream(dir.path() / "marks.txt") << "# two marks\n60 shot first\n120 shot second\n";
+    auto r = run("--headless --chrome-demo --language de --input " + (dir.path() / "marks.txt").string() +
+                 " --shots " + shots.string() + " --data-dir " + dir.path().string() + " 1024 768");
+    EXPECT_NE(r.out.find("run of 122 frames"), std::string::npos) << r.out;
+    int findings = 0;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("layout: ", 0) != 0) continue;
+        ++findings;
+        EXPECT_TRUE(line.rfind("layout: marks de 1024x768: first: ", 0) == 0 ||
+                    line.rfind("layout: marks de 1024x768: second: ", 0) == 0)
+            << line;
+    }
+    EXPECT_EQ(r.status, findings > 0 ? 4 : 0) << r.out;
+    for (const char* mark : {"first", "second"}) {
+        std::string err;
+        auto bmp =
+            platform::ImageCodec::read(shots / ("marks_de_1024x768_" + std::string(mark) + ".png"), &err);
+        EXPECT_EQ(bmp.width(), 1024) << mark << ": " << err;
+        EXPECT_EQ(bmp.height(), 768) << mark;
+    }
+
+    auto sheet = dir.path() / "sheet.png";
+    r = run("--shots " + shots.string() + " --contact-sheet " + sheet.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string err;
+    EXPECT_EQ(platform::ImageCodec::read(sheet, &err).width(), 2 * (320 + 4)) << err;
 }

@@ -43,6 +43,9 @@ TEST(LaunchOptions, RefusesWhatItCannotUse) {
         {"--frames -1", "--frames needs a whole number of frames"},
         {"--frames 12x", "--frames needs a whole number of frames"},
         {"--data-dir", "--data-dir needs a value"},
+        {"--language ru", "--language needs en, de, fr, es, it or pt"},
+        {"--shots out", "--shots needs --input FILE with shot marks"},
+        {"--contact-sheet s.png", "--contact-sheet needs --shots DIR"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusal(c.line), c.message) << c.line;
 }
@@ -68,6 +71,14 @@ TEST(LaunchOptions, ReadsEveryOptionAndTheWindowSize) {
     EXPECT_EQ(plain.width, 960);
     EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
     EXPECT_TRUE(LaunchOptions::parse({"--display-demo"}).displayDemo);
+
+    auto sweep =
+        LaunchOptions::parse(words("--input s.txt --shots out --case menu --language de --developer"));
+    EXPECT_EQ(sweep.shots, "out");
+    EXPECT_EQ(sweep.caseName, "menu");
+    EXPECT_EQ(sweep.language, "de");
+    EXPECT_TRUE(sweep.developer);
+    EXPECT_EQ(LaunchOptions::parse(words("--shots out --contact-sheet s.png")).contactSheet, "s.png");
 }
 
 TEST(LaunchOptions, TheUsageNamesEveryOption) {

@@ -25,6 +25,7 @@
 #include "model/WorldCupPlayerData.h"
 #include "model/WorldCupPlayersData.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/Touch.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/services/RecordingNotifications.h"
@@ -177,6 +178,34 @@ TEST_F(MainMenuTest, GatesFollowTheProfileLevel) {
         asked.clear();
         demo = nullptr;
     }
+}
+
+// The layout audit over the menu as the game shows it: it reads the menu's own buttons and
+// captions, and names the one pushed half under the stage's bottom with its bounds.
+TEST_F(MainMenuTest, TheLayoutAuditNamesAShownButtonPastTheStage) {
+    start(6);
+    ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    auto aboutRate = [&](const std::vector<std::string>& findings) {
+        std::vector<std::string> out;
+        for (const auto& f : findings)
+            if (lower(f).find("\"rate\"") != std::string::npos) out.push_back(f);
+        return out;
+    };
+    platform::Stage& stage = platform::DisplayFramework::instance().stage();
+    EXPECT_TRUE(aboutRate(platform::LayoutAudit::run(stage)).empty());
+
+    ui::MenuButton* rate = menu()->rateButton();
+    platform::Rectangle b = rate->getBounds(&stage);
+    rate->setY(rate->y() + (stage.stageHeight() - b.y - b.height / 2) / (b.height / rate->height()));
+    auto found = aboutRate(platform::LayoutAudit::run(stage));
+    ASSERT_FALSE(found.empty());
+    bool past = false;
+    for (const auto& f : found) past = past || f.find("runs past the stage") != std::string::npos;
+    EXPECT_TRUE(past) << found.front();
 }
 
 TEST_F(MainMenuTest, WithACupTeamChosenTheTournamentOpensTheBracket) {

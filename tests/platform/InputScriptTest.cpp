@@ -60,16 +60,22 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
         "9 keydown A\n"
         "10 keyup f5\n"
         "11 key 1073741882\n"
-        "12 text Reds\xc3\xa9\n",
+        "12 text Reds\xc3\xa9\n"
+        "14 shot pause-menu_2\n",
         &error);
     ASSERT_TRUE(script) << error;
-    std::vector<InputScript::Event> expected = {
-        {3, Kind::Down, 100, 50.5, 0},     {3, Kind::Move, 120, 60, 0},
-        {4, Kind::Up, 120, 60, 0},         {9, Kind::Key, 0, 0, SDLK_ESCAPE},
-        {9, Kind::KeyDown, 0, 0, SDLK_a},  {10, Kind::KeyUp, 0, 0, SDLK_F5},
-        {11, Kind::Key, 0, 0, 1073741882}, {12, Kind::Text, 0, 0, 0, "Reds\xc3\xa9"}};
+    std::vector<InputScript::Event> expected = {{3, Kind::Down, 100, 50.5, 0},
+                                                {3, Kind::Move, 120, 60, 0},
+                                                {4, Kind::Up, 120, 60, 0},
+                                                {9, Kind::Key, 0, 0, SDLK_ESCAPE},
+                                                {9, Kind::KeyDown, 0, 0, SDLK_a},
+                                                {10, Kind::KeyUp, 0, 0, SDLK_F5},
+                                                {11, Kind::Key, 0, 0, 1073741882},
+                                                {12, Kind::Text, 0, 0, 0, "Reds\xc3\xa9"},
+                                                {14, Kind::Shot, 0, 0, 0, "pause-menu_2"}};
     EXPECT_EQ(script->events(), expected);
-    EXPECT_EQ(InputScript::format(expected.back()), "12 text Reds\xc3\xa9");
+    EXPECT_EQ(InputScript::format(expected[7]), "12 text Reds\xc3\xa9");
+    EXPECT_EQ(InputScript::format(expected.back()), "14 shot pause-menu_2");
 
     struct Bad {
         const char* text;
@@ -77,7 +83,9 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
     } bad[] = {
         {"0 down 1 2", "line 1: a frame is a whole number from 1"},
         {"5 down 1 2\n4 up 1 2", "line 2: frames never go back"},
-        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur, focus or text"},
+        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur, focus, text or shot"},
+        {"5 shot", "line 1: a shot mark needs one name"},
+        {"5 shot ../x", "line 1: a shot name is letters, digits, - and _"},
         {"5 text two words", "line 1: a text is one word of at most 31 bytes"},
         {"5 text 0123456789012345678901234567890123", "line 1: a text is one word of at most 31 bytes"},
         {"5 down 1", "line 1: a touch needs x and y"},

@@ -1,4 +1,5 @@
 #include "platform/display/BitmapFont.h"
+#include "platform/display/TextSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,8 @@ BitmapFont::Layout BitmapFont::arrange(double width, double height, const std::s
             size_t keep =
                 lineH > 0 ? static_cast<size_t>(std::floor((boxH + EPSILON) / lineH)) : lines.size();
             keep = std::clamp<size_t>(keep, 1, lines.size());
+            out.droppedLines = static_cast<int>(lines.size() - keep);
+            out.split = split;
             lines.resize(keep);
             double block = lines.size() * lineH;
             double top = vAlign == VAlign::Top      ? 0
@@ -217,10 +220,10 @@ std::unique_ptr<Image> BitmapFont::createGlyphImage(const BitmapChar& glyph) {
     return std::make_unique<Image>(glyph.texture.get());
 }
 
-void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const std::string& text,
-                            double fontSize, uint32_t color, HAlign hAlign, VAlign vAlign, bool autoScale,
-                            bool kerning) {
-    if (!sprite) return;
+BitmapFont::Layout BitmapFont::fillSprite(Sprite* sprite, double width, double height,
+                                          const std::string& text, double fontSize, uint32_t color,
+                                          HAlign hAlign, VAlign vAlign, bool autoScale, bool kerning) {
+    if (!sprite) return {};
     Layout layout = arrange(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     for (const Placement& p : layout.glyphs) {
         auto img = createGlyphImage(*p.glyph);
@@ -230,6 +233,9 @@ void BitmapFont::fillSprite(Sprite* sprite, double width, double height, const s
         img->setColor(color);
         sprite->addChild(std::move(img));
     }
+    if (auto* laidOut = dynamic_cast<TextSprite*>(sprite))
+        laidOut->setLaidOut(text, width, height, fontSize > 0 ? fontSize : size(), layout);
+    return layout;
 }
 
 void BitmapFont::dispose() {

@@ -81,6 +81,10 @@ class BitmapFont {
         double scale = 1;
         double fontSize = 0;
         int lines = 0;
+        // Lines that did not fit the box's height and were dropped, and whether a word was cut
+        // between characters to fit its width: either way the player sees less than the text.
+        int droppedLines = 0;
+        bool split = false;
     };
     // Where each glyph of a UTF-8 text goes in a box; a font size ≤ 0 means the font's own.
     Layout arrange(double width, double height, const std::string& text, double fontSize = -1,
@@ -88,10 +92,10 @@ class BitmapFont {
                    bool kerning = true) const;
 
     // Lays the text into the sprite: one glyph image per drawn character, added on top of what the
-    // sprite already holds, scaled and tinted.
-    void fillSprite(Sprite* sprite, double width, double height, const std::string& text,
-                    double fontSize = -1, uint32_t color = 0xffffff, HAlign hAlign = HAlign::Center,
-                    VAlign vAlign = VAlign::Center, bool autoScale = true, bool kerning = true);
+    // sprite already holds, scaled and tinted. A TextSprite also keeps the text, its box and layout.
+    Layout fillSprite(Sprite* sprite, double width, double height, const std::string& text,
+                      double fontSize = -1, uint32_t color = 0xffffff, HAlign hAlign = HAlign::Center,
+                      VAlign vAlign = VAlign::Center, bool autoScale = true, bool kerning = true);
 
     // Makes the image of one glyph during a layout; the layout then sets its position, scale and
     // colour. Subclasses override it to recycle images.

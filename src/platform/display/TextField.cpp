@@ -1,4 +1,5 @@
 #include "platform/display/TextField.h"
+#include "platform/display/TextSprite.h"
 
 #include "platform/display/Sprite.h"
 
@@ -12,7 +13,7 @@ TextField::TextField(double width, double height, std::string text, std::string 
       _color(color & 0xffffff),
       _boxWidth(width),
       _boxHeight(height) {
-    _glyphs = addNew<Sprite>();
+    _glyphs = addNew<TextSprite>();
 }
 
 void TextField::setText(const std::string& t) {

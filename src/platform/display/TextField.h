@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Sprite;
+class TextSprite;
 
 // A text in a registered bitmap font, laid out within a box of width × height (see BitmapFont for
 // the layout rules). The box is the field's bounds and hit area; width and height set the box.
@@ -61,7 +61,7 @@ class TextField : public DisplayObjectContainer {
     VAlign _vAlign = VAlign::Center;
     bool _autoScale = false, _kerning = true, _dirty = true;
     double _boxWidth, _boxHeight;
-    Sprite* _glyphs = nullptr;
+    TextSprite* _glyphs = nullptr;
 };
 
 }  // namespace platform

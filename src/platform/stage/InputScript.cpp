@@ -45,14 +45,17 @@ const char* kindName(InputScript::Kind k) {
             return "focus";
         case InputScript::Kind::Text:
             return "text";
+        case InputScript::Kind::Shot:
+            return "shot";
     }
     return "";
 }
 
 std::optional<InputScript::Kind> kindOf(const std::string& s) {
-    for (auto k : {InputScript::Kind::Down, InputScript::Kind::Move, InputScript::Kind::Up,
-                   InputScript::Kind::Key, InputScript::Kind::KeyDown, InputScript::Kind::KeyUp,
-                   InputScript::Kind::Blur, InputScript::Kind::Focus, InputScript::Kind::Text})
+    for (auto k :
+         {InputScript::Kind::Down, InputScript::Kind::Move, InputScript::Kind::Up, InputScript::Kind::Key,
+          InputScript::Kind::KeyDown, InputScript::Kind::KeyUp, InputScript::Kind::Blur,
+          InputScript::Kind::Focus, InputScript::Kind::Text, InputScript::Kind::Shot})
         if (s == kindName(k)) return k;
     return std::nullopt;
 }
@@ -103,7 +106,7 @@ std::string InputScript::format(const Event& e) {
     line += " ";
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up)
         return line + coordinate(e.x) + " " + coordinate(e.y);
-    if (e.kind == Kind::Text) return line + e.text;
+    if (e.kind == Kind::Text || e.kind == Kind::Shot) return line + e.text;
     return line + keyName(e.keyCode);
 }
 
@@ -130,7 +133,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (e.frame < last) return fail("frames never go back");
         last = e.frame;
         auto kind = w.size() > 1 ? kindOf(w[1]) : std::nullopt;
-        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur, focus or text");
+        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur, focus, text or shot");
         e.kind = *kind;
         if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
             if (w.size() != 4 || !number(w[2], e.x) || !number(w[3], e.y))
@@ -141,6 +144,12 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         } else if (e.kind == Kind::Text) {
             if (w.size() != 3 || w[2].size() > MAX_TEXT_BYTES)
                 return fail("a text is one word of at most " + std::to_string(MAX_TEXT_BYTES) + " bytes");
+            e.text = w[2];
+        } else if (e.kind == Kind::Shot) {
+            if (w.size() != 3) return fail("a shot mark needs one name");
+            for (char c : w[2])
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                    return fail("a shot name is letters, digits, - and _");
             e.text = w[2];
         } else {
             if (w.size() != 3) return fail("a key needs one name");

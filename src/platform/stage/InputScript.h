@@ -13,6 +13,7 @@ namespace platform {
 //   <frame> key|keydown|keyup <key>  a key: "key" presses and releases it in that frame
 //   <frame> blur|focus               the window loses or regains the focus
 //   <frame> text <letters>           letters typed into the text field being edited (no blanks)
+//   <frame> shot <name>              a mark: the run may take a screenshot named so after the frame
 //
 // Frames count from 1, the first frame a stage runs. Keys are named: a to z, 0 to 9, f1 to f12,
 // back (Escape, the device back key), backspace, enter, space, tab, left, right, up, down, shift,
@@ -22,7 +23,7 @@ class InputScript {
   public:
     static constexpr double REFERENCE_WIDTH = 960, REFERENCE_HEIGHT = 640;
 
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Blur, Focus, Text };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Blur, Focus, Text, Shot };
     // The longest text of one event, in bytes (what the window reports at once).
     static constexpr size_t MAX_TEXT_BYTES = 31;
     struct Event {

@@ -67,6 +67,11 @@ NativeStage::NativeStage(const StageOptions& options)
         }
     }
     _capabilities = readCapabilities(localeEnv);
+    if (!options.language.empty()) {
+        std::string territory = options.language;
+        for (auto& c : territory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        _capabilities = readCapabilities((options.language + "_" + territory).c_str());
+    }
     if (!options.render) return;
 
     if (options.headless) {
@@ -323,6 +328,9 @@ void NativeStage::playScript() {
                 std::snprintf(e.text.text, sizeof e.text.text, "%s", ev.text.c_str());
                 handleEvent(e);
                 break;
+            case InputScript::Kind::Shot:
+                _shots.push_back(ev.text);
+                break;
             case InputScript::Kind::Blur:
             case InputScript::Kind::Focus:
                 e.type = SDL_WINDOWEVENT;
@@ -426,6 +434,10 @@ bool NativeStage::step() {
         // without a flush they pile up frame after frame.
         if (_glFlush) _glFlush();
     }
+    std::vector<std::string> shots;
+    shots.swap(_shots);
+    if (_shotHook)
+        for (const std::string& name : shots) _shotHook(name);
     return !_quit;
 }
 

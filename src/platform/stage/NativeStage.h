@@ -33,6 +33,7 @@ struct StageOptions {
     int height = 640;
     std::vector<std::string> arguments;  // the launch arguments the game sees
     std::string title = "Tarvolo";
+    std::string language;  // two letters in place of the environment's, when given
 };
 
 // The data of "keyDown" and "keyUp".
@@ -127,6 +128,8 @@ class NativeStage : public EventDispatcher {
     // Adds one event to the script being played (starting one when there is none): a player made
     // of code goes the same way as a replayed script. Its frame must not lie before the last one's.
     void queueInput(const InputScript::Event& event);
+    // Called after the frame in which a script's shot mark came, once for each, with its name.
+    void setShotHook(std::function<void(const std::string& name)> hook) { _shotHook = std::move(hook); }
     // Writes the mouse presses, drags and keys of the window to a script file as they come; false
     // when the file cannot be written.
     bool recordInput(const std::filesystem::path& file);
@@ -173,6 +176,8 @@ class NativeStage : public EventDispatcher {
     std::map<int, std::function<void(const void*)>> _inputHooks;
     std::optional<InputScript> _script;
     size_t _scriptNext = 0;
+    std::vector<std::string> _shots;
+    std::function<void(const std::string&)> _shotHook;
     bool _scriptMouseDown = false;
     std::unique_ptr<std::ofstream> _recording;
     bool _recordMouseDown = false;

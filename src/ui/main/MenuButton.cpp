@@ -69,6 +69,8 @@ MenuButton::MenuButton(const std::string& type, const std::string& text, bool te
         _picture = picture.get();
         _button->setIcon(std::move(picture));
         _picture->setTouchable(false);
+        // An icon button shows no caption; the layout audit still names it by its use.
+        _button->setArtName(type + " (" + _text + ")");
     } else {
         _button->setText(_text);
     }
