@@ -292,7 +292,9 @@ void GameScreen::kickOffCompleted() {
 }
 
 void GameScreen::display(bool placeInQueue) {
-    construct();
+    // A match the full queue drops never starts: its session would take the shown match's clock and
+    // leave it none when it goes (a restart asked for twice).
+    if (!placeInQueue || !dropsFromQueue()) construct();
     Screen::display(placeInQueue);
 }
 

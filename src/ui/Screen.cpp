@@ -210,6 +210,11 @@ void Screen::display(bool placeInQueue) {
     if (!onRoot() && this != s.current && this != s.previous) dispose();
 }
 
+bool Screen::dropsFromQueue() const {
+    const auto& q = state().queue;
+    return q.size() >= QUEUE_SIZE && std::find(q.begin(), q.end(), this) == q.end();
+}
+
 void Screen::addToRoot() {
     askFactories();
     // A fade-out in progress completes first, with its hideTimeout.

@@ -84,6 +84,8 @@ class Screen : public platform::Sprite {
     bool tweenHide() const { return _tweenHide; }
     bool assetsRegistered() const { return _assetsRegistered; }
     bool onRoot() const;
+    // Whether display() now would drop it: the queue of two is full and it is not in it.
+    bool dropsFromQueue() const;
     bool listensToBackKey() const { return _keyListener != 0; }
     bool swallowsTouches() const { return _touchInhibitor != 0; }
     LoadingScreen* loadingScreen() const { return _loadingScreen; }

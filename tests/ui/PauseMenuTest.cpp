@@ -326,6 +326,28 @@ TEST_F(PauseMenuTest, ConfirmationsCancelOrRestartOrQuit) {
     EXPECT_NE(dynamic_cast<ui::ArcadeScreen*>(ui::Screen::currentScreen()), nullptr);
 }
 
+// A restart asked for twice before the match has gone (two taps that land in one frame) asks for a
+// second match, which the screen queue drops: the match that does start keeps its clock and plays.
+TEST_F(PauseMenuTest, ARestartAskedForTwiceStartsOneMatchThatPlays) {
+    PausableMatch* m = start();
+    m->restart();
+    m->restart();
+    frames(30);
+    auto* next = dynamic_cast<ArcadeGameScreen*>(ui::Screen::currentScreen());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, m);
+    ASSERT_NE(model::GameSession::sharedClock(), nullptr) << "the shown match has its clock";
+    for (int i = 0; i < 1500 && !next->canPause(); ++i) {
+        testsupport::leavePreMatch(next->startScreen());
+        frames(1);
+    }
+    frames(60);
+    EXPECT_TRUE(next->canPause()) << "handed over";
+    ASSERT_NE(model::GameSession::sharedClock(), nullptr);
+    EXPECT_NO_THROW(model::GameSession::millisecond());
+    EXPECT_EQ(ui::Screen::currentScreen(), next);
+}
+
 // Every choice is written to the stored profile at once and applied to the match; opening the popup
 // applies the saved camera and hand even when nothing is chosen.
 TEST_F(PauseMenuTest, OptionsAreSavedAndApplied) {
