@@ -626,15 +626,11 @@ void ArcadeScreen::drawTopHud() {
     auto* hud = addChild(std::make_unique<platform::Sprite>());
     hud->setTouchable(false);
     hud->setScale(s);
-    double right = 0;
     platform::DisplayObject* label = nullptr;
     if (auto made = style->clone()->flattenCopy(kw::K_("%1", kw::_(_currentWorld->label)))) {
         made->setScale(HUD_SCALE);
         label = hud->addChild(std::move(made));
-        placeBounds(label, hud, 0, 0, false);
-        right = label->getBounds(hud).width;
     }
-    const double top = label ? label->getBounds(hud).height + 4 : 0;
     auto* icon = hud->addChild(assets.createImage("diamondFull"));
     icon->setScale(ICON_SCALE * HUD_SCALE);
     int met = model::GameData::getAchievmentsCount(*_currentWorld, model::GameData::ACHIEVMENT_PROGRESS);
@@ -644,14 +640,19 @@ void ArcadeScreen::drawTopHud() {
         count = hud->addChild(std::move(made));
     }
     const double countW = count ? count->getBounds(hud).width : 0;
+    const double countH = count ? count->getBounds(hud).height : 0;
     const double lineW = icon->width() + 6 + countW;
-    right = std::max(right, lineW);
-    if (label) placeBounds(label, hud, right - label->getBounds(hud).width, 0, false);
-    icon->setPosition(right - lineW, top);
-    if (count) {
-        auto cb = count->getBounds(hud);
-        placeBounds(count, hud, right - countW, top + (icon->height() - cb.height) / 2, false);
-    }
+    // A long world name would reach over the steps under the corner: it keeps to the counter's width.
+    if (label && label->getBounds(hud).width > lineW)
+        label->setScale(label->scaleX() * lineW / label->getBounds(hud).width);
+    const double labelW = label ? label->getBounds(hud).width : 0;
+    const double right = std::max(labelW, lineW);
+    if (label) placeBounds(label, hud, right - labelW, 0, false);
+    // The counter's line starts under the name's box, so the two never cover each other.
+    const double top = label ? label->getBounds(hud).bottom() + 4 : 0;
+    const double rowH = std::max(icon->height(), countH);
+    icon->setPosition(right - lineW, top + (rowH - icon->height()) / 2);
+    if (count) placeBounds(count, hud, right - countW, top + (rowH - countH) / 2, false);
     double barBottom =
         TopMenuBar::topBar() && TopMenuBar::topBar()->hBg ? TopMenuBar::topBar()->hBg->height() : 60 * s;
     hud->setPosition(W - 10 * s - right * s, barBottom + 10 * s);

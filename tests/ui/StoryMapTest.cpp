@@ -22,6 +22,7 @@
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/files/Files.h"
 #include "platform/image/BitmapData.h"
@@ -571,6 +572,24 @@ TEST_F(StoryMapTest, StepsGemsLocksAndBadgesStayInView) {
             u.setLevel(last);
         }
     }
+}
+
+// World 1 as a new player first sees it: the world's name and its diamond counter in the corner
+// stand clear of each other and of the steps beneath, German's long name too.
+TEST_F(StoryMapTest, TheCornersNameAndCounterLeaveEachOtherAndTheStepsClear) {
+    UserSession& u = profile();
+    u.setLevel(1);
+    ASSERT_NE(open(), nullptr);
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+        kw::Catalogue::instance().load();
+        ASSERT_NE(reopen(1), nullptr);
+        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+            ADD_FAILURE() << f;
+    }
+    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
+    kw::Catalogue::instance().load();
 }
 
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
