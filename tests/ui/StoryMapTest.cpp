@@ -592,6 +592,22 @@ TEST_F(StoryMapTest, TheCornersNameAndCounterLeaveEachOtherAndTheStepsClear) {
     kw::Catalogue::instance().load();
 }
 
+// On a tall phone the strip shows more than a page: the step cut by the stage's right edge is one
+// the player drags in, not a dot pushed off the screen.
+TEST_F(StoryMapTest, OnAWideStageTheStepAtTheEdgeIsPartOfTheStrip) {
+    stop();
+    start(true, 1386, 640);
+    UserSession& u = profile();
+    u.setLevel(1);
+    ArcadeScreen* map = open();
+    ASSERT_NE(map, nullptr);
+    const auto seventh = map->dot(6)->getBounds(nullptr);
+    ASSERT_LT(seventh.x, stage().stageWidth());
+    ASSERT_GT(seventh.right(), stage().stageWidth()) << "step 7 stands across the stage's edge";
+    for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+        EXPECT_EQ(f.find("past the stage"), std::string::npos) << f;
+}
+
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
     const model::BasePlayerData* unlocked = unlockedFromLevelThree();
     ASSERT_NE(unlocked, nullptr);
