@@ -57,6 +57,9 @@ namespace {
 constexpr double ICON_SCALE = 0.75;
 constexpr double DOT_ROW_GAP = 2;  // units between a dot and its objectives row
 constexpr double HUD_SCALE = 1.6;
+// The corner gives way to a step it would cover at rest, down to this part of its size.
+constexpr double HUD_MIN_FIT = 0.7;
+constexpr double HUD_STEP_GAP = 4;  // units between the corner and a step it gives way to
 constexpr double LOCK_HIT = 30;
 constexpr double LOCK_PULSE_S = 0.8;
 constexpr double LOCK_PULSE_DELAY_S = 0.2;
@@ -656,6 +659,29 @@ void ArcadeScreen::drawTopHud() {
     double barBottom =
         TopMenuBar::topBar() && TopMenuBar::topBar()->hBg ? TopMenuBar::topBar()->hBg->height() : 60 * s;
     hud->setPosition(W - 10 * s - right * s, barBottom + 10 * s);
+    // On a stage of another shape the steps in view stand elsewhere: the corner narrows about its
+    // top-right point until its lines clear every step they would lie over.
+    const platform::Rectangle h = hud->getBounds(nullptr);
+    std::vector<platform::Rectangle> lines, steps;
+    for (int i = 0; i < hud->numChildren(); ++i) lines.push_back(hud->getChildAt(i)->getBounds(nullptr));
+    for (const auto& [index, dot] : _dots)
+        if (dot.button) steps.push_back(dot.button->getBounds(nullptr));
+    auto covers = [&](double f) {
+        for (const platform::Rectangle& l : lines) {
+            const platform::Rectangle at{h.right() - f * (h.right() - l.x) - HUD_STEP_GAP * s,
+                                         h.y + f * (l.y - h.y), l.width * f, l.height * f};
+            for (const platform::Rectangle& d : steps)
+                if (d.x < W && at.x < d.right() && d.x < at.right() && at.y < d.bottom() && d.y < at.bottom())
+                    return true;
+        }
+        return false;
+    };
+    double fit = 1;
+    while (covers(fit) && fit > HUD_MIN_FIT) fit -= 0.01;
+    if (fit < 1 && !covers(fit)) {
+        hud->setScale(s * fit);
+        hud->setX(W - 10 * s - right * s * fit);
+    }
 }
 
 void ArcadeScreen::goToLevel(int index, bool tween) {

@@ -574,22 +574,29 @@ TEST_F(StoryMapTest, StepsGemsLocksAndBadgesStayInView) {
     }
 }
 
-// World 1 as a new player first sees it: the world's name and its diamond counter in the corner
-// stand clear of each other and of the steps beneath, German's long name too.
+// World 1 as a new player first sees it, on the reference stage and on a tablet: the world's name
+// and its diamond counter in the corner stand clear of each other and of the steps beneath,
+// German's long name too.
 TEST_F(StoryMapTest, TheCornersNameAndCounterLeaveEachOtherAndTheStepsClear) {
-    UserSession& u = profile();
-    u.setLevel(1);
-    ASSERT_NE(open(), nullptr);
-    for (const char* locale : {"en_EN", "de_DE"}) {
-        SCOPED_TRACE(locale);
-        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+    for (auto [width, height] : {std::pair{960, 640}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        release();
+        stop();
+        start(true, width, height);
+        UserSession& u = profile();
+        u.setLevel(1);
+        ASSERT_NE(open(), nullptr);
+        for (const char* locale : {"en_EN", "de_DE"}) {
+            SCOPED_TRACE(locale);
+            kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+            kw::Catalogue::instance().load();
+            ASSERT_NE(reopen(1), nullptr);
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                ADD_FAILURE() << f;
+        }
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
         kw::Catalogue::instance().load();
-        ASSERT_NE(reopen(1), nullptr);
-        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
-            ADD_FAILURE() << f;
     }
-    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
-    kw::Catalogue::instance().load();
 }
 
 // On a tall phone the strip shows more than a page: the step cut by the stage's right edge is one
