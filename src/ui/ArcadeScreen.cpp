@@ -58,7 +58,7 @@ constexpr double ICON_SCALE = 0.75;
 constexpr double DOT_ROW_GAP = 2;  // units between a dot and its objectives row
 constexpr double HUD_SCALE = 1.6;
 // The corner gives way to a step it would cover at rest, down to this part of its size.
-constexpr double HUD_MIN_FIT = 0.7;
+constexpr double HUD_MIN_FIT = 0.6;
 constexpr double HUD_STEP_GAP = 4;  // units between the corner and a step it gives way to
 constexpr double LOCK_HIT = 30;
 constexpr double LOCK_PULSE_S = 0.8;
