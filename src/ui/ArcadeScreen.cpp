@@ -57,6 +57,9 @@ namespace {
 constexpr double ICON_SCALE = 0.75;
 constexpr double DOT_ROW_GAP = 2;  // units between a dot and its objectives row
 constexpr double HUD_SCALE = 1.6;
+// The corner gives way to a step it would cover at rest, down to this part of its size.
+constexpr double HUD_MIN_FIT = 0.6;
+constexpr double HUD_STEP_GAP = 4;  // units between the corner and a step it gives way to
 constexpr double LOCK_HIT = 30;
 constexpr double LOCK_PULSE_S = 0.8;
 constexpr double LOCK_PULSE_DELAY_S = 0.2;
@@ -626,15 +629,11 @@ void ArcadeScreen::drawTopHud() {
     auto* hud = addChild(std::make_unique<platform::Sprite>());
     hud->setTouchable(false);
     hud->setScale(s);
-    double right = 0;
     platform::DisplayObject* label = nullptr;
     if (auto made = style->clone()->flattenCopy(kw::K_("%1", kw::_(_currentWorld->label)))) {
         made->setScale(HUD_SCALE);
         label = hud->addChild(std::move(made));
-        placeBounds(label, hud, 0, 0, false);
-        right = label->getBounds(hud).width;
     }
-    const double top = label ? label->getBounds(hud).height + 4 : 0;
     auto* icon = hud->addChild(assets.createImage("diamondFull"));
     icon->setScale(ICON_SCALE * HUD_SCALE);
     int met = model::GameData::getAchievmentsCount(*_currentWorld, model::GameData::ACHIEVMENT_PROGRESS);
@@ -644,17 +643,45 @@ void ArcadeScreen::drawTopHud() {
         count = hud->addChild(std::move(made));
     }
     const double countW = count ? count->getBounds(hud).width : 0;
+    const double countH = count ? count->getBounds(hud).height : 0;
     const double lineW = icon->width() + 6 + countW;
-    right = std::max(right, lineW);
-    if (label) placeBounds(label, hud, right - label->getBounds(hud).width, 0, false);
-    icon->setPosition(right - lineW, top);
-    if (count) {
-        auto cb = count->getBounds(hud);
-        placeBounds(count, hud, right - countW, top + (icon->height() - cb.height) / 2, false);
-    }
+    // A long world name would reach over the steps under the corner: it keeps to the counter's width.
+    if (label && label->getBounds(hud).width > lineW)
+        label->setScale(label->scaleX() * lineW / label->getBounds(hud).width);
+    const double labelW = label ? label->getBounds(hud).width : 0;
+    const double right = std::max(labelW, lineW);
+    if (label) placeBounds(label, hud, right - labelW, 0, false);
+    // The counter's line starts under the name's box, so the two never cover each other.
+    const double top = label ? label->getBounds(hud).bottom() + 4 : 0;
+    const double rowH = std::max(icon->height(), countH);
+    icon->setPosition(right - lineW, top + (rowH - icon->height()) / 2);
+    if (count) placeBounds(count, hud, right - countW, top + (rowH - countH) / 2, false);
     double barBottom =
         TopMenuBar::topBar() && TopMenuBar::topBar()->hBg ? TopMenuBar::topBar()->hBg->height() : 60 * s;
     hud->setPosition(W - 10 * s - right * s, barBottom + 10 * s);
+    // On a stage of another shape the steps in view stand elsewhere: the corner narrows about its
+    // top-right point until its lines clear every step they would lie over.
+    const platform::Rectangle h = hud->getBounds(nullptr);
+    std::vector<platform::Rectangle> lines, steps;
+    for (int i = 0; i < hud->numChildren(); ++i) lines.push_back(hud->getChildAt(i)->getBounds(nullptr));
+    for (const auto& [index, dot] : _dots)
+        if (dot.button) steps.push_back(dot.button->getBounds(nullptr));
+    auto covers = [&](double f) {
+        for (const platform::Rectangle& l : lines) {
+            const platform::Rectangle at{h.right() - f * (h.right() - l.x) - HUD_STEP_GAP * s,
+                                         h.y + f * (l.y - h.y), l.width * f, l.height * f};
+            for (const platform::Rectangle& d : steps)
+                if (d.x < W && at.x < d.right() && d.x < at.right() && at.y < d.bottom() && d.y < at.bottom())
+                    return true;
+        }
+        return false;
+    };
+    double fit = 1;
+    while (covers(fit) && fit > HUD_MIN_FIT) fit -= 0.01;
+    if (fit < 1 && !covers(fit)) {
+        hud->setScale(s * fit);
+        hud->setX(W - 10 * s - right * s * fit);
+    }
 }
 
 void ArcadeScreen::goToLevel(int index, bool tween) {

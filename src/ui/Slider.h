@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LayoutItem.h"
 #include "platform/display/Point.h"
 
 namespace platform {
@@ -15,7 +17,7 @@ namespace ui {
 // A horizontal strip with inertia that follows any finger movement on the whole stage: the last
 // movement of the finger becomes the strip's speed, which decays every frame and stops at either
 // end. Subclasses move their parallax layers in applyForce and applyGoToX.
-class Slider : public platform::DisplayObjectContainer {
+class Slider : public platform::DisplayObjectContainer, public platform::ILayoutItem {
   public:
     // The speed left after each frame.
     static constexpr double FRICTION = 0.85;
@@ -39,6 +41,9 @@ class Slider : public platform::DisplayObjectContainer {
     // Pixels per frame.
     double force() const { return _force; }
     platform::DisplayObjectContainer* strip() const { return _bg; }
+    // What of the strip lies past the stage's edges the player drags in: the layout audit knows it.
+    Kind layoutKind() const override { return Kind::Scroller; }
+    std::string layoutName() const override { return "strip"; }
 
     void dispose() override;
 

@@ -22,6 +22,7 @@
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/files/Files.h"
 #include "platform/image/BitmapData.h"
@@ -571,6 +572,47 @@ TEST_F(StoryMapTest, StepsGemsLocksAndBadgesStayInView) {
             u.setLevel(last);
         }
     }
+}
+
+// World 1 as a new player first sees it, on the reference stage and on a tablet: the world's name
+// and its diamond counter in the corner stand clear of each other and of the steps beneath,
+// German's long name too.
+TEST_F(StoryMapTest, TheCornersNameAndCounterLeaveEachOtherAndTheStepsClear) {
+    for (auto [width, height] : {std::pair{960, 640}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        release();
+        stop();
+        start(true, width, height);
+        UserSession& u = profile();
+        u.setLevel(1);
+        ASSERT_NE(open(), nullptr);
+        for (const char* locale : {"en_EN", "de_DE"}) {
+            SCOPED_TRACE(locale);
+            kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), locale);
+            kw::Catalogue::instance().load();
+            ASSERT_NE(reopen(1), nullptr);
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                ADD_FAILURE() << f;
+        }
+        kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
+        kw::Catalogue::instance().load();
+    }
+}
+
+// On a tall phone the strip shows more than a page: the step cut by the stage's right edge is one
+// the player drags in, not a dot pushed off the screen.
+TEST_F(StoryMapTest, OnAWideStageTheStepAtTheEdgeIsPartOfTheStrip) {
+    stop();
+    start(true, 1386, 640);
+    UserSession& u = profile();
+    u.setLevel(1);
+    ArcadeScreen* map = open();
+    ASSERT_NE(map, nullptr);
+    const auto seventh = map->dot(6)->getBounds(nullptr);
+    ASSERT_LT(seventh.x, stage().stageWidth());
+    ASSERT_GT(seventh.right(), stage().stageWidth()) << "step 7 stands across the stage's edge";
+    for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+        EXPECT_EQ(f.find("past the stage"), std::string::npos) << f;
 }
 
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
