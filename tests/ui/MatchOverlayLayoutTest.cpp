@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/MatchRun.h"
 #include "controller/AmbientManager/Ambient.h"
@@ -20,6 +21,7 @@
 #include "platform/stage/NativeStage.h"
 #include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
+#include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/Button.h"
 #include "ui/OptionsPopup.h"
@@ -212,5 +214,22 @@ TEST_F(MatchOverlayLayoutTest, TheExtraTimeNoticeIsReadable) {
         const std::string text = "\"" + kw::_("EXTRA TIME") + "\"";
         for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
             EXPECT_EQ(f.find(text), std::string::npos) << f;
+    }
+}
+
+// In Spanish and Portuguese the gauge's "stamina" title and the toggle's "Auto play" caption were
+// squeezed below a readable size, and the help's first line ran under its close button: the layout
+// audit finds nothing on the level-6 match, nor with its help open.
+TEST_F(MatchOverlayLayoutTest, TheLongestWordsOfTheMatchAndItsHelpAreReadableAndClear) {
+    for (const char* locale : {"es_ES", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        open(SHAPES[0], locale);
+        auto& stage = platform::DisplayFramework::instance().stage();
+        EXPECT_EQ(platform::LayoutAudit::run(stage), std::vector<std::string>{}) << "the match";
+        tap(match->helpButton());
+        ASSERT_TRUE(until([&] { return match->helpPanel() && match->helpPanel()->onRoot(); }, 60));
+        frames(100);
+        preview(std::string("help_") + locale);
+        EXPECT_EQ(platform::LayoutAudit::run(stage), std::vector<std::string>{}) << "the help";
     }
 }
