@@ -87,6 +87,7 @@ void AdvancedControlPanel::init() {
     closeButton->setPivotX(closeButton->width() / closeButton->scaleX() / 2);
     closeButton->setPivotY(closeButton->height() / closeButton->scaleY() / 2);
     closeButton->setPosition(left, first->y());
+    _closeBtn = closeButton;
 
     changeText(0);
     forward();
@@ -148,7 +149,11 @@ void AdvancedControlPanel::changeText(int index) {
     platform::Image* first = _advancedControlDic.front();
     auto style = panel->_mainObjectiveDescTf->clone();
     style->setHAlign(platform::HAlign::Center);
-    style->setWidth(first->width() / s - 2 * TEXT_MARGIN);
+    // The close button sits on the picture's corner: a line as wide as the picture ran under it.
+    double margin = TEXT_MARGIN;
+    if (_closeBtn)
+        margin = std::max(margin, (_closeBtn->getBounds(this).right() - first->x()) / s + CLOSE_GAP);
+    style->setWidth(first->width() / s - 2 * margin);
     style->setHeight(TEXT_HEIGHT);
     style->setPosition(0, 0);
     auto text = style->flattenCopy(_textControls[index]);
@@ -183,7 +188,7 @@ void AdvancedControlPanel::dispose() {
     Fx::killFx(_tweenDic);
     _tweenDic.clear();
     _advancedControlDic.clear();
-    _nextBtn = _prevBtn = nullptr;
+    _nextBtn = _prevBtn = _closeBtn = nullptr;
     Screen::dispose();
     _textures.clear();
 }

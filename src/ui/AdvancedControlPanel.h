@@ -30,6 +30,7 @@ class AdvancedControlPanel : public Screen {
     static constexpr double BUTTON_BOTTOM = 5;  // px of the UI scale above the viewport's bottom
     static constexpr double TEXT_TOP = 10;      // px of the UI scale below the picture's top
     static constexpr double TEXT_MARGIN = 30;   // px each side of the text in the picture
+    static constexpr double CLOSE_GAP = 6;      // px of the UI scale the text keeps off the close button
     static constexpr double TEXT_HEIGHT = 60;
     static constexpr double REVEAL_S = 1;  // the text's parts show over half of it
     static constexpr std::array<const char*, PAGES> TEXTS = {
@@ -57,6 +58,7 @@ class AdvancedControlPanel : public Screen {
     int indexNav() const { return _indexNav; }
     Button* nextBtn() const { return _nextBtn; }
     Button* prevBtn() const { return _prevBtn; }
+    Button* closeBtn() const { return _closeBtn; }
     platform::DisplayObject* instruction() const { return _instruction; }
     const std::vector<platform::Image*>& pictures() const { return _advancedControlDic; }
     const std::string& textOf(int page) const { return _textControls.at(page); }
@@ -78,6 +80,7 @@ class AdvancedControlPanel : public Screen {
     int _indexNav = -1;
     Button* _nextBtn = nullptr;
     Button* _prevBtn = nullptr;
+    Button* _closeBtn = nullptr;
     platform::DisplayObject* _instruction = nullptr;
     FxTable _tweenDic;
     ArcadeGameScreen* _owner;

@@ -57,6 +57,7 @@ namespace ui {
 namespace {
 constexpr double AUTO_SCALE = 0.6;        // of the UI scale
 constexpr double AUTO_LABEL_SCALE = 0.8;  // of the UI scale
+constexpr double AUTO_LABEL_ROOM = 1.3;   // the caption's box, of the toggle's width
 constexpr double AUTO_GAP = 10;           // px of the UI scale right of the help button
 constexpr double GAUGE_LENGTH = 0.7;      // of the stage height
 constexpr double GAUGE_THICKNESS = 2;
@@ -213,7 +214,9 @@ void ArcadeGameScreen::addHelper() {
     }
     if (view::CachedTextField* style = buttonStyle()) {
         auto copy = style->clone();
-        copy->setWidth(_autoOffBtn->width() / a);
+        // A little wider than the toggle: as wide as the toggle, a two-word caption came out some
+        // 8 px tall in Spanish. It stands above the help button's top, clear of it.
+        copy->setWidth(_autoOffBtn->width() / a * AUTO_LABEL_ROOM);
         if (auto label = copy->flattenCopy(kw::_("Auto play"))) {
             label->setScale(AUTO_LABEL_SCALE * s);
             label->setTouchable(false);

@@ -250,4 +250,17 @@ void Button::dispose() {
     _icon = nullptr;
 }
 
+bool Button::keepAbove(platform::DisplayObject* content, double top, double bottom) {
+    const double room = bottom - top;
+    if (!content || room <= 0) return false;
+    const auto b = content->getBounds(this);
+    if (b.height <= 0 || b.bottom() <= bottom) return false;
+    const double k = std::min(1.0, room / b.height);
+    content->setScale(content->scaleX() * k);
+    const auto n = content->getBounds(this);
+    content->setPosition(content->x() + (b.x + b.width / 2) - (n.x + n.width / 2),
+                         content->y() + top + (room - n.height) / 2 - n.y);
+    return true;
+}
+
 }  // namespace ui

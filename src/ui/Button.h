@@ -64,6 +64,11 @@ class Button : public platform::Sprite, public platform::ILayoutItem {
     void setBeginFunction(std::function<void()> fn) { _begin = std::move(fn); }
     void setEndFunction(std::function<void()> fn) { _end = std::move(fn); }
 
+    // Shrinks what the button shows (its caption or picture, never grown) into the room between `top`
+    // and `bottom` of the button's own space, at the same horizontal centre, when it reaches below
+    // `bottom`: a gated button's level line stands under it. Whether it moved.
+    bool keepAbove(platform::DisplayObject* content, double top, double bottom);
+
     view::FrameClip* viewMc() const { return _clip; }
     view::CachedTextField* tf() const { return _field.get(); }
     platform::DisplayObject* flattenedTf() const { return _caption; }

@@ -6,18 +6,22 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/MatchRun.h"
 #include "controller/AmbientManager/Ambient.h"
+#include "kw/i18n/I18n.h"
 #include "model/Cache.h"
 #include "model/GameSession.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/Image.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
 #include "support/PreMatch.h"
 #include "support/ScreenRunApp.h"
+#include "ui/AdvancedControlPanel.h"
 #include "ui/ArcadeGameScreen.h"
 #include "ui/Button.h"
 #include "ui/OptionsPopup.h"
@@ -185,4 +189,47 @@ TEST_F(MatchOverlayLayoutTest, TheThirdHalfTitleKeepsOffTheScorePanel) {
             EXPECT_LE(title.right(), plate.right());
             EXPECT_NEAR(plate.x + plate.width / 2, stage().stageWidth() / 2, 1) << "still centred";
         }
+}
+
+// "EXTRA TIME" was squeezed into the panel's bottom corner, some 5 to 7 px tall: the layout audit
+// finds the shown notice at a readable size and clear of everything else, in every language.
+TEST_F(MatchOverlayLayoutTest, TheExtraTimeNoticeIsReadable) {
+    struct Case {
+        Shape shape;
+        const char* locale;
+    };
+    const Case cases[] = {{SHAPES[0], "en_EN"}, {SHAPES[0], "de_DE"}, {SHAPES[0], "fr_FR"},
+                          {SHAPES[0], "es_ES"}, {SHAPES[0], "it_IT"}, {SHAPES[0], "pt_PT"},
+                          {SHAPES[1], "de_DE"}, {SHAPES[2], "it_IT"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shape.width) + "x" + std::to_string(c.shape.height) + " " + c.locale);
+        open(c.shape, c.locale);
+        match->drawAtTheWhistle();
+        const platform::Sprite* notice = match->scorePanel()->extraNotice();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(until([&] { return notice->parent() == match->scorePanel(); }, 200));
+        frames(30);
+        preview(std::string("extraTime_") + c.locale + "_" + std::to_string(c.shape.width) + "x" +
+                std::to_string(c.shape.height));
+        const std::string text = "\"" + kw::_("EXTRA TIME") + "\"";
+        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+            EXPECT_EQ(f.find(text), std::string::npos) << f;
+    }
+}
+
+// In Spanish and Portuguese the gauge's "stamina" title and the toggle's "Auto play" caption were
+// squeezed below a readable size, and the help's first line ran under its close button: the layout
+// audit finds nothing on the level-6 match, nor with its help open.
+TEST_F(MatchOverlayLayoutTest, TheLongestWordsOfTheMatchAndItsHelpAreReadableAndClear) {
+    for (const char* locale : {"es_ES", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        open(SHAPES[0], locale);
+        auto& stage = platform::DisplayFramework::instance().stage();
+        EXPECT_EQ(platform::LayoutAudit::run(stage), std::vector<std::string>{}) << "the match";
+        tap(match->helpButton());
+        ASSERT_TRUE(until([&] { return match->helpPanel() && match->helpPanel()->onRoot(); }, 60));
+        frames(100);
+        preview(std::string("help_") + locale);
+        EXPECT_EQ(platform::LayoutAudit::run(stage), std::vector<std::string>{}) << "the help";
+    }
 }

@@ -6,6 +6,7 @@
 #include "kw/utils/DateHelpers.h"
 #include "model/GameSession.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
@@ -17,7 +18,10 @@ namespace ui {
 
 namespace {
 enum Field { HOME, AWAY, SCORE, TIME, CHRONO, EXTRA, REPLAY };
-}
+constexpr double NOTICE_PAD_X = 8, NOTICE_PAD_Y = 2;  // units of plate around the notice's text
+constexpr uint32_t NOTICE_PLATE = 0x1b1b3a;
+constexpr double NOTICE_PLATE_ALPHA = 0.75;
+}  // namespace
 
 const std::string ScorePanel::REPLAY_TEXT = "R";
 
@@ -48,7 +52,10 @@ void ScorePanel::init(model::GameSession* session, const std::string& homeName, 
                                                 [this](platform::Event&) { refresh(); });
     if (!_extraShown) {
         setText(_extra, kw::_("EXTRA TIME"), EXTRA);
-        if (_extra) _flatExtra = removeChild(_extra);
+        if (_extra) {
+            plateNotice(*_extra);
+            _flatExtra = removeChild(_extra);
+        }
         _extra = nullptr;
     }
     _replaying = false;
@@ -63,6 +70,19 @@ void ScorePanel::init(model::GameSession* session, const std::string& homeName, 
     setText(_home, homeName, HOME);
     setText(_away, awayName, AWAY);
     setText(_chrono, kw::_("TIME"), CHRONO);
+}
+
+void ScorePanel::plateNotice(platform::Sprite& notice) const {
+    // The notice hangs under the panel, where the bottom row has no room for a readable line in
+    // every language; a plate keeps it legible over the pitch.
+    const auto ink = notice.getBounds(&notice);
+    if (ink.width <= 0 || ink.height <= 0) return;
+    const double boxW = _skin && _skin->_extraTf ? _skin->_extraTf->width() : ink.width + 2 * NOTICE_PAD_X;
+    const double w = std::min(boxW, ink.width + 2 * NOTICE_PAD_X);
+    auto plate = std::make_unique<platform::Quad>(w, ink.height + 2 * NOTICE_PAD_Y, NOTICE_PLATE);
+    plate->setAlpha(NOTICE_PLATE_ALPHA);
+    plate->setPosition(ink.x + ink.width / 2 - w / 2, ink.y - NOTICE_PAD_Y);
+    notice.addChildAt(std::move(plate), 0);
 }
 
 void ScorePanel::armTouch() {

@@ -66,6 +66,7 @@ class ScorePanel : public platform::Sprite {
 
   private:
     static const std::string REPLAY_TEXT;
+    void plateNotice(platform::Sprite& notice) const;
     void setText(platform::Sprite*& slot, const std::string& text, int which);
     void armTouch();
 

@@ -48,9 +48,11 @@ constexpr double BADGE_MARGIN = 10;  // units from the bar's outer end
 constexpr double RATING_SCALE = 1.5;
 constexpr double PAGE_OBJECTIVES_DROP = 20;  // units
 constexpr double ARROW_SCALE_X = 4.4, ARROW_SCALE_Y = 3;
-constexpr double ARROW_DROP = 20;     // units below the pager's middle
-constexpr double SUBLINE_RAISE = 10;  // units the disabled caption stands above the middle
-constexpr double CAPTION_INSET = 18;  // units a caption keeps from its button's ends
+constexpr double ARROW_DROP = 20;        // units below the pager's middle
+constexpr double SUBLINE_RAISE = 10;     // units the disabled caption stands above the middle
+constexpr double CAPTION_INSET = 18;     // units a caption keeps from its button's ends
+constexpr double GATED_CAPTION_TOP = 8;  // units below the frame's top edge, where its outline ends
+constexpr double GATED_CAPTION_GAP = 1;  // units between a gated caption and its level line
 constexpr double OBJECTIVE_ICON_SCALE = 0.5;
 constexpr double OBJECTIVE_ROW_GAP = 2.5;  // units
 constexpr double OBJECTIVE_TEXT_GAP = 10;  // units
@@ -563,7 +565,11 @@ Button* StartScreen::makeMyTeamButton(platform::Sprite& panel, bool unlocked, st
                     fitText(disabled->_subtitleTf, kw::K_(UNLOCK_TEXT, MY_TEAM_LEVEL), bw * 0.9, bh * 0.3)) {
                 sub->setPosition(bw * 0.05, bh * 0.52);
                 sub->setTouchable(false);
-                team->addChild(std::move(sub));
+                const double subTop = team->addChild(std::move(sub))->getBounds(team).y;
+                // As on the main menu's gated buttons: the caption keeps above its level line.
+                const double frameTop = team->viewMc() ? team->viewMc()->getBounds(team).y : 0;
+                team->keepAbove(team->flattenedTf(), frameTop + GATED_CAPTION_TOP,
+                                subTop - GATED_CAPTION_GAP);
             }
         team->setScale(DISABLED_SCALE);
     } else {

@@ -115,20 +115,11 @@ void MenuButton::setButtonSubMessage(const std::string& message) {
     foot->setTouchable(false);
     // A caption or a picture keeps to the room above the foot, clear of the frame's top edge: the
     // foot covered the lower half of a picture, and a shrunk caption touched the frame.
-    const double room = foot->y() - SUB_GAP - SUB_TOP;
     platform::DisplayObject* content = _picture ? _picture : _button->flattenedTf();
-    if (content && room > 0) {
-        const auto b = content->getBounds(_button);
-        if (b.height > 0 && b.bottom() > foot->y() - SUB_GAP) {
-            if (_picture)
-                _pictureRest = std::array<double, 3>{_picture->x(), _picture->y(), _picture->scaleX()};
-            const double k = std::min(1.0, room / b.height);
-            content->setScale(content->scaleX() * k);
-            const auto nb = content->getBounds(_button);
-            content->setPosition(content->x() + (b.x + b.width / 2) - (nb.x + nb.width / 2),
-                                 content->y() + SUB_TOP + (room - nb.height) / 2 - nb.y);
-        }
-    }
+    const std::array<double, 3> rest =
+        content ? std::array<double, 3>{content->x(), content->y(), content->scaleX()}
+                : std::array<double, 3>{};
+    if (_button->keepAbove(content, SUB_TOP, foot->y() - SUB_GAP) && _picture) _pictureRest = rest;
     _subMessage = _button->addChild(std::move(foot));
 }
 

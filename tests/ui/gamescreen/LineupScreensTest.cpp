@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "model/UserSession.h"
 #include "model/UserTeamData.h"
 #include "model/WorldData.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/files/Files.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/vector/SymbolLibrary.h"
@@ -232,6 +234,40 @@ TEST_F(LineupScreens, MyTeamIsLockedBelowLevelThreeAndReportsFromThere) {
     wait(1);
     tapOn(s->playButton());
     EXPECT_EQ(got, (std::vector<std::string>{"start_clicked"}));
+}
+
+// A locked my team, on the line-up and on the results, in English and German: the layout audit
+// finds its caption clear of the level line under it.
+TEST_F(LineupScreens, ALockedMyTeamKeepsItsCaptionAboveItsLevelLine) {
+    user()->setLevel(2);
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        language(locale);
+        auto upper = [](std::string t) {
+            for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return t;
+        };
+        const std::string caption = "\"" + upper(kw::_("my team")) + "\"";
+        auto aboutMyTeam = [&] {
+            std::vector<std::string> out;
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                if (f.find(caption) != std::string::npos) out.push_back(f);
+            return out;
+        };
+        StartScreen* s = lineup();
+        wait(1.2);
+        EXPECT_EQ(aboutMyTeam(), std::vector<std::string>{}) << "line-up";
+        s->hide();
+        wait(0.3);
+
+        finish(0, 1);
+        EndScreen* e = results(true, false, false);
+        wait(3);
+        ASSERT_TRUE(e->navigationShowed());
+        EXPECT_EQ(aboutMyTeam(), std::vector<std::string>{}) << "results";
+        e->hide();
+        wait(0.3);
+    }
 }
 
 // The name style follows the shirt's offsets read as one unsigned colour value.
