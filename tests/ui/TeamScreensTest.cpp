@@ -522,3 +522,16 @@ TEST_F(TeamScreens, AnUpgradesPriceAndCoinStandSideBySideInTheMiddleOfThePlate) 
         }
     }
 }
+
+// With the developer tools on, the frame statistics lay over the top bar's share button: they keep
+// clear of every button and text of the squad.
+TEST_F(TeamScreens, TheFrameStatisticsCoverNoButtonOfTheSquad) {
+    start("manage");
+    ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
+    auto& framework = platform::DisplayFramework::instance();
+    framework.setShowStats(true);
+    frames(40);
+    for (const auto& f : platform::LayoutAudit::run(framework.stage()))
+        if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
+    framework.setShowStats(false);
+}
