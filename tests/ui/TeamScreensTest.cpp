@@ -535,3 +535,21 @@ TEST_F(TeamScreens, TheFrameStatisticsCoverNoButtonOfTheSquad) {
         if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
     framework.setShowStats(false);
 }
+
+// The role plate's letters spread by their glow: "Midfielder - Defender" shrank to 8 px capitals to
+// fit the plate. Every contract page's texts read, in English and German.
+TEST_F(TeamScreens, EveryContractPagesTextsReadAtTheirSize) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
+            c->pager()->focusPage(i, false);
+            frames(10);
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                if (f.find("is drawn at") != std::string::npos) ADD_FAILURE() << "page " << i << ": " << f;
+        }
+    }
+}
