@@ -336,9 +336,13 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
         auto tf = selector->_playerSelectorTf->clone();
         if (auto name = tf->flattenCopy(p.name(), true)) {
             name->setScale(name->scaleX() * labelScale(*name, name->width(), room, shrink));
-            name->setPosition(kw::BuiltInGraphics::centred(w, name->width(), own.x), top - name->height());
-            top = name->y() - ROLE_GAP;
-            labels.push_back(figure.addChild(std::move(name)));
+            auto* shown = figure.addChild(std::move(name));
+            shown->setPosition(0, top - shown->height());
+            // Centred by its letters: the style's box is wider than what it draws.
+            const platform::Rectangle ink = shown->getBounds(&figure);
+            shown->setX(middle - (ink.x + ink.width / 2));
+            top = shown->y() - ROLE_GAP;
+            labels.push_back(shown);
         }
     }
     if (selector->_pPositionTf) {
