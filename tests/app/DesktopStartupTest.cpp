@@ -302,7 +302,7 @@ TEST_F(DesktopStart, TheFrameStatisticsLieOnOneLineAtTheTopOverNoButtonOfTheMenu
     const auto b = stats->getBounds(nullptr);
     EXPECT_NEAR(b.y, 0, 0.5);
     EXPECT_LE(b.height, 30) << "one line";
-    EXPECT_NEAR(b.x + b.width / 2, 480, 1);
+    EXPECT_GT(b.x, 480) << "in the top right corner";
     std::vector<const platform::DisplayObject*> controls{menu->settingsButton()};
     for (ui::MenuButton* m :
          {menu->arcadeButton(), menu->manageButton(), menu->multiButton(), menu->worldCupButton(),

@@ -10,6 +10,7 @@
 #include "controller/ActionLogger.h"
 #include "controller/AmbientManager/Ambient.h"
 #include "controller/TeamShop.h"
+#include "kw/i18n/I18n.h"
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/ContentFixture.h"
@@ -18,6 +19,8 @@
 #include "model/UserSession.h"
 #include "model/WorldCupTeamData.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
+#include "platform/display/TextSprite.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/vector/VTextField.h"
 #include "support/ScreenRunApp.h"
@@ -438,18 +441,59 @@ TEST_F(TeamScreens, TheSquadsLabelledFiguresStandApart) {
         ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
         frames(30);
         const auto& figures = run->manage()->figures();
+        // Piece by piece: the drawing, the name, the role and the star of one clear of another's.
+        auto pieces = [](platform::DisplayObject* fig) {
+            std::vector<platform::Rectangle> out;
+            for (const auto& child : fig->asContainer()->children()) out.push_back(child->getBounds(nullptr));
+            return out;
+        };
         for (size_t i = 0; i < figures.size(); ++i)
-            for (size_t j = i + 1; j < figures.size(); ++j) {
-                const auto a = figures[i]->getBounds(nullptr), b = figures[j]->getBounds(nullptr);
-                EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
-                    << "figures " << i << " and " << j;
-            }
+            for (size_t j = i + 1; j < figures.size(); ++j)
+                for (const auto& a : pieces(figures[i]))
+                    for (const auto& b : pieces(figures[j]))
+                        EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+                                     b.y < a.bottom())
+                            << "figures " << i << " and " << j;
         for (auto* fig : figures) {
             const auto b = fig->getBounds(nullptr);
             EXPECT_GE(b.x, 0);
             EXPECT_LE(b.right(), stage().stageWidth());
             EXPECT_GE(b.y, 0);
         }
+        // Shrunk with their figures, the names and roles were 4 px capitals.
+        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+            ADD_FAILURE() << f;
+    }
+}
+
+// The turned "unlock at level" stamp lies over the locked player's card, his name and his skills:
+// it is the card's stamp, not a text in their way, and it still reads and keeps on the stage.
+TEST_F(TeamScreens, TheUnlockStampLiesOverTheLockedPlayersCardAndNoFindingNamesIt) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        int stamped = 0;
+        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
+            c->pager()->focusPage(i, false);
+            frames(10);
+            const std::string stamp = kw::_("unlock at level %1").substr(0, 6);
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                if (f.find(stamp) != std::string::npos) ADD_FAILURE() << "page " << i << ": " << f;
+            std::function<bool(const platform::DisplayObject&)> stampIn =
+                [&](const platform::DisplayObject& o) {
+                    if (auto* t = dynamic_cast<const platform::TextSprite*>(&o))
+                        return t->text().find(kw::_("unlock at level %1").substr(0, 6)) == 0;
+                    if (auto* k = dynamic_cast<const platform::DisplayObjectContainer*>(&o))
+                        for (const auto& child : k->children())
+                            if (stampIn(*child)) return true;
+                    return false;
+                };
+            if (auto* page = c->pager()->page(i); page && stampIn(*page)) ++stamped;
+        }
+        EXPECT_GT(stamped, 0) << "no locked player's page";
     }
 }
 
@@ -475,6 +519,37 @@ TEST_F(TeamScreens, AnUpgradesPriceAndCoinStandSideBySideInTheMiddleOfThePlate) 
             EXPECT_LE(coin.right(), plate.right() - 8) << "on the plate's right edge";
             EXPECT_NEAR((price.x + coin.right()) / 2, plate.x + plate.width / 2, 2)
                 << "off the plate's middle";
+        }
+    }
+}
+
+// With the developer tools on, the frame statistics lay over the top bar's share button: they keep
+// clear of every button and text of the squad.
+TEST_F(TeamScreens, TheFrameStatisticsCoverNoButtonOfTheSquad) {
+    start("manage");
+    ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
+    auto& framework = platform::DisplayFramework::instance();
+    framework.setShowStats(true);
+    frames(40);
+    for (const auto& f : platform::LayoutAudit::run(framework.stage()))
+        if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
+    framework.setShowStats(false);
+}
+
+// The role plate's letters spread by their glow: "Midfielder - Defender" shrank to 8 px capitals to
+// fit the plate. Every contract page's texts read, in English and German.
+TEST_F(TeamScreens, EveryContractPagesTextsReadAtTheirSize) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
+            c->pager()->focusPage(i, false);
+            frames(10);
+            for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                if (f.find("is drawn at") != std::string::npos) ADD_FAILURE() << "page " << i << ": " << f;
         }
     }
 }

@@ -31,6 +31,7 @@ struct Item {
     Rectangle view;
     bool inScroller = false;
     bool clipped = false;  // under a clip rectangle that is not a scroller's view
+    bool overlay = false;  // part of a stamp meant to lie over the rest
 };
 
 std::string rect(const Rectangle& r) {
@@ -68,7 +69,8 @@ class Walk {
   public:
     Walk(DisplayObject* root, const Rectangle& stage) : _root(root), _stage(stage) {}
 
-    void visit(DisplayObject* o, double alpha, const Rectangle& view, bool inScroller, bool clipped) {
+    void visit(DisplayObject* o, double alpha, const Rectangle& view, bool inScroller, bool clipped,
+               bool overlay) {
         if (!o->visible() || o->alpha() * alpha <= 0.01) return;
         alpha *= o->alpha();
         if (auto* quad = dynamic_cast<Quad*>(o); quad && alpha >= LayoutAudit::SHADE_MIN_ALPHA) {
@@ -87,6 +89,7 @@ class Walk {
             here = here.intersection(li->layoutView(_root).value_or(_stage));
             inScroller = true;
         }
+        if (li && li->layoutKind() == Kind::Overlay) overlay = true;
         if (auto* t = dynamic_cast<TextSprite*>(o)) {
             if (t->numChildren() > 0 && !t->text().empty()) {
                 Item it;
@@ -99,6 +102,7 @@ class Walk {
                 it.view = here;
                 it.inScroller = inScroller;
                 it.clipped = clipped;
+                it.overlay = overlay;
                 items.push_back(it);
             }
             return;  // its children are glyphs
@@ -114,10 +118,12 @@ class Walk {
             it.view = here;
             it.inScroller = inScroller;
             it.clipped = clipped;
+            it.overlay = overlay;
             if (!it.face.isEmpty()) items.push_back(it);
         }
         if (auto* c = o->asContainer())
-            for (const auto& child : c->children()) visit(child.get(), alpha, here, inScroller, clipped);
+            for (const auto& child : c->children())
+                visit(child.get(), alpha, here, inScroller, clipped, overlay);
     }
 
     std::vector<Item> items;
@@ -157,7 +163,7 @@ std::vector<std::string> LayoutAudit::run(DisplayObject* root, const Rectangle& 
     const double tol = TOLERANCE * referenceScale;
 
     Walk walk(root, stageRect);
-    walk.visit(root, 1, stageRect, false, false);
+    walk.visit(root, 1, stageRect, false, false, false);
     std::vector<Item> shown;
     for (const Item& it : walk.items) {
         // A page of a pager that is not the one in view is not on screen, nor is a panel parked
@@ -200,6 +206,7 @@ std::vector<std::string> LayoutAudit::run(DisplayObject* root, const Rectangle& 
             const Item& a = shown[i];
             const Item& b = shown[j];
             if (isAncestor(a.object, b.object) || isAncestor(b.object, a.object)) continue;
+            if (a.overlay || b.overlay) continue;
             // A text drawn twice over itself is a shadow or an outline.
             if (a.kind == Kind::Text && b.kind == Kind::Text && a.name == b.name) continue;
             bool faces = overlapBeyond(a.face, b.face, tol);

@@ -13,7 +13,7 @@ class Stage;
 // finding naming the offender (its art name or its text) and its bounds in stage pixels:
 // - a text cut by its box (a line dropped, a word split, glyphs past the box) or by a clip;
 // - a text drawn smaller than a player reads (capitals under MIN_GLYPH_HEIGHT at 960x640 scale);
-// - two texts or buttons over each other, unless one is part of the other;
+// - two texts or buttons over each other, unless one is part of the other or of an overlay;
 // - a text or button past the stage, or a scroller's child part in, part out of its view (one
 //   wholly outside the view is a page not shown, no finding);
 // - a button's widened touch area over a neighbour that is not its sibling (siblings share the

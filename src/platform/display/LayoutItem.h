@@ -16,6 +16,7 @@ class ILayoutItem {
         Text,      // laid-out text in a box
         Button,    // a face the player taps, with a touch area
         Scroller,  // a pager or scroller: its children outside its view are not on screen
+        Overlay,   // a stamp laid over others on purpose: its texts may lie over theirs
     };
     virtual ~ILayoutItem() = default;
     virtual Kind layoutKind() const = 0;

@@ -32,10 +32,11 @@ void StatsDisplay::show(const std::string& line) {
     _bg->resizeQuad(ink.x + ink.width + 2 * PAD, TEXT_HEIGHT + 2 * PAD);
 }
 
-// One line along the top edge, in the middle: in a corner it covered the screens' back and settings
-// buttons.
+// One line in the top right corner: in the left one it covered the screens' back and settings
+// buttons, in the middle of the top the top bar's buttons and titles, along the bottom the menus'.
 void StatsDisplay::update(double seconds, int drawCalls, int quads) {
-    if (auto* stage = dynamic_cast<Stage*>(parent())) setPosition((stage->stageWidth() - width()) / 2, 0);
+    if (auto* stage = dynamic_cast<Stage*>(parent()))
+        setPosition(stage->stageWidth() - _bg->width() * scaleX(), 0);
     ++_frames;
     _seconds += seconds;
     if (_seconds < 0.5) return;

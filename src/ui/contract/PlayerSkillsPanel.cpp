@@ -8,6 +8,8 @@
 #include "model/Cache.h"
 #include "model/UserSession.h"
 #include "platform/display/Image.h"
+#include "platform/display/LayoutItem.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
 #include "platform/vector/SymbolLibrary.h"
 #include "platform/vector/VNode.h"
@@ -22,6 +24,13 @@
 namespace ui {
 
 namespace {
+// The turned stamp lies across the card over the name and the skills, as a rubber stamp would.
+class Stamp : public platform::Sprite, public platform::ILayoutItem {
+  public:
+    Kind layoutKind() const override { return Kind::Overlay; }
+    std::string layoutName() const override { return "stamp"; }
+};
+
 using controller::TeamShop;
 using Skill = TeamShop::Skill;
 
@@ -93,7 +102,7 @@ void PlayerSkillsPanel::init(model::BasePlayerData& data, PageSwapper* swapper, 
             sprite->setPosition(_unlockRedTf->x(), _unlockRedTf->y());
             // The turned stamp keeps to the sheet: a long translation ran over the plate above it.
             const platform::Rectangle sheetBox = into.getBounds(&into);
-            auto* placed = into.addChild(std::move(sprite));
+            auto* placed = into.addNew<Stamp>()->addChild(std::move(sprite));
             for (int guard = 0; guard < 12; ++guard) {
                 const platform::Rectangle b = placed->getBounds(&into);
                 if (b.y >= sheetBox.y && b.right() <= sheetBox.right()) break;

@@ -18,6 +18,7 @@
 #include "model/WorldData.h"
 #include "platform/core/NeverDestroyed.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextSprite.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/tween/Tweener.h"
@@ -56,11 +57,25 @@ constexpr double STARS_X = 145, STARS_BELOW = 55, PANEL_MARGIN = 20;
 constexpr double FIELD_LEFT = 340, FIELD_ABOVE = 80, KEEPER_LEFT = 180, KEEPER_ABOVE = 70 + 55;
 // Figure labels, in the figure's units.
 constexpr double NAME_ABOVE = 10, ROLE_GAP = 2, STAR_RIGHT = 10;
-// Labels keep within this many figure widths: wider, they ran over the neighbours and their stars.
+// Labels keep within this many widths of the figure at its full size: wider, they ran over the
+// neighbours and their stars.
 constexpr double LABEL_ROOM = 1.0;
+// Whatever the room and the figure's shrink, a label's capitals stay this tall (px at UI scale); a
+// capital is this many ems of the font size.
+constexpr double LABEL_CAPS = 9.5, CAPS_PER_EM = 0.7;
 // Between two labelled figures, in stage pixels; the figures shrink by the step, at most the rounds.
 constexpr double FIGURE_GAP = 4, SHRINK_STEP = 0.94;
 constexpr int SHRINK_ROUNDS = 12;
+
+// The scale a label of `width` (its own units) is drawn at inside a figure shrunk by `shrink`: its
+// full size, squeezed to the room, but never so small that its capitals are hard to read.
+double labelScale(const platform::DisplayObject& label, double width, double room, double shrink) {
+    double k = 1 / shrink;
+    if (width * k > room) k = room / width;
+    if (const auto* t = dynamic_cast<const platform::TextSprite*>(&label); t && t->drawnFontSize() > 0)
+        k = std::max(k, LABEL_CAPS / CAPS_PER_EM / (t->drawnFontSize() * shrink));
+    return k;
+}
 }  // namespace
 
 void ManageScreen::setDestinations(Destinations d) {
@@ -226,6 +241,7 @@ void ManageScreen::createPlayersField(int) {
     _figures.clear();
     _pViewToPData.clear();
     _pViewToRole.clear();
+    _labels.clear();
     auto* user = profile();
     if (!user || !_bg) return;
     const auto& team = *user->team();
@@ -240,7 +256,7 @@ void ManageScreen::createPlayersField(int) {
         figure->play(0);
         auto* fig = _playersField->addChild(std::move(figure));
         fig->setPosition(x, yBottom - fig->height());
-        addPlayerName(*fig, p, role);
+        addPlayerName(*fig, p, role, 1);
         _pViewToPData[fig] = &p;
         _pViewToRole[fig] = role;
         _figures.push_back(fig);
@@ -268,47 +284,65 @@ void ManageScreen::createPlayersField(int) {
 }
 
 // The formation's posts stand closer than a figure with its name, role and star is wide: the labels
-// lay over the neighbours. Every figure shrinks alike about its feet until none touches another.
+// lay over the neighbours. Every figure shrinks alike about its feet until none touches another; the
+// labels keep a readable size and are laid out again over the shrunk figure.
 void ManageScreen::separateFigures() {
+    // Piece by piece (the drawing, the name, the role, the star): the labels stand wider than the
+    // figure, and an empty corner of one's box may lie over another.
     auto touching = [this] {
-        for (size_t i = 0; i < _figures.size(); ++i) {
-            auto a = _figures[i]->getBounds(_playersField);
-            for (size_t j = i + 1; j < _figures.size(); ++j) {
-                auto b = _figures[j]->getBounds(_playersField);
-                if (a.x - FIGURE_GAP < b.right() && b.x - FIGURE_GAP < a.right() &&
-                    a.y - FIGURE_GAP < b.bottom() && b.y - FIGURE_GAP < a.bottom())
-                    return true;
-            }
-        }
+        auto pieces = [this](platform::DisplayObject* fig) {
+            std::vector<platform::Rectangle> out;
+            if (auto* c = fig->asContainer())
+                for (const auto& child : c->children()) out.push_back(child->getBounds(_playersField));
+            return out;
+        };
+        for (size_t i = 0; i < _figures.size(); ++i)
+            for (size_t j = i + 1; j < _figures.size(); ++j)
+                for (const auto& a : pieces(_figures[i]))
+                    for (const auto& b : pieces(_figures[j]))
+                        if (a.x - FIGURE_GAP < b.right() && b.x - FIGURE_GAP < a.right() &&
+                            a.y - FIGURE_GAP < b.bottom() && b.y - FIGURE_GAP < a.bottom())
+                            return true;
         return false;
     };
+    const double s = view::AssetsManager::scale;
     for (int round = 0; round < SHRINK_ROUNDS && touching(); ++round)
         for (platform::DisplayObject* fig : _figures) {
+            auto* figure = fig->asContainer();
+            if (!figure) continue;
+            for (platform::DisplayObject* label : _labels[fig]) (void)figure->removeChild(label, true);
+            _labels[fig].clear();
             const auto was = fig->getBounds(_playersField);
             fig->setScale(fig->scaleX() * SHRINK_STEP);
             const auto now = fig->getBounds(_playersField);
             fig->setPosition(fig->x() + (was.x + was.width / 2) - (now.x + now.width / 2),
                              fig->y() + was.bottom() - now.bottom());
+            addPlayerName(*figure, *_pViewToPData[fig], _pViewToRole[fig], fig->scaleX() / s);
         }
 }
 
 void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const model::BasePlayerData& p,
-                                 unsigned role) {
+                                 unsigned role, double shrink) {
     auto& assets = view::AssetsManager::instance();
     auto* selector = assets.getSkinnedObjectAs<PlayerSelectorPanel>(PlayerSelectorPanel::NAME);
     if (!selector) return;
+    auto& labels = _labels[&figure];
     // Centred on the figure's own drawing, whose origin is not its left edge.
     const platform::Rectangle own = figure.getBounds(&figure);
     const double w = own.width, middle = own.x + own.width / 2;
-    const double room = LABEL_ROOM * w;
+    const double room = LABEL_ROOM * w / shrink;
     double top = own.y - NAME_ABOVE;
     if (selector->_playerSelectorTf) {
         auto tf = selector->_playerSelectorTf->clone();
         if (auto name = tf->flattenCopy(p.name(), true)) {
-            if (name->width() > room) name->setScale(name->scaleX() * room / name->width());
-            name->setPosition(kw::BuiltInGraphics::centred(w, name->width(), own.x), top - name->height());
-            top = name->y() - ROLE_GAP;
-            figure.addChild(std::move(name));
+            name->setScale(name->scaleX() * labelScale(*name, name->width(), room, shrink));
+            auto* shown = figure.addChild(std::move(name));
+            shown->setPosition(0, top - shown->height());
+            // Centred by its letters: the style's box is wider than what it draws.
+            const platform::Rectangle ink = shown->getBounds(&figure);
+            shown->setX(middle - (ink.x + ink.width / 2));
+            top = shown->y() - ROLE_GAP;
+            labels.push_back(shown);
         }
     }
     if (selector->_pPositionTf) {
@@ -322,7 +356,7 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
             star->setScale(STAR_SCALE);
             // The role and its star shrink together to the room; the star keeps the label's height.
             const double whole = label->width() + STAR_RIGHT + star->width();
-            const double k = whole > room ? room / whole : 1;
+            const double k = labelScale(*label, whole, room, shrink);
             label->setScale(label->scaleX() * k);
             star->setScale(STAR_SCALE * k);
             const double groupW = label->width() + STAR_RIGHT * k + star->width();
@@ -330,8 +364,8 @@ void ManageScreen::addPlayerName(platform::DisplayObjectContainer& figure, const
             label->setPosition(middle - groupW / 2, labelY);
             star->setPosition(label->x() + label->width() + STAR_RIGHT * k,
                               labelY + (label->height() - star->height()) / 2);
-            figure.addChild(std::move(label));
-            figure.addChild(std::move(star));
+            labels.push_back(figure.addChild(std::move(label)));
+            labels.push_back(figure.addChild(std::move(star)));
         }
     }
 }
@@ -411,6 +445,7 @@ void ManageScreen::dispose() {
     _figures.clear();
     _pViewToPData.clear();
     _pViewToRole.clear();
+    _labels.clear();
     Screen::dispose();
 }
 

@@ -77,8 +77,9 @@ class ManageScreen : public Screen {
 
   private:
     void createTeamPanel();
+    // `shrink`: how much smaller than its full size the figure is drawn.
     void addPlayerName(platform::DisplayObjectContainer& figure, const model::BasePlayerData& p,
-                       unsigned role);
+                       unsigned role, double shrink);
     void separateFigures();
 
     int _level;
@@ -90,6 +91,8 @@ class ManageScreen : public Screen {
     std::map<const platform::DisplayObject*, model::BasePlayerData*> _pViewToPData;
     std::map<const platform::DisplayObject*, unsigned> _pViewToRole;
     std::vector<platform::DisplayObject*> _figures;
+    // Each figure's name, role and star, laid out again when the figure shrinks.
+    std::map<const platform::DisplayObject*, std::vector<platform::DisplayObject*>> _labels;
     platform::DisplayObjectContainer* _playersField = nullptr;
     platform::DisplayObject* _bg = nullptr;
     platform::DisplayObject* _pTeam = nullptr;

@@ -68,6 +68,11 @@ struct FakePager : Sprite, ILayoutItem {
     std::string layoutName() const override { return "pager"; }
 };
 
+struct FakeStamp : Sprite, ILayoutItem {
+    Kind layoutKind() const override { return Kind::Overlay; }
+    std::string layoutName() const override { return "stamp"; }
+};
+
 FakeButton* button(DisplayObjectContainer* parent, const std::string& name, double x, double y,
                    double w = 120, double h = 40, double widen = 0) {
     auto* b = parent->addChild(std::make_unique<FakeButton>(name, w, h, widen));
@@ -221,6 +226,20 @@ TEST_F(AuditFixture, APagersPagesOutOfViewAndWhatLiesUnderAShadeAreNotOnScreen) 
     shade->setAlpha(0.6);
     text(&popup, "POPUP TITLE", 100, 100, 200, 30);
     EXPECT_TRUE(LayoutAudit::run(popup).empty()) << joined(LayoutAudit::run(popup));
+}
+
+// A stamp laid over a card on purpose may cover its texts, but is still a text to read and to keep
+// on the stage.
+TEST_F(AuditFixture, AStampOverACardCoversItsTextsYetIsReadAndKeptOnTheStage) {
+    text(&stage, "TEO PLENAZ", 100, 100, 200, 30);
+    auto* stamp = stage.addChild(std::make_unique<FakeStamp>());
+    text(stamp, "UNLOCK", 100, 105, 200, 30);
+    EXPECT_TRUE(audit().empty()) << joined(audit());
+
+    text(stamp, "TINY", 100, 300, 200, 30, 10);
+    text(stamp, "PAST", 100, 625, 200, 30);
+    EXPECT_TRUE(anyContains(audit(), "\"TINY\"")) << joined(audit());
+    EXPECT_TRUE(anyContains(audit(), "\"PAST\"")) << joined(audit());
 }
 
 }  // namespace
