@@ -8,8 +8,11 @@
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/HeadlessApp.h"
+#include "ui/Screen.h"
 #include "ui/TopMenuBar.h"
 #include "view/SoundTable.h"
 #include "view/ViewFixture.h"
@@ -34,6 +37,24 @@ class ScreenRunApp : public HeadlessApp {
         resetAll();
         platform::SoundMixer::shutdown();
         HeadlessApp::TearDown();
+    }
+    // The topmost screen of kind T on the screen root, if any.
+    template <class T>
+    T* onTop() {
+        auto* root = ui::Screen::root();
+        for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i)
+            if (auto* s = dynamic_cast<T*>(root->getChildAt(i))) return s;
+        return nullptr;
+    }
+    // A tap on the middle of what the player sees of `target`, through the stage's touch input.
+    void tap(platform::DisplayObject* target) {
+        ASSERT_NE(target, nullptr);
+        auto b = target->getBounds(nullptr);
+        auto& f = platform::DisplayFramework::instance();
+        f.injectTouch(7, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
+        f.injectTouch(7, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+        frames(1);
     }
     virtual void release() = 0;
     virtual void resetBefore() {}

@@ -82,22 +82,6 @@ class MatchOverlayLayoutTest : public testsupport::ScreenRunApp {
         frames(testsupport::PRE_MATCH_FADE_FRAMES);
         for (int i = 0; i < 120 && match->scorePanel()->y() < 0; ++i) frames(1);
     }
-    template <class T>
-    T* onTop() {
-        auto* root = ui::Screen::root();
-        for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i)
-            if (auto* s = dynamic_cast<T*>(root->getChildAt(i))) return s;
-        return nullptr;
-    }
-    void tap(platform::DisplayObject* target) {
-        ASSERT_NE(target, nullptr);
-        auto b = target->getBounds(nullptr);
-        auto& f = platform::DisplayFramework::instance();
-        f.injectTouch(7, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
-        frames(1);
-        f.injectTouch(7, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
-        frames(1);
-    }
     // Every row of a popup's content about the stage's vertical centre line, and the whole on the stage.
     void expectCentred(platform::DisplayObjectContainer* content, const char* what) {
         ASSERT_NE(content, nullptr) << what;

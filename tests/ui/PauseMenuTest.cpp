@@ -78,28 +78,12 @@ class PauseMenuTest : public testsupport::ScreenRunApp {
     }
     model::UserSession& user() { return *model::Cache::instance().user(); }
     template <class T>
-    T* onTop() {
-        auto* root = ui::Screen::root();
-        for (int i = root ? root->numChildren() - 1 : -1; i >= 0; --i)
-            if (auto* s = dynamic_cast<T*>(root->getChildAt(i))) return s;
-        return nullptr;
-    }
-    template <class T>
     size_t countOf() {
         size_t n = 0;
         auto* root = ui::Screen::root();
         for (int i = 0; root && i < root->numChildren(); ++i)
             n += dynamic_cast<T*>(root->getChildAt(i)) != nullptr;
         return n;
-    }
-    void tap(platform::DisplayObject* target) {
-        ASSERT_NE(target, nullptr);
-        auto b = target->getBounds(nullptr);
-        auto& f = platform::DisplayFramework::instance();
-        f.injectTouch(7, platform::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
-        frames(1);
-        f.injectTouch(7, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
-        frames(1);
     }
     // What the score panel sends when tapped.
     void click(ui::ScorePanel* panel) {
