@@ -66,12 +66,15 @@ NativeStage::NativeStage(const StageOptions& options)
             break;
         }
     }
-    _capabilities = readCapabilities(localeEnv);
+    // A chosen language stands for the environment's locale: "de" reads as "de_DE".
+    std::string chosen;
     if (!options.language.empty()) {
         std::string territory = options.language;
         for (auto& c : territory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        _capabilities = readCapabilities((options.language + "_" + territory).c_str());
+        chosen = options.language + "_" + territory;
+        localeEnv = chosen.c_str();
     }
+    _capabilities = readCapabilities(localeEnv);
     if (!options.render) return;
 
     if (options.headless) {
