@@ -221,6 +221,7 @@ void Screen::addToRoot() {
     platform::Tweener::finishTweensOf(this);
     if (isDisposed()) return;
     setAlpha(1);
+    setTouchable(true);
     if (onRoot()) return;
     auto* root = state().root;
     if (!root) throw std::logic_error("Screen::initRoot must be called before a screen is displayed");
@@ -305,6 +306,8 @@ void Screen::backClickedHandler(platform::Event&) {
 void Screen::hide() {
     if (!onRoot()) return;
     inhibateTouch(false);
+    // A leaving screen takes no more taps: what they open would be built over the next scene's art.
+    setTouchable(false);
     if (_backButton) _backButton->setTouchable(false);
     if (_tweenHide) {
         platform::Tweener::to(this, HIDE_DURATION, {{"alpha", 0}}, {.onComplete = [this] { hideTimeout(); }});

@@ -815,6 +815,27 @@ TEST_F(StoryMapTest, SideButtonsByLevelAndWhereTheyLead) {
     EXPECT_NE(current<ui::TeamSelectionScreen>(), nullptr);
 }
 
+// A step tapped while the map fades out used to open its briefing over the next screen's scene,
+// whose art has none of the briefing's: a magenta page with no way back to the map.
+TEST_F(StoryMapTest, AStepTappedWhileTheMapLeavesOpensNothing) {
+    profile().setLevel(6);
+    open();
+    ArcadeScreen* map = reopen(-1);
+    ASSERT_NE(map->sideMenu()->skillBtn, nullptr);
+    const auto step = map->dot(5)->getBounds(nullptr);
+    ASSERT_GT(step.x, 0) << "the reached step is on the stage";
+    map->sideMenu()->tap(map->sideMenu()->skillBtn);
+    frames(1);
+    ASSERT_TRUE(map->onRoot()) << "still fading out";
+    tap(map->dot(5));
+    EXPECT_FALSE(map->objectiveDisplayed());
+    for (int i = 0; i < 240 && !current<ui::ManageScreen>(); ++i) frames(1);
+    ASSERT_NE(current<ui::ManageScreen>(), nullptr);
+    frames(30);
+    EXPECT_EQ(briefing(), nullptr);
+    EXPECT_EQ(magenta(stage().renderToBitmap()), 0);
+}
+
 TEST_F(StoryMapTest, LanguageTeamsComeFromTheTable) {
     const std::vector<std::pair<std::string, std::string>> table = {
         {"en", "ENG"}, {"fr", "FRA"}, {"es", "ESP"}, {"de", "GER"}, {"it", "ITA"}, {"pt", "POR"},
