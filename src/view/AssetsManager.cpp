@@ -83,9 +83,15 @@ AssetsManager::AssetsManager(std::function<int64_t()> clockMs) {
     _queue = std::make_unique<kw::Scheduler>([] { return TextureCache::busy(); }, std::move(clockMs));
     kw::DisplaySkinner::scheduler = _queue.get();
     SkinPartFactory::install();
+    // A page flushed inside a poll may be the one a running task is about to draw into.
+    _completeListener =
+        TextureCache::dispatcher().addEventListener(TextureCache::COMPLETE, [this](platform::Event&) {
+            if (!_polling) dropDrawnSources();
+        });
 }
 
 AssetsManager::~AssetsManager() {
+    TextureCache::dispatcher().removeEventListener(_completeListener);
     if (kw::DisplaySkinner::scheduler == _queue.get()) kw::DisplaySkinner::scheduler = nullptr;
 }
 
@@ -101,13 +107,27 @@ void AssetsManager::registerDisplayObject(std::unique_ptr<platform::VNode> dObje
         return;
     }
     platform::VNode* source = dObject.get();
-    _names[name].vector = std::move(dObject);
+    Source& entry = _names[name];
+    entry.vector = std::move(dObject);
     if (clip && clip->totalFrames() > 1) {
         for (int f = 1; f <= clip->totalFrames(); ++f)
             _queue->add(std::make_unique<StripMovieTask>(source, name, f));
         _queue->add(std::make_unique<StripMovieTask>(source, name, StripMovieTask::CLOSE_MOVIE));
     } else {
         _queue->add(std::make_unique<RegisterTask>(source, 0, "", false, name));
+    }
+    entry.tasksEnd = _queue->count();
+}
+
+void AssetsManager::dropDrawnSources() {
+    for (auto& [name, source] : _names) {
+        if (!source.vector || _queue->cursor() < source.tasksEnd || !CachedBitmapDatas::fromKey(name))
+            continue;
+        if (platform::VClip* clip = asClip(source.vector.get())) {
+            source.clip = true;
+            source.labels = clip->currentLabels();
+        }
+        source.vector.reset();
     }
 }
 
@@ -171,9 +191,10 @@ std::unique_ptr<FrameClip> AssetsManager::createClip(const std::string& name) {
     if (auto button = commonAtlas().getMovie(name)) return button;
     auto it = _names.find(name);
     platform::VClip* source = it != _names.end() ? asClip(it->second.vector.get()) : nullptr;
+    const bool isClip = source || (it != _names.end() && it->second.clip);
     CachedBitmapDatas* record = CachedBitmapDatas::fromKey(name);
     std::string fault;
-    if (!source)
+    if (!isClip)
         fault = "no clip named \"" + name + "\" is registered in this scene";
     else if (!record)
         fault = "the clip \"" + name + "\" is not drawn yet";
@@ -198,7 +219,8 @@ std::unique_ptr<FrameClip> AssetsManager::createClip(const std::string& name) {
                                            std::vector<Region>(1));
     }
     std::vector<std::pair<std::string, int>> labels;
-    for (const auto& l : source->currentLabels()) labels.emplace_back(l.name, l.frame);
+    for (const auto& l : source ? source->currentLabels() : it->second.labels)
+        labels.emplace_back(l.name, l.frame);
     auto clip = std::make_unique<FrameClip>(labels, std::move(textures), std::move(regions));
     clip->setSmoothing(platform::TextureSmoothing::None);
     return clip;
@@ -217,6 +239,11 @@ std::unique_ptr<CachedSprite> AssetsManager::createCachedSprite(const std::strin
 }
 
 double AssetsManager::progress() {
+    struct Polling {
+        bool& on;
+        explicit Polling(bool& flag) : on(flag) { on = true; }
+        ~Polling() { on = false; }
+    } polling(_polling);
     _queue->performTask(POLL_BUDGET);
     return _queue->progress();
 }

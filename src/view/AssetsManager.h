@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "platform/vector/VClip.h"
 
 namespace kw {
 class Scheduler;
@@ -98,8 +101,15 @@ class AssetsManager {
     explicit AssetsManager(std::function<int64_t()> clockMs);
     platform::Texture* standIn(const std::string& name);
 
+    // Drawn vector sources go once their pictures exist: a scene's display lists are megabytes the
+    // frames never read again. A clip's labels stay for the clips made later.
+    void dropDrawnSources();
+
     struct Source {
         std::unique_ptr<platform::VNode> vector;
+        uint32_t tasksEnd = 0;  // the queue's count after the source's last drawing task
+        bool clip = false;
+        std::vector<platform::FrameLabel> labels;
         std::unique_ptr<platform::DisplayObject> skinned;
         kw::SkinnedSprite* lent = nullptr;  // shown by a screen, which owns it now
         std::weak_ptr<const void> lentLife;
@@ -107,6 +117,8 @@ class AssetsManager {
     std::map<std::string, Source> _names;
     std::unique_ptr<kw::Scheduler> _queue;
     std::map<std::string, std::unique_ptr<platform::Texture>> _standIns;
+    bool _polling = false;
+    uint64_t _completeListener = 0;
 };
 
 }  // namespace view

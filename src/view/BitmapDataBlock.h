@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
@@ -15,6 +17,10 @@ namespace view {
 // The pixels of one atlas page, 2048 × 2048 and transparent when made, and the drawing of art into
 // them. A large drawing is made in horizontal slices, one slice per read of `busy`, so that no
 // single drawing holds a loading frame for long; the slices give the pixels of one whole drawing.
+//
+// Drawings are kept on disk ("art" in the cache folder) under the digest of everything they read,
+// the build and where they land: a later run copies the kept pixels in, slice by slice as it would
+// draw them, so the loading takes the same frames and shows the same pixels.
 class BitmapDataBlock {
   public:
     static constexpr int WIDTH = 2048;       // px
@@ -52,8 +58,14 @@ class BitmapDataBlock {
     // Frees the pixels (the page's texture keeps its own copy).
     void releasePixels() { _bitmap.dispose(); }
 
+    // Drawings copied from the disk and drawn anew by this process (tests and the trace).
+    static uint64_t cacheHits();
+    static uint64_t cacheMisses();
+
   private:
     void drawSlice();
+    void lookUp();
+    void keep();
 
     platform::BitmapData _bitmap;
     bool _busy = false;
@@ -62,6 +74,10 @@ class BitmapDataBlock {
     platform::ColorTransform _colorTransform;
     platform::Rectangle _clip;
     platform::Rectangle _slice;
+    // The drawing's whole pixels in the page, its entry's key, and the kept pixels when found.
+    int _left = 0, _top = 0, _width = 0, _height = 0;
+    std::string _key;
+    std::optional<std::string> _kept;
 };
 
 }  // namespace view

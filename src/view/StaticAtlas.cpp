@@ -190,17 +190,31 @@ const std::vector<std::string>& StaticAtlas::imageNames() {
     return names;
 }
 
-std::unique_ptr<StaticAtlas> StaticAtlas::build() {
-    Builder b;
+namespace {
+void drawCommonArt(Builder& b) {
     // Large pieces first: the packer's rows stay even.
     b.image("spaceBg");
-    for (const auto& name : imageNames())
+    for (const auto& name : StaticAtlas::imageNames())
         if (name != "spaceBg") b.image(name);
-    for (const auto& name : buttonNames()) b.button(name);
+    for (const auto& name : StaticAtlas::buttonNames()) b.button(name);
     b.loadingFont();
     b.countsFont();
     b.miniFont();
+}
+}  // namespace
+
+std::unique_ptr<StaticAtlas> StaticAtlas::build() {
+    Builder b;
+    drawCommonArt(b);
     auto texture = platform::Texture::fromBitmapData(std::move(b.block.bitmap()), b.packer.reportedHeight());
+    // The page lives for the whole run: once on the GPU it is not kept twice, and the same drawing
+    // gives its pixels back when a new stage needs them.
+    texture->setPixelSource([] {
+        Builder again;
+        drawCommonArt(again);
+        again.block.finish();
+        return std::move(again.block.bitmap());
+    });
     return std::make_unique<StaticAtlas>(std::move(texture), std::move(b.regions));
 }
 

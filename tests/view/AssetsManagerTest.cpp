@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include "kw/scheduler/Scheduler.h"
@@ -127,9 +129,10 @@ TEST_F(Assets, PollsKeepToTheirBudgetAndStopAfterAStartedSlicing) {
     EXPECT_NE(view::TextureCache::getCachedBitmapData("after"), nullptr);
 }
 
-// A page on the GPU is not kept a second time in memory; the common atlas, which outlives every
-// stage of a process, keeps its pixels. What the screen shows does not change.
-TEST_F(Assets, AScenePageKeepsItsPixelsOnlyUntilUploaded) {
+// A page on the GPU is not kept a second time in memory, not even the common atlas, which outlives
+// every stage of a process: it draws its pixels again when they must go up once more. What the
+// screen shows does not change.
+TEST_F(Assets, APageKeepsItsPixelsOnlyUntilUploadedAndTheCommonOneComesBack) {
     assets().registerDisplayObject(viewtest::box(0, 0, 40, 30, 0x20c020), "plate");
     load();
     auto* shown = dstage().addChild(assets().createImage("plate"));
@@ -142,9 +145,70 @@ TEST_F(Assets, AScenePageKeepsItsPixelsOnlyUntilUploaded) {
     auto first = display().renderToBitmap();
     EXPECT_TRUE(page->pixelsReleased());
     EXPECT_TRUE(page->pixels().empty());
-    EXPECT_FALSE(coin->texture()->root()->pixels().empty());
+    EXPECT_TRUE(coin->texture()->root()->pixelsReleased());
     EXPECT_EQ(first.pixel(120, 115) & 0xffffff, 0x20c020u);
     frames(1);
     auto second = display().renderToBitmap();
     EXPECT_EQ(second.pixel(120, 115) & 0xffffff, 0x20c020u) << "drawn from the GPU copy";
+
+    SDL_Event e{};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&e);
+    frames(1);
+    ASSERT_EQ(display().contextRestoreCount(), 1);
+    auto restored = display().renderToBitmap();
+    int coinPixels = 0, same = 0;
+    for (int y = 100; y < 100 + int(coin->height()); ++y)
+        for (int x = 300; x < 300 + int(coin->width()); ++x, ++coinPixels)
+            same += restored.pixel(x, y) == first.pixel(x, y);
+    EXPECT_GT(coinPixels, 100);
+    EXPECT_EQ(same, coinPixels) << "the common page drawn again, to the pixel";
+    EXPECT_TRUE(coin->texture()->root()->pixelsReleased()) << "and given up again";
+}
+
+namespace {
+// A piece of art that tells when it is freed.
+struct WatchedBox : platform::VShape {
+    explicit WatchedBox(bool* gone) : gone(gone) {
+        beginFill(0x3080ff);
+        drawRect(0, 0, 30, 20);
+        endFill();
+    }
+    ~WatchedBox() override { *gone = true; }
+    bool* gone;
+};
+}  // namespace
+
+// A scene's display lists are not kept beside their pictures: the scene's flush frees every drawn
+// source, and what is made from the names afterwards is the same art, labels included.
+TEST_F(Assets, DrawnSourcesGoAtTheScenesFlushAndItsArtStaysWhole) {
+    bool clipGone = false, stillGone = false;
+    auto runner = std::make_unique<platform::VClip>();
+    for (int f = 1; f <= 3; ++f) {
+        int n = runner->addFrame();
+        if (f == 1)
+            runner->placeOnFrame(n, std::make_unique<WatchedBox>(&clipGone), {});
+        else
+            runner->placeOnFrame(n, viewtest::box(0, 0, 4.0 * f, 10), {});
+    }
+    runner->addLabel("idle", 1);
+    runner->addLabel("run", 3);
+    assets().registerDisplayObject(std::move(runner), "runner");
+    assets().registerDisplayObject(std::make_unique<WatchedBox>(&stillGone), "still");
+    while (assets().progress() < 1) {
+    }
+    EXPECT_FALSE(clipGone || stillGone) << "kept until the scene's flush";
+    view::TextureCache::flushAtlas();
+    EXPECT_TRUE(clipGone);
+    EXPECT_TRUE(stillGone);
+
+    viewtest::WarningLog warnings;
+    auto clip = assets().createClip("runner");
+    EXPECT_EQ(clip->numFrames(), 3);
+    EXPECT_EQ(clip->indexToLabel(2), "run");
+    EXPECT_EQ(clip->texture()->width(), 29.8);
+    auto sprite = assets().createCachedSprite("still");
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->texture(), assets().createImage("still")->texture());
+    EXPECT_TRUE(warnings.messages.empty());
 }

@@ -160,7 +160,23 @@ void Texture::setUploadedSmoothing(TextureSmoothing s) {
                                 s == TextureSmoothing::None ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+void Texture::setPixelSource(std::function<BitmapData()> source) {
+    _root->_source = std::move(source);
+    _root->_releaseOnUpload = true;
+}
+
 bool Texture::upload(SDL_Renderer* renderer) {
+    if (_pixelsReleased && _source) {
+        BitmapData again = _source();
+        if (again.width() == _nativeWidth && again.height() >= _nativeHeight) {
+            again.keepRows(_nativeHeight);
+            _pixels = std::move(again);
+            _pixelsReleased = false;
+        } else if (!_lostWarned) {
+            Debug::warn("a texture's pixels came back in another size; it draws nothing");
+            _lostWarned = true;
+        }
+    }
     if (_pixelsReleased) {
         if (!_lostWarned)
             Debug::warn("a texture whose pixels went to the GPU cannot be uploaded again; it draws nothing");

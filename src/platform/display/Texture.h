@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ class Texture {
     // Root only: the GPU copy becomes the only one, the pixels are freed once uploaded. Such a texture
     // cannot be uploaded again (after a lost context, to another renderer): it then draws nothing.
     void releasePixelsOnUpload() { _root->_releaseOnUpload = true; }
+    // Root only: the pixels are freed once uploaded, and `source` makes them again whenever they
+    // must go up once more (another stage, a lost context). It must give the same size.
+    void setPixelSource(std::function<BitmapData()> source);
     bool pixelsReleased() const { return rootAlive() && _root->_pixelsReleased; }
     bool disposed() const { return !rootAlive() || _root->_disposed; }
 
@@ -136,6 +140,7 @@ class Texture {
     TextureSmoothing _smoothing = TextureSmoothing::Default;
     bool _disposed = false;
     bool _releaseOnUpload = false, _pixelsReleased = false, _lostWarned = false;
+    std::function<BitmapData()> _source;
 };
 
 }  // namespace platform

@@ -32,3 +32,12 @@ void VBitmap::renderContent(VRenderState& rs, const Matrix& toDevice) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void VBitmap::addContentTo(Fingerprint& f) const {
+    f.add(_data.width()), f.add(_data.height()), f.add(_smoothing);
+    if (!_data.empty()) f.addWords(_data.pixels(), static_cast<size_t>(_data.width()) * _data.height());
+}
+
+}  // namespace platform

@@ -20,6 +20,7 @@ class VBitmap : public VNode {
 
     Rect contentBoundsIn(const Matrix& m) const override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
+    void addContentTo(Fingerprint& f) const override;
 
   private:
     BitmapData _data;

@@ -66,3 +66,13 @@ void VButton::renderContent(VRenderState& rs, const Matrix& toDevice) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void VButton::addContentTo(Fingerprint& f) const {
+    const VNode* n = currentStateNode();
+    f.add(n != nullptr);
+    if (n) vrender::addNode(f, *n);
+}
+
+}  // namespace platform

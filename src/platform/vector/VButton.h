@@ -33,6 +33,7 @@ class VButton : public VNode {
     Rect contentBoundsIn(const Matrix& m) const override;
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
+    void addContentTo(Fingerprint& f) const override;
 
   private:
     void adoptState(std::unique_ptr<VNode>& slot, std::unique_ptr<VNode> n);

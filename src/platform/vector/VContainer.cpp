@@ -138,3 +138,12 @@ void VContainer::renderContent(VRenderState& rs, const Matrix& toDevice) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void VContainer::addContentTo(Fingerprint& f) const {
+    f.add(_children.size());
+    for (const VNode* c : _children) vrender::addNode(f, *c);
+}
+
+}  // namespace platform

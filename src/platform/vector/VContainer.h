@@ -35,6 +35,7 @@ class VContainer : public VNode {
     Rect paintBoundsIn(const Matrix& m) const override;
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
+    void addContentTo(Fingerprint& f) const override;
 
   protected:
     explicit VContainer(VKind kind) : VNode(kind) {}

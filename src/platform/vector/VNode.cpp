@@ -207,3 +207,14 @@ void VNode::drawInto(BitmapData& target, const Matrix& m, const ColorTransform* 
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::string VNode::drawingFingerprint(const Matrix& matrix, const ColorTransform* colorTransform) const {
+    Fingerprint f;
+    f.add(vrender::rasterVersion());
+    vrender::addNode(f, *this, true, &matrix, colorTransform);
+    return f.hex();
+}
+
+}  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/image/BitmapData.h"
 #include "platform/vector/ColorTransform.h"
 #include "platform/vector/Filter.h"
+#include "platform/vector/Fingerprint.h"
 #include "platform/vector/Geometry.h"
 
 namespace platform {
@@ -121,6 +122,11 @@ class VNode : public EventDispatcher {
 
     // Drawing entry for the renderer: content in device space through `toDevice`.
     virtual void renderContent(VRenderState& rs, const Matrix& toDevice) const = 0;
+    // Feeds everything renderContent reads, children included: a kind that draws something new
+    // must add it here too, or a kept picture would stand in for a changed one.
+    virtual void addContentTo(Fingerprint& f) const = 0;
+    // The digest of drawInto with these arguments (no clip): equal digests, equal pixels.
+    std::string drawingFingerprint(const Matrix& matrix, const ColorTransform* colorTransform) const;
 
   protected:
     explicit VNode(VKind kind);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include <pango/pango.h>
+
 namespace platform::vrender {
 
 namespace {
@@ -192,6 +194,53 @@ void applyColorTransform(uint32_t* px, int w, int h, const ColorTransform& ct) {
         if (p == 0 && ct.alphaOffset <= 0) continue;
         px[i] = BitmapData::premultiply(ct.applyStraight(BitmapData::unpremultiply(p)));
     }
+}
+
+void addMatrix(Fingerprint& f, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) f.add(v);
+}
+
+void addPaint(Fingerprint& f, const Paint& p) {
+    f.add(p.kind);
+    f.add(p.color);
+    f.add(p.stops.size());
+    for (const auto& s : p.stops) f.add(s.offset), f.add(s.color);
+    addMatrix(f, p.gradientMatrix);
+    for (double v : {p.x1, p.y1, p.x2, p.y2, p.cx, p.cy, p.r, p.fx, p.fy}) f.add(v);
+    f.add(p.spread);
+}
+
+void addNode(Fingerprint& f, const VNode& node, bool asRoot, const Matrix* rootMatrix,
+             const ColorTransform* rootTransform) {
+    f.add(asRoot);
+    if (!asRoot) {
+        f.add(node.visible());
+        if (!node.visible()) return;
+    }
+    addMatrix(f, asRoot ? (rootMatrix ? *rootMatrix : Matrix{}) : node.matrix());
+    ColorTransform own;
+    if (asRoot) {
+        if (rootTransform) own = *rootTransform;
+    } else {
+        own = node.colorTransform();
+        own.alphaMultiplier *= node.alpha();
+    }
+    for (double v : {own.redMultiplier, own.greenMultiplier, own.blueMultiplier, own.alphaMultiplier,
+                     own.redOffset, own.greenOffset, own.blueOffset, own.alphaOffset})
+        f.add(v);
+    f.add(node.filters().size());
+    for (const Filter& x : node.filters()) {
+        f.add(x.kind), f.add(x.color), f.add(x.alpha), f.add(x.blurX), f.add(x.blurY);
+        f.add(x.strength), f.add(x.distance), f.add(x.angle), f.add(x.quality);
+    }
+    f.add(node.kind());
+    node.addContentTo(f);
+}
+
+const std::string& rasterVersion() {
+    static const std::string v =
+        std::string("cairo ") + cairo_version_string() + " pango " + pango_version_string();
+    return v;
 }
 
 void renderNode(const VNode& node, VRenderState& rs, const Matrix& parentToDevice, bool asRoot,

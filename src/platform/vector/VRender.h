@@ -21,6 +21,13 @@ namespace vrender {
 // `rootTransform` stand in for the node's own transform, alpha and colour transform.
 void renderNode(const VNode& node, VRenderState& rs, const Matrix& parentToDevice, bool asRoot = false,
                 const ColorTransform* rootTransform = nullptr);
+// What renderNode reads of the node, in the same order: its digest stands for its pixels.
+void addNode(Fingerprint& f, const VNode& node, bool asRoot = false, const Matrix* rootMatrix = nullptr,
+             const ColorTransform* rootTransform = nullptr);
+void addMatrix(Fingerprint& f, const Matrix& m);
+void addPaint(Fingerprint& f, const Paint& p);
+// The libraries that turn a drawing into pixels: another version may draw other pixels.
+const std::string& rasterVersion();
 void setMatrix(cairo_t* cr, const Matrix& m);
 void appendPath(cairo_t* cr, const Path& path);
 void setSource(cairo_t* cr, const Paint& paint);

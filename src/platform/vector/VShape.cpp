@@ -251,3 +251,29 @@ void VShape::renderContent(VRenderState& rs, const Matrix& toDevice) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void VShape::addContentTo(Fingerprint& f) const {
+    f.add(_items.size());
+    for (const auto& it : _items) {
+        f.add(it.path.commands.size());
+        for (const auto& c : it.path.commands) {
+            f.add(c.op);
+            // Only the points the command uses: the others may hold anything.
+            int used = c.op == PathCommand::Op::Cubic ? 3 : c.op == PathCommand::Op::Close ? 0 : 1;
+            for (int i = 0; i < used; ++i) f.add(c.p[i].x), f.add(c.p[i].y);
+        }
+        f.add(it.evenOdd);
+        f.add(it.fill.has_value());
+        if (it.fill) vrender::addPaint(f, *it.fill);
+        f.add(it.stroke.has_value());
+        if (it.stroke) {
+            vrender::addPaint(f, it.stroke->paint);
+            f.add(it.stroke->width), f.add(it.stroke->join), f.add(it.stroke->cap),
+                f.add(it.stroke->miterLimit);
+        }
+    }
+}
+
+}  // namespace platform

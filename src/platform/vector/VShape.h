@@ -85,6 +85,7 @@ class VShape : public VNode {
     Rect contentBoundsIn(const Matrix& m) const override;
     VNode* hitTest(Point local) override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
+    void addContentTo(Fingerprint& f) const override;
 
   private:
     ShapeItem& penItem();

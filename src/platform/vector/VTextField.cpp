@@ -251,3 +251,23 @@ void VTextField::renderContent(VRenderState& rs, const Matrix& toDevice) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+namespace {
+void addFormat(Fingerprint& f, const TextFormat& t) {
+    f.add(t.font), f.add(t.size), f.add(t.color), f.add(t.bold), f.add(t.italic), f.add(t.underline);
+    f.add(t.url), f.add(t.align), f.add(t.leading), f.add(t.letterSpacing), f.add(t.kerning);
+}
+}  // namespace
+
+void VTextField::addContentTo(Fingerprint& f) const {
+    f.add(_runs.size());
+    for (const auto& r : _runs) f.add(r.text), addFormat(f, r.format);
+    addFormat(f, _defaultFormat);
+    f.add(_width), f.add(_height), f.add(_multiline), f.add(_wordWrap), f.add(_autoSize), f.add(_type);
+    f.add(_selectable), f.add(_border), f.add(_background), f.add(_borderColor), f.add(_backgroundColor);
+    f.add(_maxChars), f.add(_scrollV), f.add(_focused), f.add(_focusText);
+}
+
+}  // namespace platform

@@ -82,6 +82,7 @@ class VTextField : public VNode {
 
     Rect contentBoundsIn(const Matrix& m) const override;
     void renderContent(VRenderState& rs, const Matrix& toDevice) const override;
+    void addContentTo(Fingerprint& f) const override;
 
   private:
     void relayout() const;
