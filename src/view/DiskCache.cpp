@@ -73,14 +73,12 @@ uint64_t DiskCache::checksum(const char* p, size_t n) {
 }
 
 std::optional<std::string> DiskCache::read(const fs::path& file, uint32_t magic, const std::string& key) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
+    // Only a regular file: a FIFO under an entry's name would hang the start.
+    auto read = platform::Files::readText(file);
+    if (!read) return std::nullopt;
+    std::string bytes = std::move(*read);
     constexpr size_t HEAD = 2 * sizeof(uint32_t), TAIL = sizeof(uint64_t);
-    if (size < static_cast<std::streamoff>(HEAD + TAIL)) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size)) return std::nullopt;
+    if (bytes.size() < HEAD + TAIL) return std::nullopt;
     const size_t body = bytes.size() - TAIL;
     uint64_t sum = 0;
     std::memcpy(&sum, bytes.data() + body, sizeof sum);

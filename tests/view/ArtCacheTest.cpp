@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -169,6 +170,14 @@ TEST_F(ArtCache, DamagedStaleOrForeignEntriesAreNeverTrustedAndAreWrittenAgain) 
         EXPECT_TRUE(same(again.pixels, fresh.pixels)) << "drawn, not copied";
         EXPECT_EQ(bytesOf(file), good) << "the entry is written again, whole";
     }
+    // A FIFO in an entry's place is no entry (reading it would wait for a writer for ever).
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    const auto misses = BitmapDataBlock::cacheMisses();
+    Drawn again = draw(*art);
+    EXPECT_EQ(BitmapDataBlock::cacheMisses(), misses + 1);
+    EXPECT_TRUE(same(again.pixels, fresh.pixels));
+    EXPECT_EQ(bytesOf(file), good);
 }
 
 TEST_F(ArtCache, WithoutACacheFolderNothingIsKept) {
