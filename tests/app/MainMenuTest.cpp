@@ -72,9 +72,9 @@ class MainMenuTest : public testsupport::ScreenRunApp {
                 return it == targets.end() ? nullptr : it->second();
             });
     }
-    void start(unsigned level, int32_t cupTeam = -1) {
+    void start(unsigned level, int32_t cupTeam = -1, const char* locale = "en_EN") {
         recordTargets();
-        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [this, level, cupTeam](int) {
+        run = std::make_unique<app::MatchRun>(1, locale, 3, [this, level, cupTeam](int) {
             model::UserSession* user = model::Cache::instance().user();
             user->setLevel(level);
             user->setWorldCupSelectedTeam(cupTeam);
@@ -206,6 +206,21 @@ TEST_F(MainMenuTest, TheLayoutAuditNamesAShownButtonPastTheStage) {
     bool past = false;
     for (const auto& f : found) past = past || f.find("runs past the stage") != std::string::npos;
     EXPECT_TRUE(past) << found.front();
+}
+
+// At level 1 three buttons carry their gate's level line; in Portuguese it was squeezed to 7 px
+// capitals. In every language the audit finds nothing on the menu.
+TEST_F(MainMenuTest, TheGateHintsAreReadableInEveryLanguage) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        start(1, -1, locale);
+        ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+        ASSERT_NE(menu()->worldCupButton()->subMessage(), nullptr);
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+        run.reset();
+        demo = nullptr;
+    }
 }
 
 TEST_F(MainMenuTest, WithACupTeamChosenTheTournamentOpensTheBracket) {
