@@ -134,6 +134,9 @@ class ArcadeScreen : public Screen {
     std::unique_ptr<Button> makeDot(int index, int type, std::vector<std::string>& icons);
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
+    // The strip's x nearest `wanted` (within its ends) at which no step, lock or badge in view
+    // lies under the corner or the side menu.
+    double clearStripX(double wanted) const;
     void setupLock();
     void startLevelUpSequence();
     void displayLevelUp();
@@ -163,6 +166,7 @@ class ArcadeScreen : public Screen {
     UnlockedPlayerPopup* _unlockedPlayerPopup = nullptr;
     std::string _teamInitials;
     SideNotifMenu* _sideMenu = nullptr;
+    platform::DisplayObject* _hud = nullptr;
     platform::DisplayObject* _bgLocked = nullptr;
     platform::DisplayObject* _prevLvlContainer = nullptr;
     std::vector<uint64_t> _cheatListeners;
