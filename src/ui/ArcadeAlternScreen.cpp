@@ -422,7 +422,12 @@ void ArcadeAlternScreen::init() {
         auto mirror = assets.createImage(mapArtName(static_cast<size_t>(w - 1), 0));
         mirror->setScale(PAGE_ART_SCALE * s);
         mirror->setScaleX(-mirror->scaleX());
-        mirror->setX(pageW);
+        // Edge to edge with the picture's own art, not its outline's overhang.
+        const double k = PAGE_ART_SCALE * s;
+        const double artW = map && !map->classInstances.empty()
+                                ? ArcadeScreen::pageArtWidth(map->classInstances[0], pageW / k) * k
+                                : pageW;
+        mirror->setX(2 * artW - pageW);
         auto rest = std::make_unique<platform::Sprite>();
         rest->addChild(std::move(mirror));
         rest->setTouchable(false);

@@ -115,6 +115,8 @@ class ArcadeScreen : public Screen {
     void levelTouch(int stepIndex);
     // The lock's touch: the popup of the case that holds.
     void lockTouched();
+    // The width of a page's art in its own units, from its origin (`fallback` without the symbol).
+    static double pageArtWidth(const std::string& art, double fallback);
 
   protected:
     void loadAssets() override;
@@ -129,8 +131,6 @@ class ArcadeScreen : public Screen {
         std::vector<std::string> icons;
     };
     double bgScale() const;
-    // The width of a page's art in its own units, from its origin (`fallback` without the symbol).
-    static double pageArtWidth(const std::string& art, double fallback);
     std::unique_ptr<Button> makeDot(int index, int type, std::vector<std::string>& icons);
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
