@@ -416,6 +416,23 @@ void ArcadeAlternScreen::init() {
         content->addChild(std::move(step));
     }
     strip->addPage(std::move(picture), std::move(content), pageW);
+    // A stage wider than the picture: the picture runs on, mirrored, to the stage's edge, where
+    // bare stage showed as a dark bar.
+    if (pageW < W) {
+        auto mirror = assets.createImage(mapArtName(static_cast<size_t>(w - 1), 0));
+        mirror->setScale(PAGE_ART_SCALE * s);
+        mirror->setScaleX(-mirror->scaleX());
+        // Edge to edge with the picture's own art, not its outline's overhang.
+        const double k = PAGE_ART_SCALE * s;
+        const double artW = map && !map->classInstances.empty()
+                                ? ArcadeScreen::pageArtWidth(map->classInstances[0], pageW / k) * k
+                                : pageW;
+        mirror->setX(2 * artW - pageW);
+        auto rest = std::make_unique<platform::Sprite>();
+        rest->addChild(std::move(mirror));
+        rest->setTouchable(false);
+        strip->addPage(std::move(rest), nullptr, std::ceil(W - pageW));
+    }
     _stepsContainer = addChild(std::move(strip));
     _stepsContainer->finishDraw(CLOUDS_DOWN_REF * W / REFERENCE_WIDTH, pageH);
 

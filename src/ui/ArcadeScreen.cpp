@@ -401,6 +401,7 @@ void ArcadeScreen::clearBuilt() {
     _lvlUp = nullptr;
     if (_sideMenu) _sideMenu->dispose();
     _sideMenu = nullptr;
+    _hud = nullptr;
     // The back button goes with the rest: it stops being heard first.
     forgetBackButton();
     clearMap(*this);
@@ -490,9 +491,9 @@ void ArcadeScreen::init() {
     _lvlsContainer = slider;
     goToLevel(_forceFocusOn >= 0 ? _forceFocusOn : _level - 1, false);
     setupLock();
-    if (_tweenSagaIndex && currentIndex == world.endIndex && !world.missions.empty() &&
-        world.missions.back()->isSuccess())
-        _lvlsContainer->goToX(world.lockPosition.x * bs);
+    const bool toLock = _tweenSagaIndex && currentIndex == world.endIndex && !world.missions.empty() &&
+                        world.missions.back()->isSuccess();
+    if (toLock) _lvlsContainer->goToX(world.lockPosition.x * bs);
     if (_tweenSagaIndex && currentIndex == world.startIndex && world.worldId > 1) addPreviousWorld();
     TopMenuBar::addTo(*this);
     drawTopHud();
@@ -500,6 +501,12 @@ void ArcadeScreen::init() {
     // A world just finished while diamonds are missing shows its badge, not the level-up.
     if (_tweenSagaIndex && _levelRose && !_worldDone) startLevelUpSequence();
     addSideMenu();
+    // On a wider stage the strip shows steps near its right edge, under the side menu or the
+    // corner: the strip stands a little further on, and comes to rest so after every drag.
+    if (!toLock) goToLevel(_forceFocusOn >= 0 ? _forceFocusOn : _level - 1, false);
+    _lvlsContainer->setRestHandler([this] {
+        if (_lvlsContainer) _lvlsContainer->goToX(-clearStripX(_lvlsContainer->strip()->x()));
+    });
     if (model::UserSession* u = profile()) u->setStoryProgression(world);
 }
 
@@ -627,6 +634,7 @@ void ArcadeScreen::drawTopHud() {
     const double W = platform::NativeStage::instance().stageWidth();
     const double s = view::AssetsManager::scale;
     auto* hud = addChild(std::make_unique<platform::Sprite>());
+    _hud = hud;
     hud->setTouchable(false);
     hud->setScale(s);
     platform::DisplayObject* label = nullptr;
@@ -692,7 +700,41 @@ void ArcadeScreen::goToLevel(int index, bool tween) {
     if (!map || local < 0 || local >= static_cast<int>(_pageX.size())) return;
     const double W = platform::NativeStage::instance().stageWidth();
     const model::MapPoint& at = map->positions[static_cast<size_t>(index % LEVELS_PER_PAGE)];
-    _lvlsContainer->goToX(at.x * bgScale() + _pageX[static_cast<size_t>(local)] - W / 2, tween);
+    const double wanted = at.x * bgScale() + _pageX[static_cast<size_t>(local)] - W / 2;
+    _lvlsContainer->goToX(-clearStripX(std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted))),
+                          tween);
+}
+
+double ArcadeScreen::clearStripX(double wanted) const {
+    if (!_lvlsContainer) return wanted;
+    const double W = platform::NativeStage::instance().stageWidth();
+    const double gap = HUD_STEP_GAP * view::AssetsManager::scale;
+    std::vector<platform::Rectangle> fixed, steps;
+    if (_sideMenu && _sideMenu->visible()) fixed.push_back(_sideMenu->getBounds(nullptr));
+    if (auto* hud = dynamic_cast<platform::DisplayObjectContainer*>(_hud); hud && hud->visible())
+        for (int i = 0; i < hud->numChildren(); ++i) fixed.push_back(hud->getChildAt(i)->getBounds(nullptr));
+    if (fixed.empty()) return wanted;
+    for (const auto& [index, dot] : _dots)
+        if (dot.button && dot.button->visible()) steps.push_back(dot.button->getBounds(nullptr));
+    for (platform::DisplayObject* o : {_locker, _btnWorldD})
+        if (o && o->visible()) steps.push_back(o->getBounds(nullptr));
+    const double now = _lvlsContainer->strip()->x();
+    auto clearAt = [&](double x) {
+        const double shift = x - now;
+        for (const platform::Rectangle& d : steps) {
+            const double left = d.x + shift, right = d.right() + shift;
+            if (right <= 0 || left >= W) continue;
+            for (const platform::Rectangle& f : fixed)
+                if (left < f.right() + gap && f.x - gap < right && d.y < f.bottom() && f.y < d.bottom())
+                    return false;
+        }
+        return true;
+    };
+    const double lo = std::min(0.0, W - _lvlsContainer->bgWidth());
+    for (double d = 0; d <= W / 2; d += 1)
+        for (double x : {std::round(wanted - d), std::round(wanted + d)})
+            if (x >= lo && x <= 0 && clearAt(x)) return x;
+    return wanted;
 }
 
 // The lock to the next world, its pulse and its cases.
@@ -888,6 +930,7 @@ void ArcadeScreen::dispose() {
     _lvlUp = nullptr;
     if (_sideMenu) _sideMenu->dispose();
     _sideMenu = nullptr;
+    _hud = nullptr;
     for (uint64_t id : _cheatListeners) controller::CheatController::instance().removeEventListener(id);
     _cheatListeners.clear();
     Screen::dispose();

@@ -115,6 +115,8 @@ class ArcadeScreen : public Screen {
     void levelTouch(int stepIndex);
     // The lock's touch: the popup of the case that holds.
     void lockTouched();
+    // The width of a page's art in its own units, from its origin (`fallback` without the symbol).
+    static double pageArtWidth(const std::string& art, double fallback);
 
   protected:
     void loadAssets() override;
@@ -129,11 +131,12 @@ class ArcadeScreen : public Screen {
         std::vector<std::string> icons;
     };
     double bgScale() const;
-    // The width of a page's art in its own units, from its origin (`fallback` without the symbol).
-    static double pageArtWidth(const std::string& art, double fallback);
     std::unique_ptr<Button> makeDot(int index, int type, std::vector<std::string>& icons);
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
+    // The strip's x nearest `wanted` (within its ends) at which no step, lock or badge in view
+    // lies under the corner or the side menu.
+    double clearStripX(double wanted) const;
     void setupLock();
     void startLevelUpSequence();
     void displayLevelUp();
@@ -163,6 +166,7 @@ class ArcadeScreen : public Screen {
     UnlockedPlayerPopup* _unlockedPlayerPopup = nullptr;
     std::string _teamInitials;
     SideNotifMenu* _sideMenu = nullptr;
+    platform::DisplayObject* _hud = nullptr;
     platform::DisplayObject* _bgLocked = nullptr;
     platform::DisplayObject* _prevLvlContainer = nullptr;
     std::vector<uint64_t> _cheatListeners;

@@ -838,8 +838,10 @@ void GameScreen::initGame() {
             if (auto label = copy->flattenCopy(kw::_("Auto play"))) {
                 label->setScale(AUTO_LABEL_SCALE * view::AssetsManager::scale);
                 label->setTouchable(false);
-                // Centred over the toggle, but never past the stage's left edge.
-                label->setX(std::max(0.0, _autoOffBtn->x() + (_autoOffBtn->width() - label->width()) / 2));
+                // Centred over the toggle, but never left of the toggle's drawn edge: in the
+                // stage's corner a caption wider than the toggle touched the screen's edge.
+                const double left = _autoOffBtn->getBounds(this).x;
+                label->setX(std::max(left, _autoOffBtn->x() + (_autoOffBtn->width() - label->width()) / 2));
                 label->setY(10 * s);
                 _autoLabel = addChild(std::move(label));
             }

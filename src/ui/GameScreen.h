@@ -166,6 +166,7 @@ class GameScreen : public Screen {
     view::PlayerHint* playerSelector() const { return _playerSelector.get(); }
     view::PlayerHint* otherSelector() const { return _otherSelector.get(); }
     platform::Image* autoOffButton() const { return _autoOffBtn; }
+    platform::DisplayObject* autoLabel() const { return _autoLabel; }
     platform::Image* autoOnButton() const { return _autoOnBtn; }
     const model::UserTeamData* myTeam() const { return _myTeam; }
     const model::UserTeamData* otherTeam() const { return _otherTeam; }

@@ -57,6 +57,12 @@ void Slider::onFrame() {
     _bg->setX(_bg->x() + std::trunc(_force));
     applyForce(_force);
     _force *= FRICTION;
+    if (std::trunc(_force) != 0 || _isDown) {
+        _drifting = _drifting || std::trunc(_force) != 0;
+    } else if (_drifting) {
+        _drifting = false;
+        if (_onRest) _onRest();
+    }
 }
 
 void Slider::onStageTouch(platform::Event& e) {

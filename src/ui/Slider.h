@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class Slider : public platform::DisplayObjectContainer, public platform::ILayout
     // animation clock, linear, over 1.5 s a stage width (at once without tween).
     void goToX(double x, bool tween = true);
     bool isSwapping(const platform::Touch& touch) const;
+    // Called once the strip has come to rest after the player let it go.
+    void setRestHandler(std::function<void()> handler) { _onRest = std::move(handler); }
     double bgWidth() const { return _bgWidth; }
     // Pixels per frame.
     double force() const { return _force; }
@@ -62,6 +65,8 @@ class Slider : public platform::DisplayObjectContainer, public platform::ILayout
 
     double _force = 0;
     bool _isDown = false;
+    bool _drifting = false;
+    std::function<void()> _onRest;
     platform::Point _downPos;
     platform::Stage* _stage = nullptr;
 };

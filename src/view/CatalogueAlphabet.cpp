@@ -77,9 +77,10 @@ std::vector<int> CatalogueAlphabet::glyphsFor(const std::vector<int>& charset) {
     if (std::none_of(charset.begin(), charset.end(), isLetter)) return out;
     bool smallLetters = std::any_of(charset.begin(), charset.end(), [](int c) { return upperCase(c) != c; });
     std::set<int> held(charset.begin(), charset.end());
+    // Screens show many texts in capitals: a style with small letters draws both cases.
     for (int c : characters()) {
-        int wanted = smallLetters ? c : upperCase(c);
-        if (held.insert(wanted).second) out.push_back(wanted);
+        if (smallLetters && held.insert(c).second) out.push_back(c);
+        if (int capital = upperCase(c); held.insert(capital).second) out.push_back(capital);
     }
     return out;
 }

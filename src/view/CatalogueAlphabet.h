@@ -15,9 +15,9 @@ class CatalogueAlphabet {
     static const std::vector<int>& characters();
 
     // What a text style draws for a charset: the charset, then, when it holds letters (a charset
-    // for words, not for figures), every character of the translations it lacks, in capitals when
-    // the charset holds no small letter (texts are shown in capitals when the font lacks the
-    // small letters).
+    // for words, not for figures), every character of the translations it lacks in capitals, and
+    // also as written when the charset holds small letters (texts are shown in capitals when the
+    // font lacks the small letters, and screens put many in capitals themselves).
     static std::vector<int> glyphsFor(const std::vector<int>& charset);
 
     // The capital of a Latin letter (ASCII, Latin-1 and Latin Extended-A), else the character.

@@ -77,7 +77,7 @@ GlyphDrawer::Prepared GlyphDrawer::prepare(const std::vector<int>& charset,
     return out;
 }
 
-void GlyphDrawer::drawUnclipped() {
+void GlyphDrawer::drawUnclipped(platform::BitmapData& into) {
     // A field cuts its text at its box, and a few letters reach past their pen position (the tail
     // of Open Sans's "J"): the text is drawn centred in a box wider on both sides, at the same place.
     const platform::TextFormat left = _field.defaultTextFormat();
@@ -89,7 +89,7 @@ void GlyphDrawer::drawUnclipped() {
     _field.setAutoSize(platform::VTextField::AutoSize::None);
     _field.setWidth(width + 2 * INK_ROOM);
     _field.setText(text);
-    _field.drawInto(_scratch, platform::Matrix::translation(MARGIN - INK_ROOM, MARGIN));
+    _field.drawInto(into, platform::Matrix::translation(MARGIN - INK_ROOM, MARGIN));
     _field.setDefaultTextFormat(left);
     _field.setAutoSize(platform::VTextField::AutoSize::Left);
     _field.setText(text);
@@ -107,6 +107,7 @@ GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::
     else
         _scratch.fill(0);
     platform::PixelRect box;
+    int body = -1;  // px across the letter itself, its glow and shadow left out
     if (fixedBox) {
         box = *fixedBox;
     } else if (!platform::NativeStage::rasterizes()) {
@@ -116,12 +117,25 @@ GlyphDrawer::Glyph GlyphDrawer::draw(int code, size_t position, const platform::
                std::max(1, static_cast<int>(std::ceil(m.width))),
                std::max(1, static_cast<int>(std::ceil(m.ascent + m.descent)))};
     } else {
-        drawUnclipped();
+        drawUnclipped(_scratch);
         box = _scratch.opaqueBounds();
+        // Letters follow each other by their own ink: by the glow's box a glowing name read
+        // "G o r v i n". The glow still shows, over the neighbours' edges.
+        if (!_field.filters().empty()) {
+            const std::vector<platform::Filter> filters = _field.filters();
+            _field.setFilters({});
+            if (_plain.width() < w || _plain.height() < h)
+                _plain = platform::BitmapData(std::max(w, _plain.width()), std::max(h, _plain.height()));
+            else
+                _plain.fill(0);
+            drawUnclipped(_plain);
+            body = _plain.opaqueBounds().width;
+            _field.setFilters(filters);
+        }
     }
     // The field's text starts below its gutter.
     g.yOffset = box.y - (MARGIN + platform::VTextField::GUTTER);
-    g.advance = box.width + (position > 0 ? _spacing : 0);
+    g.advance = (body >= 0 ? body : box.width) + (position > 0 ? _spacing : 0);
     if (box.width > 0 && box.height > 0) {
         g.pixels = platform::BitmapData(box.width, box.height);
         g.pixels.copyRect(_scratch, box, 0, 0);

@@ -12,7 +12,8 @@ class VTextField;
 namespace view {
 
 // Draws the characters of a text style one by one with a vector text field, as the runtime renders
-// the field (glow and shadow included), and cuts each down to its ink. Every bitmap font made at
+// the field (glow and shadow included), and cuts each down to its ink; a letter advances by its
+// own ink, without its glow. Every bitmap font made at
 // run time or for the common atlas is drawn this way. The field is changed: it becomes a single
 // left-aligned line sized to its text, so it must be a copy that nothing shows.
 class GlyphDrawer {
@@ -48,11 +49,12 @@ class GlyphDrawer {
 
   private:
     Glyph draw(int code, size_t position, const platform::PixelRect* fixedBox, int width);
-    void drawUnclipped();
+    void drawUnclipped(platform::BitmapData& into);
 
     platform::VTextField& _field;
     double _spacing = 0;
     platform::BitmapData _scratch;
+    platform::BitmapData _plain;
 };
 
 }  // namespace view

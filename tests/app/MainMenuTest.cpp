@@ -45,6 +45,7 @@
 #include "ui/manage/ManageScreen.h"
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
+#include "view/FrameClip.h"
 #include "view/match/Camera.h"
 #include "view/match/ControlGUI.h"
 
@@ -72,9 +73,9 @@ class MainMenuTest : public testsupport::ScreenRunApp {
                 return it == targets.end() ? nullptr : it->second();
             });
     }
-    void start(unsigned level, int32_t cupTeam = -1) {
+    void start(unsigned level, int32_t cupTeam = -1, const char* locale = "en_EN") {
         recordTargets();
-        run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [this, level, cupTeam](int) {
+        run = std::make_unique<app::MatchRun>(1, locale, 3, [this, level, cupTeam](int) {
             model::UserSession* user = model::Cache::instance().user();
             user->setLevel(level);
             user->setWorldCupSelectedTeam(cupTeam);
@@ -206,6 +207,46 @@ TEST_F(MainMenuTest, TheLayoutAuditNamesAShownButtonPastTheStage) {
     bool past = false;
     for (const auto& f : found) past = past || f.find("runs past the stage") != std::string::npos;
     EXPECT_TRUE(past) << found.front();
+}
+
+// At level 1 three buttons carry their gate's level line; in Portuguese it was squeezed to 7 px
+// capitals. In every language the audit finds nothing on the menu.
+TEST_F(MainMenuTest, TheGateHintsAreReadableInEveryLanguage) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        start(1, -1, locale);
+        ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+        ASSERT_NE(menu()->worldCupButton()->subMessage(), nullptr);
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+        run.reset();
+        demo = nullptr;
+    }
+}
+
+// The captions of the buttons without a picture keep inside their face's outline: on a tablet
+// German's two lines "MEHR SPIELER" reached the frame's bottom edge.
+TEST_F(MainMenuTest, ThePlainCaptionsKeepInsideTheirFrames) {
+    for (const char* locale : {"en_EN", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        stop();
+        testsupport::HeadlessApp::start(true, 1024, 768);
+        start(6, -1, locale);
+        ASSERT_TRUE(until([&] { return menuShown(); }, 1500));
+        for (ui::MenuButton* b : {menu()->multiButton(), menu()->rateButton()}) {
+            ui::Button* button = b->button();
+            ASSERT_NE(button->viewMc(), nullptr);
+            ASSERT_NE(button->flattenedTf(), nullptr);
+            const auto frame = button->viewMc()->getBounds(nullptr);
+            const auto caption = button->flattenedTf()->getBounds(nullptr);
+            // The face's outline ends some 6 units inside the frame; its lip takes the lowest 8.
+            const double unit = frame.height / button->viewMc()->getBounds(button).height;
+            EXPECT_GE(caption.y, frame.y + 6 * unit);
+            EXPECT_LE(caption.bottom(), frame.bottom() - (8 + 6) * unit);
+        }
+        run.reset();
+        demo = nullptr;
+    }
 }
 
 TEST_F(MainMenuTest, WithACupTeamChosenTheTournamentOpensTheBracket) {

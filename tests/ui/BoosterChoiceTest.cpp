@@ -19,6 +19,7 @@
 #include "model/GameSession.h"
 #include "model/Mission.h"
 #include "model/UserSession.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/image/BitmapData.h"
@@ -34,6 +35,9 @@
 #include "ui/popups/GenericPopup.h"
 #include "view/AssetsManager.h"
 #include "view/CachedSprite.h"
+#include "view/CachedTextField.h"
+#include "view/CatalogueAlphabet.h"
+#include "view/GlyphDrawer.h"
 
 using gameplay::BoosterController;
 using ui::BoosterGroup;
@@ -399,5 +403,30 @@ TEST_F(BoosterChoiceTest, EveryPageDrawsWithoutMissingArt) {
                 magenta += ((p >> 16) & 0xff) > 230 && (p & 0xff) > 230 && ((p >> 8) & 0xff) < 40;
             }
         EXPECT_EQ(magenta, 0);
+    }
+}
+
+// The rows show their texts in capitals: a style whose glyph set holds small letters drew each
+// translation's letters as written and lost the capitals no translation writes ("GAGNE 5 À 0"
+// came out "GAGNE 5  0"). Every letter of every catalogue is drawn in capitals in all three.
+TEST_F(BoosterChoiceTest, TheObjectiveRowsDrawEveryTranslatedLetterInCapitals) {
+    start(6);
+    settle();
+    auto* stars = view::AssetsManager::instance().getSkinnedObjectAs<ui::ObjectiveStarPanel>(
+        ui::ObjectiveStarPanel::NAME);
+    ASSERT_NE(stars, nullptr);
+    std::set<int> capitals;
+    for (int c : view::CatalogueAlphabet::characters())
+        if (view::CatalogueAlphabet::isLetter(c)) capitals.insert(view::CatalogueAlphabet::upperCase(c));
+    ASSERT_GT(capitals.size(), 26u);
+    for (view::CachedTextField* style :
+         {stars->_starObjectiveDescTf, stars->_starObjectiveDescTfRuby, stars->_starObjectiveDescTfEmerald}) {
+        ASSERT_NE(style, nullptr);
+        for (int c : capitals) {
+            const std::string letter = view::GlyphDrawer::encodeUtf8(c);
+            auto row = style->clone()->flattenCopy(ui::ObjectiveStarPanel::shownText(letter));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->numChildren(), 1) << letter;
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Game.h"
 #include "kw/Time.h"
 #include "kw/i18n/Catalogue.h"
 #include "kw/ui/core/DisplaySkinner.h"
@@ -11,6 +12,8 @@
 #include "model/Cache.h"
 #include "model/UserSession.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/stage/InputScript.h"
 #include "support/HeadlessApp.h"
@@ -97,4 +100,18 @@ TEST_F(ChromeDemoRun, TheInputScriptEarnsSharesRatesSpendsAndGoesBack) {
     EXPECT_EQ(ui::TopMenuBar::instance()->parent(), &screen()) << "it moved on to the new scene";
     EXPECT_FALSE(bar->_isDisposed);
     EXPECT_EQ(bar->_oldValues.gp, user().gp());
+}
+
+// The position plate shows a player of two roles on one line: in Italian the pair was squeezed
+// under a readable size. In every language the audit finds nothing on the scene.
+TEST_F(ChromeDemoRun, ThePlatesAndHoldersReadInEveryLanguage) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        demo = std::make_unique<ui::ChromeDemo>(locale, 3, app::Game::SKIN_DEFAULT_CHARSET);
+        frames(90);
+        ASSERT_TRUE(screen().assetsRegistered());
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+        demo.reset();
+    }
 }

@@ -217,3 +217,20 @@ TEST_F(MatchOverlayLayoutTest, TheLongestWordsOfTheMatchAndItsHelpAreReadableAnd
         EXPECT_EQ(platform::LayoutAudit::run(stage), std::vector<std::string>{}) << "the help";
     }
 }
+
+// At levels 1 and 2 the toggle stands in the stage's corner: its caption, wider than the toggle,
+// touched the stage's left edge, and in Spanish it was squeezed just under a readable size. In
+// every language the caption starts no further left than the toggle and the audit finds nothing.
+TEST_F(MatchOverlayLayoutTest, AtLevelOneTheAutoCaptionIsReadableAndOffTheStageEdge) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        open(SHAPES[0], locale, 1);
+        ASSERT_NE(match->autoOffButton(), nullptr);
+        ASSERT_NE(match->autoLabel(), nullptr);
+        const auto toggle = match->autoOffButton()->getBounds(nullptr);
+        const auto caption = match->autoLabel()->getBounds(nullptr);
+        EXPECT_GE(caption.x, toggle.x - 0.5);
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -382,4 +383,30 @@ TEST_F(SpecialMapTest, CloudsCoverTheDrawnStripAndDriftAtHalfItsSpeed) {
     ASSERT_LT(moved, 0) << "the page is wider than the stage";
     EXPECT_DOUBLE_EQ(strip->downClouds()->x() - down, moved / 2);
     EXPECT_DOUBLE_EQ(strip->upClouds()->x() - up, moved / 2);
+}
+
+// On a tall phone the world's picture is narrower than the stage: bare stage showed beyond it as
+// a dark bar. The strip's pictures cover the whole stage, and the strip does not scroll.
+TEST_F(SpecialMapTest, OnAWideStageThePicturesCoverTheStage) {
+    stop();
+    start(true, 1386, 640);
+    profile();
+    ArcadeAlternScreen* map = open(1);
+    ASSERT_NE(map, nullptr);
+    ui::MapSlider* strip = map->strip();
+    ASSERT_NE(strip, nullptr);
+    double left = 1e9, right = -1e9;
+    for (int i = 0; i < strip->strip()->numChildren(); ++i) {
+        platform::DisplayObject* o = strip->strip()->getChildAt(i);
+        bool bg = false;
+        for (int k = 0; k < 3; ++k) bg = bg || strip->getBgAt(k) == o;
+        if (!bg) continue;
+        const auto b = o->getBounds(nullptr);
+        left = std::min(left, b.x);
+        right = std::max(right, b.right());
+    }
+    EXPECT_LE(left, 0.5);
+    EXPECT_GE(right, stage().stageWidth() - 0.5);
+    EXPECT_GE(strip->bgWidth(), stage().stageWidth());
+    EXPECT_LE(strip->bgWidth(), stage().stageWidth() + 1) << "nothing more to drag in";
 }

@@ -608,11 +608,52 @@ TEST_F(StoryMapTest, OnAWideStageTheStepAtTheEdgeIsPartOfTheStrip) {
     u.setLevel(1);
     ArcadeScreen* map = open();
     ASSERT_NE(map, nullptr);
+    // Where the strip stood before it came to rest clear of the side menu.
+    platform::DisplayObject* strip = map->strip()->strip();
+    strip->setX(0);
     const auto seventh = map->dot(6)->getBounds(nullptr);
     ASSERT_LT(seventh.x, stage().stageWidth());
     ASSERT_GT(seventh.right(), stage().stageWidth()) << "step 7 stands across the stage's edge";
     for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
         EXPECT_EQ(f.find("past the stage"), std::string::npos) << f;
+}
+
+// On a tall phone the strip showed step 7 under the side menu, and dragged to its end the lock
+// under the corner's counter: the strip stands, and after a drag comes to rest, where no step, lock
+// or badge lies under either, for every world.
+TEST_F(StoryMapTest, OnAWideStageTheStripRestsWithItsStepsClearOfTheCornerAndTheSideMenu) {
+    stop();
+    start(true, 1386, 640);
+    UserSession& u = profile();
+    u.setLevel(1);
+    ASSERT_NE(open(), nullptr);
+    auto audit = [&](const std::string& where) {
+        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+            ADD_FAILURE() << where << ": " << f;
+    };
+    auto drag = [&](double from, double to) {
+        auto& framework = platform::DisplayFramework::instance();
+        framework.injectTouch(7, platform::TouchPhase::Began, from, 400);
+        frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            framework.injectTouch(7, platform::TouchPhase::Moved, from + (to - from) * i / 4, 400);
+            frames(1);
+        }
+        framework.injectTouch(7, platform::TouchPhase::Ended, to, 400);
+        frames(180);
+    };
+    for (int level : {1, 11, 21, 31}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ArcadeScreen* map = reopen(level);
+        ASSERT_NE(map, nullptr);
+        frames(60);
+        audit("at rest");
+        drag(1100, 100);
+        drag(1100, 100);
+        audit("dragged to its end");
+        drag(300, 1000);
+        audit("dragged back");
+    }
 }
 
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {

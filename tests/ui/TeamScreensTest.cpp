@@ -317,6 +317,24 @@ TEST_F(TeamScreens, TheTeamCreationPagesKeepACleanNameAndConfirmIt) {
         until([&] { return dynamic_cast<ui::ManageScreen*>(ui::Screen::currentScreen()) != nullptr; }, 120));
 }
 
+// The pager centres a page by its right bound, as wide as the card and its television: by its
+// width, which counts the figure left of the card, the card stood some 60 px left of the centre.
+TEST_F(TeamScreens, TheTeamCreationCardStandsInTheMiddleOfTheStage) {
+    start("creation");
+    ui::TeamCreationScreen* screen = nullptr;
+    ASSERT_TRUE(until(
+        [&] {
+            screen = dynamic_cast<ui::TeamCreationScreen*>(ui::Screen::currentScreen());
+            return screen && screen->pager();
+        },
+        600));
+    frames(60);
+    auto* page = dynamic_cast<platform::DisplayObjectContainer*>(screen->pager()->page(0));
+    ASSERT_NE(page, nullptr);
+    const auto card = page->getChildAt(0)->getBounds(nullptr);
+    EXPECT_NEAR(card.x + card.width / 2, stage().stageWidth() / 2, 4);
+}
+
 TEST(TeamName, IsPrintableAndCutToTwelveCharacters) {
     struct Case {
         const char* typed;

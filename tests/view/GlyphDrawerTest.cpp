@@ -78,3 +78,22 @@ TEST_F(GlyphDrawing, WithoutPixelsLettersKeepTheirMeasuresAndNothingIsDrawn) {
     shape->drawInto(target, platform::Matrix());
     EXPECT_EQ(target.opaqueBounds().width, 10);
 }
+
+// A glowing style's letters follow each other by their own ink, not by the glow's box: a name tag
+// with a 6 px glow read "G o r v i n". The glyph keeps all of the glow's pixels.
+TEST_F(GlyphDrawing, AGlowingLetterAdvancesByItsOwnInk) {
+    for (char c : {'G', 'o', 'i'}) {
+        SCOPED_TRACE(std::string(1, c));
+        auto plain = field("Dosis", 26);
+        auto glowing = field("Dosis", 26);
+        glowing->setFilters({platform::Filter::glow(0x1b1b3a, 6, 2)});
+        view::GlyphDrawer plainDrawer(*plain), glowDrawer(*glowing);
+        auto p = plainDrawer.prepare({c}, [](int) { return true; });
+        auto g = glowDrawer.prepare({c}, [](int) { return true; });
+        ASSERT_EQ(p.glyphs.size(), 1u);
+        ASSERT_EQ(g.glyphs.size(), 1u);
+        EXPECT_EQ(g.glyphs[0].advance, p.glyphs[0].advance);
+        EXPECT_EQ(g.glyphs[0].advance, freeInk("Dosis", 26, c).width);
+        EXPECT_GE(g.glyphs[0].pixels.width(), p.glyphs[0].pixels.width() + 6) << "the glow is kept";
+    }
+}

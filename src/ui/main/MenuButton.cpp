@@ -17,8 +17,9 @@ constexpr const char* TEXT_FIELDS = "textFields";
 constexpr double SUB_INSET = 5;  // reference units from the button's edges to the sub-message's plate
 constexpr double SUB_PAD = 2;    // around the text on its plate
 constexpr int SUB_LINES = 2;
-constexpr double SUB_TOP = 8;  // reference units below the frame's top edge, where its outline ends
-constexpr double SUB_GAP = 2;  // between what the button shows and its foot
+constexpr double SUB_TOP = 8;    // reference units below the frame's top edge, where its outline ends
+constexpr double SUB_GAP = 2;    // between what the button shows and its foot
+constexpr double FRAME_LIP = 8;  // reference units of the frame's lower lip, under its face
 constexpr uint32_t SUB_PLATE = 0x1b1b3a;
 constexpr double SUB_PLATE_ALPHA = 0.75;
 
@@ -73,6 +74,13 @@ MenuButton::MenuButton(const std::string& type, const std::string& text, bool te
         _button->setArtName(type + " (" + _text + ")");
     } else {
         _button->setText(_text);
+        // A caption of two lines filled its frame to the rim ("MEHR SPIELER" on its bottom edge):
+        // it keeps inside the face's outline, above the lip.
+        if (view::FrameClip* clip = _button->viewMc()) {
+            const auto frame = clip->getBounds(_button);
+            _button->keepAbove(_button->flattenedTf(), frame.y + SUB_TOP,
+                               frame.bottom() - FRAME_LIP - SUB_TOP);
+        }
     }
     _button->setBeginFunction([this] { tintPicture(PRESSED_TINT); });
     _button->setEndFunction([this] { tintPicture(_colorSprite); });

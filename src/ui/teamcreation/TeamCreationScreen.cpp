@@ -252,7 +252,8 @@ void TeamCreationScreen::init() {
     for (size_t i = 0; i < _teams.size(); ++i) createPage(*_teams[i], static_cast<int>(i));
     if (pages.empty()) return;
     const auto* last = pages.back();
-    const double pageW = last->width(), pageH = last->height();
+    // By its right bound: the figure left of the card would widen the page and push it left.
+    const double pageW = last->getBounds(nullptr).right(), pageH = last->height();
     auto pager = std::make_unique<PageSwapper>(std::move(_pendingPages), pageW, pageH, W, H, 0,
                                                PageSwapper::ORDER_HORIZONTAL, SWIPE_OFFSET);
     _pendingPages.clear();

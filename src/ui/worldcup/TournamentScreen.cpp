@@ -40,6 +40,7 @@ constexpr double ANCHOR_X2[2] = {188, 672};
 constexpr double ANCHOR_X3[1] = {440};
 constexpr double BUTTON_INSET_X = 12, BUTTON_INSET_Y = 10;  // units of the plate, times the UI scale
 constexpr double BADGE_HALF_HEIGHT = 70;                    // the crests' art, centred on their origin
+constexpr double TITLE_GAP = 2;  // units between the title and a bar button above it
 
 model::UserSession* profile() {
     return model::Cache::exists() ? model::Cache::instance().user() : nullptr;
@@ -127,7 +128,18 @@ void TournamentScreen::init() {
             title->setScale(TITLE_SCALE * s);
             title->setTouchable(false);
             title->setY(std::round(0.75 * barHeight + 5 * s));
-            WorldCupArt::centreX(*addChild(std::move(title)), W / 2);
+            platform::DisplayObject* shown = addChild(std::move(title));
+            WorldCupArt::centreX(*shown, W / 2);
+            // The title's line reaches up over the bar's lower edge; a tall accented capital
+            // ("NÃO") reached the bar's round buttons: it stays below those it would touch.
+            if (TopBar* bar = TopMenuBar::topBar())
+                for (Button* button : {bar->achievementsButton(), bar->shareButton()}) {
+                    if (!button || !button->visible()) continue;
+                    const auto b = button->getBounds(nullptr);
+                    const auto t = shown->getBounds(nullptr);
+                    if (t.x < b.right() && b.x < t.right() && t.y < b.bottom() + TITLE_GAP * s)
+                        shown->setY(std::ceil(shown->y() + b.bottom() + TITLE_GAP * s - t.y));
+                }
         }
     }
     createBackButton("buttonBack", std::nullopt, true, 0.85);

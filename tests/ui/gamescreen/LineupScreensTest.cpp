@@ -48,6 +48,8 @@
 
 namespace {
 
+const char* const LOCALES[] = {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"};
+
 // The star fills of a rating: whole stars from the left, then the fraction left, then empty ones.
 TEST(TeamSkillPanel, StarsFillFromTheLeftWithTheRestInOneStar) {
     struct Case {
@@ -236,11 +238,12 @@ TEST_F(LineupScreens, MyTeamIsLockedBelowLevelThreeAndReportsFromThere) {
     EXPECT_EQ(got, (std::vector<std::string>{"start_clicked"}));
 }
 
-// A locked my team, on the line-up and on the results, in English and German: the layout audit
-// finds its caption clear of the level line under it.
+// A locked my team, on the line-up and on the results, in every language: the layout audit finds
+// its caption clear of the level line under it, and the level line readable (in Portuguese and
+// Spanish it was squeezed under a readable size).
 TEST_F(LineupScreens, ALockedMyTeamKeepsItsCaptionAboveItsLevelLine) {
     user()->setLevel(2);
-    for (const char* locale : {"en_EN", "de_DE"}) {
+    for (const char* locale : LOCALES) {
         SCOPED_TRACE(locale);
         language(locale);
         auto upper = [](std::string t) {
@@ -248,10 +251,12 @@ TEST_F(LineupScreens, ALockedMyTeamKeepsItsCaptionAboveItsLevelLine) {
             return t;
         };
         const std::string caption = "\"" + upper(kw::_("my team")) + "\"";
+        const std::string hint = "\"" + upper(kw::K_("unlock at lvl %1", 3)) + "\"";
         auto aboutMyTeam = [&] {
             std::vector<std::string> out;
             for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
-                if (f.find(caption) != std::string::npos) out.push_back(f);
+                if (f.find(caption) != std::string::npos || f.find(hint) != std::string::npos)
+                    out.push_back(f);
             return out;
         };
         StartScreen* s = lineup();
@@ -671,7 +676,6 @@ TEST_F(StoryResults, TheObjectiveRowsKeepToOneLineInEveryLanguage) {
 }
 
 namespace {
-const char* const LOCALES[] = {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"};
 
 // Rows drawn one under the other: each on one line (as tall as the others), none over the next, and
 // each within `room` px across.

@@ -31,6 +31,7 @@
 #include "model/WorldCupTeamData.h"
 #include "model/WorldCupTie.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/Touch.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/stage/NativeStage.h"
@@ -80,8 +81,8 @@ class WorldCupFlow : public testsupport::ScreenRunApp {
         }
         return *model::Cache::instance().user();
     }
-    void start() {
-        run = std::make_unique<app::WorldCupRun>("en_EN", 3, CHARSET);
+    void start(const char* locale = "en_EN") {
+        run = std::make_unique<app::WorldCupRun>(locale, 3, CHARSET);
         ui::WorldCupNavigation::setMainMenu([this] { ++menus; });
     }
     template <class T>
@@ -368,6 +369,21 @@ TEST_F(WorldCupFlow, BackDuringTheSlideOrTheDrawNeverLeavesADrawBehind) {
 // Win the quarter final at the whistle, the semi final by a golden goal and the final at the
 // whistle: the trophy comes once, the trophies screen ranks the team first, the cup achievement
 // is reported.
+// The tournament's title reaches up over the top bar's lower edge: in Portuguese the tilde of
+// "NÃO" reached the share button. In every language the audit finds nothing on the drawn table.
+TEST_F(WorldCupFlow, TheTournamentsTitleKeepsOffTheTopBarsButtonsInEveryLanguage) {
+    for (const char* locale : {"en_EN", "fr_FR", "es_ES", "de_DE", "it_IT", "pt_PT"}) {
+        SCOPED_TRACE(locale);
+        drawCup(0);
+        start(locale);
+        ASSERT_NE(tournament(), nullptr);
+        frames(120);  // the buttons slide in
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+        run.reset();
+    }
+}
+
 TEST_F(WorldCupFlow, ATournamentWonFromQuarterFinalToTheTrophy) {
     controller::GameCenterManager::reset();
     controller::GameCenterManager::bind(
