@@ -880,6 +880,23 @@ TEST(Executable, ShotMarksSayWhenAnotherScreenIsOnTopAndTapsWhenTheyFindNothing)
     EXPECT_EQ(r.status, 4);
 }
 
+// The world cup's results after a tie show each team's name under its crest; in German the first
+// one, "ARGENTINIEN", is wider than the crest's inset from the edge and ran off the stage.
+TEST(Executable, TheCupTiesResultsKeepALongTeamNameOnTheStage) {
+    testsupport::TempDir dir;
+    auto script = std::filesystem::path(TARVOLO_SOURCE_DIR) / "tools" / "screen-cases" / "world-cup-tie.txt";
+    auto r = run("--headless --world-cup-demo --match-length 10000 --language de --input " + script.string() +
+                 " --shots " + (dir.path() / "shots").string() + " --data-dir " + dir.path().string());
+    EXPECT_EQ(r.out.find(" results: WorldCupGameScreen is on top"), std::string::npos) << "the tie has ended";
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("layout: world-cup-tie de 960x640: results: ", 0) == 0) {
+            EXPECT_EQ(line.find("ARGENTINIEN"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "world-cup-tie_de_960x640_results.png"));
+}
+
 // The sweep's run mode: each shot mark of a script leaves the frame under the case's name, language
 // and shape, every line of the audit is filed under its mark, the run lasts as long as the script, and
 // its status says whether there was a finding; the shots then go on one contact sheet.
