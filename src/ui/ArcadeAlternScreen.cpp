@@ -346,6 +346,8 @@ std::unique_ptr<platform::Sprite> ArcadeAlternScreen::makeStep(int j, int type, 
                             placedRock->y() + dotBottom - ROCK_TOP - rb.y);
 
     step.type = type;
+    // Scripts tap a step by this wherever the stage's shape puts it.
+    button->setName("step" + std::to_string(j + 1));
     step.button = container->addChild(std::move(button));
     if (type == TYPE_SELECTED) {
         auto light = assets.createImage("selectedLight");

@@ -235,6 +235,7 @@ std::unique_ptr<platform::Sprite> ArcadeGameScreen::setHelper() {
     image->setPivotX(0);
     image->setPivotY(0);
     button->addChild(std::move(image));
+    button->setName("helpButton");
     button->setScale(HELP_SCALE * view::AssetsManager::scale);
     button->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) { onHelpTouched(e); });
     return button;

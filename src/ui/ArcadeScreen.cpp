@@ -468,6 +468,8 @@ void ArcadeScreen::init() {
         Dot d;
         d.type = type;
         auto button = makeDot(i, type, d.icons);
+        // Scripts tap a step by this wherever the stage's shape puts it.
+        button->setName("step" + std::to_string(level));
         const model::MapPoint& at = map->positions[static_cast<size_t>(i % LEVELS_PER_PAGE)];
         button->setScale(bs);
         button->setPosition(at.x * bs, at.y * bs);

@@ -85,6 +85,7 @@ class Button : public platform::Sprite, public platform::ILayoutItem {
     void setArtName(std::string name) { _artName = std::move(name); }
     Kind layoutKind() const override { return Kind::Button; }
     std::string layoutName() const override;
+    std::string layoutArtName() const override { return _artName; }
     std::optional<platform::Rectangle> layoutTouchArea(
         const platform::DisplayObject* targetSpace) const override;
     // A widened area gives way to any nearer button on the stage (see reaches()).

@@ -1391,6 +1391,7 @@ void GameScreen::playAmbient() {
 platform::Image* GameScreen::createAutoButton(const std::string& name, double scale) {
     auto* image = addChild(view::AssetsManager::instance().createImage(name));
     image->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) { onAutoTouched(e); });
+    image->setName(name);
     image->setScale(scale);
     image->setPosition(10 * scale, 40 * scale);
     return image;

@@ -419,6 +419,11 @@ std::unique_ptr<platform::Sprite> MapSelectorScreen::makeCard(Card& card, const 
     boss->setTouchable(false);
 
     view->setScale(view::AssetsManager::scale);
+    // Scripts tap a card by this wherever the stage's shape puts it.
+    const char* kind = card.info.kind == WorldCard::Kind::STORY     ? "world"
+                       : card.info.kind == WorldCard::Kind::SPECIAL ? "special"
+                                                                    : "soon";
+    view->setName(kind + std::to_string(card.info.index + 1));
     platform::Sprite* raw = view.get();
     view->addEventListener(platform::TouchEvent::TOUCH, [this, raw](platform::Event& e) {
         auto* te = platform::TouchEvent::from(e);

@@ -856,6 +856,47 @@ TEST(Executable, FromTheMainMenuIntoLevelOneAndBackToTheMapWithTheMatchCounted) 
     EXPECT_GT(vs, 3000) << "the line-up's team bars";
 }
 
+// A sweep case reaches its screens at any shape: a tap names what it presses, and a mark names the
+// screen it means. At 1386 x 640 the map's first step lies elsewhere than its 960 x 640 point; the tap
+// still opens its briefing. A tap on nothing and a mark over the wrong screen are findings.
+TEST(Executable, ShotMarksSayWhenAnotherScreenIsOnTopAndTapsWhenTheyFindNothing) {
+    testsupport::TempDir dir;
+    auto shots = dir.path() / "shots";
+    std::ofstream(dir.path() / "steps.txt") << "140 shot map ArcadeScreen\n150 tap step1\n"
+                                               "230 shot briefing ObjectiveScreen\n240 tap nothing\n"
+                                               "250 shot back ArcadeScreen\n";
+    auto r = run("--headless --map --input " + (dir.path() / "steps.txt").string() + " --shots " +
+                 shots.string() + " --data-dir " + dir.path().string() + " 1386 640");
+    std::vector<std::string> ours;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" on top, not ") != std::string::npos || line.find("a tap on ") != std::string::npos)
+            ours.push_back(line.substr(0, line.find(" (shown: ")));
+    EXPECT_EQ(ours,
+              (std::vector<std::string>{
+                  "layout: steps en 1386x640: frame 240: a tap on nothing finds nothing shown of that name",
+                  "layout: steps en 1386x640: back: ObjectiveScreen is on top, not ArcadeScreen"}))
+        << r.out;
+    EXPECT_EQ(r.status, 4);
+}
+
+// The world cup's results after a tie show each team's name under its crest; in German the first
+// one, "ARGENTINIEN", is wider than the crest's inset from the edge and ran off the stage.
+TEST(Executable, TheCupTiesResultsKeepALongTeamNameOnTheStage) {
+    testsupport::TempDir dir;
+    auto script = std::filesystem::path(TARVOLO_SOURCE_DIR) / "tools" / "screen-cases" / "world-cup-tie.txt";
+    auto r = run("--headless --world-cup-demo --match-length 10000 --language de --input " + script.string() +
+                 " --shots " + (dir.path() / "shots").string() + " --data-dir " + dir.path().string());
+    EXPECT_EQ(r.out.find(" results: WorldCupGameScreen is on top"), std::string::npos) << "the tie has ended";
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("layout: world-cup-tie de 960x640: results: ", 0) == 0) {
+            EXPECT_EQ(line.find("ARGENTINIEN"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "world-cup-tie_de_960x640_results.png"));
+}
+
 // The sweep's run mode: each shot mark of a script leaves the frame under the case's name, language
 // and shape, every line of the audit is filed under its mark, the run lasts as long as the script, and
 // its status says whether there was a finding; the shots then go on one contact sheet.

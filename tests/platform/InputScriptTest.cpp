@@ -83,8 +83,14 @@ TEST(InputScript, ReadsOneEventALineAndNamesTheFaultyLine) {
     } bad[] = {
         {"0 down 1 2", "line 1: a frame is a whole number from 1"},
         {"5 down 1 2\n4 up 1 2", "line 2: frames never go back"},
-        {"5 tap 1 2", "line 1: the kind is down, move, up, key, keydown, keyup, blur, focus, text or shot"},
-        {"5 shot", "line 1: a shot mark needs one name"},
+        {"5 drag 1 2",
+         "line 1: the kind is down, move, up, key, keydown, keyup, blur, focus, text, shot or tap"},
+        {"5 shot", "line 1: a shot mark needs one name and may name a screen"},
+        {"5 shot map ArcadeScreen now", "line 1: a shot mark needs one name and may name a screen"},
+        {"5 shot map ui::ArcadeScreen", "line 1: a screen is named by its class"},
+        {"5 tap", "line 1: a tap needs a target and may count which one from 1"},
+        {"5 tap dot 0", "line 1: a tap needs a target and may count which one from 1"},
+        {"5 tap dot second", "line 1: a tap needs a target and may count which one from 1"},
         {"5 shot ../x", "line 1: a shot name is letters, digits, - and _"},
         {"5 text two words", "line 1: a text is one word of at most 31 bytes"},
         {"5 text 0123456789012345678901234567890123", "line 1: a text is one word of at most 31 bytes"},
@@ -108,11 +114,17 @@ TEST(InputScript, EveryEventWritesAsALineThatReadsBackTheSame) {
                                               {2, Kind::Up, 960, 0, 0},
                                               {7, Kind::KeyDown, 0, 0, SDLK_z},
                                               {7, Kind::KeyUp, 0, 0, SDLK_BACKSPACE},
-                                              {8, Kind::Key, 0, 0, 12345}};
+                                              {8, Kind::Key, 0, 0, 12345},
+                                              {9, Kind::Shot, 0, 0, 0, "map", "ArcadeScreen"},
+                                              {9, Kind::Tap, 0, 0, 0, "buttonPlay"},
+                                              {10, Kind::Tap, 0, 0, 0, "step", "", 3}};
     std::string text;
     for (const auto& e : events) text += InputScript::format(e) + "\n";
     EXPECT_EQ(InputScript::format(events[0]), "1 down 479.5 12.25");
     EXPECT_EQ(InputScript::format(events[4]), "7 keyup backspace");
+    EXPECT_EQ(InputScript::format(events[6]), "9 shot map ArcadeScreen");
+    EXPECT_EQ(InputScript::format(events[7]), "9 tap buttonPlay");
+    EXPECT_EQ(InputScript::format(events[8]), "10 tap step 3");
     auto back = InputScript::parse(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->events(), events);
@@ -235,4 +247,52 @@ TEST_F(InputScriptTest, FocusChangesReachTheStageAsDeactivateAndActivate) {
     // The focus regained twice is one change.
     EXPECT_EQ(heard, (std::vector<std::string>{"2 deactivate", "4 activate"}));
     EXPECT_TRUE(stage().active());
+}
+
+// A tap finds its object wherever the stage's shape puts it: here a button kept at the right edge
+// of a wide stage, which the reference point of the same place at 960 x 640 would miss.
+TEST_F(InputScriptTest, ATapPressesTheShownObjectOfItsNameAtItsMiddleAndReleasesItTwoFramesOn) {
+    display().stop();
+    stop();
+    start(true, 1386, 640);
+    platform::DisplayFramework::start();
+    listen();
+    auto named = [this](const char* name, double x, double y) {
+        auto* q = dstage().addNew<platform::Quad>(60, 40, 0x808080);
+        q->setName(name);
+        q->setPosition(x, y);
+        q->addEventListener(platform::TouchEvent::TOUCH, [this, q, name](platform::Event& e) {
+            const platform::Touch* t = platform::TouchEvent::from(e)->getTouch(q);
+            if (!t || t->phase == platform::TouchPhase::Hover) return;
+            const char* phase[] = {"began", "moved", "stationary", "ended", "hover"};
+            heard.push_back(std::to_string(frame()) + " " + name + " " + phase[static_cast<int>(t->phase)] +
+                            " " + std::to_string(static_cast<int>(t->globalX)) + " " +
+                            std::to_string(static_cast<int>(t->globalY)));
+        });
+        return q;
+    };
+    named("step", 100, 100);
+    named("step", 1300, 560);
+    named("hidden", 600, 300);
+    auto* cover = dstage().addNew<platform::Quad>(100, 100, 0x000000);
+    cover->setPosition(580, 270);
+    named("faded", 800, 300)->setAlpha(0);
+
+    std::vector<std::string> missed;
+    stage().setTapMissHook([&](const InputScript::Event& e) {
+        missed.push_back(std::to_string(e.frame) + " " + e.text + " " + std::to_string(e.nth));
+    });
+    stage().playInput(
+        *InputScript::parse("2 tap step 2\n6 tap hidden\n7 tap faded\n8 tap step 3\n9 tap step\n"));
+    frames(12);
+    std::vector<std::string> taps;
+    for (const auto& line : heard)
+        if (line.find("step") != std::string::npos || line.find("hidden") != std::string::npos ||
+            line.find("faded") != std::string::npos)
+            taps.push_back(line);
+    EXPECT_EQ(taps, (std::vector<std::string>{"2 step began 1330 580", "4 step ended 1330 580",
+                                              "9 step began 130 120", "11 step ended 130 120"}));
+    // Under another object, faded out, or one more than there are: nothing is pressed.
+    EXPECT_EQ(missed, (std::vector<std::string>{"6 hidden 1", "7 faded 1", "8 step 3"}));
+    stage().setTapMissHook({});
 }

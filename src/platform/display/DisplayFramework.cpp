@@ -9,6 +9,7 @@
 #include "platform/core/NeverDestroyed.h"
 #include "platform/display/Painter.h"
 #include "platform/display/StatsDisplay.h"
+#include "platform/display/TapTargets.h"
 #include "platform/display/Texture.h"
 #include "platform/stage/InputGate.h"
 #include "platform/stage/NativeStage.h"
@@ -73,6 +74,12 @@ DisplayFramework::DisplayFramework(std::unique_ptr<DisplayObject> root, const Di
     _deactivateListener =
         native.addEventListener(NativeStage::DEACTIVATE, [this](Event&) { _keyboard.release(); });
     if (root) _root = _stage->addChild(std::move(root));
+    native.setTapFinder([this](const std::string& name, int nth) -> std::optional<std::pair<double, double>> {
+        auto at = TapTargets::find(*_stage, name, nth);
+        if (!at) return std::nullopt;
+        auto [sx, sy] = windowPerStage();
+        return std::pair{at->x * sx, at->y * sy};
+    });
 }
 
 void DisplayFramework::disposeStage() {
@@ -84,11 +91,23 @@ void DisplayFramework::disposeStage() {
         native.removeEventListener(_keyDownListener);
         native.removeEventListener(_keyUpListener);
         native.removeEventListener(_deactivateListener);
+        native.setTapFinder({});
     }
     _keyboard.setEnabled(false);
     _stats = nullptr;
     _stage->dispose();
     DisplayObject::collectReleased();
+}
+
+std::pair<double, double> DisplayFramework::windowPerStage() const {
+    double sx = 1, sy = 1;
+    if (SDL_Window* win = NativeStage::instance().sdlWindow()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        if (ww > 0) sx = ww / _stage->stageWidth();
+        if (wh > 0) sy = wh / _stage->stageHeight();
+    }
+    return {sx, sy};
 }
 
 DisplayFramework::~DisplayFramework() {
@@ -204,13 +223,8 @@ void DisplayFramework::handleSdlEvent(const void* raw) {
         return;
     }
     // Window pixels → stage coordinates.
-    double sx = 1, sy = 1;
-    if (SDL_Window* win = NativeStage::instance().sdlWindow()) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(win, &ww, &wh);
-        if (ww > 0) sx = _stage->stageWidth() / ww;
-        if (wh > 0) sy = _stage->stageHeight() / wh;
-    }
+    auto [wx, wy] = windowPerStage();
+    double sx = 1 / wx, sy = 1 / wy;
     // A blocking native panel keeps new touches away, but a touch already down may still end.
     bool blocked = InputGate::gpuTouchesBlocked();
     auto deliver = [&](int id, TouchPhase phase, double x, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Juggler.h"
@@ -82,6 +83,8 @@ class DisplayFramework : public EventDispatcher {
     // The first half of stopping: off the native stage, the display tree disposed.
     void disposeStage();
     void handleSdlEvent(const void* event);
+    // Window pixels per stage pixel.
+    std::pair<double, double> windowPerStage() const;
     void restoreContext();
 
     std::unique_ptr<Stage> _stage;

@@ -22,6 +22,8 @@ class ILayoutItem {
     virtual Kind layoutKind() const = 0;
     // How a finding names the object: its art name or its text.
     virtual std::string layoutName() const = 0;
+    // The art a button is drawn from, when its text names it in findings: scripts tap it by this.
+    virtual std::string layoutArtName() const { return {}; }
     // A button's touch area, in the space of `targetSpace`, when it is larger than its bounds.
     virtual std::optional<Rectangle> layoutTouchArea(const DisplayObject* targetSpace) const {
         (void)targetSpace;

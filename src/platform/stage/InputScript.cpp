@@ -47,6 +47,8 @@ const char* kindName(InputScript::Kind k) {
             return "text";
         case InputScript::Kind::Shot:
             return "shot";
+        case InputScript::Kind::Tap:
+            return "tap";
     }
     return "";
 }
@@ -55,7 +57,7 @@ std::optional<InputScript::Kind> kindOf(const std::string& s) {
     for (auto k :
          {InputScript::Kind::Down, InputScript::Kind::Move, InputScript::Kind::Up, InputScript::Kind::Key,
           InputScript::Kind::KeyDown, InputScript::Kind::KeyUp, InputScript::Kind::Blur,
-          InputScript::Kind::Focus, InputScript::Kind::Text, InputScript::Kind::Shot})
+          InputScript::Kind::Focus, InputScript::Kind::Text, InputScript::Kind::Shot, InputScript::Kind::Tap})
         if (s == kindName(k)) return k;
     return std::nullopt;
 }
@@ -106,7 +108,9 @@ std::string InputScript::format(const Event& e) {
     line += " ";
     if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up)
         return line + coordinate(e.x) + " " + coordinate(e.y);
-    if (e.kind == Kind::Text || e.kind == Kind::Shot) return line + e.text;
+    if (e.kind == Kind::Text) return line + e.text;
+    if (e.kind == Kind::Shot) return line + e.text + (e.screen.empty() ? "" : " " + e.screen);
+    if (e.kind == Kind::Tap) return line + e.text + (e.nth == 1 ? "" : " " + std::to_string(e.nth));
     return line + keyName(e.keyCode);
 }
 
@@ -133,7 +137,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (e.frame < last) return fail("frames never go back");
         last = e.frame;
         auto kind = w.size() > 1 ? kindOf(w[1]) : std::nullopt;
-        if (!kind) return fail("the kind is down, move, up, key, keydown, keyup, blur, focus, text or shot");
+        if (!kind)
+            return fail("the kind is down, move, up, key, keydown, keyup, blur, focus, text, shot or tap");
         e.kind = *kind;
         if (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up) {
             if (w.size() != 4 || !number(w[2], e.x) || !number(w[3], e.y))
@@ -146,10 +151,21 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
                 return fail("a text is one word of at most " + std::to_string(MAX_TEXT_BYTES) + " bytes");
             e.text = w[2];
         } else if (e.kind == Kind::Shot) {
-            if (w.size() != 3) return fail("a shot mark needs one name");
+            if (w.size() != 3 && w.size() != 4)
+                return fail("a shot mark needs one name and may name a screen");
             for (char c : w[2])
                 if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
                     return fail("a shot name is letters, digits, - and _");
+            e.text = w[2];
+            if (w.size() == 4) {
+                for (char c : w[3])
+                    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                        return fail("a screen is named by its class");
+                e.screen = w[3];
+            }
+        } else if (e.kind == Kind::Tap) {
+            if (w.size() != 3 && (w.size() != 4 || !number(w[3], e.nth) || e.nth < 1))
+                return fail("a tap needs a target and may count which one from 1");
             e.text = w[2];
         } else {
             if (w.size() != 3) return fail("a key needs one name");

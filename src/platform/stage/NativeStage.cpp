@@ -287,6 +287,7 @@ void NativeStage::playInput(InputScript script) {
     _script = std::move(script);
     _scriptNext = 0;
     _scriptMouseDown = false;
+    _releases.clear();
 }
 
 void NativeStage::queueInput(const InputScript::Event& event) {
@@ -302,6 +303,25 @@ void NativeStage::playScript() {
     if (!_script) return;
     const auto& events = _script->events();
     auto [sx, sy] = referenceScale();
+    auto button = [this](bool down, Sint32 x, Sint32 y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        _scriptMouseDown = down;
+        handleEvent(e);
+    };
+    for (auto it = _releases.begin(); it != _releases.end();) {
+        if (it->frame > _clock.frameCount()) {
+            ++it;
+            continue;
+        }
+        button(false, it->x, it->y);
+        it = _releases.erase(it);
+    }
     while (_scriptNext < events.size() && events[_scriptNext].frame <= _clock.frameCount()) {
         const InputScript::Event& ev = events[_scriptNext++];
         SDL_Event e{};
@@ -332,8 +352,24 @@ void NativeStage::playScript() {
                 handleEvent(e);
                 break;
             case InputScript::Kind::Shot:
-                _shots.push_back(ev.text);
+                _shots.push_back(ev);
                 break;
+            case InputScript::Kind::Tap: {
+                auto at = _tapFinder ? _tapFinder(ev.text, ev.nth) : std::nullopt;
+                if (!at) {
+                    if (_tapMissHook)
+                        _tapMissHook(ev);
+                    else
+                        Debug::warn("input script: frame " + std::to_string(ev.frame) +
+                                    ": nothing shown is named " + ev.text);
+                    break;
+                }
+                auto x = static_cast<Sint32>(std::lround(at->first));
+                auto y = static_cast<Sint32>(std::lround(at->second));
+                button(true, x, y);
+                _releases.push_back({ev.frame + 2, x, y});
+                break;
+            }
             case InputScript::Kind::Blur:
             case InputScript::Kind::Focus:
                 e.type = SDL_WINDOWEVENT;
@@ -437,10 +473,10 @@ bool NativeStage::step() {
         // without a flush they pile up frame after frame.
         if (_glFlush) _glFlush();
     }
-    std::vector<std::string> shots;
+    std::vector<InputScript::Event> shots;
     shots.swap(_shots);
     if (_shotHook)
-        for (const std::string& name : shots) _shotHook(name);
+        for (const auto& shot : shots) _shotHook(shot);
     return !_quit;
 }
 

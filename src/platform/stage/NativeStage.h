@@ -128,8 +128,19 @@ class NativeStage : public EventDispatcher {
     // Adds one event to the script being played (starting one when there is none): a player made
     // of code goes the same way as a replayed script. Its frame must not lie before the last one's.
     void queueInput(const InputScript::Event& event);
-    // Called after the frame in which a script's shot mark came, once for each, with its name.
-    void setShotHook(std::function<void(const std::string& name)> hook) { _shotHook = std::move(hook); }
+    // Called after the frame in which a script's shot mark came, once for each.
+    void setShotHook(std::function<void(const InputScript::Event& shot)> hook) {
+        _shotHook = std::move(hook);
+    }
+    // Where a script's tap lands: the middle of the n-th shown object of a name, in window pixels,
+    // or none (the display framework answers while it runs).
+    using TapFinder =
+        std::function<std::optional<std::pair<double, double>>(const std::string& name, int nth)>;
+    void setTapFinder(TapFinder finder) { _tapFinder = std::move(finder); }
+    // Called in the frame of a tap that found nothing to press (without a hook, the trace says so).
+    void setTapMissHook(std::function<void(const InputScript::Event& tap)> hook) {
+        _tapMissHook = std::move(hook);
+    }
     // Writes the mouse presses, drags and keys of the window to a script file as they come; false
     // when the file cannot be written.
     bool recordInput(const std::filesystem::path& file);
@@ -176,8 +187,16 @@ class NativeStage : public EventDispatcher {
     std::map<int, std::function<void(const void*)>> _inputHooks;
     std::optional<InputScript> _script;
     size_t _scriptNext = 0;
-    std::vector<std::string> _shots;
-    std::function<void(const std::string&)> _shotHook;
+    std::vector<InputScript::Event> _shots;
+    std::function<void(const InputScript::Event&)> _shotHook;
+    TapFinder _tapFinder;
+    std::function<void(const InputScript::Event&)> _tapMissHook;
+    // A tap's release, due at its frame.
+    struct Release {
+        int64_t frame;
+        int x, y;
+    };
+    std::vector<Release> _releases;
     bool _scriptMouseDown = false;
     std::unique_ptr<std::ofstream> _recording;
     bool _recordMouseDown = false;

@@ -279,6 +279,7 @@ void ContractScreen::buildPage(int index) {
         auto* badge = page->addNew<platform::Sprite>();
         assets.skinnedObject<PlayerContractPanel>(PlayerContractPanel::NAME).init(p, false, badge);
         badge->setScale(s);
+        badge->setName("hireBadge");
         // The whole badge stands on the stage, its price included.
         const platform::Rectangle drawn = badge->getBounds(page);
         badge->setPosition(W - drawn.width - BADGE_RIGHT * s - (drawn.x - badge->x()),

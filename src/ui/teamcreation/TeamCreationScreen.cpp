@@ -312,6 +312,9 @@ void TeamCreationScreen::init() {
     left->setPosition(firstX - ARROW_LEFT * s, firstY + (firstH - left->height()) / 2);
     right->setPosition(firstX + firstW - ARROW_RIGHT * s + right->width(),
                        firstY + (firstH - right->height()) / 2);
+    // Scripts tap the arrows by these wherever the stage's shape puts them.
+    left->setName("arrowLeft");
+    right->setName("arrowRight");
     _left = addChild(std::move(left));
     _right = addChild(std::move(right));
     auto arrowTouch = [this](platform::DisplayObject* arrow, int step) {

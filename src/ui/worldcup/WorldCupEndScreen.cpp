@@ -48,6 +48,14 @@ void WorldCupEndScreen::createTeamColorBg(platform::Image& bg, platform::Sprite&
             auto* placed = container.addChild(std::move(name));
             WorldCupArt::topAt(*placed, badgeBottom + NAME_GAP * s);
             WorldCupArt::centreX(*placed, badgeLeft + badgeW / 2);
+            // A long name ("ARGENTINIEN") centred under a crest near the plate's outer edge would
+            // run past it, off the stage: it then starts or ends half the inset inside the plate.
+            const platform::Rectangle b = placed->getBounds(&container);
+            const double margin = BADGE_INSET * s / 2;
+            if (b.x < plateLeft + margin)
+                placed->setX(placed->x() + plateLeft + margin - b.x);
+            else if (b.right() > plateLeft + plateW - margin)
+                placed->setX(placed->x() + plateLeft + plateW - margin - b.right());
         }
 }
 
