@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/files/Files.h"
@@ -33,7 +37,60 @@ std::string fileStamp(const fs::path& file) {
 
 fs::path DiskCache::folder(const std::string& kind) {
     fs::path cache = platform::Files::cacheDirectory();
-    return cache.empty() ? cache : cache / kind;
+    if (cache.empty()) return cache;
+    static std::mutex lock;
+    static std::set<fs::path> tidied;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (tidied.insert(cache).second) tidy(cache, kinds(), stampPrefix(buildStamp()), CAP_BYTES);
+    }
+    return cache / kind;
+}
+
+const std::vector<std::string>& DiskCache::kinds() {
+    static const std::vector<std::string> all{"art", "glyphs"};
+    return all;
+}
+
+std::string DiskCache::stampPrefix(const std::string& stamp) {
+    char name[24];
+    std::snprintf(name, sizeof name, "%016llx-",
+                  static_cast<unsigned long long>(fnv(stamp.data(), stamp.size())));
+    return name;
+}
+
+void DiskCache::tidy(const fs::path& root, const std::vector<std::string>& kinds, const std::string& prefix,
+                     uintmax_t cap) {
+    std::vector<std::tuple<fs::file_time_type, uintmax_t, fs::path>> kept;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& kind : kinds) {
+        for (auto it = fs::directory_iterator(root / kind, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec)) {
+            std::error_code fec;
+            if (!it->is_regular_file(fec)) continue;
+            const fs::path& file = it->path();
+            const auto time = it->last_write_time(fec);
+            // A half-written entry an hour old belongs to a run that ended before renaming it.
+            const bool abandoned = file.extension() == ".part" &&
+                                   time < fs::file_time_type::clock::now() - std::chrono::hours(1);
+            if (file.filename().string().rfind(prefix, 0) != 0 || abandoned) {
+                fs::remove(file, fec);
+                continue;
+            }
+            const uintmax_t size = it->file_size(fec);
+            if (fec) continue;
+            kept.emplace_back(time, size, file);
+            total += size;
+        }
+        ec.clear();
+    }
+    if (total <= cap) return;
+    std::sort(kept.begin(), kept.end());
+    for (const auto& [time, size, file] : kept) {
+        if (total <= cap) break;
+        if (fs::remove(file, ec)) total -= size;
+    }
 }
 
 const std::string& DiskCache::buildStamp() {
@@ -54,9 +111,10 @@ const std::string& DiskCache::buildStamp() {
 
 fs::path DiskCache::fileOf(const fs::path& dir, const std::string& key, const char* extension) {
     if (dir.empty()) return {};
+    static const std::string prefix = stampPrefix(buildStamp());
     char name[32];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv(key.data(), key.size())));
-    return dir / (std::string(name) + extension);
+    return dir / (prefix + name + extension);
 }
 
 uint64_t DiskCache::checksum(const char* p, size_t n) {
@@ -77,17 +135,22 @@ std::optional<std::string> DiskCache::read(const fs::path& file, uint32_t magic,
     auto read = platform::Files::readText(file);
     if (!read) return std::nullopt;
     std::string bytes = std::move(*read);
+    auto refuse = [&]() -> std::optional<std::string> {
+        std::error_code ec;
+        fs::remove(file, ec);
+        return std::nullopt;
+    };
     constexpr size_t HEAD = 2 * sizeof(uint32_t), TAIL = sizeof(uint64_t);
-    if (bytes.size() < HEAD + TAIL) return std::nullopt;
+    if (bytes.size() < HEAD + TAIL) return refuse();
     const size_t body = bytes.size() - TAIL;
     uint64_t sum = 0;
     std::memcpy(&sum, bytes.data() + body, sizeof sum);
-    if (sum != checksum(bytes.data(), body)) return std::nullopt;
+    if (sum != checksum(bytes.data(), body)) return refuse();
     uint32_t m = 0, keySize = 0;
     std::memcpy(&m, bytes.data(), sizeof m);
     std::memcpy(&keySize, bytes.data() + sizeof m, sizeof keySize);
-    if (m != magic || keySize != key.size() || body - HEAD < keySize) return std::nullopt;
-    if (bytes.compare(HEAD, keySize, key) != 0) return std::nullopt;
+    if (m != magic || keySize != key.size() || body - HEAD < keySize) return refuse();
+    if (bytes.compare(HEAD, keySize, key) != 0) return refuse();
     bytes.resize(body);
     bytes.erase(0, HEAD + keySize);
     return bytes;

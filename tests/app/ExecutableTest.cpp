@@ -133,6 +133,26 @@ TEST(Executable, TheChromeDrawnFromTheGlyphCacheIsTheChromeDrawnFresh) {
     EXPECT_EQ(differ, 0);
 }
 
+// The drawn art and letters a start keeps go into the cache folder it is given and nowhere else:
+// not into the home's own cache, nor beside the profile.
+TEST(Executable, ARunWritesItsCacheOnlyIntoTheCacheFolderItIsGiven) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir cache, home, data;
+    auto r = run("env HOME=" + home.path().string() + " XDG_CACHE_HOME=" + cache.path().string() + " " +
+                 TARVOLO_BINARY + " --headless --frames 30 --data-dir " + data.path().string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* kind : {"art", "glyphs"}) {
+        fs::path dir = cache.path() / "tarvolo" / kind;
+        ASSERT_TRUE(fs::is_directory(dir)) << kind;
+        EXPECT_GT(std::distance(fs::directory_iterator(dir), {}), 0) << kind;
+    }
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(home.path()), {}), 0) << "the home";
+    for (const auto& e : fs::recursive_directory_iterator(data.path())) {
+        const auto ext = e.path().extension();
+        EXPECT_TRUE(ext != ".art" && ext != ".glyphs") << e.path();
+    }
+}
+
 TEST(Executable, HeadlessRunsPutOnlyTheirSummaryOnStandardOutput) {
     testsupport::TempDir dir;
     for (std::string mode : {"", "--screen-demo "}) {

@@ -32,6 +32,24 @@ struct Task : kw::ITask {
     }
     int32_t priority() const override { return -static_cast<int32_t>(cost); }
     void dispose() override { w.log.push_back("dispose " + name); }
+    bool runsLong() const override { return isLong; }
+    bool isLong = false;
+};
+
+std::unique_ptr<Task> longTask(World& w, std::string n, int64_t c) {
+    auto t = std::make_unique<Task>(w, std::move(n), c);
+    t->isLong = true;
+    return t;
+}
+
+// A task that adds the rest of its work as a task of its own.
+struct Splitting : Task {
+    kw::Scheduler& queue;
+    Splitting(World& w, kw::Scheduler& q) : Task(w, "split", 1), queue(q) {}
+    void perform() override {
+        Task::perform();
+        queue.addNext(std::make_unique<Task>(w, "rest", 1));
+    }
 };
 
 kw::Scheduler make(World& w) {
@@ -79,6 +97,59 @@ TEST(Scheduler, SlicedDrawingComesFirstAndEndsThePoll) {
     w.log.clear();
     s.performTask(100);
     EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice", "next"}));
+}
+
+// A long task starts first in a poll, or within its first quarter (3 ms of 14); later, the poll
+// ends and the next one begins with it. A clock that stands still never holds it back.
+TEST(Scheduler, ALongTaskStartsOnlyEarlyInAPoll) {
+    World w;
+    auto s = make(w);
+    s.add(std::make_unique<Task>(w, "a", 3));
+    s.add(longTask(w, "long1", 10));
+    s.add(std::make_unique<Task>(w, "b", 1));
+    s.add(longTask(w, "long2", 10));
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"a", "long1", "b"})) << "3 ms in: still early";
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "c", 0));
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"long2", "c"}));
+
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "d", 4));
+    s.add(longTask(w, "long3", 10));
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"d"}));
+    w.log.clear();
+    w.slicesLeft = 2;  // a drawing of 10 ms comes first: the long task waits once more
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice"}));
+    w.log.clear();
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"long3"}));
+
+    World still;
+    auto frozen = kw::Scheduler([] { return false; }, [] { return int64_t{0}; });
+    frozen.add(std::make_unique<Task>(still, "e", 9));
+    frozen.add(longTask(still, "long", 9));
+    frozen.performTask(14);
+    EXPECT_EQ(still.log, (std::vector<std::string>{"e", "long"}));
+}
+
+// Work a task leaves runs right after it, before the tasks queued already, and counts in progress.
+TEST(Scheduler, WorkAddedNextRunsBeforeTheRestOfTheQueue) {
+    World w;
+    auto s = make(w);
+    s.add(std::make_unique<Task>(w, "a", 1));
+    s.add(std::make_unique<Splitting>(w, s));
+    s.add(std::make_unique<Task>(w, "b", 1));
+    s.performTask(1);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"a", "split"}));
+    EXPECT_DOUBLE_EQ(s.progress(), 2.0 / 4.0);
+    s.performTask(100);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"a", "split", "rest", "b"}));
+    s.clear();
+    EXPECT_EQ(w.log.back(), "dispose a");
 }
 
 TEST(Scheduler, ClearDisposesEverythingLastFirst) {

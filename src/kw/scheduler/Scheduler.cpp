@@ -22,16 +22,29 @@ void Scheduler::add(std::unique_ptr<ITask> task) {
     ++_count;
 }
 
+void Scheduler::addNext(std::unique_ptr<ITask> task) {
+    _tasks.insert(_tasks.begin() + _cursor, std::move(task));
+    ++_count;
+}
+
 void Scheduler::performTask(uint32_t maxDuration) {
     const int64_t t0 = _clock();
     auto overBudget = [&] { return _clock() - t0 > static_cast<int64_t>(maxDuration); };
+    bool worked = false;
     while (_busy()) {
+        worked = true;
         if (overBudget()) return;
     }
+    // A long task starts only early in a poll (or first in it): begun late it would carry the poll
+    // far past its budget. On a clock that stands still within a frame it always starts.
+    auto late = [&] { return worked && _clock() - t0 > static_cast<int64_t>(maxDuration / 4); };
     while (_cursor < _count) {
-        ITask* task = _tasks[_cursor++].get();
+        ITask* task = _tasks[_cursor].get();
+        if (task && task->runsLong() && late()) return;
+        ++_cursor;
         if (!task) continue;
         task->perform();
+        worked = true;
         if (_busy() || overBudget()) return;
     }
 }

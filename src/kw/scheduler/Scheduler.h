@@ -19,6 +19,9 @@ class Scheduler {
     ~Scheduler();
 
     void add(std::unique_ptr<ITask> task);
+    // Queues a task to run right after the one running now (before every task added so far), so a
+    // long task can leave the rest of its work to pieces that keep its place in the order.
+    void addNext(std::unique_ptr<ITask> task);
     void performTask(uint32_t maxDuration = 0);
     // Tasks started over tasks added; 1 for an empty queue.
     double progress() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,16 +34,21 @@ class TextPart : public platform::Sprite {
     std::string charset;
 };
 
+// Making a part moves `now` on by its cost: a text field draws its letters, a picture is drawn.
 class RecordingFactory : public kw::ISkinPartFactory {
   public:
+    int64_t now = 0, textCost = 0, pictureCost = 0;
     std::unique_ptr<platform::DisplayObject> textField(const platform::VTextField&,
                                                        const std::string& cs) override {
+        now += textCost;
         return std::make_unique<TextPart>(cs);
     }
     std::unique_ptr<platform::DisplayObject> clip(platform::VClip&, const std::string& key) override {
+        now += pictureCost;
         return std::make_unique<Part>("clip", key, DisplaySkinner::bypass);
     }
     std::unique_ptr<platform::DisplayObject> image(platform::VNode&, const std::string& key) override {
+        now += pictureCost;
         return std::make_unique<Part>("image", key, DisplaySkinner::bypass);
     }
 };
@@ -184,6 +190,57 @@ TEST_F(Skinner, TheQueuedFormWaitsForTheQueueAndGoesWithItsPanel) {
     Panel direct;
     DisplaySkinner::applySkin(&direct, skin(), {}, "");
     EXPECT_EQ(direct.numChildren(), 4) << "without a queue the skin is converted at once";
+}
+
+// A queued flat conversion is a task a child, each run right after the one before, so the parts
+// and their keys are those of the whole conversion; a text field, which draws its letters, starts
+// only early in a poll.
+TEST_F(Skinner, TheQueuedFlatFormConvertsAChildATaskAndLettersStartOnlyEarlyInAPoll) {
+    struct Later : kw::ITask {
+        std::function<void()> run;
+        void perform() override { run(); }
+        int32_t priority() const override { return 0; }
+        void dispose() override {}
+    };
+    kw::Scheduler queue([] { return false; }, [this] { return factory.now; });
+    DisplaySkinner::scheduler = &queue;
+    factory.textCost = 12;
+    factory.pictureCost = 2;
+    runTo(41);
+    Panel panel;
+    DisplaySkinner::applySkin(&panel, skin(), {}, "");
+    int seen = -1;
+    auto later = std::make_unique<Later>();
+    later->run = [&] { seen = panel.numChildren(); };
+    queue.add(std::move(later));
+
+    queue.performTask(14);  // the title (12 ms), _bg (14), _anim (16): over the budget
+    EXPECT_EQ(panel.numChildren(), 3);
+    EXPECT_EQ(seen, -1);
+    queue.performTask(14);
+    EXPECT_EQ(seen, 4) << "the later task runs after the whole panel";
+    EXPECT_EQ(queue.progress(), 1);
+    EXPECT_EQ(panel._bg->key, "_bg_42");
+    EXPECT_EQ(panel._anim->key, "_anim_43");
+    const std::string shapeKey = dynamic_cast<Part*>(panel.getChildAt(3))->key;
+    EXPECT_EQ(shapeKey.substr(shapeKey.size() - 3), "_44");
+    EXPECT_TRUE(panel._bg->whole);
+
+    // A picture of 5 ms first: the text field after it waits for the next poll and opens it.
+    factory.pictureCost = 5;
+    Panel second;
+    auto s = std::make_unique<platform::VContainer>();
+    s->addChild(clipOf(1));
+    auto tf = std::make_unique<platform::VTextField>();
+    tf->setName("_title");
+    s->addChild(std::move(tf));
+    DisplaySkinner::applySkin(&second, std::move(s), {}, "");
+    queue.performTask(14);
+    EXPECT_EQ(second.numChildren(), 1);
+    queue.performTask(14);
+    EXPECT_EQ(second.numChildren(), 2);
+    EXPECT_NE(second._title, nullptr);
+    DisplaySkinner::scheduler = nullptr;
 }
 
 TEST_F(Skinner, RecursiveFormStaticPiecesClassesAndWarnings) {

@@ -84,21 +84,33 @@ void takePlace(platform::DisplayObject& part, const platform::VNode& child) {
     part.setScaleY(child.scaleY());
 }
 
-void flatForm(platform::DisplayObject* skinned, platform::VNode& skin,
-              const DisplaySkinner::Charsets& charsets) {
+std::vector<platform::VNode*> flatHead(platform::DisplayObject* skinned, platform::VNode& skin) {
     skinned->setPosition(skin.x(), skin.y());
-    auto* container = dynamic_cast<platform::DisplayObjectContainer*>(skinned);
-    if (!container || !skin.isContainer()) return;
+    if (!dynamic_cast<platform::DisplayObjectContainer*>(skinned) || !skin.isContainer()) return {};
     skinned->setScaleX(skin.scaleX());
     skinned->setScaleY(skin.scaleY());
-    auto* target = dynamic_cast<ISkinnable*>(skinned);
-    for (platform::VNode* child : childrenOf(skin)) {
-        auto part = convertStatic(*child, charsets);
-        takePlace(*part, *child);
-        if (target) target->assignSkinPart(child->name(), part.get());
-        container->addChild(std::move(part));
-    }
+    return childrenOf(skin);
 }
+
+void flatChild(platform::DisplayObject* skinned, platform::VNode& child,
+               const DisplaySkinner::Charsets& charsets) {
+    auto* container = dynamic_cast<platform::DisplayObjectContainer*>(skinned);
+    if (!container) return;
+    auto part = convertStatic(child, charsets);
+    takePlace(*part, child);
+    if (auto* target = dynamic_cast<ISkinnable*>(skinned)) target->assignSkinPart(child.name(), part.get());
+    container->addChild(std::move(part));
+}
+
+void flatForm(platform::DisplayObject* skinned, platform::VNode& skin,
+              const DisplaySkinner::Charsets& charsets) {
+    for (platform::VNode* child : flatHead(skinned, skin)) flatChild(skinned, *child, charsets);
+}
+
+struct Bypass {
+    Bypass() { DisplaySkinner::bypass = true; }
+    ~Bypass() { DisplaySkinner::bypass = false; }
+};
 
 bool allAutomatic(platform::VNode& node) {
     for (platform::VNode* c : childrenOf(node))
@@ -174,8 +186,9 @@ void DisplaySkinner::applySkin(platform::DisplayObject* skinned, std::unique_ptr
                                FullSkin fullSkin, std::string skinSuffix, Charsets tfCharsets) {
     if (!skinned || !skin) return;
     if (scheduler) {
-        scheduler->add(std::make_unique<SkinnerTask>(skinned, std::move(skin), std::move(fullSkin),
-                                                     std::move(skinSuffix), std::move(tfCharsets)));
+        scheduler->add(std::make_unique<SkinnerTask>(*scheduler, skinned, std::move(skin),
+                                                     std::move(fullSkin), std::move(skinSuffix),
+                                                     std::move(tfCharsets)));
         return;
     }
     attachSkin(skinned, *skin, fullSkin, skinSuffix, false, tfCharsets);
@@ -185,10 +198,7 @@ void DisplaySkinner::attachSkin(platform::DisplayObject* skinned, platform::VNod
                                 const FullSkin& fullSkin, const std::string& skinSuffix, bool strictChecking,
                                 const Charsets& tfCharsets, const IgnoreSet& ignoreSkin) {
     if (!skinned) return;
-    struct Bypass {
-        Bypass() { DisplaySkinner::bypass = true; }
-        ~Bypass() { DisplaySkinner::bypass = false; }
-    } whole;
+    Bypass whole;
     if (skinSuffix.empty()) {
         flatForm(skinned, skin, tfCharsets);
         return;
@@ -196,6 +206,20 @@ void DisplaySkinner::attachSkin(platform::DisplayObject* skinned, platform::VNod
     std::set<const platform::VNode*> statics;
     collectStatics(skin, statics);
     Recursive{fullSkin, skinSuffix, strictChecking, statics, tfCharsets, ignoreSkin}.apply(skinned, skin);
+}
+
+std::vector<platform::VNode*> DisplaySkinner::attachFlatHead(platform::DisplayObject* skinned,
+                                                             platform::VNode& skin) {
+    if (!skinned) return {};
+    Bypass whole;
+    return flatHead(skinned, skin);
+}
+
+void DisplaySkinner::attachFlatChild(platform::DisplayObject* skinned, platform::VNode& child,
+                                     const Charsets& tfCharsets) {
+    if (!skinned) return;
+    Bypass whole;
+    flatChild(skinned, child, tfCharsets);
 }
 
 void DisplaySkinner::registerClass(const std::string& name, ClassFactory factory) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 class DisplayObject;
@@ -50,6 +51,13 @@ class DisplaySkinner {
                            bool strictChecking = true, const Charsets& tfCharsets = {},
                            const IgnoreSet& ignoreSkin = {});
 
+    // The flat form a piece at a time, so that a queue can convert a panel of many texts over
+    // several tasks: the head places the panel and answers the skin's children to convert, in
+    // order (none unless both are containers); each child is then converted on its own.
+    static std::vector<platform::VNode*> attachFlatHead(platform::DisplayObject* skinned,
+                                                        platform::VNode& skin);
+    static void attachFlatChild(platform::DisplayObject* skinned, platform::VNode& child,
+                                const Charsets& tfCharsets);
     // Classes the recursive form finds by name (a child's symbol name without the suffix).
     static void registerClass(const std::string& name, ClassFactory factory);
     static void unregisterClass(const std::string& name);
