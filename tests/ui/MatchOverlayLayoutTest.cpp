@@ -234,3 +234,18 @@ TEST_F(MatchOverlayLayoutTest, AtLevelOneTheAutoCaptionIsReadableAndOffTheStageE
                   std::vector<std::string>{});
     }
 }
+
+// The developer's frame statistics stood over the score panel in the top right corner of a match:
+// they take the first edge of the stage where they cover no text or button, at every shape.
+TEST_F(MatchOverlayLayoutTest, TheFrameStatisticsCoverNothingOfTheMatch) {
+    for (Shape shape : SHAPES) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        open(shape, "en_EN");
+        auto& framework = platform::DisplayFramework::instance();
+        framework.setShowStats(true);
+        frames(40);
+        for (const auto& f : platform::LayoutAudit::run(framework.stage()))
+            if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
+        framework.setShowStats(false);
+    }
+}

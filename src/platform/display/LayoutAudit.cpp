@@ -148,6 +148,17 @@ double LayoutAudit::referenceScaleFor(double width, double height) {
     return std::min(width / 960.0, height / 640.0);
 }
 
+std::vector<Rectangle> LayoutAudit::shownFaces(Stage& stage, const DisplayObject* except) {
+    const Rectangle whole{0, 0, stage.stageWidth(), stage.stageHeight()};
+    Walk walk(&stage, whole);
+    walk.visit(&stage, 1, whole, false, false, false);
+    std::vector<Rectangle> out;
+    for (const Item& it : walk.items)
+        if (overlapBeyond(it.face, it.view, 0) && it.object != except && !isAncestor(except, it.object))
+            out.push_back(it.face);
+    return out;
+}
+
 std::vector<std::string> LayoutAudit::run(Stage& stage) {
     return run(&stage, {0, 0, stage.stageWidth(), stage.stageHeight()},
                referenceScaleFor(stage.stageWidth(), stage.stageHeight()));

@@ -39,6 +39,9 @@ class LayoutAudit {
                                         double referenceScale);
     static std::vector<std::string> run(Stage& stage);
     static double referenceScaleFor(double width, double height);
+    // The stage bounds of the shown texts and buttons (what the audit judges), leaving out `except`
+    // and what it holds: the room a developer overlay must not cover.
+    static std::vector<Rectangle> shownFaces(Stage& stage, const DisplayObject* except);
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/display/StatsDisplay.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/MiniFont.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -32,11 +35,33 @@ void StatsDisplay::show(const std::string& line) {
     _bg->resizeQuad(ink.x + ink.width + 2 * PAD, TEXT_HEIGHT + 2 * PAD);
 }
 
-// One line in the top right corner: in the left one it covered the screens' back and settings
-// buttons, in the middle of the top the top bar's buttons and titles, along the bottom the menus'.
+// One line at an edge of the stage where it covers no text or button of the screen: the top right
+// corner first, then the middle and the left of the top, then the bottom. No corner is free on every
+// screen (the menus' back buttons, the top bar's share button, the match's score panel).
+void StatsDisplay::place() {
+    auto* stage = dynamic_cast<Stage*>(parent());
+    if (!stage) return;
+    const double w = _bg->width() * scaleX(), h = _bg->height() * scaleY();
+    const double W = stage->stageWidth(), H = stage->stageHeight();
+    const std::vector<Rectangle> taken = LayoutAudit::shownFaces(*stage, this);
+    auto freeAt = [&](double x, double y) {
+        const Rectangle spot{x, y, w, h};
+        for (const Rectangle& r : taken)
+            if (!spot.intersection(r).isEmpty()) return false;
+        return true;
+    };
+    const std::pair<double, double> spots[] = {{W - w, 0},     {(W - w) / 2, 0},     {0, 0},
+                                               {W - w, H - h}, {(W - w) / 2, H - h}, {0, H - h}};
+    for (const auto& [sx, sy] : spots)
+        if (freeAt(sx, sy)) {
+            setPosition(sx, sy);
+            return;
+        }
+    setPosition(spots[0].first, spots[0].second);
+}
+
 void StatsDisplay::update(double seconds, int drawCalls, int quads) {
-    if (auto* stage = dynamic_cast<Stage*>(parent()))
-        setPosition(stage->stageWidth() - _bg->width() * scaleX(), 0);
+    place();
     ++_frames;
     _seconds += seconds;
     if (_seconds < 0.5) return;

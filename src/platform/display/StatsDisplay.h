@@ -8,7 +8,7 @@ namespace platform {
 class Quad;
 class TextField;
 
-// The developer's frame statistics on one line at the top of the stage: frames a second, draw calls
+// The developer's frame statistics on one line at an edge of the stage, clear of the screen: frames a second, draw calls
 // and quads of the last frame. Shown by DisplayFramework::setShowStats.
 class StatsDisplay : public Sprite {
   public:
@@ -19,6 +19,7 @@ class StatsDisplay : public Sprite {
 
   private:
     void show(const std::string& line);
+    void place();
     Quad* _bg;
     TextField* _text;
     int _frames = 0;
