@@ -8,8 +8,8 @@ namespace platform {
 class Quad;
 class TextField;
 
-// The developer's frame statistics on one line at an edge of the stage, clear of the screen: frames a second, draw calls
-// and quads of the last frame. Shown by DisplayFramework::setShowStats.
+// The developer's frame statistics on one line at an edge of the stage, clear of the screen: frames a second,
+// draw calls and quads of the last frame. Shown by DisplayFramework::setShowStats.
 class StatsDisplay : public Sprite {
   public:
     StatsDisplay();
