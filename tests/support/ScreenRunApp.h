@@ -9,6 +9,7 @@
 #include "model/Cache.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/LayoutAudit.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/HeadlessApp.h"
@@ -55,6 +56,15 @@ class ScreenRunApp : public HeadlessApp {
         frames(1);
         f.injectTouch(7, platform::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
         frames(1);
+    }
+    // The developer's frame statistics shown over the screen as it stands: no finding names them.
+    void expectFrameStatisticsCoverNothing(int settleFrames = 40) {
+        auto& framework = platform::DisplayFramework::instance();
+        framework.setShowStats(true);
+        frames(settleFrames);
+        for (const auto& f : platform::LayoutAudit::run(framework.stage()))
+            if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
+        framework.setShowStats(false);
     }
     virtual void release() = 0;
     virtual void resetBefore() {}

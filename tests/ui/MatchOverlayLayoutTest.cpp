@@ -241,11 +241,6 @@ TEST_F(MatchOverlayLayoutTest, TheFrameStatisticsCoverNothingOfTheMatch) {
     for (Shape shape : SHAPES) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         open(shape, "en_EN");
-        auto& framework = platform::DisplayFramework::instance();
-        framework.setShowStats(true);
-        frames(40);
-        for (const auto& f : platform::LayoutAudit::run(framework.stage()))
-            if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
-        framework.setShowStats(false);
+        expectFrameStatisticsCoverNothing();
     }
 }

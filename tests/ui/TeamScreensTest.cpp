@@ -73,6 +73,18 @@ class TeamScreens : public testsupport::ScreenRunApp {
         run = std::make_unique<app::TeamScreensRun>(screen, "en_EN", 3);
         controller::ActionLogger::build(std::make_unique<Events>(&events));
     }
+    // The team creation once its pager is built; null when it never is.
+    ui::TeamCreationScreen* startCreation() {
+        start("creation");
+        ui::TeamCreationScreen* screen = nullptr;
+        const bool built = until(
+            [&] {
+                screen = dynamic_cast<ui::TeamCreationScreen*>(ui::Screen::currentScreen());
+                return screen && screen->pager();
+            },
+            600);
+        return built ? screen : nullptr;
+    }
     model::UserSession& user() { return *model::Cache::instance().user(); }
     ui::ContractScreen* contract() {
         auto* m = run ? run->manage() : nullptr;
@@ -287,14 +299,8 @@ TEST_F(TeamScreens, BackFromTheManageScreenFollowsTheFirstMatchingRow) {
 }
 
 TEST_F(TeamScreens, TheTeamCreationPagesKeepACleanNameAndConfirmIt) {
-    start("creation");
-    ui::TeamCreationScreen* screen = nullptr;
-    ASSERT_TRUE(until(
-        [&] {
-            screen = dynamic_cast<ui::TeamCreationScreen*>(ui::Screen::currentScreen());
-            return screen && screen->pager();
-        },
-        600));
+    ui::TeamCreationScreen* screen = startCreation();
+    ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->leftArrow()->visible());
     EXPECT_TRUE(screen->rightArrow()->visible());
     auto* input = screen->nameInput(0);
@@ -320,14 +326,8 @@ TEST_F(TeamScreens, TheTeamCreationPagesKeepACleanNameAndConfirmIt) {
 // The pager centres a page by its right bound, as wide as the card and its television: by its
 // width, which counts the figure left of the card, the card stood some 60 px left of the centre.
 TEST_F(TeamScreens, TheTeamCreationCardStandsInTheMiddleOfTheStage) {
-    start("creation");
-    ui::TeamCreationScreen* screen = nullptr;
-    ASSERT_TRUE(until(
-        [&] {
-            screen = dynamic_cast<ui::TeamCreationScreen*>(ui::Screen::currentScreen());
-            return screen && screen->pager();
-        },
-        600));
+    ui::TeamCreationScreen* screen = startCreation();
+    ASSERT_NE(screen, nullptr);
     frames(60);
     auto* page = dynamic_cast<platform::DisplayObjectContainer*>(screen->pager()->page(0));
     ASSERT_NE(page, nullptr);
@@ -546,12 +546,7 @@ TEST_F(TeamScreens, AnUpgradesPriceAndCoinStandSideBySideInTheMiddleOfThePlate) 
 TEST_F(TeamScreens, TheFrameStatisticsCoverNoButtonOfTheSquad) {
     start("manage");
     ASSERT_TRUE(until([&] { return run->manage() && run->manage()->figures().size() == 5; }, 600));
-    auto& framework = platform::DisplayFramework::instance();
-    framework.setShowStats(true);
-    frames(40);
-    for (const auto& f : platform::LayoutAudit::run(framework.stage()))
-        if (f.find("FPS") != std::string::npos) ADD_FAILURE() << f;
-    framework.setShowStats(false);
+    expectFrameStatisticsCoverNothing();
 }
 
 // The role plate's letters spread by their glow: "Midfielder - Defender" shrank to 8 px capitals to

@@ -210,6 +210,14 @@ void addPaint(Fingerprint& f, const Paint& p) {
     f.add(p.spread);
 }
 
+// The colour a node is drawn with: a root takes the one it is given, any other its own and its alpha.
+static ColorTransform ownTransform(const VNode& node, bool asRoot, const ColorTransform* rootTransform) {
+    if (asRoot) return rootTransform ? *rootTransform : ColorTransform{};
+    ColorTransform own = node.colorTransform();
+    own.alphaMultiplier *= node.alpha();
+    return own;
+}
+
 void addNode(Fingerprint& f, const VNode& node, bool asRoot, const Matrix* rootMatrix,
              const ColorTransform* rootTransform) {
     f.add(asRoot);
@@ -218,13 +226,7 @@ void addNode(Fingerprint& f, const VNode& node, bool asRoot, const Matrix* rootM
         if (!node.visible()) return;
     }
     addMatrix(f, asRoot ? (rootMatrix ? *rootMatrix : Matrix{}) : node.matrix());
-    ColorTransform own;
-    if (asRoot) {
-        if (rootTransform) own = *rootTransform;
-    } else {
-        own = node.colorTransform();
-        own.alphaMultiplier *= node.alpha();
-    }
+    const ColorTransform own = ownTransform(node, asRoot, rootTransform);
     for (double v : {own.redMultiplier, own.greenMultiplier, own.blueMultiplier, own.alphaMultiplier,
                      own.redOffset, own.greenOffset, own.blueOffset, own.alphaOffset})
         f.add(v);
@@ -248,13 +250,7 @@ void renderNode(const VNode& node, VRenderState& rs, const Matrix& parentToDevic
     if (!asRoot && !node.visible()) return;
     Matrix m = asRoot ? parentToDevice : parentToDevice * node.matrix();
     if (!invertible(m)) return;
-    ColorTransform own;
-    if (asRoot) {
-        if (rootTransform) own = *rootTransform;
-    } else {
-        own = node.colorTransform();
-        own.alphaMultiplier *= node.alpha();
-    }
+    const ColorTransform own = ownTransform(node, asRoot, rootTransform);
     if (own.alphaMultiplier <= 0 && own.alphaOffset <= 0) return;
     const auto& filters = node.filters();
     if (filters.empty() && own.isIdentity()) {
