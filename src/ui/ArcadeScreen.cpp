@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controller/AmbientManager/Ambient.h"
 #include "controller/RatingManager.h"
@@ -615,7 +616,11 @@ void ArcadeScreen::addSideMenu() {
     const double H = platform::NativeStage::instance().stageHeight();
     const double s = view::AssetsManager::scale;
     auto b = menu->getBounds(menu.get());
-    menu->setPosition(W - b.x - b.width - SIDE_MENU_MARGIN * s, (H - b.height) / 2 - b.y);
+    // Centred on the stage's height, yet below the corner's name and counter: with all three
+    // buttons the top one rose under the counter.
+    double y = (H - b.height) / 2 - b.y;
+    if (_hud) y = std::max(y, _hud->getBounds(nullptr).bottom() + HUD_STEP_GAP * s - b.y);
+    menu->setPosition(W - b.x - b.width - SIDE_MENU_MARGIN * s, y);
     _sideMenu = addChild(std::move(menu));
 }
 
@@ -703,11 +708,15 @@ void ArcadeScreen::goToLevel(int index, bool tween) {
     const double W = platform::NativeStage::instance().stageWidth();
     const model::MapPoint& at = map->positions[static_cast<size_t>(index % LEVELS_PER_PAGE)];
     const double wanted = at.x * bgScale() + _pageX[static_cast<size_t>(local)] - W / 2;
-    _lvlsContainer->goToX(-clearStripX(std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted))),
+    // The step the map is about stays in view, whatever it gives way to.
+    std::optional<platform::Rectangle> focused;
+    if (Button* d = dot(index)) focused = d->getBounds(nullptr);
+    _lvlsContainer->goToX(-clearStripX(std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted)),
+                                       focused ? &*focused : nullptr),
                           tween);
 }
 
-double ArcadeScreen::clearStripX(double wanted) const {
+double ArcadeScreen::clearStripX(double wanted, const platform::Rectangle* keep) const {
     if (!_lvlsContainer) return wanted;
     const double W = platform::NativeStage::instance().stageWidth();
     const double gap = HUD_STEP_GAP * view::AssetsManager::scale;
@@ -723,6 +732,7 @@ double ArcadeScreen::clearStripX(double wanted) const {
     const double now = _lvlsContainer->strip()->x();
     auto clearAt = [&](double x) {
         const double shift = x - now;
+        if (keep && (keep->x + shift < 0 || keep->right() + shift > W)) return false;
         for (const platform::Rectangle& d : steps) {
             const double left = d.x + shift, right = d.right() + shift;
             if (right <= 0 || left >= W) continue;

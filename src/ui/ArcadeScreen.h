@@ -135,8 +135,8 @@ class ArcadeScreen : public Screen {
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
     // The strip's x nearest `wanted` (within its ends) at which no step, lock or badge in view
-    // lies under the corner or the side menu.
-    double clearStripX(double wanted) const;
+    // lies under the corner or the side menu, and `keep` (a step's bounds now) stays on the stage.
+    double clearStripX(double wanted, const platform::Rectangle* keep = nullptr) const;
     void setupLock();
     void startLevelUpSequence();
     void displayLevelUp();

@@ -656,6 +656,30 @@ TEST_F(StoryMapTest, OnAWideStageTheStripRestsWithItsStepsClearOfTheCornerAndThe
     }
 }
 
+// With all three side buttons (from level 5) the top one rose under the corner's counter, and the
+// strip, giving way to the side menu and the corner, slid the reached step off the stage (world 3).
+TEST_F(StoryMapTest, TheReachedStepStaysInViewAndTheSideMenuBelowTheCorner) {
+    UserSession& u = profile();
+    u.setLevel(1);
+    ASSERT_NE(open(), nullptr);
+    const double W = stage().stageWidth();
+    for (int level : {11, 21, 31}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        u.setLevel(static_cast<unsigned>(level));
+        ArcadeScreen* map = reopen(-1);
+        ASSERT_NE(map, nullptr);
+        frames(60);
+        ASSERT_NE(map->dot(level - 1), nullptr);
+        const auto step = map->dot(level - 1)->getBounds(nullptr);
+        EXPECT_GE(step.x, 0);
+        EXPECT_LE(step.right(), W);
+        ASSERT_EQ(map->sideMenu()->shown().size(), 3u);
+        for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+            if (f.find("0 / 25") != std::string::npos && f.find("button \"button\"") != std::string::npos)
+                ADD_FAILURE() << f;
+    }
+}
+
 TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
     const model::BasePlayerData* unlocked = unlockedFromLevelThree();
     ASSERT_NE(unlocked, nullptr);
