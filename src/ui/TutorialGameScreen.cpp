@@ -163,7 +163,7 @@ void TutorialGameScreen::kickedOffHandler() {
 void TutorialGameScreen::kickOffCompleted() {
     ArcadeGameScreen::kickOffCompleted();
     if (_endsChanged && !_endsTold && _ground) tellEndsChanged();
-    if (_kickedOff || !_ground) return;
+    if (_kickedOff || _ended || !_ground) return;
     auto prompt = drawMessage(Hint::TAP, GREEN_MSG);
     if (!prompt) return;
     platform::Sprite* hint = addChild(std::move(prompt));
@@ -173,6 +173,14 @@ void TutorialGameScreen::kickOffCompleted() {
         hint, [at] { return at; }, nullptr, [this] { return _kickedOff; }, true);
     _hint.update();
     _shown.push_back(Hint::TAP);
+}
+
+void TutorialGameScreen::finalWhistle() {
+    // A match that ends while the kick-off waits (a goal in its last second) kept the "Tap" prompt
+    // over the results.
+    _ended = true;
+    _hint.dispose();
+    ArcadeGameScreen::finalWhistle();
 }
 
 void TutorialGameScreen::onHalfTime() {
@@ -268,6 +276,7 @@ void TutorialGameScreen::enterFrameHandler() {
 }
 
 void TutorialGameScreen::showHint(Hint hint) {
+    if (_ended) return;
     auto drawn = drawMessage(hint, GREEN_MSG);
     if (!drawn) return;
     const double s = view::AssetsManager::scale;

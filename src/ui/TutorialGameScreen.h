@@ -94,6 +94,7 @@ class TutorialGameScreen : public ArcadeGameScreen {
     void startScreenHidden() override;
     void kickOffCompleted() override;
     void onHalfTime() override;
+    void finalWhistle() override;
     void kickedOffHandler() override;
     void initGame() override;
     void enterFrameHandler() override;
@@ -117,6 +118,7 @@ class TutorialGameScreen : public ArcadeGameScreen {
     bool _isFUE = false;
     bool _endsChanged = false;  // the half-time whistle has blown
     bool _endsTold = false;
+    bool _ended = false;  // after the final whistle no hint shows
     TutorialMessage::HintSet _groundedMessages;
     std::vector<Hint> _shown;
     gameplay::FieldPlayer* _mate = nullptr;  // of the frame's play

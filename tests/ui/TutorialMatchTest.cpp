@@ -209,6 +209,27 @@ TEST_F(TutorialMatchTest, TheFirstMatchLocksTheMoveStickAway) {
     }
 }
 
+// A match that ended while its kick-off waited kept the "Tap" prompt over the results.
+TEST_F(TutorialMatchTest, TheFinalWhistleTakesTheKickOffsPromptAway) {
+    struct Probe : TutorialGameScreen {
+        using GameScreen::finalWhistle;
+        using TutorialGameScreen::TutorialGameScreen;
+    };
+    Probe* probe = nullptr;
+    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int l) {
+        model::Cache::instance().user()->setLevel(1);
+        probe = ui::Screen::create<Probe>(l);
+        screen = probe;
+        return screen;
+    });
+    for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+    ASSERT_TRUE(handOver());
+    ASSERT_TRUE(until([&] { return probe->hintDriver().hint() != nullptr; }, 400)) << "the Tap prompt";
+    probe->finalWhistle();
+    frames(120);
+    EXPECT_EQ(probe->hintDriver().hint(), nullptr);
+}
+
 // A new player is told, once the half-time banner has gone, that the sides have changed ends: the
 // hint stands on the screen, inside it, while the second half kicks off.
 TEST_F(TutorialMatchTest, TheSecondHalfTellsThatTheEndsHaveChanged) {
