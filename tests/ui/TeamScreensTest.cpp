@@ -85,6 +85,18 @@ class TeamScreens : public testsupport::ScreenRunApp {
             600);
         return built ? screen : nullptr;
     }
+    // The first field starter's contracts in `locale`, each page brought into view in turn.
+    void forEachContractPage(const char* locale, const std::function<void(ui::ContractScreen*, int)>& look) {
+        release();
+        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
+        auto* c = openSlot(0);
+        ASSERT_NE(c, nullptr);
+        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
+            c->pager()->focusPage(i, false);
+            frames(10);
+            look(c, i);
+        }
+    }
     model::UserSession& user() { return *model::Cache::instance().user(); }
     ui::ContractScreen* contract() {
         auto* m = run ? run->manage() : nullptr;
@@ -489,14 +501,8 @@ TEST_F(TeamScreens, TheSquadsLabelledFiguresStandApart) {
 TEST_F(TeamScreens, TheUnlockStampLiesOverTheLockedPlayersCardAndNoFindingNamesIt) {
     for (const char* locale : {"en_EN", "de_DE"}) {
         SCOPED_TRACE(locale);
-        release();
-        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
-        auto* c = openSlot(0);
-        ASSERT_NE(c, nullptr);
         int stamped = 0;
-        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
-            c->pager()->focusPage(i, false);
-            frames(10);
+        forEachContractPage(locale, [&](ui::ContractScreen* c, int i) {
             const std::string stamp = kw::_("unlock at level %1").substr(0, 6);
             for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
                 if (f.find(stamp) != std::string::npos) ADD_FAILURE() << "page " << i << ": " << f;
@@ -510,7 +516,7 @@ TEST_F(TeamScreens, TheUnlockStampLiesOverTheLockedPlayersCardAndNoFindingNamesI
                     return false;
                 };
             if (auto* page = c->pager()->page(i); page && stampIn(*page)) ++stamped;
-        }
+        });
         EXPECT_GT(stamped, 0) << "no locked player's page";
     }
 }
@@ -554,15 +560,9 @@ TEST_F(TeamScreens, TheFrameStatisticsCoverNoButtonOfTheSquad) {
 TEST_F(TeamScreens, EveryContractPagesTextsReadAtTheirSize) {
     for (const char* locale : {"en_EN", "de_DE"}) {
         SCOPED_TRACE(locale);
-        release();
-        run = std::make_unique<app::TeamScreensRun>("manage", locale, 3);
-        auto* c = openSlot(0);
-        ASSERT_NE(c, nullptr);
-        for (int i = 0; i < c->pager()->pagesCount(); ++i) {
-            c->pager()->focusPage(i, false);
-            frames(10);
+        forEachContractPage(locale, [&](ui::ContractScreen*, int i) {
             for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
                 if (f.find("is drawn at") != std::string::npos) ADD_FAILURE() << "page " << i << ": " << f;
-        }
+        });
     }
 }

@@ -46,16 +46,20 @@ class TutorialMatchTest : public testsupport::ScreenRunApp {
         controller::Ambient::reset();
     }
     // The tutorial match of `level` on a profile at `profileLevel`, built and waiting for its walk-on.
-    TutorialGameScreen* start(int level, unsigned profileLevel, unsigned camera = 1) {
+    // The match of a level as a screen of class T (a probe that opens what the test calls).
+    template <class T = TutorialGameScreen>
+    T* start(int level, unsigned profileLevel, unsigned camera = 1) {
+        T* made = nullptr;
         run = std::make_unique<app::MatchRun>(level, "en_EN", 3, [&](int l) {
             model::UserSession* user = model::Cache::instance().user();
             user->setLevel(profileLevel);
             user->setCamera(camera);
-            screen = ui::Screen::create<TutorialGameScreen>(l);
+            made = ui::Screen::create<T>(l);
+            screen = made;
             return screen;
         });
         for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
-        return screen;
+        return made;
     }
     // The match is handed over once the player leaves its pre-match screen.
     bool handOver() {
@@ -215,14 +219,7 @@ TEST_F(TutorialMatchTest, TheFinalWhistleTakesTheKickOffsPromptAway) {
         using GameScreen::finalWhistle;
         using TutorialGameScreen::TutorialGameScreen;
     };
-    Probe* probe = nullptr;
-    run = std::make_unique<app::MatchRun>(1, "en_EN", 3, [&](int l) {
-        model::Cache::instance().user()->setLevel(1);
-        probe = ui::Screen::create<Probe>(l);
-        screen = probe;
-        return screen;
-    });
-    for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+    Probe* probe = start<Probe>(1, 1);
     ASSERT_TRUE(handOver());
     ASSERT_TRUE(until([&] { return probe->hintDriver().hint() != nullptr; }, 400)) << "the Tap prompt";
     probe->finalWhistle();
@@ -237,14 +234,7 @@ TEST_F(TutorialMatchTest, TheSecondHalfTellsThatTheEndsHaveChanged) {
         using TutorialGameScreen::halfTimeHandler;
         using TutorialGameScreen::TutorialGameScreen;
     };
-    Probe* probe = nullptr;
-    run = std::make_unique<app::MatchRun>(2, "en_EN", 3, [&](int l) {
-        model::Cache::instance().user()->setLevel(2);
-        probe = ui::Screen::create<Probe>(l);
-        screen = probe;
-        return screen;
-    });
-    for (int i = 0; i < 300 && !(screen->assetsRegistered() && screen->downTeam()); ++i) frames(1);
+    Probe* probe = start<Probe>(2, 2);
     TutorialGameScreen* s = screen;
     ASSERT_TRUE(handOver());
     ASSERT_TRUE(kickerOnTheSpot());
