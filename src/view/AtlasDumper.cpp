@@ -35,7 +35,7 @@ void AtlasDumper::writeCommon(const StaticAtlas& atlas) {
 void AtlasDumper::write(const platform::Texture& texture, const std::vector<Region>& regions,
                         const std::string& base) {
     auto png = _dir / (base + ".png");
-    std::string err = platform::ImageCodec::writePng(texture.pixels(), png);
+    std::string err = platform::ImageCodec::writePng(texture.readPixels(), png);
     if (!err.empty()) {
         _errors.push_back(err);
         return;

@@ -102,6 +102,9 @@ TEST_F(CommonAtlas, TheDeveloperFontIsTheFrameworksDesignDrawnAsArt) {
     platform::BitmapFont::unregisterFont(StaticAtlas::MINI_NAME);
     auto* builtIn = platform::MiniFont::ensureRegistered();
     ASSERT_NE(builtIn, nullptr);
+    // Another test of this process may have drawn the page already, and its pixels went to the GPU.
+    const platform::BitmapData page = atlasMini->getChar('A')->texture->root()->readPixels();
+    ASSERT_FALSE(page.empty());
     int compared = 0;
     for (int code : builtIn->charCodes()) {
         const platform::BitmapChar* want = builtIn->getChar(code);
@@ -111,11 +114,12 @@ TEST_F(CommonAtlas, TheDeveloperFontIsTheFrameworksDesignDrawnAsArt) {
         if (code == ' ') continue;
         const auto& wr = want->texture->regionInRoot();
         const auto& gr = got->texture->regionInRoot();
+        ASSERT_EQ(got->texture->root(), atlasMini->getChar('A')->texture->root()) << char(code);
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 5; ++x) {
                 bool inkWant =
                     want->texture->root()->pixels().pixel(int(wr.x) + x, int(wr.y) + y) >> 24 > 128;
-                bool inkGot = got->texture->root()->pixels().pixel(int(gr.x) + x, int(gr.y) + y) >> 24 > 128;
+                bool inkGot = page.pixel(int(gr.x) + x, int(gr.y) + y) >> 24 > 128;
                 ASSERT_EQ(inkGot, inkWant) << char(code) << " at " << x << "," << y;
             }
         ++compared;

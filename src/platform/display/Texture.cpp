@@ -125,6 +125,17 @@ const BitmapData& Texture::pixels() const {
     return rootAlive() ? _root->_pixels : none;
 }
 
+BitmapData Texture::readPixels() const {
+    if (!rootAlive()) return {};
+    const Texture* r = _root;
+    if (!r->_pixelsReleased) return r->_pixels;
+    if (!r->_source) return {};
+    BitmapData again = r->_source();
+    if (again.width() != r->_nativeWidth || again.height() < r->_nativeHeight) return {};
+    again.keepRows(r->_nativeHeight);
+    return again;
+}
+
 double Texture::width() const {
     return _frame ? _frame->width : _region.width;
 }

@@ -79,8 +79,11 @@ class Texture {
     // The root's uploaded size (0 once the root is freed).
     int nativeWidth() const { return rootAlive() ? _root->_nativeWidth : 0; }
     int nativeHeight() const { return rootAlive() ? _root->_nativeHeight : 0; }
-    // The root's kept pixels (the uploaded rows); none once the root is freed.
+    // The root's kept pixels (the uploaded rows); none once the root is freed or they went to the GPU.
     const BitmapData& pixels() const;
+    // The root's pixels even after they went to the GPU, made again by the pixel source (a copy; empty
+    // when neither is there): for tools and checks that read a page after it was drawn.
+    BitmapData readPixels() const;
 
     // A coordinate of this texture (0..1 over its region) in the root's coordinates.
     Point rootUV(double u, double v) const;
