@@ -693,10 +693,15 @@ void ArcadeScreen::drawTopHud() {
     };
     double fit = 1;
     while (covers(fit) && fit > HUD_MIN_FIT) fit -= 0.01;
-    if (fit < 1 && !covers(fit)) {
-        hud->setScale(s * fit);
-        hud->setX(W - 10 * s - right * s * fit);
-    }
+    _hudWidth = right;
+    if (fit < 1 && !covers(fit)) setHudFit(fit);
+}
+
+void ArcadeScreen::setHudFit(double fit) {
+    if (!_hud) return;
+    const double s = view::AssetsManager::scale;
+    _hud->setScale(s * fit);
+    _hud->setX(platform::NativeStage::instance().stageWidth() - 10 * s - _hudWidth * s * fit);
 }
 
 void ArcadeScreen::goToLevel(int index, bool tween) {
@@ -711,12 +716,26 @@ void ArcadeScreen::goToLevel(int index, bool tween) {
     // The step the map is about stays in view, whatever it gives way to.
     std::optional<platform::Rectangle> focused;
     if (Button* d = dot(index)) focused = d->getBounds(nullptr);
-    _lvlsContainer->goToX(-clearStripX(std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted)),
-                                       focused ? &*focused : nullptr),
-                          tween);
+    const double base = std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted));
+    std::optional<double> x = findClearStripX(base, focused ? &*focused : nullptr);
+    // On a narrow stage no place of the strip may clear the corner at its size with that step in
+    // view: the corner narrows until one does.
+    if (!x && _hud) {
+        const double was = _hud->scaleX();
+        for (double fit = 0.95; !x && fit >= HUD_MIN_FIT - 1e-9; fit -= 0.05) {
+            setHudFit(fit);
+            x = findClearStripX(base, focused ? &*focused : nullptr);
+        }
+        if (!x) setHudFit(was / view::AssetsManager::scale);
+    }
+    _lvlsContainer->goToX(-x.value_or(base), tween);
 }
 
 double ArcadeScreen::clearStripX(double wanted, const platform::Rectangle* keep) const {
+    return findClearStripX(wanted, keep).value_or(wanted);
+}
+
+std::optional<double> ArcadeScreen::findClearStripX(double wanted, const platform::Rectangle* keep) const {
     if (!_lvlsContainer) return wanted;
     const double W = platform::NativeStage::instance().stageWidth();
     const double gap = HUD_STEP_GAP * view::AssetsManager::scale;
@@ -746,7 +765,7 @@ double ArcadeScreen::clearStripX(double wanted, const platform::Rectangle* keep)
     for (double d = 0; d <= W / 2; d += 1)
         for (double x : {std::round(wanted - d), std::round(wanted + d)})
             if (x >= lo && x <= 0 && clearAt(x)) return x;
-    return wanted;
+    return std::nullopt;
 }
 
 // The lock to the next world, its pulse and its cases.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,9 @@ class ArcadeScreen : public Screen {
     // The strip's x nearest `wanted` (within its ends) at which no step, lock or badge in view
     // lies under the corner or the side menu, and `keep` (a step's bounds now) stays on the stage.
     double clearStripX(double wanted, const platform::Rectangle* keep = nullptr) const;
+    std::optional<double> findClearStripX(double wanted, const platform::Rectangle* keep) const;
+    // The corner at `fit` of its full size, narrowed about its top-right point.
+    void setHudFit(double fit);
     void setupLock();
     void startLevelUpSequence();
     void displayLevelUp();
@@ -167,6 +171,7 @@ class ArcadeScreen : public Screen {
     std::string _teamInitials;
     SideNotifMenu* _sideMenu = nullptr;
     platform::DisplayObject* _hud = nullptr;
+    double _hudWidth = 0;  // the corner's width in units at its full size
     platform::DisplayObject* _bgLocked = nullptr;
     platform::DisplayObject* _prevLvlContainer = nullptr;
     std::vector<uint64_t> _cheatListeners;

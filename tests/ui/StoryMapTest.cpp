@@ -674,8 +674,11 @@ TEST_F(StoryMapTest, TheReachedStepStaysInViewAndTheSideMenuBelowTheCorner) {
         EXPECT_GE(step.x, 0);
         EXPECT_LE(step.right(), W);
         ASSERT_EQ(map->sideMenu()->shown().size(), 3u);
+        // Nor may a step in view lie under the corner or the side menu (world 3's first step kept
+        // in view left steps 25 and 26 under both: the corner narrows for them).
         for (const auto& f : platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
-            if (f.find("0 / 25") != std::string::npos && f.find("button \"button\"") != std::string::npos)
+            if ((f.find("0 / 25") != std::string::npos && f.find("button \"button\"") != std::string::npos) ||
+                f.find("\"step") != std::string::npos)
                 ADD_FAILURE() << f;
     }
 }
