@@ -72,8 +72,11 @@ TEST_F(NativeFields, FieldsJoiningTheStageAreTranslatedByNameOrAsButtonCaptions)
     frames(1);
     EXPECT_EQ(named->text(), "fermer");
     EXPECT_EQ(other->text(), "close") << "neither named for it nor a caption";
-    for (auto* state : {button->upState(), button->overState(), button->downState()})
+    for (auto* state : {button->upState(), button->overState(), button->downState()}) {
         EXPECT_EQ(captionOf(state)->text(), "fermer");
+        // A caption's box follows its text: fitted to it, the developers' "admin" shrank to a dot.
+        EXPECT_EQ(captionOf(state)->getTextFormat().size, 12);
+    }
     auto* late = root().addChild(field("stfLate", "close"));
     EXPECT_EQ(late->text(), "fermer") << "at once when the catalogue is in";
 }

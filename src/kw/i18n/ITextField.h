@@ -15,6 +15,8 @@ class ITextField {
     virtual std::string htmlText() const = 0;
     virtual void setHtmlText(const std::string& html) = 0;
     virtual bool multiline() const = 0;
+    // An auto-sized field without word wrap: its box follows its text, so there is no width to fit.
+    virtual bool widthFollowsText() const { return false; }
     // The font size of the text now, and of the field's default format.
     virtual int fontSize() const = 0;
     virtual int defaultFontSize() const = 0;

@@ -72,6 +72,10 @@ void NativeTextField::setHtmlText(const std::string& html) {
 bool NativeTextField::multiline() const {
     return _field.multiline();
 }
+
+bool NativeTextField::widthFollowsText() const {
+    return _field.autoSize() != platform::VTextField::AutoSize::None && !_field.wordWrap();
+}
 int NativeTextField::fontSize() const {
     return static_cast<int>(std::lround(_field.getTextFormat().size));
 }

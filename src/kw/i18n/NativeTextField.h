@@ -25,6 +25,7 @@ class NativeTextField : public ITextField {
     std::string htmlText() const override;
     void setHtmlText(const std::string& html) override;
     bool multiline() const override;
+    bool widthFollowsText() const override;
     int fontSize() const override;
     int defaultFontSize() const override;
     void applyFontSize(int size) override;

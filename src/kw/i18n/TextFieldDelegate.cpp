@@ -48,12 +48,16 @@ void TextFieldDelegate::setText(std::optional<std::string> text, bool localized,
     }
 
     const double sx = f.scaleX(), sy = f.scaleY();
+    // A box that follows its text is always as wide as it: fitting to it would shrink the text to
+    // nothing, one size at a time.
+    const bool fitWidth = !f.widthFollowsText();
     auto tooBig = [&] {
-        return f.textWidth() * sx >= f.width() - TEXTFIELD_GUTTER * sx ||
+        return (fitWidth && f.textWidth() * sx >= f.width() - TEXTFIELD_GUTTER * sx) ||
                (verticalFit && f.textHeight() * sy >= f.height() - TEXTFIELD_GUTTER * sy);
     };
     while (tooBig() && size > 2) {
-        double byWidth = std::ceil(size * (f.width() - TEXTFIELD_GUTTER * sx) / (f.textWidth() * sx));
+        double byWidth =
+            fitWidth ? std::ceil(size * (f.width() - TEXTFIELD_GUTTER * sx) / (f.textWidth() * sx)) : size;
         size = static_cast<int>(std::min<double>(size - 1, byWidth));
         f.applyFontSize(size);
     }
