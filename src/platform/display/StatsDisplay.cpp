@@ -61,16 +61,18 @@ void StatsDisplay::place() {
 }
 
 void StatsDisplay::update(double seconds, int drawCalls, int quads) {
-    place();
     ++_frames;
     _seconds += seconds;
-    if (_seconds < 0.5) return;
-    _fps = _frames / _seconds;
-    _frames = 0;
-    _seconds = 0;
-    char line[96];
-    std::snprintf(line, sizeof line, "FPS %.1f  DRW %d  QUAD %d", _fps, drawCalls, quads);
-    show(line);
+    if (_seconds >= 0.5) {
+        _fps = _frames / _seconds;
+        _frames = 0;
+        _seconds = 0;
+        char line[96];
+        std::snprintf(line, sizeof line, "FPS %.1f  DRW %d  QUAD %d", _fps, drawCalls, quads);
+        show(line);
+    }
+    // Placed after the line changed: a longer one placed by the last width ran past the stage's edge.
+    place();
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 
@@ -243,3 +244,17 @@ TEST_F(AuditFixture, AStampOverACardCoversItsTextsYetIsReadAndKeptOnTheStage) {
 }
 
 }  // namespace
+
+// The frame statistics stand in the top right corner; a longer line placed by the width of the last
+// one ran past the stage's edge for a frame.
+TEST(FrameStatistics, ALongerLineStaysOnTheStage) {
+    Stage stage{960, 640};
+    auto* stats = stage.addNew<StatsDisplay>();
+    auto box = [&] { return stats->getChildAt(0)->getBounds(nullptr); };  // its backdrop, as wide as the line
+    stats->update(0.6, 4, 115);
+    EXPECT_NEAR(box().right(), 960, 0.5);
+    const double shortWidth = box().width;
+    stats->update(0.6, 30000, 3000000);
+    EXPECT_GT(box().width, shortWidth);
+    EXPECT_NEAR(box().right(), 960, 0.5);
+}
