@@ -55,8 +55,10 @@ void TouchProcessor::process(int id, TouchPhase phase, double x, double y, doubl
             other.phase = TouchPhase::Stationary;
 
     Touch& t = *it;
-    t.previousGlobalX = t.globalX;
-    t.previousGlobalY = t.globalY;
+    // A press starts where it is: a pointer hovering elsewhere a moment ago (a script's mouse jumps)
+    // would hand a strip the whole way as one finger movement.
+    t.previousGlobalX = phase == TouchPhase::Began ? x : t.globalX;
+    t.previousGlobalY = phase == TouchPhase::Began ? y : t.globalY;
     t.globalX = x;
     t.globalY = y;
     t.phase = phase;

@@ -140,6 +140,18 @@ TEST_F(TouchRouting, MultiTapAndLocations) {
     EXPECT_EQ(display().touches().at(0).tapCount, 2);
 }
 
+// A mouse keeps hovering between presses; a script's mouse jumps. A press far from the last hover
+// starts where it is: its previous point was the hover's, and a strip took the jump as a fling.
+TEST_F(TouchRouting, APressStartsWhereItIsAfterAHoverElsewhere) {
+    display().injectTouch(1, TouchPhase::Hover, 20, 20);
+    display().injectTouch(1, TouchPhase::Began, 250, 50);
+    Touch pressed = display().touches().at(0);
+    EXPECT_EQ(pressed.previousGlobal(), (Point{250, 50}));
+    display().injectTouch(1, TouchPhase::Moved, 260, 55);
+    EXPECT_EQ(display().touches().at(0).previousGlobal(), (Point{250, 50}))
+        << "a move still knows where it was";
+}
+
 class SdlTouch : public testsupport::DisplayApp {};
 
 TEST_F(SdlTouch, MouseEventsBecomeTouchesUnlessTheNativePanelBlocks) {
