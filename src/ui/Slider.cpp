@@ -52,14 +52,24 @@ void Slider::addDisplayObject(std::unique_ptr<platform::DisplayObject> object, d
 }
 
 void Slider::onFrame() {
-    double left = stageWidth() - _bgWidth;
-    if ((_bg->x() + _force > 0 && _force > 0) || (_bg->x() + _force < left && _force < 0)) _force = 0;
-    _bg->setX(_bg->x() + std::trunc(_force));
-    applyForce(_force);
-    _force *= FRICTION;
+    const double left = stageWidth() - _bgWidth, x = _bg->x();
+    // A step that would pass an end takes the strip to that end and stops it there: stopped where it
+    // was, a quick fling left the strip up to a whole step short of its end, and its last step unseen.
+    double step = std::trunc(_force);
+    bool stop = false;
+    if (_force > 0 && x + _force > 0) {
+        step = std::max(0.0, -x), stop = true;
+    } else if (_force < 0 && x + _force < left) {
+        step = std::min(0.0, left - x), stop = true;
+    }
+    _bg->setX(x + step);
+    applyForce(stop ? step : _force);
+    _force = stop ? 0 : _force * FRICTION;
+    // A push that only took the strip to its end moved it too: it comes to rest like any other.
+    const bool moved = step != 0;
     if (std::trunc(_force) != 0 || _isDown) {
-        _drifting = _drifting || std::trunc(_force) != 0;
-    } else if (_drifting) {
+        _drifting = _drifting || std::trunc(_force) != 0 || moved;
+    } else if (_drifting || moved) {
         _drifting = false;
         if (_onRest) _onRest();
     }

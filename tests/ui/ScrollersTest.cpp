@@ -333,6 +333,21 @@ TEST_F(SliderTest, TheStripStopsAtEitherEnd) {
     touch(TouchPhase::Ended, 330, 300);
     frames(1);
     EXPECT_DOUBLE_EQ(s->strip()->x(), -1970);
+    frames(60);
+    // A quick one toward the end lands on it, not a whole step short (the map's lock at the end of
+    // its road stayed unseen), and comes to rest there.
+    const double before = s->strip()->x();
+    int rests = 0;
+    s->setRestHandler([&] { ++rests; });
+    touch(TouchPhase::Began, 700, 300);
+    touch(TouchPhase::Moved, 300, 300);
+    touch(TouchPhase::Ended, 300, 300);
+    frames(1);
+    EXPECT_LT(before - 400, -2000) << "the fling would pass the end";
+    EXPECT_GT(before, -2000 + 100);
+    EXPECT_DOUBLE_EQ(s->strip()->x(), -2000);
+    frames(2);
+    EXPECT_EQ(rests, 1);
 }
 
 TEST_F(SliderTest, GoToXTweensLinearlyOnTheAnimationClockWithinTheEnds) {
