@@ -620,8 +620,22 @@ void ArcadeScreen::addSideMenu() {
     // buttons the top one rose under the counter.
     double y = (H - b.height) / 2 - b.y;
     if (_hud) y = std::max(y, _hud->getBounds(nullptr).bottom() + HUD_STEP_GAP * s - b.y);
+    // The lock or the badge at the end of the road lies in the menu's column once the strip has
+    // reached its end (world 1 at 960x640): the menu stands below it, shaking buttons and all, so a
+    // player sees it whole.
+    const double menuLeft = W - b.width - SIDE_MENU_MARGIN * s, menuRight = W - SIDE_MENU_MARGIN * s;
+    for (platform::DisplayObject* o : {_locker, _btnWorldD}) {
+        if (!o || !o->visible() || !_lvlsContainer) continue;
+        const double shift = std::min(0.0, W - _lvlsContainer->bgWidth()) - _lvlsContainer->strip()->x();
+        const platform::Rectangle at = o->getBounds(nullptr);
+        const double below = at.bottom() + HUD_STEP_GAP * s + menu->shakeReach() - b.y;
+        if (at.x + shift < menuRight && menuLeft < at.right() + shift && below > y &&
+            below + b.y + b.height <= H)
+            y = below;
+    }
     menu->setPosition(W - b.x - b.width - SIDE_MENU_MARGIN * s, y);
     _sideMenu = addChild(std::move(menu));
+    _sideMenuRest = _sideMenu->getBounds(nullptr);
 }
 
 // Developer cheats: the step counts as won, the level rises and the map shows the level-up.
@@ -717,22 +731,22 @@ void ArcadeScreen::goToLevel(int index, bool tween) {
     std::optional<platform::Rectangle> focused;
     if (Button* d = dot(index)) focused = d->getBounds(nullptr);
     const double base = std::min(0.0, std::max(W - _lvlsContainer->bgWidth(), -wanted));
-    std::optional<double> x = findClearStripX(base, focused ? &*focused : nullptr);
-    // On a narrow stage no place of the strip may clear the corner at its size with that step in
-    // view: the corner narrows until one does.
-    if (!x && _hud) {
-        const double was = _hud->scaleX();
-        for (double fit = 0.95; !x && fit >= HUD_MIN_FIT - 1e-9; fit -= 0.05) {
-            setHudFit(fit);
-            x = findClearStripX(base, focused ? &*focused : nullptr);
-        }
-        if (!x) setHudFit(was / view::AssetsManager::scale);
-    }
-    _lvlsContainer->goToX(-x.value_or(base), tween);
+    _lvlsContainer->goToX(-clearStripX(base, focused ? &*focused : nullptr), tween);
 }
 
-double ArcadeScreen::clearStripX(double wanted, const platform::Rectangle* keep) const {
-    return findClearStripX(wanted, keep).value_or(wanted);
+double ArcadeScreen::clearStripX(double wanted, const platform::Rectangle* keep) {
+    std::optional<double> x = findClearStripX(wanted, keep);
+    // No place of the strip may clear the corner at its size (the reached step kept in view on a
+    // narrow stage, the lock at the strip's end on a wide one): the corner narrows until one does.
+    if (!x && _hud) {
+        const double was = _hud->scaleX() / view::AssetsManager::scale;
+        for (double fit = was - 0.05; !x && fit >= HUD_MIN_FIT - 1e-9; fit -= 0.05) {
+            setHudFit(fit);
+            x = findClearStripX(wanted, keep);
+        }
+        if (!x) setHudFit(was);
+    }
+    return x.value_or(wanted);
 }
 
 std::optional<double> ArcadeScreen::findClearStripX(double wanted, const platform::Rectangle* keep) const {
@@ -740,7 +754,9 @@ std::optional<double> ArcadeScreen::findClearStripX(double wanted, const platfor
     const double W = platform::NativeStage::instance().stageWidth();
     const double gap = HUD_STEP_GAP * view::AssetsManager::scale;
     std::vector<platform::Rectangle> fixed, steps;
-    if (_sideMenu && _sideMenu->visible()) fixed.push_back(_sideMenu->getBounds(nullptr));
+    // Where the menu stands, not where its shaking buttons reach for a moment: a strip settled by
+    // those would stand elsewhere after every drag.
+    if (_sideMenu && _sideMenu->visible()) fixed.push_back(_sideMenuRest);
     if (auto* hud = dynamic_cast<platform::DisplayObjectContainer*>(_hud); hud && hud->visible())
         for (int i = 0; i < hud->numChildren(); ++i) fixed.push_back(hud->getChildAt(i)->getBounds(nullptr));
     if (fixed.empty()) return wanted;
@@ -786,6 +802,7 @@ void ArcadeScreen::setupLock() {
     };
     if (_level <= LAST_LOCKED_LEVEL) {
         auto lock = imageButton(assets.createImage("locker"), LOCK_HIT);
+        lock->setName("worldLock");  // for scripts
         lock->setScale(bs);
         lock->setPosition(world.lockPosition.x * bs, world.lockPosition.y * bs);
         lock->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
@@ -831,6 +848,7 @@ void ArcadeScreen::setupLock() {
                 }
             }
             auto button = imageButton(std::move(badge), LOCK_HIT);
+            button->setName("worldDiamonds");
             button->setScale(bs);
             button->setPosition(world.lockPosition.x * bs, world.lockPosition.y * bs);
             button->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {

@@ -136,8 +136,9 @@ class ArcadeScreen : public Screen {
     void drawTopHud();
     void goToLevel(int index, bool tween = true);
     // The strip's x nearest `wanted` (within its ends) at which no step, lock or badge in view
-    // lies under the corner or the side menu, and `keep` (a step's bounds now) stays on the stage.
-    double clearStripX(double wanted, const platform::Rectangle* keep = nullptr) const;
+    // lies under the corner or the side menu, and `keep` (a step's bounds now) stays on the stage;
+    // the corner narrows when no such x is found at its size.
+    double clearStripX(double wanted, const platform::Rectangle* keep = nullptr);
     std::optional<double> findClearStripX(double wanted, const platform::Rectangle* keep) const;
     // The corner at `fit` of its full size, narrowed about its top-right point.
     void setHudFit(double fit);
@@ -170,6 +171,7 @@ class ArcadeScreen : public Screen {
     UnlockedPlayerPopup* _unlockedPlayerPopup = nullptr;
     std::string _teamInitials;
     SideNotifMenu* _sideMenu = nullptr;
+    platform::Rectangle _sideMenuRest;  // the menu's bounds with its buttons at rest
     platform::DisplayObject* _hud = nullptr;
     double _hudWidth = 0;  // the corner's width in units at its full size
     platform::DisplayObject* _bgLocked = nullptr;

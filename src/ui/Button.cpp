@@ -204,7 +204,11 @@ std::optional<platform::Rectangle> Button::layoutTouchArea(const platform::Displ
 platform::DisplayObject* Button::hitTest(const platform::Point& local) {
     if (!visible() || !touchable()) return nullptr;
     platform::Rectangle b = getBounds(this);
-    if (widens() && !b.contains(local)) {
+    platform::DisplayObject* inside = b.contains(local) ? platform::Sprite::hitTest(local) : nullptr;
+    if (inside) return inside;
+    // A widened button also answers in the gaps of its own face (the diamonds badge between its
+    // diamond and its count), where a touch fell through to the page under it.
+    if (widens()) {
         double mine = 0;
         const platform::Point global = localToGlobal(local);
         if (reaches(global, &mine)) {
@@ -217,7 +221,7 @@ platform::DisplayObject* Button::hitTest(const platform::Point& local) {
             return this;
         }
     }
-    return platform::Sprite::hitTest(local);
+    return b.contains(local) ? nullptr : platform::Sprite::hitTest(local);
 }
 
 void Button::touchHandler(platform::Event& event) {

@@ -656,6 +656,45 @@ TEST_F(StoryMapTest, OnAWideStageTheStripRestsWithItsStepsClearOfTheCornerAndThe
     }
 }
 
+// World 1 finished with diamonds missing, at 960x640: dragged to its end the strip showed the badge
+// of the missing diamonds under the side menu, so it came to rest with the badge past the stage's
+// edge, a second press took the last drag's whole way as one movement, and a tap between the
+// badge's diamond and its count reached the page under it. The menu stands below the badge, the
+// badge rests whole on the stage and answers a tap at its middle with its popup.
+TEST_F(StoryMapTest, TheMissingDiamondsBadgeRestsInViewAtTheStripsEnd) {
+    UserSession& u = profile();
+    u.setLevel(10);
+    for (int l = 1; l <= 10; ++l) meetMain(u, l);
+    ArcadeScreen* map = open();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->missingDiamondsBadge(), nullptr);
+    auto& framework = platform::DisplayFramework::instance();
+    for (int drag = 0; drag < 2; ++drag) {
+        SCOPED_TRACE("drag " + std::to_string(drag + 1));
+        framework.injectTouch(7, platform::TouchPhase::Began, 800, 500);
+        frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            framework.injectTouch(7, platform::TouchPhase::Moved, 800 - 150 * i, 500);
+            frames(1);
+        }
+        framework.injectTouch(7, platform::TouchPhase::Ended, 200, 500);
+        frames(180);
+        const auto badge = map->missingDiamondsBadge()->getBounds(nullptr);
+        EXPECT_GE(badge.x, 0);
+        EXPECT_LE(badge.right(), stage().stageWidth());
+        for (const auto& f : platform::LayoutAudit::run(framework.stage())) ADD_FAILURE() << f;
+    }
+    const auto badge = map->missingDiamondsBadge()->getBounds(nullptr);
+    framework.injectTouch(8, platform::TouchPhase::Began, badge.x + badge.width / 2,
+                          badge.y + badge.height / 2);
+    frames(2);
+    framework.injectTouch(8, platform::TouchPhase::Ended, badge.x + badge.width / 2,
+                          badge.y + badge.height / 2);
+    frames(60);
+    ASSERT_NE(map->lockedPopup(), nullptr);
+    EXPECT_TRUE(map->lockedPopup()->onRoot()) << "the diamonds popup";
+}
+
 // With all three side buttons (from level 5) the top one rose under the corner's counter, and the
 // strip, giving way to the side menu and the corner, slid the reached step off the stage (world 3).
 TEST_F(StoryMapTest, TheReachedStepStaysInViewAndTheSideMenuBelowTheCorner) {

@@ -45,10 +45,10 @@ SideNotifMenu::SideNotifMenu(std::string teamInitials, const model::World* world
                              std::string badgeArt, Actions actions)
     : tInitials(std::move(teamInitials)), _world(world), _actions(std::move(actions)) {
     const double s = view::AssetsManager::scale;
-    if (userLevel >= SKILLS_LEVEL) skillBtn = addButton("notifButtonSkill", SKILL_LOWER, false);
-    if (userLevel >= TOURNAMENT_LEVEL) wcBtn = addButton(badgeArt, ICON_LOWER, true);
+    if (userLevel >= SKILLS_LEVEL) skillBtn = addButton("sideSkills", "notifButtonSkill", SKILL_LOWER, false);
+    if (userLevel >= TOURNAMENT_LEVEL) wcBtn = addButton("sideCup", badgeArt, ICON_LOWER, true);
     // Every story world has its special world.
-    if (world) alternBtn = addButton("switchWorldNormal", ICON_LOWER, true);
+    if (world) alternBtn = addButton("sideSpecial", "switchWorldNormal", ICON_LOWER, true);
     double y = 0;
     for (Button* b : _shown) {
         const double h = b->height();
@@ -66,9 +66,11 @@ SideNotifMenu::~SideNotifMenu() {
 }
 
 // A button is drawn about its centre, so that it shakes in place.
-Button* SideNotifMenu::addButton(const std::string& icon, double iconLower, bool fitIcon) {
+Button* SideNotifMenu::addButton(const std::string& name, const std::string& icon, double iconLower,
+                                 bool fitIcon) {
     auto& assets = view::AssetsManager::instance();
     auto button = Button::createEmptyButton(0, true);
+    button->setName(name);  // scripts tap it by this
     auto bg = assets.createImage("notifButtonBg");
     bg->setScale(ART_SCALE);
     const double bgW = bg->width();
@@ -113,6 +115,16 @@ void SideNotifMenu::specialWorldTapped() {
     _lockedPopup->prepare(kw::_("Locked"), _lockedText, {kw::_("ok")},
                           {GenericPopup::call([this] { _lockedPopup->hide(); })}, LOCKED_POPUP_HEIGHT, true);
     _lockedPopup->display();
+}
+
+double SideNotifMenu::shakeReach() const {
+    const double a = SHAKE_DEGREES * std::numbers::pi / 180;
+    double reach = 0;
+    for (Button* b : _shown) {
+        const double w = b->width() * scaleX(), h = b->height() * scaleY();
+        reach = std::max(reach, (w * std::sin(a) + h * std::cos(a) - h) / 2);
+    }
+    return reach;
 }
 
 void SideNotifMenu::startShaking(Button* button, double afterS, double degrees) {

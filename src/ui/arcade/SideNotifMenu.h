@@ -22,6 +22,8 @@ class GenericPopup;
 // the shown world's special world. The map gives what each tap does and when taps are ignored.
 class SideNotifMenu : public platform::Sprite {
   public:
+    // How far above its place a shaking button reaches, in the menu's parent's units.
+    double shakeReach() const;
     static constexpr unsigned SKILLS_LEVEL = 3;
     static constexpr unsigned TOURNAMENT_LEVEL = 5;
     static constexpr int RUBIES_TO_OPEN = 5;
@@ -64,7 +66,7 @@ class SideNotifMenu : public platform::Sprite {
     void dispose() override;
 
   private:
-    Button* addButton(const std::string& icon, double iconLower, bool fitIcon);
+    Button* addButton(const std::string& name, const std::string& icon, double iconLower, bool fitIcon);
     void startShaking(Button* button, double afterS, double degrees);
     void shake(Button* button, double degrees);
 
