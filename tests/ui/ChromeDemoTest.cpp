@@ -11,6 +11,7 @@
 #include "mobile/cache/MobileClientCache.h"
 #include "model/Cache.h"
 #include "model/UserSession.h"
+#include "network/TimeoutHandler.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayFramework.h"
 #include "platform/display/LayoutAudit.h"
@@ -24,6 +25,8 @@
 #include "ui/TopMenuBar.h"
 #include "ui/demo/ChromeDemo.h"
 #include "ui/demo/ChromeScreen.h"
+#include "ui/multiplayer/ConnectionLostPopup.h"
+#include "ui/popups/GenericPopup.h"
 #include "view/SoundTable.h"
 #include "view/ViewFixture.h"
 
@@ -112,6 +115,16 @@ TEST_F(ChromeDemoRun, ThePlatesAndHoldersReadInEveryLanguage) {
         ASSERT_TRUE(screen().assetsRegistered());
         EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
                   std::vector<std::string>{});
+        // A two-device match's silent peer: its popup, as the network's timer shows it.
+        ui::ConnectionLostPopup::install();
+        network::TimeoutHandler lost;
+        lost.setCanDisplayPopup(true);
+        lost.startConnectionLostTimeout(100);
+        frames(60);
+        EXPECT_NE(onTop<ui::GenericPopup>(), nullptr) << "the popup shows";
+        EXPECT_EQ(platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()),
+                  std::vector<std::string>{});
+        lost.dispose();
         demo.reset();
     }
 }
