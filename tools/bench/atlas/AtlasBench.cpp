@@ -176,8 +176,7 @@ int main(int argc, char** argv) {
     std::printf(
         "median: ready in %.1f ms (goal 400), %zu atlases, longest poll over all runs %.1f ms (goal 20)\n",
         median.readyMs, median.atlases, worstPoll);
-    // A poll ends after any task that starts a sliced drawing, so the loading screen needs frames
-    // beyond the work itself.
+    // A poll goes on with slices and tasks while its budget lasts: the frames are the work's.
     std::printf("at two polls a frame: %d frames, %.0f ms at 60 frames a second\n", (median.polls + 1) / 2,
                 std::max(median.readyMs, (median.polls + 1) / 2 * 1000.0 / 60));
     const Result& warmMedian = warm[warm.size() / 2];
