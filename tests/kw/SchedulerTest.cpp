@@ -107,6 +107,22 @@ TEST(Scheduler, ASlicedDrawingComesFirstAndThePollGoesOnWhileItsBudgetLasts) {
     w.log.clear();
     s.performTask(100);
     EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "after"}));
+
+    // Large art comes in runs: once a sliced drawing ends past half the budget, the next task waits.
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "wide", 1, 1));
+    s.add(std::make_unique<Task>(w, "tall", 1, 2));
+    s.add(std::make_unique<Task>(w, "small", 1));
+    s.performTask(14);  // wide ends at 6 ms, tall at 17: past the budget, no reading more
+    EXPECT_EQ(w.log, (std::vector<std::string>{"wide", "slice", "tall", "slice", "slice"}));
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "wide2", 1, 2));
+    s.add(std::make_unique<Task>(w, "next2", 1));
+    s.performTask(14);  // small at 1 ms, wide2's slices end at 12, past 7 and within 14
+    EXPECT_EQ(w.log, (std::vector<std::string>{"small", "wide2", "slice", "slice"}));
+    w.log.clear();
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"next2"}));
 }
 
 // A clock that stands still within a frame cannot tell a spent budget: a task that starts a

@@ -161,7 +161,8 @@ Loaded loadScene(AssetsManager& a) {
 }  // namespace
 
 // The frames of a loading follow its work: a poll goes on with slices and tasks while its 14 ms
-// last, so a scene of many sliced drawings is not one drawing a poll. Its page is the same, to
+// last (after a sliced drawing, new tasks within the first half), so a scene of many sliced
+// drawings is not one drawing a poll. Its page is the same, to
 // the pixel and the place, as the loading of a clock that stands still (one drawing a poll).
 TEST_F(Assets, ALoadingTakesTheFramesItsWorkNeedsNotAPollForEverySlicedDrawing) {
     registerSlicedScene(assets());
@@ -177,8 +178,9 @@ TEST_F(Assets, ALoadingTakesTheFramesItsWorkNeedsNotAPollForEverySlicedDrawing) 
     Loaded moving = loadScene(a);
     const int64_t work = _now - start;
     const int frames = (moving.polls + 1) / 2;
-    EXPECT_EQ(moving.polls, 4);
-    EXPECT_LE(frames, (work + 27) / 28) << "two polls of 14 ms a frame, " << work << " ms of work";
+    EXPECT_EQ(moving.polls, 9);
+    EXPECT_LE(frames, (work + 13) / 14)
+        << "two polls a frame, each working half its 14 ms at least; " << work << " ms of work";
 
     ASSERT_EQ(moving.regions.size(), still.regions.size());
     for (size_t i = 0; i < still.regions.size(); ++i) {

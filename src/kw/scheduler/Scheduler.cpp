@@ -58,8 +58,14 @@ void Scheduler::performTask(uint32_t maxDuration) {
         }
         if (overBudget()) return;
         // The drawing this task started is finished before the next task, as far as the budget goes.
-        while (_busy())
+        bool sliced = false;
+        while (_busy()) {
+            sliced = true;
             if (overBudget()) return;
+        }
+        // Large art comes in runs, and a large drawing begun late would carry the poll far past its
+        // budget: after a sliced drawing the next task starts only in the first half of the poll.
+        if (sliced && _clock() - t0 > static_cast<int64_t>(maxDuration / 2)) return;
     }
 }
 
