@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/SymbolLibrary.h"
@@ -81,7 +82,31 @@ struct Result {
     double readyMs = 0, longestPollMs = 0;
     size_t atlases = 0, symbols = 0;
     int polls = 0;
+    uint64_t pages = 0;
 };
+
+// A digest of every page's pixels and its regions' names and places: whatever the polls' pace,
+// the same scene gives the same pages.
+uint64_t pagesDigest() {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        for (const auto* b = static_cast<const unsigned char*>(data); n-- > 0; ++b)
+            h = (h ^ *b) * 1099511628211ull;
+    };
+    for (size_t i = 0; i < view::TextureCache::uploadedCount(); ++i) {
+        platform::TextureAtlas* atlas = view::TextureCache::uploadedAtlas(i);
+        const platform::BitmapData& px = atlas->texture()->pixels();
+        for (int y = 0; y < px.height(); ++y)
+            mix(px.pixels() + static_cast<size_t>(y) * px.width(), px.width() * 4u);
+        for (const std::string& name : atlas->getNames()) {
+            mix(name.data(), name.size());
+            auto r = atlas->getRegion(name);
+            double place[4] = {r->x, r->y, r->width, r->height};
+            mix(place, sizeof place);
+        }
+    }
+    return h;
+}
 
 Result loadScene() {
     auto& assets = view::AssetsManager::instance();
@@ -132,6 +157,7 @@ Result loadScene() {
     r.longestPollMs = std::max(r.longestPollMs, nowMs() - t0);
     r.readyMs = nowMs() - start;
     r.atlases = view::TextureCache::uploadedCount();
+    r.pages = pagesDigest();
     return r;
 }
 
@@ -161,8 +187,9 @@ int main(int argc, char** argv) {
         const Result& r = results.back();
         std::printf(
             "run %d: %zu symbols ready in %.1f ms of work, %zu atlases, %d polls (%d loading frames), "
-            "longest poll %.1f ms\n",
-            i + 1, r.symbols, r.readyMs, r.atlases, r.polls, (r.polls + 1) / 2, r.longestPollMs);
+            "longest poll %.1f ms, pages %016llx\n",
+            i + 1, r.symbols, r.readyMs, r.atlases, r.polls, (r.polls + 1) / 2, r.longestPollMs,
+            static_cast<unsigned long long>(r.pages));
     }
     std::vector<Result> warm(results.begin() + (results.size() > 1 ? 1 : 0), results.end());
     std::sort(results.begin(), results.end(),
