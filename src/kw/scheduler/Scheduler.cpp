@@ -43,7 +43,8 @@ void Scheduler::performTask(uint32_t maxDuration) {
     // far past its budget. On a clock that stands still within a frame it always starts.
     auto late = [&] { return worked && _clock() - t0 > static_cast<int64_t>(maxDuration / 4); };
     // A clock that stands still within a frame never sees the budget spent: there a started
-    // drawing ends the poll, so a headless loading keeps a frame count of its work.
+    // drawing ends the poll, else a headless run would load a scene in one poll and every scripted
+    // input and screenshot of a later frame would land elsewhere.
     const bool stillClock = _clockStandsStill && _clockStandsStill();
     while (_cursor < _count) {
         ITask* task = _tasks[_cursor].get();

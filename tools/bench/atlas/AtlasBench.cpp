@@ -1,8 +1,8 @@
 // Loading a scene's art: register 300 symbols (players with all their frames, badges, buttons,
 // panels, texts), poll the registration queue as a loading screen does (two polls a frame, 14 ms
 // of work each, on the real clock), then flush the last atlas. Prints the time to ready, the atlas
-// count, the longest single poll and the loading frames the polls need. Goals: ready in 400 ms or
-// less on one core; no poll over 20 ms.
+// count, the longest single poll, the loading frames the polls need and a digest of the pages
+// drawn. Goals: ready in 400 ms or less on one core; no poll over 20 ms.
 // The runs share a cache folder of their own: the first finds it empty, the later ones read the
 // letters the first drew, as the game's later scenes and starts do.
 //   bench_atlas [--runs N]
