@@ -81,22 +81,65 @@ TEST(Scheduler, ZeroBudgetRunsUntilTheClockMoves) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(Scheduler, SlicedDrawingComesFirstAndEndsThePoll) {
+// Slices of an unfinished drawing come before any task; after a task that starts one, the poll
+// goes on with its slices and then the next tasks while the budget lasts.
+TEST(Scheduler, ASlicedDrawingComesFirstAndThePollGoesOnWhileItsBudgetLasts) {
     World w;
     auto s = make(w);
     s.add(std::make_unique<Task>(w, "big", 1, 5));
     s.add(std::make_unique<Task>(w, "next", 1));
+    s.add(std::make_unique<Task>(w, "big2", 1, 3));
+    s.add(std::make_unique<Task>(w, "last", 1));
     s.performTask(100);
-    // The task started a drawing: its first read draws the second slice and ends the poll.
+    EXPECT_EQ(w.log, (std::vector<std::string>{"big", "slice", "slice", "slice", "slice", "slice", "next",
+                                               "big2", "slice", "slice", "slice", "last"}));
+    EXPECT_EQ(s.progress(), 1.0);
+
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "big3", 1, 5));
+    s.add(std::make_unique<Task>(w, "after", 1));
+    s.performTask(7);  // 1 ms, then slices of 5 ms: two fit before the budget is exceeded
+    EXPECT_EQ(w.log, (std::vector<std::string>{"big3", "slice", "slice"}));
+    w.log.clear();
+    s.performTask(7);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice"}));
+    EXPECT_EQ(s.cursor(), 5u) << "out of budget before any task";
+    w.log.clear();
+    s.performTask(100);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "after"}));
+
+    // Large art comes in runs: once a sliced drawing ends past half the budget, the next task waits.
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "wide", 1, 1));
+    s.add(std::make_unique<Task>(w, "tall", 1, 2));
+    s.add(std::make_unique<Task>(w, "small", 1));
+    s.performTask(14);  // wide ends at 6 ms, tall at 17: past the budget, no reading more
+    EXPECT_EQ(w.log, (std::vector<std::string>{"wide", "slice", "tall", "slice", "slice"}));
+    w.log.clear();
+    s.add(std::make_unique<Task>(w, "wide2", 1, 2));
+    s.add(std::make_unique<Task>(w, "next2", 1));
+    s.performTask(14);  // small at 1 ms, wide2's slices end at 12, past 7 and within 14
+    EXPECT_EQ(w.log, (std::vector<std::string>{"small", "wide2", "slice", "slice"}));
+    w.log.clear();
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"next2"}));
+}
+
+// A clock that stands still within a frame cannot tell a spent budget: a task that starts a
+// drawing ends the poll there (its first read draws the second slice), so the frames follow the
+// count of drawings.
+TEST(Scheduler, OnAStillClockATaskThatStartsASlicedDrawingEndsThePoll) {
+    World w;
+    kw::Scheduler s([&w] { return w.busy(); }, [] { return int64_t{0}; }, [] { return true; });
+    s.add(std::make_unique<Task>(w, "big", 1, 3));
+    s.add(std::make_unique<Task>(w, "small", 1));
+    s.add(std::make_unique<Task>(w, "next", 1));
+    s.performTask(14);
     EXPECT_EQ(w.log, (std::vector<std::string>{"big", "slice"}));
     EXPECT_EQ(s.cursor(), 1u);
     w.log.clear();
-    s.performTask(7);  // slices of 5 ms: two fit before the budget is exceeded
-    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice"}));
-    EXPECT_EQ(s.cursor(), 1u) << "out of budget before any task";
-    w.log.clear();
-    s.performTask(100);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice", "next"}));
+    s.performTask(14);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"slice", "slice", "small", "next"}));
 }
 
 // A long task starts first in a poll, or within its first quarter (3 ms of 14); later, the poll

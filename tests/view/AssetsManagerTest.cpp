@@ -112,21 +112,86 @@ TEST_F(Assets, MissingNamesShowMagentaBoxesAndAWarningNeverACrash) {
     EXPECT_TRUE(magenta(shot.pixel(56, 106)));
 }
 
-TEST_F(Assets, PollsKeepToTheirBudgetAndStopAfterAStartedSlicing) {
+TEST_F(Assets, PollsKeepToTheirBudgetAndFinishAStartedSlicingFirst) {
     AssetsManager::resetForTests();
     // Every reading of the clock is 5 ms later: a poll of 14 ms runs three small tasks.
     auto& a = AssetsManager::create([this] { return _now += 5; });
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         a.registerDisplayObject(viewtest::box(0, 0, 10, 10), "small" + std::to_string(i));
     a.registerDisplayObject(viewtest::box(0, 0, 300, 300), "large");
     a.registerDisplayObject(viewtest::box(0, 0, 10, 10), "after");
-    EXPECT_NEAR(a.progress(), 3.0 / 7, 1e-9);
-    EXPECT_NEAR(a.progress(), 6.0 / 7, 1e-9) << "a task that starts slicing ends the poll";
-    EXPECT_NEAR(a.progress(), 6.0 / 7, 1e-9) << "slices come first; the budget ends before any task";
+    EXPECT_NEAR(a.progress(), 3.0 / 6, 1e-9);
+    EXPECT_NEAR(a.progress(), 5.0 / 6, 1e-9) << "the large one starts, a slice, out of budget";
+    EXPECT_NEAR(a.progress(), 5.0 / 6, 1e-9) << "slices come first; the budget ends before any task";
+    EXPECT_EQ(view::TextureCache::getCachedBitmapData("after"), nullptr);
     int polls = 0;
     while (a.progress() < 1) ++polls;
     EXPECT_GT(polls, 1);
     EXPECT_NE(view::TextureCache::getCachedBitmapData("after"), nullptr);
+}
+
+namespace {
+// A scene of 24 drawings of 100 x 100 px, each drawn in two slices, between small ones and a clip.
+void registerSlicedScene(AssetsManager& a) {
+    for (int i = 0; i < 24; ++i) {
+        a.registerDisplayObject(viewtest::box(0, 0, 100, 100, 0x102030u * (i % 7 + 1)),
+                                "plate" + std::to_string(i));
+        if (i % 6 == 0)
+            a.registerDisplayObject(viewtest::box(0, 0, 12, 9, 0xe0a020), "chip" + std::to_string(i));
+    }
+    a.registerDisplayObject(viewtest::clip(3), "runner");
+}
+
+struct Loaded {
+    int polls = 0;
+    std::vector<view::Region> regions;
+    platform::BitmapData page;
+};
+
+// Polls to the end, as a loading screen does, and keeps the page before its upload.
+Loaded loadScene(AssetsManager& a) {
+    Loaded l;
+    while (a.progress() < 1) ++l.polls;
+    ++l.polls;
+    view::TextureCache::finishDrawing();
+    l.regions = view::TextureCache::regions();
+    l.page = *view::TextureCache::currentBitmapData();
+    return l;
+}
+}  // namespace
+
+// The frames of a loading follow its work: a poll goes on with slices and tasks while its 14 ms
+// last (after a sliced drawing, new tasks within the first half), so a scene of many sliced
+// drawings is not one drawing a poll. Its page is the same, to
+// the pixel and the place, as the loading of a clock that stands still (one drawing a poll).
+TEST_F(Assets, ALoadingTakesTheFramesItsWorkNeedsNotAPollForEverySlicedDrawing) {
+    registerSlicedScene(assets());
+    Loaded still = loadScene(assets());
+    EXPECT_EQ(still.polls, 25) << "the stage's virtual clock stands still: one sliced drawing a poll";
+
+    AssetsManager::resetForTests();
+    view::TextureCache::clearAllAtlasses();
+    // Every reading of the clock is 1 ms later: the clock moves on with the work between its reads.
+    auto& a = AssetsManager::create([this] { return ++_now; });
+    registerSlicedScene(a);
+    const int64_t start = _now;
+    Loaded moving = loadScene(a);
+    const int64_t work = _now - start;
+    const int frames = (moving.polls + 1) / 2;
+    EXPECT_EQ(moving.polls, 9);
+    EXPECT_LE(frames, (work + 13) / 14)
+        << "two polls a frame, each working half its 14 ms at least; " << work << " ms of work";
+
+    ASSERT_EQ(moving.regions.size(), still.regions.size());
+    for (size_t i = 0; i < still.regions.size(); ++i) {
+        EXPECT_EQ(moving.regions[i].name, still.regions[i].name);
+        EXPECT_EQ(moving.regions[i].rectangle, still.regions[i].rectangle) << still.regions[i].name;
+    }
+    ASSERT_EQ(moving.page.width(), still.page.width());
+    ASSERT_EQ(moving.page.height(), still.page.height());
+    const size_t count = static_cast<size_t>(still.page.width()) * still.page.height();
+    EXPECT_TRUE(std::equal(still.page.pixels(), still.page.pixels() + count, moving.page.pixels()))
+        << "the same page";
 }
 
 // A page on the GPU is not kept a second time in memory, not even the common atlas, which outlives

@@ -10,12 +10,14 @@ namespace kw {
 
 // A queue of tasks run a little at a time within a budget of milliseconds per poll, so loading a
 // scene's art never blocks a frame for long. An unfinished sliced drawing of the texture cache
-// comes before any further task.
+// comes before any further task; a poll goes on with slices and tasks while its budget lasts.
 class Scheduler {
   public:
     // `busy` answers whether a sliced drawing is unfinished (each read draws one more slice);
-    // `clockMs` is the millisecond clock. Defaults: never busy, the stage's clock read now.
-    explicit Scheduler(std::function<bool()> busy = {}, std::function<int64_t()> clockMs = {});
+    // `clockMs` is the millisecond clock, read between pieces of work; `clockStandsStill` whether
+    // it stands still within a frame (a virtual clock). Defaults: never busy, the stage's clock.
+    explicit Scheduler(std::function<bool()> busy = {}, std::function<int64_t()> clockMs = {},
+                       std::function<bool()> clockStandsStill = {});
     ~Scheduler();
 
     void add(std::unique_ptr<ITask> task);
@@ -34,6 +36,7 @@ class Scheduler {
   private:
     std::function<bool()> _busy;
     std::function<int64_t()> _clock;
+    std::function<bool()> _clockStandsStill;
     std::vector<std::unique_ptr<ITask>> _tasks;
     uint32_t _cursor = 0;
     uint32_t _count = 0;

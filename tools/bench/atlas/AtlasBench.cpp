@@ -1,8 +1,8 @@
 // Loading a scene's art: register 300 symbols (players with all their frames, badges, buttons,
 // panels, texts), poll the registration queue as a loading screen does (two polls a frame, 14 ms
 // of work each, on the real clock), then flush the last atlas. Prints the time to ready, the atlas
-// count, the longest single poll and the loading frames the polls need. Goals: ready in 400 ms or
-// less on one core; no poll over 20 ms.
+// count, the longest single poll, the loading frames the polls need and a digest of the pages
+// drawn. Goals: ready in 400 ms or less on one core; no poll over 20 ms.
 // The runs share a cache folder of their own: the first finds it empty, the later ones read the
 // letters the first drew, as the game's later scenes and starts do.
 //   bench_atlas [--runs N]
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/files/Files.h"
 #include "platform/stage/NativeStage.h"
 #include "platform/vector/SymbolLibrary.h"
@@ -81,7 +82,31 @@ struct Result {
     double readyMs = 0, longestPollMs = 0;
     size_t atlases = 0, symbols = 0;
     int polls = 0;
+    uint64_t pages = 0;
 };
+
+// A digest of every page's pixels and its regions' names and places: whatever the polls' pace,
+// the same scene gives the same pages.
+uint64_t pagesDigest() {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        for (const auto* b = static_cast<const unsigned char*>(data); n-- > 0; ++b)
+            h = (h ^ *b) * 1099511628211ull;
+    };
+    for (size_t i = 0; i < view::TextureCache::uploadedCount(); ++i) {
+        platform::TextureAtlas* atlas = view::TextureCache::uploadedAtlas(i);
+        const platform::BitmapData& px = atlas->texture()->pixels();
+        for (int y = 0; y < px.height(); ++y)
+            mix(px.pixels() + static_cast<size_t>(y) * px.width(), px.width() * 4u);
+        for (const std::string& name : atlas->getNames()) {
+            mix(name.data(), name.size());
+            auto r = atlas->getRegion(name);
+            double place[4] = {r->x, r->y, r->width, r->height};
+            mix(place, sizeof place);
+        }
+    }
+    return h;
+}
 
 Result loadScene() {
     auto& assets = view::AssetsManager::instance();
@@ -132,6 +157,7 @@ Result loadScene() {
     r.longestPollMs = std::max(r.longestPollMs, nowMs() - t0);
     r.readyMs = nowMs() - start;
     r.atlases = view::TextureCache::uploadedCount();
+    r.pages = pagesDigest();
     return r;
 }
 
@@ -161,8 +187,9 @@ int main(int argc, char** argv) {
         const Result& r = results.back();
         std::printf(
             "run %d: %zu symbols ready in %.1f ms of work, %zu atlases, %d polls (%d loading frames), "
-            "longest poll %.1f ms\n",
-            i + 1, r.symbols, r.readyMs, r.atlases, r.polls, (r.polls + 1) / 2, r.longestPollMs);
+            "longest poll %.1f ms, pages %016llx\n",
+            i + 1, r.symbols, r.readyMs, r.atlases, r.polls, (r.polls + 1) / 2, r.longestPollMs,
+            static_cast<unsigned long long>(r.pages));
     }
     std::vector<Result> warm(results.begin() + (results.size() > 1 ? 1 : 0), results.end());
     std::sort(results.begin(), results.end(),
@@ -176,8 +203,7 @@ int main(int argc, char** argv) {
     std::printf(
         "median: ready in %.1f ms (goal 400), %zu atlases, longest poll over all runs %.1f ms (goal 20)\n",
         median.readyMs, median.atlases, worstPoll);
-    // A poll ends after any task that starts a sliced drawing, so the loading screen needs frames
-    // beyond the work itself.
+    // A poll goes on with slices and tasks while its budget lasts: the frames are the work's.
     std::printf("at two polls a frame: %d frames, %.0f ms at 60 frames a second\n", (median.polls + 1) / 2,
                 std::max(median.readyMs, (median.polls + 1) / 2 * 1000.0 / 60));
     const Result& warmMedian = warm[warm.size() / 2];
