@@ -22,7 +22,9 @@
 #include "model/Mission.h"
 #include "model/UserSession.h"
 #include "platform/display/DisplayFramework.h"
+#include "platform/display/Image.h"
 #include "platform/display/LayoutAudit.h"
+#include "platform/display/TextSprite.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/files/Files.h"
 #include "platform/image/BitmapData.h"
@@ -793,6 +795,108 @@ TEST_F(StoryMapTest, LevelUpSequenceByBranch) {
             EXPECT_FALSE(map->levelUpDisplayed());
         }
     }
+}
+
+// The popup of the player unlocked at the new level, reached through the map's level-up sequence,
+// at each stage shape and in every language: its description ran in three lines out of its band,
+// the running figure stood over the text, the fifth skill row lay under "Manage", and the buttons
+// hung over the card's bottom edge. Now the audit finds nothing, the description keeps inside
+// the band, the figure clear of every text and button, and rows and buttons on the card.
+TEST_F(StoryMapTest, TheUnlockedPlayersPopupFitsItsCardAtEveryShapeAndLanguage) {
+    // Level 2 says "after next victory" with one "OK"; level 3 offers "Manage" and "Hire". Every
+    // language on the reference stage, the longest texts (German, French) on the other two.
+    struct Case {
+        int width, height;
+        std::vector<const char*> locales;
+        std::vector<unsigned> levels;
+    };
+    const std::vector<Case> cases = {
+        {960, 640, {"en_EN", "es_ES", "it_IT", "pt_PT"}, {3}},
+        {960, 640, {"de_DE", "fr_FR"}, {2, 3}},
+        {1386, 640, {"de_DE", "fr_FR"}, {3}},
+        {1386, 640, {"fr_FR"}, {2}},
+        {1024, 768, {"de_DE", "fr_FR"}, {3}},
+        {1024, 768, {"fr_FR"}, {2}},
+    };
+    ASSERT_TRUE(unlocksAt(2) && unlocksAt(3));
+    using platform::Rectangle;
+    auto inside = [](const Rectangle& inner, const Rectangle& outer) {
+        return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.right() <= outer.right() + 0.5 &&
+               inner.bottom() <= outer.bottom() + 0.5;
+    };
+    auto meets = [](const Rectangle& a, const Rectangle& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    int width = 0, height = 0;
+    for (const Case& c : cases) {
+        if (c.width != width || c.height != height) {
+            width = c.width, height = c.height;
+            release();
+            stop();
+            start(true, width, height);
+            profile().setLevel(1);
+            ASSERT_NE(open(), nullptr);
+        }
+        UserSession& u = profile();
+        for (const char* locale : c.locales)
+            for (unsigned level : c.levels) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + locale + " level " +
+                             std::to_string(level));
+                kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(),
+                                                 locale);
+                kw::Catalogue::instance().load();
+                u.setLevel(level);
+                ArcadeScreen* map = levelUpMap(true);
+                ASSERT_NE(map->strip(), nullptr);
+                ui::UnlockedPlayerPopup* popup = nullptr;
+                until([&] { return (popup = overlay<ui::UnlockedPlayerPopup>()) != nullptr; }, 400);
+                ASSERT_NE(popup, nullptr);
+                frames(60);  // past its drop
+                ASSERT_EQ(popup->buttons().size(), level >= 3 ? 2u : 1u);
+                for (const auto& f :
+                     platform::LayoutAudit::run(platform::DisplayFramework::instance().stage()))
+                    ADD_FAILURE() << f;
+
+                platform::Sprite* card = popup->container();
+                ASSERT_NE(popup->description(), nullptr);
+                EXPECT_TRUE(
+                    inside(popup->description()->getBounds(card), ui::UnlockedPlayerPopup::bannerRect()))
+                    << "the description out of its band";
+                ASSERT_NE(popup->figure(), nullptr);
+                const Rectangle figure = popup->figure()->getBounds(card);
+                const Rectangle paper = ui::UnlockedPlayerPopup::paperRect();
+                const Rectangle shown{0, 0, static_cast<double>(stage().stageWidth()),
+                                      static_cast<double>(stage().stageHeight())};
+                for (int i = 0; i < card->numChildren(); ++i) {
+                    platform::DisplayObject* o = card->getChildAt(i);
+                    const bool text = dynamic_cast<platform::TextSprite*>(o) != nullptr;
+                    const bool button = dynamic_cast<ui::Button*>(o) != nullptr;
+                    if (!text && !button) continue;
+                    const Rectangle b = o->getBounds(card);
+                    EXPECT_FALSE(meets(figure, b)) << "the figure over " << (text ? "a text" : "a button");
+                    if (button) {
+                        EXPECT_TRUE(inside(b, paper)) << "a button off the card";
+                        EXPECT_TRUE(inside(o->getBounds(nullptr), shown)) << "a button off the stage";
+                    }
+                }
+                // The skill bars: every segment on the card, and above the buttons.
+                for (int i = 0; i < card->numChildren(); ++i) {
+                    auto* segment = dynamic_cast<platform::Image*>(card->getChildAt(i));
+                    if (!segment || segment->width() > 20) continue;
+                    const Rectangle b = segment->getBounds(card);
+                    EXPECT_TRUE(inside(b, paper)) << "a skill segment off the card";
+                    for (ui::Button* button : popup->buttons())
+                        EXPECT_FALSE(meets(b, button->getBounds(card))) << "a skill segment under a button";
+                }
+                keep(stage().renderToBitmap(), std::string("unlocked_player_") + locale + "_" +
+                                                   std::to_string(width) + "x" + std::to_string(height) +
+                                                   "_" + std::to_string(level));
+                popup->hide();
+                frames(15);
+            }
+    }
+    kw::Catalogue::instance().choose("vek", platform::Files::applicationDirectory().string(), "en_EN");
+    kw::Catalogue::instance().load();
 }
 
 TEST_F(StoryMapTest, LevelUpAnnouncementTimingsAndLetters) {

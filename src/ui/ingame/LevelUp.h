@@ -2,14 +2,16 @@
 #include <cstdint>
 
 #include "kw/i18n/I18n.h"
+#include "platform/display/LayoutItem.h"
 #include "ui/ingame/Message.h"
 
 namespace ui {
 
 // The story map's "LEVELUP": a half-transparent band across the middle, a blurred ball rolling
 // over it, the word flying in with a gap before UP and "objective completed" sliding in below.
-// It shows 3000 ms, and calls back once the band has faded.
-class LevelUp : public Message {
+// It shows 3000 ms, and calls back once the band has faded. Laid over the map on purpose, its
+// text may lie over the steps beneath.
+class LevelUp : public Message, public platform::ILayoutItem {
   public:
     static constexpr const char* WORD = "LEVELUP";
     static constexpr const char* TEXT = kw::N_("objective completed");
@@ -35,6 +37,9 @@ class LevelUp : public Message {
     // shared table's entries of the same characters.
     void loadAssets() override;
     void dispose() override;
+
+    Kind layoutKind() const override { return Kind::Overlay; }
+    std::string layoutName() const override { return "level up"; }
 
     platform::DisplayObject* ball() const { return _ball; }
     platform::DisplayObject* text() const { return _ftf; }

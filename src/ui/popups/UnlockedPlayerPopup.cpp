@@ -22,6 +22,7 @@
 #include "ui/contract/PlayerSkillsPanel.h"
 #include "ui/manage/ManageScreen.h"
 #include "ui/manage/PlayerAsset.h"
+#include "ui/popups/UnlockedPlayerPopupTf.h"
 #include "view/AssetsManager.h"
 #include "view/CachedTextField.h"
 #include "view/SkinnedTextfields.h"
@@ -37,11 +38,15 @@ model::UserSession* profile() {
 int cut(double stat) {
     return static_cast<int>(std::floor(stat * 10 + 1e-9));
 }
-// Layout of the card, in its units.
-constexpr double TITLE_Y = 22, DESCRIPTION_X = 30, DESCRIPTION_Y = 70, DESCRIPTION_W = 375,
+// Layout of the card, in its units: the title bar over the card's top edge, the description in
+// the card's band, then a column each for the portrait, the skill rows and the figure, and the
+// buttons along the card's bottom.
+constexpr double TITLE_Y = 0, DESCRIPTION_X = 45, DESCRIPTION_Y = 54, DESCRIPTION_W = 375,
                  DESCRIPTION_H = 100;
-constexpr double FRAME_X = 40, FRAME_TOP = 205, BARS_ABOVE = 80, BARS_RIGHT = 30, ROW_STEP = 54;
-constexpr double LIGHT_TOP = 100, LIGHT_RIGHT = 20, BUTTON_BOTTOM = 24;
+constexpr double INFO_Y = 168, INFO_W = 190, PRICE_Y = 198, PRICE_W = 110, CASH_SCALE = 0.5;
+constexpr double FRAME_X = 40, BARS_ABOVE = 80, BARS_X = 244, ROW_STEP = 54, BAR_IN = 15, BAR_DOWN = 18;
+constexpr double LIGHT_X = 366, LIGHT_Y = 196, LIGHT_SCALE = 0.72, FIGURE_DOWN = 50;
+constexpr double BUTTON_X = 40, CARD_BOTTOM = 530, BUTTON_BOTTOM = 12;
 }  // namespace
 
 UnlockedPlayerPopup::UnlockedPlayerPopup(bool displayOppacity, const model::BasePlayerData& pData,
@@ -90,6 +95,7 @@ void UnlockedPlayerPopup::registerAssetsFor(const model::BasePlayerData* pData) 
         assets.registerDisplayObject(platform::SymbolLibrary::create(symbol), name);
     assets.registerSkinnedObject(std::make_unique<view::SkinnedTextfields>(), "textFields");
     assets.registerSkinnedObject(std::make_unique<PlayerSkillsPanel>(), PlayerSkillsPanel::NAME);
+    assets.registerSkinnedObject(std::make_unique<UnlockedPlayerPopupTf>(), UnlockedPlayerPopupTf::NAME);
     if (!pData) return;
     if (auto* user = profile()) {
         const auto& team = *user->team();
@@ -101,44 +107,59 @@ void UnlockedPlayerPopup::registerAssetsFor(const model::BasePlayerData* pData) 
     PlayerAsset::registerPortrait(*pData);
 }
 
-void UnlockedPlayerPopup::addText(const std::string& text, double x, double y, double w, double h,
-                                  bool left) {
-    auto* fields = view::AssetsManager::instance().getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
-    if (!fields || !fields->_commonTf || !_container) return;
-    auto tf = fields->_commonTf->clone();
-    if (left) tf->setHAlign(platform::HAlign::Left);
-    tf->setWidth(w);
-    tf->setHeight(h);
-    if (auto sprite = tf->flattenCopy(text, true)) {
-        sprite->setPosition(x, y);
-        _container->addChild(std::move(sprite));
-    }
+platform::DisplayObject* UnlockedPlayerPopup::addText(view::CachedTextField* style, const std::string& text,
+                                                      double x, double y, double w, double h,
+                                                      platform::HAlign align, double scale) {
+    if (!style || !_container) return nullptr;
+    auto tf = style->clone();
+    tf->setHAlign(align);
+    tf->setVAlign(platform::VAlign::Top);
+    tf->setWidth(w / scale);
+    tf->setHeight(h / scale);
+    auto sprite = tf->flattenCopy(text, true);
+    if (!sprite) return nullptr;
+    sprite->setScale(scale);
+    sprite->setPosition(x, y);
+    return _container->addChild(std::move(sprite));
 }
 
 void UnlockedPlayerPopup::init() {
     BasePopup::init();
     _buttons.clear();
+    _description = _figure = nullptr;
     auto& assets = view::AssetsManager::instance();
     displayBg("bgPattern", "MessageBg");
     setChildIndex(_container, numChildren() - 1);
     auto* card = _container->addChild(assets.createImage("unlockBg"));
     card->setPosition(0, 0);
-    const double W = card->width(), H = card->height();
+    const double W = card->width();
     const unsigned level = profile() ? profile()->level() : 1;
     const auto& p = *_pData;
+    auto* styles = assets.getSkinnedObjectAs<UnlockedPlayerPopupTf>(UnlockedPlayerPopupTf::NAME);
+    auto* skills = assets.getSkinnedObjectAs<PlayerSkillsPanel>(PlayerSkillsPanel::NAME);
+    using platform::HAlign;
 
     auto* title = _container->addChild(assets.createImage("titleBg"));
-    title->setPosition(kw::BuiltInGraphics::centred(W, title->width()), TITLE_Y - 10);
-    addText(p.firstName().empty() ? p.name() : p.firstName() + " " + p.name(), title->x(), title->y(),
-            title->width(), title->height(), false);
-    addText(kw::_(descriptionFor(level)), DESCRIPTION_X, DESCRIPTION_Y, DESCRIPTION_W, DESCRIPTION_H);
-    addText(gameplay::Position::roleToLabel(p.role()), DESCRIPTION_X, FRAME_TOP - 40, 200, 30);
-    addText(kw::addCommaToNum(p.price()), DESCRIPTION_X + 200, FRAME_TOP - 40, 100, 30);
-    auto* cash = _container->addChild(assets.createImage("cash"));
-    cash->setPosition(DESCRIPTION_X + 304, FRAME_TOP - 40);
+    title->setPosition(kw::BuiltInGraphics::centred(W, title->width()), TITLE_Y);
+    addText(styles ? styles->_unlockedPlayerTitleTf : nullptr,
+            p.firstName().empty() ? p.name() : p.firstName() + " " + p.name(), title->x() + 10, title->y(),
+            title->width() - 20, title->height(), HAlign::Center);
+    _description = addText(styles ? styles->_unlockedPlayerDescTf : nullptr, kw::_(descriptionFor(level)),
+                           DESCRIPTION_X, DESCRIPTION_Y, DESCRIPTION_W, DESCRIPTION_H);
+    addText(styles ? styles->_unlockedPlayerPositionTf : nullptr, gameplay::Position::roleToLabel(p.role()),
+            FRAME_X, INFO_Y, INFO_W, 28);
+    if (auto* price = addText(styles ? styles->_unlockedPlayerGoldTf : nullptr, kw::addCommaToNum(p.price()),
+                              FRAME_X, PRICE_Y, PRICE_W, 32)) {
+        // The cash note follows the figures, not the end of their box.
+        const auto ink = price->getBounds(_container);
+        auto* cash = _container->addChild(assets.createImage("cash"));
+        cash->setScale(CASH_SCALE);
+        cash->setPosition(ink.right() + 4, ink.bottom() - cash->height());
+    }
 
+    const double frameTop = INFO_Y + BARS_ABOVE;
     auto* frame = _container->addChild(assets.createImage("playerBg"));
-    frame->setPosition(FRAME_X, FRAME_TOP);
+    frame->setPosition(FRAME_X, frameTop);
     auto* portrait = _container->addNew<platform::Sprite>();
     portrait->setPosition(frame->x(), frame->y());
     portrait->setClipRect(platform::Rectangle{4, 4, frame->width() - 8, frame->height() - 8});
@@ -148,20 +169,24 @@ void UnlockedPlayerPopup::init() {
     auto* lock = _container->addChild(assets.createImage("unlocker"));
     lock->setPosition(frame->x() + frame->width() - lock->width() / 4, frame->y() - lock->height() * 3 / 4);
 
-    const double barsX = frame->x() + frame->width() + BARS_RIGHT;
-    double y = FRAME_TOP - BARS_ABOVE + 90;
+    double y = INFO_Y;
     for (const auto& [label, amount] : skillRows(p)) {
-        addText(kw::_(label), barsX, y, 200, 24);
-        PlayerSkillsPanel::fillSkill({barsX + 15, y + 28}, amount, _container);
+        addText(skills ? skills->_shootTf : nullptr, kw::_(label), BARS_X, y,
+                DESCRIPTION_X + DESCRIPTION_W - BARS_X - 60, BAR_DOWN);
+        PlayerSkillsPanel::fillSkill({BARS_X + BAR_IN, y + BAR_DOWN}, amount, _container);
         y += ROW_STEP;
     }
 
     auto* light = _container->addChild(assets.createImage("light"));
-    light->setPosition(W - light->width() - LIGHT_RIGHT, LIGHT_TOP);
+    light->setScale(LIGHT_SCALE);
+    light->setPosition(LIGHT_X, LIGHT_Y);
     auto figure = std::make_unique<PlayerAsset>(p);
     figure->play(0);
-    figure->setPosition(light->x() + (light->width() - figure->width()) / 2, light->y() + 50);
-    _container->addChild(std::move(figure));
+    // The figure's art stands around its own origin: centre its drawn bounds on the light.
+    const auto drawn = figure->getBounds(figure.get());
+    figure->setPosition(light->x() + light->width() / 2 - (drawn.x + drawn.width / 2),
+                        light->y() + FIGURE_DOWN * LIGHT_SCALE - drawn.y);
+    _figure = _container->addChild(std::move(figure));
 
     auto* fields = assets.getSkinnedObjectAs<view::SkinnedTextfields>("textFields");
     auto makeButton = [&](const std::string& art, const std::string& caption, double sx, double sy) {
@@ -171,16 +196,17 @@ void UnlockedPlayerPopup::init() {
         _buttons.push_back(raw);
         return raw;
     };
+    const double bottom = CARD_BOTTOM - BUTTON_BOTTOM;
     if (level >= HIRE_LEVEL) {
         auto* manage = makeButton("buttonBlue", kw::N_("Manage"), 0.95, 1.025);
         auto* hire = makeButton("smallGreen", kw::N_("Hire"), 1.9, 2.05);
-        manage->setPosition(30, H - manage->height() - BUTTON_BOTTOM);
-        hire->setPosition(W - hire->width() - 30, H - hire->height() - BUTTON_BOTTOM);
+        manage->setPosition(BUTTON_X, bottom - manage->height());
+        hire->setPosition(W - hire->width() - BUTTON_X, bottom - hire->height());
         manage->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { manageClicked(); });
         hire->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { hireClicked(); });
     } else {
         auto* ok = makeButton("smallGreen", kw::N_("OK"), 1.9, 2.05);
-        ok->setPosition(kw::BuiltInGraphics::centred(W, ok->width()), H - ok->height() - BUTTON_BOTTOM);
+        ok->setPosition(kw::BuiltInGraphics::centred(W, ok->width()), bottom - ok->height());
         ok->addEventListener(Button::EVENT_CLICK, [this](platform::Event&) { close(); });
     }
     _container->setScale(view::AssetsManager::scale);
@@ -204,9 +230,13 @@ void UnlockedPlayerPopup::hireClicked() {
     if (_closed || !user) return;
     const auto outcome = TeamShop::hire(*user, *_pData);
     if (outcome != TeamShop::Outcome::Done) {
-        // A refused hire changes nothing and says why; the popup stays.
+        // A refused hire changes nothing and says why, in the description's place; the popup stays.
         _refusal = kw::_(TeamShop::reasonOf(outcome));
-        addText(_refusal, DESCRIPTION_X, DESCRIPTION_Y + DESCRIPTION_H - 20, DESCRIPTION_W, 26);
+        auto& assets = view::AssetsManager::instance();
+        auto* styles = assets.getSkinnedObjectAs<UnlockedPlayerPopupTf>(UnlockedPlayerPopupTf::NAME);
+        if (_description && _container) _container->removeChild(_description, true);
+        _description = addText(styles ? styles->_unlockedPlayerDescTf : nullptr, _refusal, DESCRIPTION_X,
+                               DESCRIPTION_Y, DESCRIPTION_W, DESCRIPTION_H);
         return;
     }
     close();
@@ -241,6 +271,7 @@ void UnlockedPlayerPopup::hide() {
 void UnlockedPlayerPopup::dispose() {
     if (isDisposed()) return;
     _buttons.clear();
+    _description = _figure = nullptr;
     if (_container) platform::Tweener::killTweensOf(_container);
     BasePopup::dispose();
 }

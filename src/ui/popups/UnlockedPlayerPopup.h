@@ -4,10 +4,18 @@
 #include <vector>
 
 #include "kw/i18n/I18n.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Rectangle.h"
 #include "ui/popups/BasePopup.h"
 
 namespace model {
 class BasePlayerData;
+}
+namespace platform {
+class DisplayObject;
+}
+namespace view {
+class CachedTextField;
 }
 
 namespace ui {
@@ -47,6 +55,12 @@ class UnlockedPlayerPopup : public BasePopup {
     void hireClicked();
     void manageClicked();
     const std::vector<Button*>& buttons() const { return _buttons; }
+    // The card's paper and its band (the description's place), in the container's units, as the
+    // card art draws them.
+    static platform::Rectangle paperRect() { return {20, 40, 500, 490}; }
+    static platform::Rectangle bannerRect() { return {30, 50, 480, 108}; }
+    platform::DisplayObject* description() const { return _description; }
+    platform::DisplayObject* figure() const { return _figure; }
     const std::string& refusal() const { return _refusal; }
 
   protected:
@@ -55,12 +69,17 @@ class UnlockedPlayerPopup : public BasePopup {
 
   private:
     void close();
-    void addText(const std::string& text, double x, double y, double w, double h, bool left = true);
+    // The text laid out in a copy of `style` within the box (card units), drawn at `scale`.
+    platform::DisplayObject* addText(view::CachedTextField* style, const std::string& text, double x,
+                                     double y, double w, double h,
+                                     platform::HAlign align = platform::HAlign::Left, double scale = 1);
 
     const model::BasePlayerData* _pData;
     Screen* _bgScreen;
     std::weak_ptr<Screen*> _bgLife;
     std::vector<Button*> _buttons;
+    platform::DisplayObject* _description = nullptr;
+    platform::DisplayObject* _figure = nullptr;
     std::string _refusal;
     bool _closed = false;
 };
