@@ -937,6 +937,15 @@ TEST_F(StoryMapTest, LevelUpAnnouncementTimingsAndLetters) {
     EXPECT_NEAR(gap, 20 * r, 1);
     const double H = platform::NativeStage::instance().stageHeight();
     for (auto* img : letters) EXPECT_NEAR(img->y() + img->height() / 2, H / 2, 1);
+    // "objective completed" stood under the letters, where no player could read it.
+    ASSERT_NE(lvl->text(), nullptr);
+    const auto said = lvl->text()->getBounds(nullptr);
+    for (auto* img : letters) {
+        const auto b = img->getBounds(nullptr);
+        EXPECT_TRUE(said.intersection(b).isEmpty())
+            << "the text under a letter at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+            << " text " << said.x << "," << said.y << " " << said.width << "x" << said.height;
+    }
     EXPECT_TRUE(map->levelUpDisplayed());
     auto shot = stage().renderToBitmap();
     keep(shot, "map_levelup");

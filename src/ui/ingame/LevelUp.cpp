@@ -1,5 +1,9 @@
 #include "ui/ingame/LevelUp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "kw/i18n/I18n.h"
 #include "kw/ui/builtin/BuiltInGraphics.h"
 #include "model/InGameData.h"
@@ -70,7 +74,19 @@ void LevelUp::display(std::function<void()> onComplete, uint32_t, const std::str
             fieldW *= s;
             _ftf = addChild(std::move(made));
             const double textH = _ftf->height();
-            _ftf->setPosition(-fieldW, _bg->y() + _bg->height() - textH - TEXT_BOTTOM * s);
+            double y = _bg->y() + _bg->height() - textH - TEXT_BOTTOM * s;
+            // The word rests centred on the stage: a text under its letters could not be read, so
+            // it keeps just below them (our letters stand taller in the band).
+            double lettersBottom = 0;
+            for (char c : std::string(WORD))
+                if (auto letter = getLetterImg(c, GREEN_COLOR)) {
+                    letter->setScale(_scaleRatio);
+                    letter->setY(std::trunc((H - letter->height()) / 2));
+                    lettersBottom = std::max(lettersBottom, letter->getBounds(nullptr).bottom());
+                }
+            const double inkTop = _ftf->getBounds(this).y - _ftf->y();
+            y = std::max(y, lettersBottom + TEXT_GAP * s - inkTop);
+            _ftf->setPosition(-fieldW, y);
         }
     }
     const double w = getLettersWidth(WORD, GREEN_COLOR);

@@ -28,6 +28,7 @@ class LevelUp : public Message, public platform::ILayoutItem {
     static constexpr double LETTERS_DELAY_S = 0.2;
     static constexpr double LETTERS_MOVE_S = 0.3;
     static constexpr double TEXT_BOTTOM = 30;  // units above the band's bottom
+    static constexpr double TEXT_GAP = 4;      // units between the word's letters and the text
 
     ~LevelUp() override;
 
