@@ -1,5 +1,9 @@
 #include "view/AssetsManager.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cmath>
 
 #include "kw/scheduler/Scheduler.h"
@@ -129,6 +133,11 @@ void AssetsManager::dropDrawnSources() {
         }
         source.vector.reset();
     }
+#ifdef __GLIBC__
+    // A scene's drawing leaves about 10 MB of freed heap the allocator keeps for itself: a match
+    // carried it to the end (about 2 ms, once a scene).
+    malloc_trim(0);
+#endif
 }
 
 void AssetsManager::registerSkinnedObject(std::unique_ptr<platform::DisplayObject> skinned,
