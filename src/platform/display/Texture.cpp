@@ -128,11 +128,14 @@ const BitmapData& Texture::pixels() const {
 BitmapData Texture::readPixels() const {
     if (!rootAlive()) return {};
     const Texture* r = _root;
-    if (!r->_pixelsReleased) return r->_pixels;
-    if (!r->_source) return {};
-    BitmapData again = r->_source();
-    if (again.width() != r->_nativeWidth || again.height() < r->_nativeHeight) return {};
-    again.keepRows(r->_nativeHeight);
+    return r->_pixelsReleased ? r->pixelsFromSource() : r->_pixels;
+}
+
+BitmapData Texture::pixelsFromSource() const {
+    if (!_source) return {};
+    BitmapData again = _source();
+    if (again.width() != _nativeWidth || again.height() < _nativeHeight) return {};
+    again.keepRows(_nativeHeight);
     return again;
 }
 
@@ -178,9 +181,7 @@ void Texture::setPixelSource(std::function<BitmapData()> source) {
 
 bool Texture::upload(SDL_Renderer* renderer) {
     if (_pixelsReleased && _source) {
-        BitmapData again = _source();
-        if (again.width() == _nativeWidth && again.height() >= _nativeHeight) {
-            again.keepRows(_nativeHeight);
+        if (BitmapData again = pixelsFromSource(); !again.empty()) {
             _pixels = std::move(again);
             _pixelsReleased = false;
         } else if (!_lostWarned) {

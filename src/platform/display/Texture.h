@@ -124,6 +124,9 @@ class Texture {
     friend class TextureRef;
     Texture() = default;
     bool upload(SDL_Renderer* renderer);
+    // A root's pixels made again by its source, cut to the uploaded rows; empty when there is no
+    // source or it gave another size.
+    BitmapData pixelsFromSource() const;
 
     Texture* _root = this;
     Texture* _parent = nullptr;
